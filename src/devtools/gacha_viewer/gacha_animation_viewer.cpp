@@ -51,12 +51,7 @@ void GachaAnimationViewer::SceneIn() {
   ToggleToSelectGachaGroup();
 }
 
-void GachaAnimationViewer::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void GachaAnimationViewer::OnBack() { FadeOutAndGoBack(); }
 
 void GachaAnimationViewer::RefreshSummary() {
   const int count = m_setting.Count();

@@ -82,12 +82,7 @@ void MusicalPause_Test::SceneIn() {
   ShowHeader("Pause dialogs", Bind(this, &MusicalPause_Test::OnBack));
 }
 
-void MusicalPause_Test::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void MusicalPause_Test::OnBack() { FadeOutAndGoBack(); }
 
 void MusicalPause_Test::OnClick_Pause() { CallDialog(static_cast<int>(DialogType::Pause)); }
 

@@ -1,6 +1,5 @@
 #include "proxies/item/item_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/item/item_dto.h"
 #include "records/user/user_dto.h"
 #include "server/vo/item_vo.h"
@@ -8,23 +7,19 @@
 namespace tunora {
 
 Answer<Shared<ItemsDTO>> ItemProxy::RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored) {
-  Answer<Shared<ItemsDTO>> answer;
   const auto request =
       CreateGetRequest().AddPayload("category", EnumName(category)).SetInterruptIgnored(isInterruptIgnored);
-  RequestList("/api/items", request, answer.Setter());
-  return answer;
+  return RequestList("/api/items", request);
 }
 
-Answer<Shared<ItemsDTO>> ItemProxy::RequestItemBox() {
+Answer<Shared<ItemsDTO>> ItemProxy::RequestItemBox() { return RequestList("/api/items/item_box", CreateGetRequest()); }
+
+Answer<Shared<ItemsDTO>> ItemProxy::RequestList(const std::string& url, const ApiRequest& request) {
   Answer<Shared<ItemsDTO>> answer;
-  RequestList("/api/items/item_box", CreateGetRequest(), answer.Setter());
-  return answer;
-}
-
-void ItemProxy::RequestList(const std::string& url, const ApiRequest& request, ItemsCallback resfunc) {
-  RequestJson<ItemsVO>(url, request, [=, this](Shared<ItemsVO> vo) {
-    Utils::Call(resfunc, MakeShared<ItemsDTO>(vo->items, MasterFinder()));
+  RequestJson<ItemsVO>(url, request, [this, give = answer.Setter()](Shared<ItemsVO> vo) {
+    give(MakeShared<ItemsDTO>(vo->items, MasterFinder()));
   });
+  return answer;
 }
 
 Answer<ItemProxy::Recovery> ItemProxy::RecoveryActionPointByItem(const Shared<UserDTO>& user,

@@ -15,8 +15,6 @@ class UserDTO;
 /// Fetches the items that the player holds, and refills action points.
 class ItemProxy : public MasterUsableProxy {
  public:
-  using ItemsCallback = Action<Shared<ItemsDTO>>;
-
   /// How a use of drinks ended: the server's reason for a refusal, to be shown, or what they restored.
   struct Recovery {
     std::string error;
@@ -33,7 +31,7 @@ class ItemProxy : public MasterUsableProxy {
   void SetHasRecoveryItem(bool value) { m_HasRecoveryItem = value; }
 
  private:
-  void RequestList(const std::string& url, const ApiRequest& request, ItemsCallback resfunc);
+  Answer<Shared<ItemsDTO>> RequestList(const std::string& url, const ApiRequest& request);
 
   bool m_HasRecoveryItem = false;
 };

@@ -19,9 +19,23 @@ class CampProxy : public MasterUsableProxy {
  public:
   enum class BuyType { Gold = 1, PulseGem };
 
-  template <class T>
-  using OnRecord = Action<Shared<T>>;
   using Characters = std::vector<Shared<CampCharaterGetDTO>>;
+
+  /// What passes from one room scene to the next, and through a profile between them.
+  struct Visits {
+    /// The current visit began in the player's own room.
+    bool isNormalRoot = false;
+    /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random
+    /// visit.
+    std::vector<std::string> ownerDisplayCodes;
+    /// The current visit was started from a profile, to which its back leads.
+    bool return2Profile = false;
+  };
+  Visits& RoomVisits() { return m_visits; }
+  /// The player's room that the room scene shows when it next starts, counted from 1; 0 lets the server choose.
+  int RoomToShow() const { return m_roomToShow; }
+  void SetRoomToShow(int roomIndex) { m_roomToShow = roomIndex; }
+  void OnExit() override;
 
   /// Of the last load or visit.
   const Shared<CampDTO>& GetCampData() const { return m_CampDTO; }
@@ -35,6 +49,7 @@ class CampProxy : public MasterUsableProxy {
   Answer<Shared<CampDTO>> RequestCampData(int roomIndex);
   /// Without a display code the server chooses the player.
   Answer<Shared<CampDTO>> RequestVisitCampData(const std::string& displayCode);
+  /// A development aid: reads the answer from a file under Debug in the cache folder.
   Answer<Shared<CampDTO>> RequestDummyCampData(const std::string& dummyFile);
   Answer<> RequestSaveCampData(int roomIndex);
   Answer<> RequestCreateNewCampData(int roomIndex, const std::string& captureData);
@@ -71,6 +86,7 @@ class CampProxy : public MasterUsableProxy {
                                                        Action<> onRefused = {});
   Answer<> RequestRegistrationFavoriteCampObject(const std::string& code, Action<> onRefused = {});
   Answer<> RequestRemoveFavoriteCampObject(const std::string& code, Action<> onRefused = {});
+  /// `login` is needed only for the likes that the player got.
   Answer<Shared<CampNiceHistoryDTO>> RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType,
                                                             const Shared<LoginDTO>& login);
   Answer<Shared<CampNiceRewardDTO>> RequestCampNiceReward(const std::string& displayCode, int roomIndex,
@@ -89,71 +105,20 @@ class CampProxy : public MasterUsableProxy {
   void SetVer190Initialized();
 
  private:
-  // The callback forms that only the answers above use.
-  void RequestCampData(int roomIndex, OnRecord<CampDTO> resfunc);
-  void RequestVisitCampData(const std::string& displayCode, OnRecord<CampDTO> resfunc);
-
-  void RequestSaveCampData(int roomIndex, Action<> resfunc);
-  void RequestCreateNewCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
-  void RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects, Action<> resfunc);
-  void RequestResetCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
-  void RequestChangeMainCamp(int roomIndex, Action<> resfunc);
-  /// `success` gets the server's objection, which is empty when it has none.
-  void RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
-                                Action<std::string> success, Action<> abort);
-
-  void RequestGetCapture(int roomIndex, const std::string& displayCode, Action<std::string> onCapture);
-  void RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode,
-                            OnRecord<CampCaptureDataDTO> onCaptures);
-  void RequestUpdateCapture(int roomIndex, const std::string& captureData, Action<> success);
-
-  void RequestGetCampCharacter(int roomIndex, Action<Characters> resfunc);
-  void RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters,
-                               Action<Characters> resfunc);
-
-  void RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success,
-                                     Action<> abort);
-  void RequestCampObjectLevelupCancel(int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort);
-  void RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish, OnRecord<CampObjectLevelupCompDTO> success,
-                                        Action<> abort);
-  void RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code,
-                                   OnRecord<CampSetupObjectDTO> success, Action<> abort);
-  void RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
-                                       OnRecord<CampObjectReceiveDTO> success, Action<> abort);
-  void RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success,
-                                          Action<> abort);
-
-  void RequestGetShopContents(OnRecord<CampShopContentsDTO> success, Action<> abort);
-  void RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login,
-                            OnRecord<CampShopBuyDTO> success, Action<> abort);
-  void RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
-                             OnRecord<CampShopBuyDTO> success, Action<> abort);
-  void RequestRegistrationFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
-  void RequestRemoveFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
-
-  void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
-                             OnRecord<CampNiceRewardDTO> success, Action<> abort);
-  /// A development aid: reads the answer from a file under Debug in the cache folder.
-  void RequestDummyCampData(const std::string& dummyFile, const OnRecord<CampDTO>& resfunc);
-  void RequestRemoveCampCollectObject(int roomObjectId, Action<> success, Action<> abort);
-  void RequestCheckedNewItem(Action<> success);
-  /// `login` is needed only for the likes that the player got.
-  void RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success,
-                              Action<> abort, const Shared<LoginDTO>& login);
-
-  /// For an answer that brings the player's funds, which go into the login record before the callback runs.
-  template <class Answer, class Record>
-  void RequestWithFunds(const std::string& url, const ApiRequest& request, const Shared<LoginDTO>& login,
-                        OnRecord<Record> success, Action<> abort);
-  void RequestCharacters(const ApiRequest& request, Action<Characters> resfunc);
+  /// For an answer that brings the player's funds, which go into the login record before it answers.
+  template <class VO, class Record>
+  Answer<Shared<Record>> RequestWithFunds(const std::string& url, const ApiRequest& request,
+                                          const Shared<LoginDTO>& login, Action<> onRefused);
+  /// For an answer that brings nothing but that it came.
+  Answer<> RequestDone(const std::string& url, const ApiRequest& request, Action<> onRefused = {});
+  Answer<Characters> RequestCharacters(const ApiRequest& request);
   void UpdateFunds(const Shared<LoginDTO>& login, const Shared<UserParamVO>& user) const;
-  /// Starts the request with the setter of a new answer, and returns the answer.
-  template <class T, class Request>
-  static Answer<T> Answered(Request request);
 
   Shared<CampDTO> m_CampDTO;
   Characters m_CampCharaterGetDTOs;
   std::string m_BirthdayRoomCode;
+  Visits m_visits;
+  int m_roomToShow = 0;
 };
 
 }  // namespace tunora

@@ -199,16 +199,21 @@ void ShopProxy::OnPurchaseProductSucceeded(const PurselyTransaction& transaction
   if (product) EventTracker::SendForPurchase(product->PriceValue(), product->Currency(), transaction.transactionId());
 
   // The purchase has been paid and credited, so it is complete even if the new state cannot be fetched.
+  StartGlobalTask(CompletePurchase(product, m_purchaseRequest->login));
+}
+
+Task ShopProxy::CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login) {
   const auto complete = [=, this] {
     if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onComplete, product);
   };
-  const auto login = m_purchaseRequest->login;
-  if (product && product->IsMonthly()) return RequestFanClubInfo(login, [=](const auto&) { complete(); }, complete);
-  const auto onCounts = [=](const Shared<PulseGemUpdatedVO>& counts) {
-    if (login && counts) login->User()->UpdatePulseGem(counts);
-    complete();
-  };
-  RequestPulseGemDetail(onCounts, complete);
+  if (product && product->IsMonthly()) {
+    if (!co_await RequestFanClubInfo(login, complete)) co_return;
+  } else {
+    const auto counts = co_await RequestPulseGemDetail(complete);
+    if (!counts) co_return;
+    if (login && *counts) login->User()->UpdatePulseGem(*counts);
+  }
+  complete();
 }
 
 void ShopProxy::OnPurchaseProductFailed(const std::string& error) {
@@ -236,18 +241,22 @@ Answer<bool> ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product
   return canBuy;
 }
 
-void ShopProxy::RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed) {
-  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", std::move(onFinish), std::move(onFailed));
+Answer<Shared<PulseGemUpdatedVO>> ShopProxy::RequestPulseGemDetail(Action<> onRefused) {
+  Answer<Shared<PulseGemUpdatedVO>> answer;
+  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", answer.Setter(), std::move(onRefused));
+  return answer;
 }
 
-void ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,
-                                   Action<> onFailed) {
-  const auto onAnswer = [=, this](Shared<ShopProductsMonthlyVO> vo) {
+Answer<Shared<ShopProductsMonthlyDTO>> ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login,
+                                                                     Action<> onRefused) {
+  Answer<Shared<ShopProductsMonthlyDTO>> answer;
+  const auto onAnswer = [this, login, give = answer.Setter()](Shared<ShopProductsMonthlyVO> vo) {
     m_ShopProductsMonthly = MakeShared<ShopProductsMonthlyDTO>(vo);
     if (login) login->UpdateFanClub(m_ShopProductsMonthly->isFanClub());
-    Utils::Call(onFinish, m_ShopProductsMonthly);
+    give(m_ShopProductsMonthly);
   };
-  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer, std::move(onFailed));
+  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer, std::move(onRefused));
+  return answer;
 }
 
 std::string ShopProxy::NowDateValue() const {

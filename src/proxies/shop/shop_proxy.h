@@ -94,11 +94,12 @@ class ShopProxy : public MasterUsableProxy {
   void FailStart(StartErrors error, const std::string& detail);
 
   void OnPurchaseProductSucceeded(const Pursely::PurselyTransaction& transaction);
-  // The purchase's own requests: a paid purchase is complete once they are answered or have failed, before any retry.
-  void RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed = {});
+  /// Fetches the new counts or the fan club's state: a paid purchase is complete once they are answered or have been
+  /// refused, before any retry, which may still bring them.
+  Task CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login);
+  Answer<Shared<PulseGemUpdatedVO>> RequestPulseGemDetail(Action<> onRefused);
   /// `login` may be none.
-  void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,
-                          Action<> onFailed);
+  Answer<Shared<ShopProductsMonthlyDTO>> RequestFanClubInfo(const Shared<LoginDTO>& login, Action<> onRefused);
   void OnPurchaseProductFailed(const std::string& error);
   void OnPurchaseProductAborted(const std::string& error);
   void FailPurchase(PurchaseErrors error, const std::string& detail);

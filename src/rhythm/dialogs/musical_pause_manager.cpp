@@ -12,9 +12,9 @@ using LocalizationManager::GetText;
 
 namespace {
 
-constexpr float FIGURE_SCALE = 0.83F;
+constexpr float FIGURE_SCALE = 0.83F;  // a factor
 /// In front of the dialog.
-constexpr float FIGURE_DEPTH = -100;
+constexpr float FIGURE_DEPTH = -100;  // world units
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr std::array TIER_STARTS{RhythmComboParam::COLOR_CHANGE, 2 * RhythmCombo
                                  4 * RhythmComboParam::COLOR_CHANGE};
 constexpr Vec2 DIGIT_SIZE{50, 70};
 constexpr float BURST_SECONDS = 1;
-constexpr float BURST_SCALE = 2;
+constexpr float BURST_SCALE = 2;  // a factor
 
 }  // namespace
 

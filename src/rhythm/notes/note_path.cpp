@@ -4,7 +4,7 @@ namespace tunora {
 namespace {
 
 /// How far the path first bends away from its target.
-constexpr float GenerateQuadPathPointsY = 1.3f;
+constexpr float GenerateQuadPathPointsY = 1.3f;  // a factor of the height to the target
 
 }  // namespace
 

@@ -35,7 +35,7 @@ namespace {
 constexpr char LAYER[] = "Musical";
 constexpr Vec3 POSITION{0, 0, 3};
 /// The brightness setting at its brightest, in the setting's steps.
-constexpr float FULL_BRIGHTNESS = 5;
+constexpr float FULL_BRIGHTNESS = 5;  // steps of the brightness setting
 
 PlayRules RulesOf(const MusicalParam& param, std::optional<SeriesRules> series, bool isFirstTutorial) {
   const MusicMasterDTO& song = *param.MusicMaster();

@@ -7,7 +7,7 @@
 namespace tunora {
 namespace {
 
-constexpr float STEPS_PER_BEAT = 4;
+constexpr float STEPS_PER_BEAT = 4;  // a file's steps in a beat
 constexpr int MAX_SEARCH_STEPS = 1000;
 
 bool Has(const ChartText::Words& words, std::string_view word) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 IN_VIEW{0, 0};
 constexpr Vec2 OUT_OF_VIEW{10, 0};
-constexpr float CUT_IN_SCALE = 100;
+constexpr float CUT_IN_SCALE = 100;  // a factor
 
 const MusicalParam& Param() { return *Musical::SI()->Param(); }
 
@@ -34,7 +34,7 @@ void SetCourt(const Ref<GameObject>& court, const Shared<Sprite>& sprite) {
 /// the picture alone grows until it reaches both sides.
 void FitCourtToScreen(const GameObject& court) {
   /// Of a width over a height.
-  constexpr float LAID_OUT_FOR = 16.f / 9;
+  constexpr float LAID_OUT_FOR = 16.f / 9;  // width over height
   /// In pixels.
   constexpr float COURT_HEIGHT = 720;
   const float aspect = Screen::Size().x / Screen::Size().y;

@@ -205,15 +205,19 @@ std::string SceneBase::ReturnSceneName(SceneName sceneName) {
 void SceneBase::JumpScene(SceneName sceneName) { SceneControl().JumpScene(EnumName(sceneName)); }
 
 void SceneBase::FadeOutAndChangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
-  FadeOut(Bind(this, [=, this] { ChangeScene(sceneName, shouldPushCurrentScene); }));
-}
-
-void SceneBase::FadeOutAndCallScene(SceneName sceneName, bool shouldPushCurrentScene) {
-  FadeOut(Bind(this, [=, this] { CallScene(sceneName, shouldPushCurrentScene); }));
+  StartTask(ChangeSceneAfterFade(sceneName, shouldPushCurrentScene));
 }
 
 void SceneBase::FadeOutAndReturnScene(bool shouldPushCurrentScene) {
-  FadeOut(Bind(this, [=, this] { ReturnScene(shouldPushCurrentScene); }));
+  StartTask(ReturnSceneAfterFade(shouldPushCurrentScene));
+}
+
+Task SceneBase::ChangeSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene) {
+  if (co_await RequestFadeOut()) ChangeScene(sceneName, shouldPushCurrentScene);
+}
+
+Task SceneBase::ReturnSceneAfterFade(bool shouldPushCurrentScene) {
+  if (co_await RequestFadeOut()) ReturnScene(shouldPushCurrentScene);
 }
 
 void SceneBase::ReturnTop() { Root::Get().ReturnTop(); }

@@ -50,9 +50,9 @@ class SceneBase : public BasePage, public IScene {
   virtual void ReturnScene(bool shouldPushCurrentScene);
   virtual std::string ReturnSceneName(SceneName sceneName);
   virtual void JumpScene(SceneName sceneName);
-  virtual void FadeOutAndChangeScene(SceneName sceneName, bool shouldPushCurrentScene);
-  virtual void FadeOutAndCallScene(SceneName sceneName, bool shouldPushCurrentScene);
-  virtual void FadeOutAndReturnScene(bool shouldPushCurrentScene);
+  /// After a fade to black, as FadeOutAndCallScene.
+  void FadeOutAndChangeScene(SceneName sceneName, bool shouldPushCurrentScene);
+  void FadeOutAndReturnScene(bool shouldPushCurrentScene);
   /// Lets go of everything and goes back to the title.
   void ReturnTop();
 
@@ -110,6 +110,8 @@ class SceneBase : public BasePage, public IScene {
 
  private:
   Task PrepareImpl();
+  Task ChangeSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene);
+  Task ReturnSceneAfterFade(bool shouldPushCurrentScene);
 
   bool m_isFirstLaunch = false;
   std::map<std::string, Shared<IAssetsBindable>> m_assetsBinders;

@@ -53,6 +53,10 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
   /// The standard backdrop. It keeps its state from scene to scene, so every scene calls one of the two.
   void ShowBg();
   void HideBg();
+  /// A menu's ways out: after a fade to black, without the backdrop (and, with `clearsBackImages`, the back images),
+  /// it returns to the scene before, or calls the next.
+  void FadeOutAndGoBack(bool clearsBackImages = false);
+  void FadeOutAndLeaveFor(SceneName next, bool clearsBackImages = false);
 
   // These put the packs of the shared parts in front of the caller's.
   void Preload(const PackPaths& paths, Action<> done) override;
@@ -99,7 +103,7 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
   /// The global menu's change of scene, unless one of FeatureHooks::menuJumpGuards takes it over.
   void JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene);
   /// After a fade, and without the back images.
-  void JumpOrCallScene(SceneName sceneName, bool shouldCallScene);
+  Task JumpOrCallScene(SceneName sceneName, bool shouldCallScene);
   /// The called scene receives the banner as a Shared<BannerDTO>.
   virtual void JumpSceneByBanner(Shared<BannerDTO> banner);
 
@@ -135,6 +139,7 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
 
  private:
   static Ref<GameObject> CreateLastingObject(const Shared<Prefab>& prefab, bool active);
+  Task LeaveAfterFade(std::optional<SceneName> next, bool clearsBackImages);
   Task LoadCommonParts();
   void ShowLoadingTips(bool isShow);
   void OnMenu();

@@ -61,14 +61,26 @@ void UISceneBase::JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene) {
   for (const auto& guard : FeatureHooks::Get().menuJumpGuards) {
     if (guard(*this, sceneName)) return;
   }
-  OnChangeSceneByMenu(Bind(this, [=, this] { JumpOrCallScene(sceneName, shouldCallScene); }));
+  OnChangeSceneByMenu(Bind(this, [=, this] { StartTask(JumpOrCallScene(sceneName, shouldCallScene)); }));
 }
 
-void UISceneBase::JumpOrCallScene(SceneName sceneName, bool shouldCallScene) {
-  FadeOut(Bind(this, [=, this] {
-    if (BgImage()) BgImage()->AllClear();
-    shouldCallScene ? CallScene(sceneName, false) : JumpScene(sceneName);
-  }));
+Task UISceneBase::JumpOrCallScene(SceneName sceneName, bool shouldCallScene) {
+  if (!co_await RequestFadeOut()) co_return;
+  if (BgImage()) BgImage()->AllClear();
+  shouldCallScene ? CallScene(sceneName, false) : JumpScene(sceneName);
+}
+
+void UISceneBase::FadeOutAndGoBack(bool clearsBackImages) { StartTask(LeaveAfterFade(std::nullopt, clearsBackImages)); }
+
+void UISceneBase::FadeOutAndLeaveFor(SceneName next, bool clearsBackImages) {
+  StartTask(LeaveAfterFade(next, clearsBackImages));
+}
+
+Task UISceneBase::LeaveAfterFade(std::optional<SceneName> next, bool clearsBackImages) {
+  if (!co_await RequestFadeOut()) co_return;
+  HideBg();
+  if (clearsBackImages && BgImage()) BgImage()->AllClear();
+  next ? CallScene(*next, false) : ReturnScene(false);
 }
 
 void UISceneBase::JumpSceneByBanner(Shared<BannerDTO> banner) {

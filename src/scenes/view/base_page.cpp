@@ -55,6 +55,14 @@ void BasePage::CallScene(SceneName sceneName, bool shouldPushCurrentScene) {
   if (const auto root = GetRootPage()) root->CallScene(sceneName, shouldPushCurrentScene);
 }
 
+void BasePage::FadeOutAndCallScene(SceneName sceneName, bool shouldPushCurrentScene) {
+  StartTask(CallSceneAfterFade(sceneName, shouldPushCurrentScene));
+}
+
+Task BasePage::CallSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene) {
+  if (co_await RequestFadeOut()) CallScene(sceneName, shouldPushCurrentScene);
+}
+
 void BasePage::Preload(const PackPaths& paths, Action<> done) {
   if (const auto root = GetRootPage()) root->Preload(paths, std::move(done));
 }

@@ -29,6 +29,8 @@ class BasePage : public BaseView, public IViewEventListener {
   virtual bool HasScreenAdjustment();
   virtual void ShowTapLayer(bool isView);
   virtual void CallScene(SceneName sceneName, bool shouldPushCurrentScene);
+  /// After a fade to black; a fade that is refused (the game is leaving) calls nothing.
+  void FadeOutAndCallScene(SceneName sceneName, bool shouldPushCurrentScene);
 
   // Packs are downloaded when they are missing; a failure offers the player a retry. Bind the callbacks.
   /// Opens the packs in the scene's binder.
@@ -78,7 +80,8 @@ class BasePage : public BaseView, public IViewEventListener {
   }
 
   Ref<BasePage> GetRootPage();
-  /// From and to black, in 0.2 s.
+  /// From and to black, in 0.2 s. A fade that another takes the place of is over; the answer fails when the fade is
+  /// refused, as the game leaves. A task awaits the answer; the callback is for the room, which hands its fades on.
   void FadeIn(Action<> onFinish = {});
   void FadeOut(Action<> onFinish = {});
   Answer<> RequestFadeIn();
@@ -86,6 +89,7 @@ class BasePage : public BaseView, public IViewEventListener {
   bool IsBgmPlaying();
 
  private:
+  Task CallSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene);
   template <class... Args, class... Parameters>
   void AddDeclaredHandler(const ViewEvent<Args...>& event, std::function<void(Parameters...)> handler) {
     static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),

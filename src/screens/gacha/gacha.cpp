@@ -113,12 +113,7 @@ void Gacha::OnPurchased() {
   if (const auto& login = GetProxy<UserProxy>().LoginInfo()) m_page->UpdatePulseGemText(login->User());
 }
 
-void Gacha::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void Gacha::OnBack() { FadeOutAndGoBack(); }
 
 void Gacha::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::CreateCardTextures, &Gacha::CreateCardTextures);

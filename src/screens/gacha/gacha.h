@@ -27,7 +27,7 @@ class Gacha : public UISceneBase {
   static constexpr char CARD_ANIM_BINDER_NAME[] = "CardAnimTextures";
   static constexpr char VOICE_BINDER_NAME[] = "CardVoice";
   /// How loud the music stays while a card speaks in the draw show, and how long it takes to come back.
-  static constexpr float VOICE_BGM_RATE = 0.3f;
+  static constexpr float VOICE_BGM_RATE = 0.3f;  // a fraction of the music's volume
   static constexpr float VOICE_BGM_FADE_SECONDS = 0.7f;
   static constexpr char GACHA_MANAGER_PREFAB_PATH[] = "out_game/gacha/gacha_manager.prefab";
   static constexpr char COMMON_PACK[] = "contents/gacha/gacha_common.orvex3d";

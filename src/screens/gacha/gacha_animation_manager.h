@@ -32,10 +32,10 @@ class GachaAnimationManager : public BaseView {
   static constexpr float ANIMATION_NET_FRAME = 0.58f;
   static constexpr float ANIMATION_CAN_FRAME = 0.83f;
   static constexpr float BALL_ANIM_SKIPED_FRAME = ANIMATION_CAN_FRAME;
-  static constexpr float ANIMATION_SSR_CARD_FRAME = 0.708f;
+  static constexpr float ANIMATION_SSR_CARD_FRAME = 0.708f;  // a fraction of the animation's length
   static constexpr float CARD_SKIP_TO_SHOW_CARD = ANIMATION_SSR_CARD_FRAME;
   /// After a card's voice, before the card shows.
-  static constexpr float VOICE_SKIP_DELAY = 4;
+  static constexpr float VOICE_SKIP_DELAY = 4;  // seconds
 
   // The events that the scene answers.
   /// With a CardAnimationContentsDataContainer of the drawn cards.

@@ -20,7 +20,7 @@ class GachaBallAnimation : public Component {
   static constexpr char SINGLE_ANIM_NAME[] = "gacha_single";
   static constexpr char DECUPLE_ANIM_NAME[] = "gacha_decuple";
   /// Where the tap-wait loop starts again.
-  static constexpr float TAP_LOOP_FRAME = 0.09f;
+  static constexpr float TAP_LOOP_FRAME = 0.09f;  // a fraction of the animation's length
   /// As a fraction of the animation's length.
   static constexpr float CAN_FRAME = 0.83f;
   static constexpr char DRAW_BGM[] = "bgm_32_0001_0023";

@@ -15,9 +15,9 @@ namespace {
 
 using DrawLimitTypes = GachaCourseDTO::DrawLimitTypes;
 constexpr int SR = 3;
-constexpr float COUNT_SIZE_TERM = 24;
-constexpr float COUNT_SIZE = 18;
-constexpr float TIMER_SIZE = 18;
+constexpr float COUNT_SIZE_TERM = 24;  // a font size, in pixels of the canvas
+constexpr float COUNT_SIZE = 18;       // a font size, in pixels of the canvas
+constexpr float TIMER_SIZE = 18;       // a font size, in pixels of the canvas
 
 template <class T>
 T At(const std::vector<T>& list, size_t index) {

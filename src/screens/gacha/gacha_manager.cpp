@@ -631,7 +631,7 @@ Task GachaManager::OpenCardInfo(Shared<GachaDTO> gacha) {
 }
 
 void GachaManager::OnClickEventShop() {
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  FadeOutAndCallScene(SceneName::EventSubPage, false);
   PlaySe(SE::COM_OK);
 }
 

@@ -20,9 +20,9 @@ class GachaTermPickUpContent : public BaseView {
 
  public:
   /// How far a card's shadow lies to the right and below it.
-  static constexpr float SHADOW_POSITION = 12;
+  static constexpr float SHADOW_POSITION = 12;  // pixels of the 1280 x 720 canvas
   /// The tilt of the cards of the three-card layout.
-  static constexpr float PATTERN2_ROTATION = 8;
+  static constexpr float PATTERN2_ROTATION = 8;  // degrees
 
   void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder, const Shared<IAssetsBinder>& binder);
 

@@ -11,8 +11,8 @@ class UIIconBuilder;
 
 /// How fast the widgets of the gacha's top page fade, in seconds.
 struct GachaGlobalSetting {
-  static constexpr float TOP_UI_FADEIN_SPEED = 0.25f;
-  static constexpr float TOP_UI_FADEOUT_SPEED = 0.25f;
+  static constexpr float TOP_UI_FADEIN_SPEED = 0.25f;   // seconds
+  static constexpr float TOP_UI_FADEOUT_SPEED = 0.25f;  // seconds
 };
 
 /// A background that fades out and in again with a new picture.

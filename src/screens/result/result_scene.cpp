@@ -206,10 +206,13 @@ SceneName ResultScene::ChooseNextScene() {
 void ResultScene::GoToNextScene() {
   StopVoice();
   m_pageStatus = PageStatus::PageEnd;
-  FadeOut(Bind(this, [this, next = ChooseNextScene()] {
-    HideBg();
-    ChangeScene(next, false);
-  }));
+  StartTask(ChangeSceneAfterFade(ChooseNextScene()));
+}
+
+Task ResultScene::ChangeSceneAfterFade(SceneName next) {
+  if (!co_await RequestFadeOut()) co_return;
+  HideBg();
+  ChangeScene(next, false);
 }
 
 }  // namespace tunora

@@ -31,6 +31,7 @@ class ResultScene : public UISceneBase {
   bool ExistsEncounterResult() const;
   SceneName ChooseNextScene();
   void GoToNextScene();
+  Task ChangeSceneAfterFade(SceneName next);
 
   Shared<ResultDTO> m_resultData;
   /// Only a co-op event has one.

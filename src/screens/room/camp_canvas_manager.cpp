@@ -7,7 +7,6 @@
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "scenes/widgets/voice_subtitle_panel.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_selector.h"
 #include "screens/room/camp_visiter_main_menu.h"

@@ -7,8 +7,8 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
 
@@ -66,12 +66,32 @@ std::string CampChibiChara::DistTag(int dist) {
 
 // Start and frame step.
 
-void CampChibiChara::Initialize(Ref<CampFieldManager> field, Ref<CampCameraManager> camera, bool representative,
-                                Ref<GameObject>, Ref<CampChibiCharaRankPopup> rankPopup) {
+CampChibiChara::Grid CampChibiChara::GridOf(const Ref<CampFieldManager>& field) {
+  if (!field) return {};
+  Grid grid;
+  grid.panel = [field](Vec2 cell) { return field ? field->GetCell(cell) : nullptr; };
+  grid.actionCells = [field](Vec2 cell) { return field ? field->GetCampCell(cell) : nullptr; };
+  grid.nearestPanel = [field](Vec3 at, bool freeOnly) {
+    return field ? field->GetNearestPanel(at, freeOnly) : nullptr;
+  };
+  grid.weight = [field](Vec2 cell) { return field ? field->GetWeight(cell) : 0; };
+  grid.openDirections = [field](Vec2 cell) {
+    return field ? field->GetEnableDist(static_cast<int>(cell.x), static_cast<int>(cell.y)) : std::array<Vec2, 4>{};
+  };
+  grid.startCell = [field] { return field ? field->GetInitializeCellID() : Vec2{}; };
+  grid.isKeptOut = [field](Vec2 cell) { return field && field->IsKeepOutCell(cell.x, cell.y); };
+  grid.holdCell = [field](Vec2 cell, bool held) {
+    if (field) field->SetCharaExistCell(cell.x, cell.y, held);
+  };
+  return grid;
+}
+
+void CampChibiChara::Initialize(Grid grid, Camera camera, bool representative, Ref<GameObject>,
+                                Ref<CampChibiCharaRankPopup> rankPopup) {
   chibiChara = GetComponent<ChibiCharaBase>();
-  if (!field) return;
-  m_FieldManager = std::move(field);
-  m_CameraManager = std::move(camera);
+  if (!grid) return;
+  m_grid = std::move(grid);
+  m_camera = std::move(camera);
   if (rankPopup) {
     m_RankPop = std::move(rankPopup);
     m_RankPop->GetObject()->SetParent(GetObject());
@@ -84,14 +104,13 @@ void CampChibiChara::Initialize(Ref<CampFieldManager> field, Ref<CampCameraManag
   m_IsRepresentative = representative;
 
   Vec2 start{};
-  if (m_IsRepresentative && m_CameraManager) {
-    const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(m_CameraManager->GetCameraCenterPos(), true);
-    start = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_FieldManager->GetInitializeCellID();
+  if (m_IsRepresentative && m_camera.centre) {
+    const Ref<GameObject> panel = m_grid.nearestPanel(m_camera.centre(), true);
+    start = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_grid.startCell();
     const Vec3 at = PanelPosition(start);
-    m_CameraManager->RegisterCameraMoveCommand(Vec3(at.x, at.y, CampCameraManager::CAMERA_Z_LIMIT),
-                                               m_CameraManager->GetCameraSize(), 0.2f, {});
+    if (m_camera.glideTo) m_camera.glideTo(Vec3(at.x, at.y, CampCameraManager::CAMERA_Z_LIMIT));
   } else {
-    start = m_FieldManager->GetInitializeCellID();
+    start = m_grid.startCell();
   }
   m_walk.nowCell = m_walk.targetCell = start;
   MarkCell(m_walk.nowCell, true);
@@ -102,7 +121,7 @@ void CampChibiChara::Initialize(Ref<CampFieldManager> field, Ref<CampCameraManag
 }
 
 void CampChibiChara::ActionUpdate() {
-  if (!m_FieldManager) return;
+  if (!m_grid) return;
   UpdateInterval();
   if (nowState == ACT_ACTION) {
     ActObjectAction();
@@ -128,12 +147,12 @@ void CampChibiChara::OnCreate() {
 // Cells and depth.
 
 Vec3 CampChibiChara::PanelPosition(Vec2 cell) const {
-  const Ref<GameObject> panel = m_FieldManager ? m_FieldManager->GetCell(cell) : nullptr;
+  const Ref<GameObject> panel = m_grid ? m_grid.panel(cell) : nullptr;
   return panel ? panel->GetTransform().WorldPosition() : CampFieldManager::CellPosition(cell);
 }
 
 void CampChibiChara::MarkCell(Vec2 cell, bool exist) {
-  if (m_FieldManager && OnGrid(cell)) m_FieldManager->SetCharaExistCell(cell.x, cell.y, exist);
+  if (m_grid && OnGrid(cell)) m_grid.holdCell(cell, exist);
 }
 
 void CampChibiChara::ReleaseCells() {
@@ -143,9 +162,9 @@ void CampChibiChara::ReleaseCells() {
 }
 
 void CampChibiChara::CalcZPosition(Vec3 position) {
-  m_CurrentWeight = m_FieldManager && OnGrid(m_walk.nowCell) ? m_FieldManager->GetWeight(m_walk.nowCell) : 0;
+  m_CurrentWeight = m_grid && OnGrid(m_walk.nowCell) ? m_grid.weight(m_walk.nowCell) : 0;
   GetTransform().SetLocalPosition(
-      Vec3(position.x, position.y, CampManager::CAMP_Z_LIMIT + DEPTH_STEP * static_cast<float>(m_CurrentWeight)));
+      Vec3(position.x, position.y, CAMP_Z_LIMIT + DEPTH_STEP * static_cast<float>(m_CurrentWeight)));
   m_IsUpdateZ = true;
 }
 
@@ -261,7 +280,7 @@ void CampChibiChara::OnIdleEnd() {
   }
   if (m_CurrentActionCell) return ActObjectActionStandby();
   if (m_IsAppeal) return ActAppeal(false, {});
-  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
+  const std::array<Vec2, 4> dirs = m_grid.openDirections(m_walk.nowCell);
   const std::vector<int> candidates = TurnCheck(dirs, true);
   if (candidates.empty() || m_IsGiftTargetSelectWait) return PlayAnimation(MTN_IDLE);
   SetCharaState(ACT_WALK);
@@ -330,7 +349,7 @@ void CampChibiChara::ActWalking() {
       q = p + step;
     } else {
       if (OnGrid(m_walk.beforeCell)) MarkCell(m_walk.beforeCell, false);
-      const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
+      const std::array<Vec2, 4> dirs = m_grid.openDirections(m_walk.nowCell);
       std::vector<int> candidates = TurnCheck(dirs, false);
       m_CurrentActionCell = FindActionCell();
       if (m_IsGiftTarget) {
@@ -370,7 +389,7 @@ void CampChibiChara::OnWalkEnd() {
 // Voices and appeals.
 
 void CampChibiChara::PlayVoice(int condition, int index, Action<> end) {
-  if (m_CameraManager) m_CameraManager->CalcVoiceVolume(*this);
+  if (m_camera.setVoiceVolume) m_camera.setVoiceVolume(*this);
   m_Voice->Play(condition, index, std::move(end));
 }
 
@@ -419,7 +438,7 @@ void CampChibiChara::AppealEnd(bool force) {
       PlayAnimation(MTN_IDLE);
     }
   } else {
-    const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
+    const std::array<Vec2, 4> dirs = m_grid.openDirections(m_walk.nowCell);
     const std::vector<int> candidates = TurnCheck(dirs, false);
     if (candidates.empty()) {
       CalcZPosition(PanelPosition(m_walk.targetCell));
@@ -492,9 +511,8 @@ void CampChibiChara::ActionInit() {
   m_ObjectActionState = OBJ_ACT_NONE;
   m_CurrentActionCell = nullptr;
   PlayAnimation(MTN_IDLE);
-  if (!m_FieldManager) return;
-  if (m_FieldManager->IsKeepOutCell(m_walk.nowCell.x, m_walk.nowCell.y))
-    m_walk.nowCell = m_FieldManager->GetInitializeCellID();
+  if (!m_grid) return;
+  if (m_grid.isKeptOut(m_walk.nowCell)) m_walk.nowCell = m_grid.startCell();
   m_walk.targetCell = m_walk.nowCell;
   MarkCell(m_walk.targetCell, true);
   const Vec3 at = PanelPosition(m_walk.nowCell);
@@ -509,8 +527,8 @@ void CampChibiChara::ResetCellState() { ReleaseCells(); }
 
 void CampChibiChara::Escape2NearestPanel() {
   ResetCellState();
-  const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(PanelPosition(m_walk.nowCell), true);
-  const Vec2 cell = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_FieldManager->GetInitializeCellID();
+  const Ref<GameObject> panel = m_grid.nearestPanel(PanelPosition(m_walk.nowCell), true);
+  const Vec2 cell = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_grid.startCell();
   if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
   m_IsLoopEndWait = m_IsWalkEndWait = false;
   PlayAnimation(MTN_IDLE);
@@ -551,8 +569,8 @@ CampObjectActionCell::User CampChibiChara::CellUser() {
 }
 
 Ref<CampObjectActionCell> CampChibiChara::FindActionCell() const {
-  if (!m_FieldManager || m_walk.nowCell.x < 0 || m_walk.nowCell.y < 0) return nullptr;
-  const Ref<CampCell> cell = m_FieldManager->GetCampCell(m_walk.nowCell);
+  if (!m_grid || m_walk.nowCell.x < 0 || m_walk.nowCell.y < 0) return nullptr;
+  const Ref<CampCell> cell = m_grid.actionCells(m_walk.nowCell);
   return cell ? cell->GetActionCellData(CharaKey()) : nullptr;
 }
 
@@ -576,12 +594,12 @@ void CampChibiChara::ActObjectAction() {
   const Ref<CampObject> object = cell->ParentObject();
   if (object && object->IsPositionAdjust()) {
     if (const Ref<GameObject> cells = object->GetActionCellParent()) at.z = cells->GetTransform().LocalPosition().z;
-  } else if (m_FieldManager) {
+  } else if (m_grid) {
     const Vec2 offset = cell->MoveOffset();
     const Ref<GameObject> panel =
-        m_FieldManager->GetNearestPanel(GetTransform().WorldPosition() + Vec3(offset.x, offset.y, 0), false);
-    if (panel) m_CurrentWeight = m_FieldManager->GetWeight(CampFieldManager::ConvertCellID(panel->Name()));
-    at.z = CampManager::CAMP_Z_LIMIT + 10 * static_cast<float>(m_CurrentWeight);
+        m_grid.nearestPanel(GetTransform().WorldPosition() + Vec3(offset.x, offset.y, 0), false);
+    if (panel) m_CurrentWeight = m_grid.weight(CampFieldManager::ConvertCellID(panel->Name()));
+    at.z = CAMP_Z_LIMIT + 10 * static_cast<float>(m_CurrentWeight);
   }
   GetTransform().SetLocalPosition(at);
   if (object) object->EndChibiCharaAction(Ref<CampChibiChara>(this));
@@ -594,8 +612,8 @@ void CampChibiChara::OnObjectActionFinished() {
   if (m_CurrentActionCell) m_CurrentActionCell->SetCoolDownTime(OBJECT_COOL_DOWN);
   m_ObjectActionState = OBJ_ACT_NONE;
   m_CurrentActionCell = nullptr;
-  if (!m_FieldManager) return;
-  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
+  if (!m_grid) return;
+  const std::array<Vec2, 4> dirs = m_grid.openDirections(m_walk.nowCell);
   const std::vector<int> candidates = TurnCheck(dirs, false);
   CalcZPosition(PanelPosition(m_walk.nowCell));
   if (candidates.empty()) {

@@ -10,7 +10,7 @@
 
 namespace tunora {
 
-class CampCameraManager;
+class CampCell;
 class CampChibiCharaRankPopup;
 class CampFieldManager;
 class CampObject;
@@ -63,8 +63,33 @@ class CampChibiChara : public Component {
   static Vec3 DistWalkVector(int dist);
   static std::string DistTag(int dist);
 
-  void Initialize(Ref<CampFieldManager> field, Ref<CampCameraManager> camera, bool representative,
-                  Ref<GameObject> shadow, Ref<CampChibiCharaRankPopup> rankPopup);
+  /// The grid that the figure walks, as the field keeps it; empty, the figure stands still.
+  struct Grid {
+    /// The panel of a cell, and the action cells that lie on it.
+    std::function<Ref<GameObject>(Vec2)> panel;
+    std::function<Ref<CampCell>(Vec2)> actionCells;
+    /// The panel nearest a point of the world, of the free ones only (true) or of all.
+    std::function<Ref<GameObject>(Vec3, bool)> nearestPanel;
+    /// The depth weight of a cell, and the directions open from it.
+    std::function<int(Vec2)> weight;
+    std::function<std::array<Vec2, 4>(Vec2)> openDirections;
+    /// Where a figure starts when no other cell will do, whether a cell is kept out, and a figure's hold on a cell.
+    std::function<Vec2()> startCell;
+    std::function<bool(Vec2)> isKeptOut;
+    Action<Vec2, bool> holdCell;
+    explicit operator bool() const { return static_cast<bool>(panel); }
+  };
+  /// What the camera does for the figure: where it looks, a glide of it to a point of the world, and the figure's
+  /// voice set by how near it is.
+  struct Camera {
+    std::function<Vec3()> centre;
+    Action<Vec3> glideTo;
+    Action<CampChibiChara&> setVoiceVolume;
+  };
+  /// The field's grid as a figure walks it; empty without a field.
+  static Grid GridOf(const Ref<CampFieldManager>& field);
+  void Initialize(Grid grid, Camera camera, bool representative, Ref<GameObject> shadow,
+                  Ref<CampChibiCharaRankPopup> rankPopup);
   void ActionUpdate();
   void PlayAnimation(ChibiCharaMotionType motion, Action<> endCallback = {});
   void ActionInit();
@@ -170,8 +195,8 @@ class CampChibiChara : public Component {
   std::string CharaKey() const;
 
   Ref<CampFigureVoice> m_Voice;
-  Ref<CampFieldManager> m_FieldManager;
-  Ref<CampCameraManager> m_CameraManager;
+  Grid m_grid;
+  Camera m_camera;
   Ref<CampChibiCharaRankPopup> m_RankPop;
   Ref<ChibiCharaBase> chibiChara;
 

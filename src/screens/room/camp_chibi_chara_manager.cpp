@@ -17,9 +17,9 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_figure_effects.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
 
 namespace tunora {
@@ -33,8 +33,8 @@ constexpr Vec2 TAP_AREA_OFFSET{0, 100};
 constexpr char FIGURE_LAYER[] = "ChibiChara";
 constexpr int GIFT_TARGET_SE = 130001;
 constexpr double APPEAL_WAIT_MS = 3000;
-constexpr float CARRY_FOLLOW = 0.3f;                            // a factor, per frame
-constexpr float CARRY_DEPTH = CampManager::CAMP_Z_LIMIT - 400;  // world units
+constexpr float CARRY_FOLLOW = 0.3f;               // a factor, per frame
+constexpr float CARRY_DEPTH = CAMP_Z_LIMIT - 400;  // world units
 
 std::string KeyOf(int chibiCode) { return fmt::format("chara_{:04}", chibiCode); }
 
@@ -53,6 +53,15 @@ std::vector<Shared<T>> Values(const std::vector<std::pair<std::string, Shared<T>
 
 bool IsIdleOrWalking(const CampChibiChara& figure) {
   return figure.CharaState() == CampChibiChara::ACT_IDLE || figure.CharaState() == CampChibiChara::ACT_WALK;
+}
+
+/// What the camera does for a figure; nothing without it.
+CampChibiChara::Camera FigureCamera(const Ref<CampCameraManager>& camera) {
+  if (!camera) return {};
+  return {[camera] { return camera ? camera->GetCameraCenterPos() : Vec3(0); },
+          Bind(camera, [cast = camera.Get()](
+                           Vec3 at) { cast->RegisterCameraMoveCommand(at, cast->GetCameraSize(), 0.2f, {}); }),
+          Bind(camera, [cast = camera.Get()](CampChibiChara& figure) { cast->CalcVoiceVolume(figure); })};
 }
 
 }  // namespace
@@ -215,7 +224,8 @@ void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool repr
       shadow->GetTransform().SetLocalScale(scale);
     }
   }
-  figure->Initialize(m_FieldManager, m_CameraManager, representative, nullptr, popup);
+  figure->Initialize(CampChibiChara::GridOf(m_FieldManager), FigureCamera(m_CameraManager), representative, nullptr,
+                     popup);
   m_ChibiCharaList.push_back(figure);
 
   const Ref<BoxCollider> collider = object.AddComponent<BoxCollider>();

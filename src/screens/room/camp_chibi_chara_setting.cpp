@@ -19,7 +19,6 @@
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/camp_characters.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_set_alart.h"
 
 namespace tunora {

@@ -12,7 +12,6 @@
 #include "records/room/room_object_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_room_lock_button.h"
 #include "screens/room/camp_setting_menu.h"
@@ -24,12 +23,8 @@ using LocalizationManager::GetText;
 
 constexpr char NO_DATE[] = "---";
 
-Shared<CampParamDTO> Room(int roomIndex) {
-  return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampParam(roomIndex) : nullptr;
-}
-
-void Store(int roomIndex, const Shared<CampParamDTO>& room) {
-  if (CampManager::StaticCampDTO) CampManager::StaticCampDTO->SetCampParam(roomIndex, room);
+void Store(const CampRoomsShown& rooms, int roomIndex, const Shared<CampParamDTO>& room) {
+  if (rooms.camp) rooms.camp->SetCampParam(roomIndex, room);
 }
 
 void ShowAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool active) {
@@ -37,7 +32,8 @@ void ShowAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool acti
 }
 
 /// A room record that the server has just made or renewed.
-Shared<CampParamDTO> NewRoom(int roomIndex, std::string name, bool isMain, int publicStatus, std::string capture) {
+Shared<CampParamDTO> NewRoom(const CampRoomsShown& rooms, int roomIndex, std::string name, bool isMain,
+                             int publicStatus, std::string capture) {
   auto room = MakeShared<CampParamDTO>(MakeShared<CampParamVO>(CampParamVO{.room_index = roomIndex,
                                                                            .room_order = roomIndex,
                                                                            .name = std::move(name),
@@ -45,7 +41,7 @@ Shared<CampParamDTO> NewRoom(int roomIndex, std::string name, bool isMain, int p
                                                                            .public_status = publicStatus,
                                                                            .capture_data = std::move(capture)}));
   room->IsActive = true;
-  if (const Shared<CampParamDTO> old = Room(roomIndex)) room->UnlockUserRank = old->UnlockUserRank;
+  if (const Shared<CampParamDTO> old = rooms.Room(roomIndex)) room->UnlockUserRank = old->UnlockUserRank;
   return room;
 }
 
@@ -62,16 +58,16 @@ DESCRIBE(CampDataControlMenu) {
   ACTIONS(SwitchLockState, OnClose);
 }
 
-void CampDataControlMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf) {
+void CampDataControlMenu::Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf) {
+  m_rooms = std::move(rooms);
   m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
   for (const Ref<Button>& button : m_NameChangeButtons) {
     button->OnClick().Add(this, [this] { m_popups.nameEntry(m_RoomIndex, m_MySpaceName, m_MySpaceName->GetText()); });
   }
   for (size_t i = 0; i < m_ControlButtons.size(); ++i) {
-    m_ControlButtons[i]->OnClick().Add(this, [this, form = static_cast<int>(i)] {
-      m_popups.controlCheck(form, CampManager::CurrentRoomIndex, m_RoomIndex);
-    });
+    m_ControlButtons[i]->OnClick().Add(
+        this, [this, form = static_cast<int>(i)] { m_popups.controlCheck(form, m_rooms.shownRoom, m_RoomIndex); });
   }
   if (m_DisclosureTypeList.empty()) {
     for (const Ref<GameObject>& child : m_DisclosureTypeGroup->Owner().Children()) {
@@ -81,9 +77,7 @@ void CampDataControlMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictur
       }
     }
   }
-  const int stored = CampManager::StaticCampDTO && CampManager::StaticCampDTO->CampStatus()
-                         ? CampManager::StaticCampDTO->CampStatus()->DisclosureType()
-                         : 0;
+  const int stored = m_rooms.camp && m_rooms.camp->CampStatus() ? m_rooms.camp->CampStatus()->DisclosureType() : 0;
   if (stored >= 0 && stored < static_cast<int>(m_DisclosureTypeList.size()))
     m_DisclosureTypeList[stored]->SetIsOnWithoutNotify(true);
 }
@@ -103,9 +97,7 @@ void CampDataControlMenu::SetUIType(int uiType, int roomIndex, Action<> ready) {
 
 Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> ready) {
   m_NowUIType = uiType;
-  m_RoomIndex = uiType == UI_DISCLOSURE_SETTING && CampManager::StaticCampDTO
-                    ? CampManager::StaticCampDTO->MainMySpaceIndex
-                    : roomIndex;
+  m_RoomIndex = uiType == UI_DISCLOSURE_SETTING && m_rooms.camp ? m_rooms.camp->MainMySpaceIndex : roomIndex;
   // Each picture is awaited, a frame at a time, before the next is asked for: it may come frames later.
   auto answered = MakeShared<bool>(true);
   const auto ask = [&answered] {
@@ -114,7 +106,7 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   };
 
   // A slot that holds no room yet has a record of index 0, which counts as none.
-  Shared<CampParamDTO> room = Room(m_RoomIndex);
+  Shared<CampParamDTO> room = m_rooms.Room(m_RoomIndex);
   if (room && room->Index() == 0) room = nullptr;
   m_MySpaceName->Settings().richText = false;
   if (room) {
@@ -135,14 +127,14 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   while (!*answered) co_await NextFrame();
   if (room) {
     SetLockButton(room->IsLock());
-    const bool shown = m_RoomIndex == CampManager::CurrentRoomIndex;
+    const bool shown = m_RoomIndex == m_rooms.shownRoom;
     ShowAt(m_ControlButtonModals, 0, room->IsLock() || shown);
     ShowAt(m_ControlButtonModals, 1, room->IsLock() || room->IsMain() || shown);
     ShowAt(m_ControlButtonModals, 2, room->IsMain());
   } else {
     for (size_t i = 0; i < 3; ++i) ShowAt(m_ControlButtonModals, i, false);
   }
-  if (const Shared<CampParamDTO> current = Room(CampManager::CurrentRoomIndex); current && m_PictureOf) {
+  if (const Shared<CampParamDTO> current = m_rooms.Room(m_rooms.shownRoom); current && m_PictureOf) {
     m_PictureOf(current->Index(), Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
                   for (const Ref<Image>& image : m_AfterThumbnails) image->SetSprite(sprite);
                   *done = true;
@@ -186,18 +178,18 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
 void CampDataControlMenu::SetLockButton(bool isLock) { m_Lock->Show(isLock); }
 
 void CampDataControlMenu::RestoreLock(bool isLock) {
-  const Shared<CampParamDTO> room = Room(m_RoomIndex);
+  const Shared<CampParamDTO> room = m_rooms.Room(m_RoomIndex);
   if (!room) return;
   room->SetIsLock(isLock);
-  Store(m_RoomIndex, room);
+  Store(m_rooms, m_RoomIndex, room);
   SetLockButton(isLock);
-  const bool shown = m_RoomIndex == CampManager::CurrentRoomIndex;
+  const bool shown = m_RoomIndex == m_rooms.shownRoom;
   ShowAt(m_ControlButtonModals, 0, shown || isLock);
   ShowAt(m_ControlButtonModals, 1, isLock || shown || room->IsMain());
 }
 
 void CampDataControlMenu::SwitchLockState() {
-  const Shared<CampParamDTO> room = Room(m_RoomIndex);
+  const Shared<CampParamDTO> room = m_rooms.Room(m_RoomIndex);
   if (!room) return;
   const bool before = room->IsLock();
   const int roomIndex = m_RoomIndex;
@@ -212,9 +204,9 @@ void CampDataControlMenu::SwitchLockState() {
                                                  DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
                                                  if (m_RoomIndex == roomIndex) {
                                                    RestoreLock(before);
-                                                 } else if (const auto room = Room(roomIndex)) {
+                                                 } else if (const auto room = m_rooms.Room(roomIndex)) {
                                                    room->SetIsLock(before);
-                                                   Store(roomIndex, room);
+                                                   Store(m_rooms, roomIndex, room);
                                                  }
                                                }
                                                DispatchViewEvent(CampSettingMenuManager::UpdateContentData, roomIndex);
@@ -229,7 +221,7 @@ int CampDataControlMenu::DisclosureType() const {
 }
 
 void CampDataControlMenu::UpdateDisclosureSetting(Action<> callback) {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  const Shared<CampDTO>& camp = m_rooms.camp;
   const int chosen = DisclosureType();
   if (!camp || !camp->CampStatus() || camp->CampStatus()->DisclosureType() == chosen || chosen < 0) {
     if (callback) callback();
@@ -239,9 +231,7 @@ void CampDataControlMenu::UpdateDisclosureSetting(Action<> callback) {
   const int mainIndex = camp->MainMySpaceIndex;
   const Shared<CampParamDTO> main = camp->GetMainCampParam();
   const int beforeMain = main ? main->PublicStatus() : before;
-  const auto apply = [mainIndex](int status, int mainStatus) {
-    const Shared<CampDTO>& rooms = CampManager::StaticCampDTO;
-    if (!rooms) return;
+  const auto apply = [rooms = camp, mainIndex](int status, int mainStatus) {
     rooms->CampStatus()->SetDisclosureType(status);
     if (const Shared<CampParamDTO> room = rooms->GetCampParam(mainIndex)) {
       room->SetPublicStatus(mainStatus);
@@ -275,7 +265,9 @@ DESCRIBE(CampDataControlCheck) {
   ACTIONS(SwitchCheckBoxState);
 }
 
-void CampDataControlCheck::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom) {
+void CampDataControlCheck::Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf,
+                                      RoomPictureFrom pictureFrom) {
+  m_rooms = std::move(rooms);
   m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
   m_PictureFrom = std::move(pictureFrom);
@@ -312,13 +304,13 @@ void CampDataControlCheck::SetUIType(int uiType, int roomIndex, int targetRoomIn
 
   size_t afterSlot = 1;
   std::string afterText;
-  const Shared<CampParamDTO> source = Room(roomIndex);
+  const Shared<CampParamDTO> source = m_rooms.Room(roomIndex);
   switch (uiType) {
     case UI_FAVORITE:
       m_CommonCheck->SetActive(false);
       m_MainCheck->SetActive(true);
       afterSlot = 2;
-      if (const Shared<CampParamDTO> target = Room(targetRoomIndex)) afterText = target->ThumbnailString();
+      if (const Shared<CampParamDTO> target = m_rooms.Room(targetRoomIndex)) afterText = target->ThumbnailString();
       break;
     case UI_CREATE: afterText = "default"; break;
     case UI_DELETE: afterText = "reset"; break;
@@ -336,7 +328,7 @@ void CampDataControlCheck::SetUIType(int uiType, int roomIndex, int targetRoomIn
   m_TargetRoomIndex = targetRoomIndex;
   if (m_PictureOf) m_PictureOf(targetRoomIndex, Bind(this, [this](Shared<Sprite> sprite) { PutThumbnail(0, sprite); }));
 
-  const Shared<CampParamDTO> target = Room(targetRoomIndex);
+  const Shared<CampParamDTO> target = m_rooms.Room(targetRoomIndex);
   const size_t nameSlot = uiType == UI_FAVORITE ? 1 : 0;
   const auto setName = [this, nameSlot](const std::string& name) {
     if (nameSlot < m_MySpaceNames.size()) {
@@ -369,20 +361,20 @@ void CampDataControlCheck::SwitchCheckBoxState() {
 
 bool CampDataControlCheck::IsMoveChecked() const { return m_MoveCheckBoxEnable->IsActiveSelf(); }
 
-std::vector<int> CampDataControlCheck::GetPossessionEffectObjectList(int roomIndex) {
+std::vector<int> CampDataControlCheck::GetPossessionEffectObjectList(int roomIndex) const {
   std::vector<int> ids;
-  if (!CampManager::StaticCampDTO) return ids;
-  for (const auto& [code, owned] : CampManager::StaticCampDTO->PossessionObjectDictionary) {
+  if (!m_rooms.camp) return ids;
+  for (const auto& [code, owned] : m_rooms.camp->PossessionObjectDictionary) {
     if (!owned || !owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
     if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) > 0) ids.push_back(owned->RoomObjectID());
   }
   return ids;
 }
 
-std::vector<int> CampDataControlCheck::GetPLevelupObjectList(int roomIndex) {
+std::vector<int> CampDataControlCheck::GetPLevelupObjectList(int roomIndex) const {
   std::vector<int> ids;
-  if (!CampManager::StaticCampDTO) return ids;
-  for (const auto& [code, setup] : CampManager::StaticCampDTO->LevelupSetupObjectDictionary) {
+  if (!m_rooms.camp) return ids;
+  for (const auto& [code, setup] : m_rooms.camp->LevelupSetupObjectDictionary) {
     if (setup && setup->RoomIndex == roomIndex) ids.push_back(setup->RoomObjectID);
   }
   return ids;
@@ -402,10 +394,12 @@ void CampDataControlCheck::OnReset() {
   DispatchViewEvent(CampEvent::ResetCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
-                      const Shared<CampParamDTO> old = Room(target);
-                      Store(target, NewRoom(target, Format(GetText("camp_data_control_check/my_space"), target),
-                                            old && old->IsMain(), old ? old->PublicStatus() : 0, "reset"));
-                      if (const Shared<CampParamDTO> room = Room(target); room && old) room->SetIsLock(old->IsLock());
+                      const Shared<CampParamDTO> old = m_rooms.Room(target);
+                      Store(m_rooms, target,
+                            NewRoom(m_rooms, target, Format(GetText("camp_data_control_check/my_space"), target),
+                                    old && old->IsMain(), old ? old->PublicStatus() : 0, "reset"));
+                      if (const Shared<CampParamDTO> room = m_rooms.Room(target); room && old)
+                        room->SetIsLock(old->IsLock());
                       DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
                     })));
 }
@@ -415,7 +409,8 @@ void CampDataControlCheck::OnCreateNew() {
   DispatchViewEvent(CampEvent::CreateNewCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
-                      Store(target, NewRoom(target, m_MySpaceNames[0]->GetText(), false, 0, "default"));
+                      Store(m_rooms, target,
+                            NewRoom(m_rooms, target, m_MySpaceNames[0]->GetText(), false, 0, "default"));
                       DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
                     })));
 }
@@ -440,8 +435,9 @@ void CampDataControlCheck::OnCopied() {
   const int source = m_RoomIndex;
   const int target = m_TargetRoomIndex;
   if (target >= 1) {
-    const Shared<CampParamDTO> from = Room(source);
-    Store(target, NewRoom(target, m_MySpaceNames[0]->GetText(), false, 1, from ? from->ThumbnailString() : ""));
+    const Shared<CampParamDTO> from = m_rooms.Room(source);
+    Store(m_rooms, target,
+          NewRoom(m_rooms, target, m_MySpaceNames[0]->GetText(), false, 1, from ? from->ThumbnailString() : ""));
     DispatchViewEvent(CampSettingMenuManager::UpdateContentData, source);
     DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
   }
@@ -453,8 +449,8 @@ void CampDataControlCheck::OnMakeMain() {
   const int target = m_TargetRoomIndex;
   DispatchViewEvent(CampEvent::ChangeMainCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
-                      const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-                      const Shared<CampParamDTO> room = Room(target);
+                      const Shared<CampDTO>& camp = m_rooms.camp;
+                      const Shared<CampParamDTO> room = m_rooms.Room(target);
                       if (!camp || !room) return;
                       int oldMain = 0;
                       for (const Shared<CampParamDTO>& other : camp->GetCampParams()) {
@@ -464,7 +460,7 @@ void CampDataControlCheck::OnMakeMain() {
                         break;
                       }
                       room->SetIsMain(true);
-                      Store(target, room);
+                      Store(m_rooms, target, room);
                       camp->MainMySpaceIndex = target;
                       if (oldMain >= 1) DispatchViewEvent(CampSettingMenuManager::UpdateContentData, oldMain);
                       DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);

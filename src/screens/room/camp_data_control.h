@@ -5,6 +5,7 @@
 #include "engine/core/task.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_popup.h"
+#include "screens/room/camp_rooms_shown.h"
 #include "screens/room/camp_thumbnail.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class CampDataControlMenu : public BaseView {
  public:
   enum ControlMenuUIType { UI_INITIALIZE = 0, UI_INFO = 1, UI_DISCLOSURE_SETTING = 2 };
 
-  void Initialize(CampRoomPopups popups, RoomPictureOf pictureOf);
+  void Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf);
   /// Fills the menu over a few frames, then calls `ready`.
   void SetUIType(int uiType, int roomIndex, Action<> ready);
   /// Bound to the lock button.
@@ -84,6 +85,7 @@ class CampDataControlMenu : public BaseView {
   Ref<Text> m_LastUpdateText;
   Ref<Transform> m_DisclosureTypeGroup;
   std::vector<Ref<Toggle>> m_DisclosureTypeList;
+  CampRoomsShown m_rooms;
   CampRoomPopups m_popups;
   RoomPictureOf m_PictureOf;
   int m_NowUIType = -1;
@@ -100,14 +102,14 @@ class CampDataControlCheck : public BasePage {
  public:
   enum ControlCheckUIType { UI_DELETE = 0, UI_CREATE = 1, UI_COPY = 2, UI_COPY_NEW = 3, UI_FAVORITE = 4 };
 
-  void Initialize(CampRoomPopups popups, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom);
+  void Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom);
   void SetUIType(int uiType, int roomIndex, int targetRoomIndex);
   /// Bound to the move-objects option.
   void SwitchCheckBoxState();
   /// The owned objects with a running effect that stand in that room.
-  static std::vector<int> GetPossessionEffectObjectList(int roomIndex);
+  std::vector<int> GetPossessionEffectObjectList(int roomIndex) const;
   /// The placed objects of that room that are being upgraded.
-  static std::vector<int> GetPLevelupObjectList(int roomIndex);
+  std::vector<int> GetPLevelupObjectList(int roomIndex) const;
 
   int RoomIndex() const { return m_RoomIndex; }
   int TargetRoomIndex() const { return m_TargetRoomIndex; }
@@ -136,6 +138,7 @@ class CampDataControlCheck : public BasePage {
   Ref<GameObject> m_ObjectMoveCheck;
   Ref<GameObject> m_MoveCheckBoxEnable;
   Ref<GameObject> m_MoveCheckBoxDisable;
+  CampRoomsShown m_rooms;
   CampRoomPopups m_popups;
   RoomPictureOf m_PictureOf;
   RoomPictureFrom m_PictureFrom;

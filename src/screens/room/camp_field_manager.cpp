@@ -8,7 +8,6 @@
 #include "records/room/camp_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
@@ -245,8 +244,7 @@ std::string CampFieldManager::GetFoundationName() const {
   return current ? current->Name() : "";
 }
 
-void CampFieldManager::SaveCampData(int room_index) {
-  const Shared<CampDTO>& record = CampManager::StaticCampDTO;
+void CampFieldManager::SaveCampData(const Shared<CampDTO>& record, int room_index) {
   if (!record || !record->GetCampParamVO(room_index - 1)) return;
   CampDataDTO layout{.bgMasterCode = FieldBGMasterCode(),
                      .pedestalMasterCode = FieldFoundationMasterCode(),

@@ -8,6 +8,7 @@
 namespace tunora {
 
 class CampArea;
+class CampDTO;
 class CampCell;
 class CampObject;
 class CommonInput;
@@ -131,8 +132,8 @@ class CampFieldManager : public Component {
   const std::string& NewFieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[1]; }
   void SetNewFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[1] = std::move(code); }
 
-  /// Writes the shown layout into room `room_index` (from 1) of the room record.
-  void SaveCampData(int room_index);
+  /// Writes the shown layout into room `room_index` (from 1) of that record of the rooms.
+  void SaveCampData(const Shared<CampDTO>& record, int room_index);
 
   // Depth weights: a node's depth is CAMP_Z_LIMIT + 10 × the weight of its cell, x + y before any object.
   int GetWeight(int idx) const { return m_WeightMap.at(idx); }

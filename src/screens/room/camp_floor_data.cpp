@@ -1,7 +1,7 @@
 #include "screens/room/camp_floor_data.h"
 
 #include "scenes/input/common_input.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_depth.h"
 
 namespace tunora {
 
@@ -34,7 +34,7 @@ void CampFloorData::OnUpdate() {
   if (!m_IsDrag || !m_CommonInput) return;
   if (m_CommonInput->IsDrag()) {
     const Vec3 at = CommonInput::GetTapPosition_World(0);
-    GetTransform().SetLocalPosition(Vec3(at.x, at.y, CampManager::CAMP_Z_LIMIT));
+    GetTransform().SetLocalPosition(Vec3(at.x, at.y, CAMP_Z_LIMIT));
   } else if (m_CommonInput->IsRelease(0)) {
     m_IsDrag = false;
     SetActive(false);

@@ -6,7 +6,6 @@
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_data.h"
 
 namespace tunora {
@@ -31,13 +30,13 @@ void CampItemReceiveButton::StateCheckTimer::Reset() {
   m_Quantity = 0;
 }
 
-void CampItemReceiveButton::StateCheckTimer::UpdateState(const Action<>& completion) {
+void CampItemReceiveButton::StateCheckTimer::UpdateState(const Shared<CampDTO>& camp, const Action<>& completion) {
   const int64_t now = UnixTime::Now();
   if (m_DelayTime - (now - m_StartTime) >= 0) return;
   m_DelayTime = m_WaitTimeSpan;
   m_StartTime = now;
   if (m_Quantity < m_KeepNum) ++m_Quantity;
-  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO) {
+  if (camp) {
     if (const auto found = camp->SetupObjectDictionary.find(m_MasterCode);
         found != camp->SetupObjectDictionary.end() && found->second)
       found->second->ReceivePopItemQuantity = m_Quantity;
@@ -45,8 +44,10 @@ void CampItemReceiveButton::StateCheckTimer::UpdateState(const Action<>& complet
   if (completion) completion();
 }
 
-void CampItemReceiveButton::Setup(const std::vector<Shared<CampSetupObjectDTO>>& records,
+void CampItemReceiveButton::Setup(Shared<CampDTO> camp, int roomIndex,
+                                  const std::vector<Shared<CampSetupObjectDTO>>& records,
                                   const std::function<Shared<CampObjectData>(const std::string&)>& recordOf) {
+  m_camp = std::move(camp);
   int total = 0;
   int full = 0;
   for (const Shared<CampSetupObjectDTO>& record : records) {
@@ -61,8 +62,7 @@ void CampItemReceiveButton::Setup(const std::vector<Shared<CampSetupObjectDTO>>&
     const Shared<RoomPopItemLevelMasterDTO>& pop = data->roomPopItemLevelMasters[level - 1];
     if (!pop) continue;
     full += pop->KeepNum();
-    if (record->RoomIndex != CampManager::CurrentRoomIndex)
-      AddTimerDictionary(std::to_string(data->roomObjectID), *record, *pop);
+    if (record->RoomIndex != roomIndex) AddTimerDictionary(std::to_string(data->roomObjectID), *record, *pop);
   }
   SetShowState(total > 0);
   if (total == 0) return;
@@ -83,7 +83,7 @@ void CampItemReceiveButton::RemoveTimerDictionary(int objectId) { m_TimerDiction
 void CampItemReceiveButton::OnUpdate() {
   BasePage::OnUpdate();
   const Action<> update = Bind(this, &CampItemReceiveButton::ContentsUpdate);
-  for (auto& [id, timer] : m_TimerDictionary) timer.UpdateState(update);
+  for (auto& [id, timer] : m_TimerDictionary) timer.UpdateState(m_camp, update);
 }
 
 void CampItemReceiveButton::ContentsUpdate() { DispatchViewEvent(CampEvent::UpdateCollectAllItemStatus); }

@@ -10,6 +10,7 @@ class Text;
 
 namespace tunora {
 
+class CampDTO;
 class CampSetupObjectDTO;
 struct CampObjectData;
 class RoomPopItemLevelMasterDTO;
@@ -26,8 +27,9 @@ class CampItemReceiveButton : public BasePage {
     StateCheckTimer(std::string masterCode, int delay, int interval, int quantity, int keepNum);
     /// After a collect: a full interval from now with nothing waiting.
     void Reset();
-    /// Adds an item when the wait is over (one at most each call), writes the count and calls `completion`.
-    void UpdateState(const Action<>& completion);
+    /// Adds an item when the wait is over (one at most each call), writes the count into that record of the rooms
+    /// and calls `completion`.
+    void UpdateState(const Shared<CampDTO>& camp, const Action<>& completion);
     int Quantity() const { return m_Quantity; }
 
    private:
@@ -39,8 +41,9 @@ class CampItemReceiveButton : public BasePage {
     int m_KeepNum;
   };
 
+  /// Of the records of the rooms, the placed objects `records`, those outside the room shown (from 1) counted here;
   /// `recordOf` gives the catalogue's record of an object code.
-  void Setup(const std::vector<Shared<CampSetupObjectDTO>>& records,
+  void Setup(Shared<CampDTO> camp, int roomIndex, const std::vector<Shared<CampSetupObjectDTO>>& records,
              const std::function<Shared<CampObjectData>(const std::string&)>& recordOf);
   void ReceiveAllItem();
   void SetShowState(bool show);
@@ -58,6 +61,7 @@ class CampItemReceiveButton : public BasePage {
   Ref<Text> m_PresentNum;
   std::vector<Ref<GameObject>> m_Badges;
   std::map<std::string, StateCheckTimer> m_TimerDictionary;
+  Shared<CampDTO> m_camp;
 };
 
 }  // namespace tunora

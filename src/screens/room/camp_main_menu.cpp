@@ -77,7 +77,7 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
   }
   m_Characters->Initialize(std::move(characters), m_Popups, menus.chibiCharaSettingPopup, menus.giftMenu);
   UpdateFundInfomation();
-  if (m_CampSelector) m_CampSelector->Initialize(m_room.pictureOfRoom);
+  if (m_CampSelector) m_CampSelector->Initialize(m_room.camp, m_room.roomIndex, m_room.pictureOfRoom);
   if (m_SettingPanel) m_SettingPanel->Initialize([camp = m_room.camp] { return NoCheckNiceCount(camp); });
 }
 
@@ -120,7 +120,7 @@ void CampMainMenu::SetAllItemReceiveButton() {
     if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
     records.push_back(record);
   }
-  m_ItemReceiveButton->Setup(records,
+  m_ItemReceiveButton->Setup(camp, m_room.roomIndex, records,
                              [find = m_objects.find](const std::string& code) { return find ? find(code) : nullptr; });
 }
 

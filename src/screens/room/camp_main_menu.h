@@ -62,6 +62,8 @@ class CampMainMenu : public BaseView {
   struct Room {
     /// The rooms of the player, with the visits, the likes and the placed objects' timers.
     Shared<CampDTO> camp;
+    /// The room shown, from 1.
+    int roomIndex = 0;
     /// Whether the icons of an object category (main category × 100 + sub-category) are loaded.
     std::function<bool(const std::string&)> iconsLoaded;
     /// Where the visitor counter's period is kept.

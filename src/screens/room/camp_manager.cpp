@@ -36,7 +36,6 @@
 #include "scenes/header/header_manager.h"
 #include "scenes/menu/menu_dialog.h"
 #include "scenes/overlays/fade.h"
-#include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_area.h"
@@ -55,6 +54,7 @@
 #include "screens/room/camp_refusal.h"
 #include "screens/room/camp_screen_shot_capture.h"
 #include "screens/room/camp_setting_menu.h"
+#include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_thumbnail.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
@@ -86,10 +86,6 @@ constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
     {"460", "contents/camp/objects_thumbnail/facility_category/pedestal.orvex3d"},
 };
 
-const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
-  hooks.staticResets.push_back(&CampManager::ResetStatics);
-});
-
 /// Waits until the flag is set.
 engine::Until Until(const bool& flag) {
   return {[&flag] { return flag; }};
@@ -98,6 +94,121 @@ engine::Until Until(const bool& flag) {
 /// The scene's download of packs, as a task of its own that keeps what it was handed.
 Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
   if (scene) co_await scene->DownloadPacks(std::move(packs));
+}
+
+/// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
+Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
+  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
+}
+
+/// What the scene, its characters, the figures and the objects do for the characters' menus.
+CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  const Ref<CampObjectManager> objects = room ? room->ObjectManager() : nullptr;
+  CampCharacterRoutes::Room menu;
+  menu.activeCharacters = [characters] {
+    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
+  };
+  menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
+  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
+  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
+  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
+  menu.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  if (figures) {
+    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
+    menu.characters = figures->GetCampCharacterDatas();
+  }
+  if (objects)
+    menu.objectIcons = [objects] {
+      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
+    };
+  return menu;
+}
+
+/// What the scene, its characters and the figures do for the character setting.
+CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  CampChibiCharaSettingPopup::Room setting;
+  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
+  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
+  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
+    cast->ChangeCostume(code, cast->ReservationCostumeCode());
+  });
+  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
+  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  setting.character = [figures](const std::string& code) {
+    return figures ? figures->GetCampCharacterData(code) : nullptr;
+  };
+  return setting;
+}
+
+/// What the figures do for the gift menu; nothing without them.
+CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
+  if (!figures) return {};
+  return {
+      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
+      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
+      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+}
+
+/// What the scene and its parts tell and do for the interface that the popups build.
+PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
+  const Ref<CampShop> shop = room->Shop();
+  const Ref<CampFieldManager> field = room->FieldManager();
+  PopUpManager::Room ui;
+  ui.isVisit = room->IsVisiter();
+  ui.headerSwitch = room->HeaderSwitch();
+  ui.headerActivity = Bind(room, &CampManager::SetHeaderActivity);
+  ui.isTutorial = [room] { return room && room->IsTutorial(); };
+
+  CampMainMenu::Room& menu = ui.mainMenu;
+  menu.camp = room->Camp();
+  menu.roomIndex = room->RoomIndex();
+  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
+  menu.masters = &room->GetMasterProxy();
+  menu.icons = room->IconBuilder();
+  menu.pictureOfRoom = room->PictureOfRoom();
+  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
+  menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
+  menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
+  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
+  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  ui.fillPurchaseCheck = [room, field](const Ref<CampShopPurchaseCheck>& check, bool setPattern) {
+    if (room && check) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
+  };
+  ui.funds = [room] {
+    if (!room) return CampObjectLevelupMenu::Funds{};
+    const auto& user = room->LoginDTO() ? room->LoginDTO()->User() : nullptr;
+    return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
+  };
+  ui.pictureOfText = room->PictureOfText();
+
+  CampShopMenu::Room& strip = ui.shopMenu;
+  strip.gold = menu.gold;
+  strip.gems = [room] { return room ? room->PulseGemNum() : 0; };
+  strip.isTutorial = ui.isTutorial;
+  strip.save = Bind(room, &CampManager::SaveCampData);
+  strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
+  strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
+  strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
+  strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
+  ui.setFavorite = [room](const std::string& code, bool favorite) {
+    CampProxy& proxy = room->GetCampProxy();
+    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+  };
+
+  ui.characters = [room] { return CharacterRoutesRoom(room); };
+  ui.characterSetting = CharacterSettingRoom(room);
+  ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
+
+  const Shared<CampDTO>& camp = room->Camp();
+  ui.roomName = camp ? camp->GetName(room->RoomIndex()) : "";
+  ui.likes = camp ? camp->TotalNiceCount() : 0;
+  ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
+  return ui;
 }
 
 }  // namespace
@@ -109,14 +220,6 @@ DESCRIBE(CampManager) {
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
-void CampManager::ResetStatics() {
-  IsNormalRoot = false;
-  Return2Profile = false;
-  OtherCampOwnerDisplayCode.clear();
-  CurrentRoomIndex = 0;
-  StaticCampDTO = nullptr;
-}
-
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
 
 MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
@@ -124,8 +227,8 @@ MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<Master
 void CampManager::OnCreate() {
   Super::OnCreate();
   m_SceneLoadedAt = Time::Real();
-  m_Thumbnails->Setup(m_IsVisiter, [](int roomIndex) {
-    const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+  m_Thumbnails->Setup(m_IsVisiter, [self = Ref<CampManager>(this)](int roomIndex) {
+    const Shared<CampParamDTO> room = self && self->m_Camp ? self->m_Camp->GetCampParam(roomIndex) : nullptr;
     return room && room->Index() == 0;
   });
 }
@@ -136,22 +239,24 @@ Task CampManager::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   co_await LoadObjectIcons();
-  StaticCampDTO = nullptr;
+  m_Camp = nullptr;
   if (m_IsVisiter) {
-    while (OtherCampOwnerDisplayCode.size() > MAX_VISIT_HISTORY)
-      OtherCampOwnerDisplayCode.erase(OtherCampOwnerDisplayCode.begin());
-    const std::string owner = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
+    std::vector<std::string>& owners = GetCampProxy().RoomVisits().ownerDisplayCodes;
+    while (owners.size() > MAX_VISIT_HISTORY) owners.erase(owners.begin());
+    const std::string owner = owners.empty() ? "" : owners.back();
     const auto camp = co_await GetCampProxy().RequestVisitCampData(owner);
     if (!camp) co_return;
-    StaticCampDTO = *camp;
-    CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
+    m_Camp = *camp;
+    m_RoomIndex = m_Camp->MainMySpaceIndex;
   } else {
     m_Characters->Load2CacheAnimationPath();
-    const auto camp = co_await GetCampProxy().RequestCampData(CurrentRoomIndex);
+    const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
     if (!camp) co_return;
-    StaticCampDTO = *camp;
-    CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
+    m_Camp = *camp;
+    m_RoomIndex = m_Camp->CurrentMySpaceIndex();
   }
+  // Until a way out of the room says otherwise, the room shown is the one to show next.
+  GetCampProxy().SetRoomToShow(m_RoomIndex);
   CollectDownloadAssetBundels();
 }
 
@@ -169,8 +274,8 @@ Task CampManager::LoadObjectIcons() {
 
 void CampManager::CollectDownloadAssetBundels() {
   m_PreLoadAssetBundleList.clear();
-  if (!StaticCampDTO) return;
-  const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(CurrentRoomIndex);
+  if (!m_Camp) return;
+  const Shared<CampParamDTO> room = m_Camp->GetCampParam(m_RoomIndex);
   if (!room) return;
   const CampDataDTO& layout = room->CampDataDTO;
   std::vector<std::string> codes{layout.bgMasterCode, layout.pedestalMasterCode};
@@ -214,6 +319,8 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
   const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
   CampObjectManager::Room room;
   room.isVisit = m_IsVisiter;
+  room.camp = m_Camp;
+  room.roomIndex = m_RoomIndex;
   room.isTutorial = [self] { return self && self->IsTutorial(); };
   room.isLoaded = [self] { return self && self->IsLoaded(); };
   room.serverTime = [self] { return self ? self->ServerTime() : 0; };
@@ -244,8 +351,8 @@ CampProduction::Room CampManager::ProductionRoom() {
   const Ref<CampManager> self(this);
   CampProduction::Room room;
   room.login = m_loginDTO;
-  room.camp = StaticCampDTO;
-  room.roomIndex = [] { return CurrentRoomIndex; };
+  room.camp = m_Camp;
+  room.roomIndex = [index = m_RoomIndex] { return index; };
   room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
     return self ? self->CampObjectDictionary() : none;
@@ -256,8 +363,13 @@ CampProduction::Room CampManager::ProductionRoom() {
   room.giftItems = Bind(this, [this](std::vector<Shared<ItemDTO>> items) { m_ItemDTOs = std::move(items); });
   room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
   room.canvas = m_CampCanvasManager;
-  room.popups = m_PopupManager;
   room.objects = m_CampObjectManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  room.popups = popups->Popups();
+  room.receiveAll = [popups] { return popups ? popups->ReceiveAllPopup() : nullptr; };
+  room.collectItems = [popups] { return popups ? popups->CollectItemMenu() : nullptr; };
+  room.receiveInfo = [popups] { return popups ? popups->CampReceiveInfoPopUp() : nullptr; };
+  room.eventRewards = Bind(popups, &PopUpManager::EventRewardDialogOpen);
   return room;
 }
 
@@ -301,7 +413,7 @@ CampCharacters::Room CampManager::CharactersRoom() {
   const Ref<CampObjectManager> objects = m_CampObjectManager;
   CampCharacters::Room room;
   room.login = m_loginDTO;
-  room.roomIndex = [] { return CurrentRoomIndex; };
+  room.roomIndex = [index = m_RoomIndex] { return index; };
   room.fadeIn = Bind(this, &CampManager::FadeInCamp);
   room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
   room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
@@ -404,7 +516,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Characters->Setup(CharactersRoom());
   m_Production->Setup(ProductionRoom());
   m_Shop->Setup(ShopRoom());
-  m_Rooms->Setup({.camp = StaticCampDTO,
+  m_Rooms->Setup({.camp = m_Camp,
                   .thumbnails = m_Thumbnails,
                   .objects = m_CampObjectManager,
                   .canvas = m_CampCanvasManager,
@@ -414,13 +526,13 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   CampCharacters::Placed placedCharacters;
   std::vector<Shared<CharacterDTO>> characters;
   if (m_IsVisiter) {
-    placedCharacters = StaticCampDTO->RoomCharacters;
-    characters = StaticCampDTO->CharacterDTOs;
-    m_Visit->SetVisited(StaticCampDTO->GetFriendDTO(), StaticCampDTO->MainMySpaceIndex);
+    placedCharacters = m_Camp->RoomCharacters;
+    characters = m_Camp->CharacterDTOs;
+    m_Visit->SetVisited(m_Camp->GetFriendDTO(), m_Camp->MainMySpaceIndex);
   } else {
-    IsNormalRoot = true;
-    OtherCampOwnerDisplayCode.clear();
-    const auto placed = co_await GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex);
+    GetCampProxy().RoomVisits().isNormalRoot = true;
+    GetCampProxy().RoomVisits().ownerDisplayCodes.clear();
+    const auto placed = co_await GetCampProxy().RequestGetCampCharacter(m_RoomIndex);
     if (!placed) co_return;
     placedCharacters = *placed;
     characters = m_loginDTO->Characters();
@@ -433,12 +545,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!giftItems) co_return;
   const PackPaths giftPictures = CreateCampItemContentData(*giftItems);
-  for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
+  for (const auto& [code, possession] : m_Camp->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
-      data->SetObjectState(*possession, CurrentRoomIndex);
+      data->SetObjectState(*possession, m_RoomIndex);
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
-      data->SetObjectState(*possession, CurrentRoomIndex);
+      data->SetObjectState(*possession, m_RoomIndex);
   }
   m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
@@ -454,8 +566,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     for (const auto& capture : (*captures)->room_captures) {
       if (!capture) continue;
       m_Thumbnails->Keep(capture->room_index, capture->capture_data);
-      if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
-          room && room->Index() != 0)
+      if (const Shared<CampParamDTO> room = m_Camp->GetCampParam(capture->room_index); room && room->Index() != 0)
         room->SetThumbnailString(capture->capture_data);
     }
   }
@@ -474,18 +585,17 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       break;
     }
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
-                                          m_CampChibicharaManager, m_CampFieldManager, [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this), m_CampObjectManager, m_CampCanvasManager,
+                                          [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
-    if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
+    if (menu) menu->SetIsNewItemCheck(m_Camp->IsNewShopItem());
     if (menu) m_CampChibicharaManager->Initialize(menu->FiguresMenus());
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), this, m_CampCanvasManager, nullptr,
-                                                  m_CampCameraManager, m_Visit->Owner(), m_Visit->IsFriend(),
-                                                  [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_CampCanvasManager,
+                                                  m_Visit->Owner(), m_Visit->IsFriend(), [&menus] { menus = true; }));
     co_await Until(menus);
   }
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
@@ -529,7 +639,7 @@ int CampManager::UnlockRooms() {
   const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
   int unlocked = 0;
   for (const auto& [index, required] : lowestRankOpening) {
-    const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(index);
+    const Shared<CampParamDTO> room = m_Camp->GetCampParam(index);
     if (!room) continue;
     if (rank < required) {
       room->UnlockUserRank = std::min(room->UnlockUserRank, required);
@@ -537,7 +647,7 @@ int CampManager::UnlockRooms() {
       unlocked = std::max(unlocked, index);
     }
   }
-  for (int index = 1; index <= unlocked; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+  for (int index = 1; index <= unlocked; ++index) m_Camp->GetCampParam(index)->IsActive = true;
   return unlocked;
 }
 
@@ -564,7 +674,20 @@ CampTutorial::Room CampManager::TutorialRoom() {
   room.untilMenuStands = [self] { return self->UntilMenuStands(); };
   room.login = m_loginDTO;
   room.canvas = m_CampCanvasManager;
-  room.popups = m_PopupManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  room.shop = [popups] {
+    const auto* shop = popups ? popups->ShopPopup() : nullptr;
+    return shop ? shop->m_CampShopPopup : nullptr;
+  };
+  room.objectInfo = [popups] {
+    const auto* info = popups ? popups->ObjectInfoPopup() : nullptr;
+    return info ? info->m_CampObjectInfo : nullptr;
+  };
+  room.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.tips = [popups] {
+    const auto* tips = popups ? popups->TipsPopup() : nullptr;
+    return tips ? tips->m_CampTips : nullptr;
+  };
   room.camera = m_CampCameraManager;
   room.headerMenu = [self]() -> Ref<GameObject> {
     const auto header = self ? self->Header() : nullptr;
@@ -628,27 +751,27 @@ Task CampManager::Save() {
 
 Task CampManager::SendRoom(Action<> sent) {
   co_await m_Thumbnails->Ready();
-  const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
-  if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
-  m_CampFieldManager->SaveCampData(CurrentRoomIndex);
-  if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+  const std::string thumbnail = m_Thumbnails->Take(m_RoomIndex);
+  if (!co_await GetCampProxy().RequestUpdateCapture(m_RoomIndex, thumbnail)) co_return;
+  m_CampFieldManager->SaveCampData(m_Camp, m_RoomIndex);
+  if (!co_await GetCampProxy().RequestSaveCampData(m_RoomIndex)) co_return;
+  if (const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr)
     room->SetThumbnailString(thumbnail);
-  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
+  m_Thumbnails->Keep(m_RoomIndex, thumbnail);
   sent();
 }
 
 Task CampManager::SaveLessonRoom() {
-  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex); }));
+  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(m_RoomIndex); }));
 }
 
 void CampManager::OnSaved() {
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
-    StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
+  if (const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr)
+    m_Camp->SetCampParam(m_RoomIndex, room);
   if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
-    setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
+    setting->SettingMenu()->UpdateContent(m_RoomIndex);
   } else {
-    m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
+    m_CampCanvasManager->UpdateMySpaceStatus(m_RoomIndex);
   }
   UpdateStatusUpObjects();
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
@@ -658,7 +781,7 @@ void CampManager::OnSaved() {
 /// The working objects that stand in some room and work now give their boosts to every deck.
 void CampManager::UpdateStatusUpObjects() {
   std::vector<std::string> codes;
-  for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
+  for (const auto& [code, owned] : m_Camp->PossessionObjectDictionary) {
     const Shared<RoomObjectMasterDTO>& master = owned ? owned->RoomObjectMaster() : nullptr;
     if (!master || master->work_category().empty() || owned->RoomObjectUseStatus() < 1) continue;
     int used = 0;
@@ -703,13 +826,13 @@ void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
 
 void CampManager::Return(bool force) {
   if (m_IsVisiter) {
-    CurrentRoomIndex = 0;
+    GetCampProxy().SetRoomToShow(0);
     return m_Visit->ReturnFromVisit(force);
   }
-  IsNormalRoot = false;
+  GetCampProxy().RoomVisits().isNormalRoot = false;
   // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
   LeaveOwnRoom(Bind(this, [this] {
-    CurrentRoomIndex = 0;
+    GetCampProxy().SetRoomToShow(0);
     FadeOutAndChangeScene(SceneName::Home, false);
   }));
 }
@@ -795,7 +918,7 @@ void CampManager::SwitchMySpace(int roomIndex) {
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
   SaveCampData(Bind(this, [this, roomIndex] {
-    CurrentRoomIndex = roomIndex;
+    GetCampProxy().SetRoomToShow(roomIndex);
     FadeOutAndChangeScene(SceneName::Camp, false);
   }));
 }
@@ -816,17 +939,17 @@ CampVisit::Room CampManager::VisitRoom() {
 }
 
 void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
-  OtherCampOwnerDisplayCode.clear();
-  IsNormalRoot = false;
+  GetCampProxy().RoomVisits().ownerDisplayCodes.clear();
+  GetCampProxy().RoomVisits().isNormalRoot = false;
   if (m_IsVisiter) {
-    CurrentRoomIndex = 0;
+    GetCampProxy().SetRoomToShow(0);
     onFinish();
     return;
   }
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
-  SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
-    CurrentRoomIndex = 0;
+  SaveCampData(Bind(this, [this, onFinish = std::move(onFinish)] {
+    GetCampProxy().SetRoomToShow(0);
     onFinish();
   }));
 }
@@ -908,8 +1031,8 @@ void CampManager::UpdateUserFundInformation() {
 Task CampManager::LoadCampData() {
   if (const Ref<CampMainMenu> menu = m_IsVisiter ? nullptr : m_CampCanvasManager->MainMenu();
       menu && menu->MySpaceName())
-    menu->MySpaceName()->SetText(StaticCampDTO->GetName(CurrentRoomIndex));
-  const Shared<CampParamDTO> param = StaticCampDTO->GetCampParam(CurrentRoomIndex);
+    menu->MySpaceName()->SetText(m_Camp->GetName(m_RoomIndex));
+  const Shared<CampParamDTO> param = m_Camp->GetCampParam(m_RoomIndex);
   const CampDataDTO& layout = param->CampDataDTO;
   m_CampObjectManager->SetIsInitSetup(true);
   bool background = false, pedestal = false, areas = false;

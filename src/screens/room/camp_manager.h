@@ -69,31 +69,18 @@ class RoomObjectMasterDTO;
 
 /// The room game's scene: the player's own room (`Camp`) or a visit to another's (`OtherCamp`), told apart by the
 /// layout's `is_visiter`. It starts the room, keeps what all its parts share, queues the saves of the own room, and
-/// leads out of it. Whoever changes to a room scene first sets the class-level state below.
+/// leads out of it. What passes from one room scene to the next (the room to show, the visits) is kept by CampProxy.
 class CampManager : public UISceneBase {
   COMPONENT(CampManager, UISceneBase);
 
  public:
-  // What passes from one room scene to the next: that of the visits (CampVisit) by the names that the profile and
-  // the room's checks know.
-  static inline bool& IsNormalRoot = CampVisit::IsNormalRoot;
-  static inline std::vector<std::string>& OtherCampOwnerDisplayCode = CampVisit::OwnerDisplayCodes;
-  static inline bool& Return2Profile = CampVisit::Return2Profile;
-  /// The room shown, counted from 1; 0 lets the server choose.
-  static inline int CurrentRoomIndex = 0;
-  /// Of the player whose room is shown.
-  static inline Shared<CampDTO> StaticCampDTO;
-  /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
-  static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
-  /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
-  static constexpr float CAMP_Z_LIMIT = -4000;  // world units
-  static constexpr int INVALID_INDEX = -1;
-  /// Empties what a restart of the game must not find.
-  static void ResetStatics();
-
   using SaveExecSeq = CampSaveQueue::State;
 
   bool IsVisiter() const { return m_IsVisiter; }
+  /// The rooms of the player whose room is shown, as the server sent them when the scene started; none before.
+  const Shared<CampDTO>& Camp() const { return m_Camp; }
+  /// The room shown, counted from 1.
+  int RoomIndex() const { return m_RoomIndex; }
   int GoldNum() const { return m_GoldNum; }
   void SetGoldNum(int value) { m_GoldNum = value; }
   int PulseGemNum() const { return m_PulseGemNum; }
@@ -122,6 +109,7 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
   Ref<CampShop> Shop() const { return m_Shop; }
+  Ref<CampThumbnails> Thumbnails() const { return m_Thumbnails; }
   /// Whether the icon pack of that object category (main category × 100 + sub-category) is open.
   bool IsObjectIconLoaded(const std::string& categoryKey) const {
     const auto loaded = m_ObjectIconLoadState.find(categoryKey);
@@ -300,6 +288,8 @@ class CampManager : public UISceneBase {
 
   // Set by the scene's layout.
   bool m_IsVisiter = false;
+  Shared<CampDTO> m_Camp;
+  int m_RoomIndex = 0;
   Ref<CampCameraManager> m_CampCameraManager;
   Ref<CampFieldManager> m_CampFieldManager;
   Ref<CampCanvasManager> m_CampCanvasManager;

@@ -8,8 +8,8 @@
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_attach_manager.h"
 #include "screens/room/camp_object_data.h"
@@ -231,7 +231,7 @@ void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
     }
     if (const auto node = m_FieldManager ? m_FieldManager->GetCell(cell) : nullptr) {
       const Vec3 at = node->GetTransform().WorldPosition();
-      GetTransform().SetWorldPosition({at.x, at.y, CampManager::CAMP_Z_LIMIT});
+      GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
     }
     for (const auto& group : m_ObjectPratsGroup) {
       if (group) group->GetTransform().SetLocalPosition(Vec3());
@@ -239,7 +239,7 @@ void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
     referenceCellID = cell;
   } else if (m_FieldManager && m_FieldManager->Input()) {
     const Vec3 at = m_FieldManager->Input()->GetTapPosition_World(0);
-    GetTransform().SetWorldPosition({at.x, at.y, CampManager::CAMP_Z_LIMIT});
+    GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
   }
   if (const auto group = GetCurrentGroup()) group->SetDefaultPos();
 }
@@ -254,7 +254,7 @@ void CampObject::MoveWallPosition(bool right, Vec2 cell) {
     const float along = Clamp(cell[axis], m_OccupancyAreaSize[axis], min, max);
     if (const auto wall = m_FieldManager ? m_FieldManager->GetWall(right, static_cast<int>(along)) : nullptr) {
       const Vec3 at = wall->GetTransform().WorldPosition();
-      GetTransform().SetWorldPosition({at.x, at.y, CampManager::CAMP_Z_LIMIT});
+      GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
     }
     for (const auto& group : m_ObjectPratsGroup) {
       if (group) group->GetTransform().SetLocalPosition(Vec3());
@@ -264,7 +264,7 @@ void CampObject::MoveWallPosition(bool right, Vec2 cell) {
     referenceCellID = FacesLeft() ? Vec2(x, GRID) : Vec2(GRID, y);
   } else if (m_FieldManager && m_FieldManager->Input()) {
     const Vec3 at = m_FieldManager->Input()->GetTapPosition_World(0);
-    GetTransform().SetWorldPosition({at.x, at.y, CampManager::CAMP_Z_LIMIT});
+    GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
   }
   if (const auto group = GetCurrentGroup()) group->SetDefaultPos();
 }
@@ -277,7 +277,7 @@ void CampObject::SetZPosition(const std::vector<int>& weightMap) {
   for (const auto& cells : {m_NormalActionCells, m_ReverceActionCells}) {
     if (!cells || cells->ChildCount() == 0) continue;
     Vec3 at = cells->GetTransform().WorldPosition();
-    at.z = CampManager::CAMP_Z_LIMIT + posWeight * 10;
+    at.z = CAMP_Z_LIMIT + posWeight * 10;
     cells->GetTransform().SetWorldPosition(at);
   }
 }
@@ -335,13 +335,14 @@ void CampObject::EndAnimation() {
   if (const auto group = GetCurrentGroup()) group->EndAnimation();
 }
 
-void CampObject::SetGrowthData() {
+void CampObject::SetGrowthData(Shared<CampDTO> camp) {
   if (!m_ObjectGrowth) m_ObjectGrowth = GetComponent<CampObjectGrowthBase>();
   if (!m_ObjectPresentBox) m_ObjectPresentBox = GetComponent<CampObjectPresentBox>();
   if (!m_ObjectGrowth) return;
   const Ref<CampObject> self(this);
   CampObjectGrowthBase::Parent object;
   object.data = m_ObjectData;
+  object.camp = std::move(camp);
   object.record = [self] { return self ? self->ObjectData() : nullptr; };
   object.size = ObjectOccupancySize();
   object.currentGroup = [self] { return self ? self->GetCurrentGroup() : nullptr; };

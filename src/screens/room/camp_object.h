@@ -13,6 +13,7 @@ namespace tunora {
 
 class CampArea;
 class CampChibiChara;
+class CampDTO;
 class CampFieldManager;
 class CampObjectAttach;
 class CampObjectActionCell;
@@ -116,8 +117,8 @@ class CampObject : public Component {
   const std::map<std::string, Ref<CampChibiChara>>& ObjectUserChara() const { return m_lending.Users(); }
 
   // The parts of an object that grows and makes items.
-  /// Starts the growth part, which hands back its level-up popup.
-  void SetGrowthData();
+  /// Starts the growth part, which keeps that record of the rooms up to date.
+  void SetGrowthData(Shared<CampDTO> camp);
   const Ref<CampObjectGrowthBase>& ObjectGrowth() const { return m_ObjectGrowth; }
   const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
   /// The part that hands out a reward at set times, or none.

@@ -7,7 +7,6 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_manager.h"
@@ -214,9 +213,9 @@ Vec3 CampObjectActionCell::CellPositionOf(Vec2 cellOffset) {
   return cellOffset.x * Vec3(-64, 32, 0) + cellOffset.y * Vec3(64, 32, 0);
 }
 
-void CampObjectActionCell::Initialize(Ref<CampChibiCharaManager> campChibiCharaManager, Ref<CampObject> parentObject,
-                                      int pattern, const Shared<RoomActionCellMasterDTO>& actionCellMaster) {
-  m_CampChibiCharaManager = std::move(campChibiCharaManager);
+void CampObjectActionCell::Initialize(MotionActive motionActive, Ref<CampObject> parentObject, int pattern,
+                                      const Shared<RoomActionCellMasterDTO>& actionCellMaster) {
+  m_motionActive = std::move(motionActive);
   m_CampObject = std::move(parentObject);
   m_ActionCellMaster = actionCellMaster;
   if (actionCellMaster) {
@@ -257,10 +256,7 @@ void CampObjectActionCell::ViewerSetting() {
 
 bool CampObjectActionCell::IsEnableActionCell(const std::string& charaCode) const {
   if (!m_Controller || !m_CampObject || !m_CampObject->IsMine) return false;
-  const auto data = m_CampChibiCharaManager ? m_CampChibiCharaManager->GetCampCharacterData(charaCode) : nullptr;
-  if (!data) return false;
-  const auto active = data->MotionStateActiveDictionary.find(m_MotionStateName);
-  if (active == data->MotionStateActiveDictionary.end() || !active->second) return false;
+  if (!m_motionActive || !m_motionActive(charaCode, m_MotionStateName)) return false;
   if (const Ref<CampObjectLevelupPopup>& popup = m_CampObject->LevelupPopup(); popup && popup->Owner().IsActiveSelf())
     return false;
   if (m_CoolDown > 0) return false;

@@ -10,7 +10,6 @@ class AnimationClip;
 
 namespace tunora {
 
-class CampChibiCharaManager;
 class CampObject;
 class ChibiCharaBase;
 class RoomActionCellMasterDTO;
@@ -144,7 +143,9 @@ class CampObjectActionCell : public Component {
   /// Where a node of that cell offset lies from the object's reference cell.
   static Vec3 CellPositionOf(Vec2 cellOffset);
 
-  void Initialize(Ref<CampChibiCharaManager> campChibiCharaManager, Ref<CampObject> parentObject, int pattern,
+  /// Whether the figure of that character may play that motion state of an object.
+  using MotionActive = std::function<bool(const std::string& charaCode, const std::string& motionState)>;
+  void Initialize(MotionActive motionActive, Ref<CampObject> parentObject, int pattern,
                   const Shared<RoomActionCellMasterDTO>& actionCellMaster);
   /// `clipsOf` gives the object clips that a figure plays at the cell.
   void SetupOrders(ClipsOf clipsOf, int stateIndex, std::vector<Shared<ActionOrder>> orders);
@@ -174,7 +175,7 @@ class CampObjectActionCell : public Component {
   void OnUpdate() override;
 
  private:
-  Ref<CampChibiCharaManager> m_CampChibiCharaManager;
+  MotionActive m_motionActive;
   Ref<CampObject> m_CampObject;
   int m_Weight = 0;
   int m_MotionPattern = 0;

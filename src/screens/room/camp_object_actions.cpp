@@ -3,6 +3,7 @@
 #include "engine/format/format.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_motion_data_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
@@ -20,7 +21,12 @@ constexpr char NO_START[] = "non";
 
 void CampObjectActions::SetRoom(const CampObjectRoom& room) {
   m_masters = room.masters;
-  m_figures = room.figures;
+  m_motionActive = [figures = room.figures](const std::string& charaCode, const std::string& motionState) {
+    const auto data = figures ? figures->GetCampCharacterData(charaCode) : nullptr;
+    if (!data) return false;
+    const auto active = data->MotionStateActiveDictionary.find(motionState);
+    return active != data->MotionStateActiveDictionary.end() && active->second;
+  };
   m_motions = room.motions;
 }
 
@@ -42,7 +48,7 @@ void CampObjectActions::CreateActionCell(const Ref<CampObject>& obj, int pattern
   if (!dto || dto->Weight() <= 0 || !obj) return;
   const Ref<GameObject> node = GameObject::Create("ActionCell-" + obj->Owner().Name());
   const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-  cell->Initialize(m_figures, obj, pattern, dto);
+  cell->Initialize(m_motionActive, obj, pattern, dto);
   if (!obj->AddActionCell(cell, reverse)) node->Destroy();
 }
 

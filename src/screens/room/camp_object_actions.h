@@ -46,7 +46,8 @@ class CampObjectActions {
   };
 
   MasterProxy* m_masters = nullptr;
-  Ref<CampChibiCharaManager> m_figures;
+  /// The figures' leave to play an object's motion, which the cells ask.
+  std::function<bool(const std::string&, const std::string&)> m_motionActive;
   std::function<CampMotionDataManager*()> m_motions;
   /// Shared with the cells' steps, which look their clips up as the figures come.
   Shared<Clips> m_clips = MakeShared<Clips>();

@@ -18,10 +18,12 @@ DESCRIBE(CampObjectContent) {
   ACTIONS(OnInfo);
 }
 
-void CampObjectContent::InitializeObjectContent(Ref<CampMainMenu> mainMenu, Ref<CampObjectInfo> objectInfo,
-                                                const Shared<CampObjectData>& data, bool isShop) {
-  m_MainManu = std::move(mainMenu);
+void CampObjectContent::SetMenu(Menu menu, Ref<CampObjectInfo> objectInfo) {
+  m_menu = std::move(menu);
   m_ObjectInfo = std::move(objectInfo);
+}
+
+void CampObjectContent::InitializeObjectContent(const Shared<CampObjectData>& data, bool isShop) {
   m_ShopContent = isShop;
   UpdateObjectContent(data);
 }
@@ -67,7 +69,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
     }
     if (m_ObjectValue)
       m_ObjectValue->SetText(CampMainMenu::GetValueText(isGold ? r.purchaseGoldValue : r.purchaseJewelValue));
-    const int gold = m_MainManu ? m_MainManu->GoldNum() : 0;
+    const int gold = m_menu.gold ? m_menu.gold() : 0;
     if (r.roomObjectPurchaseQuantity >= r.roomObjectLimitQuantity) {
       ShowCover(static_cast<int>(m_DisableCovers.size()) > DISABLE_LIMIT ? DISABLE_LIMIT : -1);
     } else if (r.isLock) {
@@ -97,7 +99,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
 
   m_Picture->Unload();
   const std::string key = std::to_string(r.objectCategory1 * 100 + r.objectCategory2);
-  if (m_MainManu && m_MainManu->IsIconPackLoaded(key)) CheckIconLoad();
+  if (m_menu.iconsLoaded && m_menu.iconsLoaded(key)) CheckIconLoad();
 }
 
 void CampObjectContent::ShowCover(int pattern) {
@@ -113,10 +115,10 @@ int CampObjectContent::ShownCover() const {
 
 void CampObjectContent::OnInfo() {
   if (!m_ObjectData || !m_ObjectInfo) return;
-  m_ObjectInfo->SetObjectData(
-      m_ShopContent, m_ObjectData, Bind(this, [this] {
-        if (m_MainManu) m_MainManu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
-      }));
+  m_ObjectInfo->SetObjectData(m_ShopContent, m_ObjectData, Bind(this, [this] {
+                                if (m_menu.switchState)
+                                  m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
+                              }));
 }
 
 void CampObjectContent::ContentUpdate(const Shared<CampObjectData>& data) {
@@ -138,11 +140,8 @@ void CampObjectContent::UsedFloorAndWall(bool isUse) {
 }
 
 void CampObjectContent::CheckIconLoad() {
-  if (!m_ObjectData || !m_MainManu) return;
-  m_Picture->Load(m_ObjectData, m_MainManu->IconBuilder(),
-                  [menu = m_MainManu](std::string name, Action<Shared<Texture>> done) {
-                    if (menu) menu->GetIconTexture(name, std::move(done));
-                  });
+  if (!m_ObjectData || !m_menu.fetchPicture) return;
+  m_Picture->Load(m_ObjectData, m_menu.icons ? m_menu.icons() : nullptr, m_menu.fetchPicture);
 }
 
 void CampObjectContent::DestroyIcon(bool all) { m_Picture->DestroyIcon(all); }

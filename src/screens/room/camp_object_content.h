@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -10,9 +11,9 @@ class Text;
 
 namespace tunora {
 
-class CampMainMenu;
 class CampObjectCardPicture;
 class CampObjectInfo;
+class UIIconBuilder;
 
 /// One card of the shop's or the warehouse's strip: the object's picture, name, effect and marks, and either the
 /// shop's price, bought count and buy button or the warehouse's free count and set button. The strip rebinds it to
@@ -23,8 +24,21 @@ class CampObjectContent : public BaseView {
  public:
   enum DisableCoverPattern { DISABLE_GOLD_SHORTAGE, DISABLE_PULSEGEM_SHORTAGE, DISABLE_CONSTRAINT, DISABLE_LIMIT };
 
-  void InitializeObjectContent(Ref<CampMainMenu> mainMenu, Ref<CampObjectInfo> objectInfo,
-                               const Shared<CampObjectData>& data, bool isShop);
+  /// What the list's menu does for its cards.
+  struct Menu {
+    /// The gold shown, against which a shop card's price is set.
+    std::function<int()> gold;
+    /// Whether the icons of an object category (main category × 100 + sub-category) are loaded, the icon builder,
+    /// and the load of a picture of the scene's packs by name.
+    std::function<bool(const std::string&)> iconsLoaded;
+    std::function<Ref<UIIconBuilder>()> icons;
+    Action<std::string, Action<Shared<Texture>>> fetchPicture;
+    /// The main menu's state switch, which the information that a card opens uses.
+    CampMenuStateSwitch switchState;
+  };
+  /// Set once, as the list makes the card.
+  void SetMenu(Menu menu, Ref<CampObjectInfo> objectInfo);
+  void InitializeObjectContent(const Shared<CampObjectData>& data, bool isShop);
   void UpdateObjectContent(const Shared<CampObjectData>& data);
   /// Takes the four counters of the record and rewrites only the count.
   void ContentUpdate(const Shared<CampObjectData>& data);
@@ -79,7 +93,7 @@ class CampObjectContent : public BaseView {
   Ref<Text> m_EffectDescription;
   Ref<GameObject> m_AlartText;
   Ref<Text> m_CharaName;
-  Ref<CampMainMenu> m_MainManu;
+  Menu m_menu;
   Ref<CampObjectInfo> m_ObjectInfo;
   int m_ContentIndex = 0;
   int m_Quantiry = 0;

@@ -6,7 +6,6 @@
 #include "engine/graphics/raycast.h"
 #include "engine/text/text.h"
 #include "engine/widgets/layout_group.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 

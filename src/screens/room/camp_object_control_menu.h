@@ -12,7 +12,6 @@ class Texture;
 
 namespace tunora {
 
-class CampMainMenu;
 struct CampObjectData;
 class CampObjectManager;
 

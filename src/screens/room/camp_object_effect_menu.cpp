@@ -13,9 +13,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -25,8 +23,8 @@ using LocalizationManager::GetText;
 constexpr float ROW_HEIGHT = 167;            // pixels of the 1280 x 720 canvas
 constexpr float ROW_HEIGHT_WITH_ROOM = 197;  // pixels of the 1280 x 720 canvas
 
-Shared<CampPossessionObjectDTO> Possession(const std::string& code) {
-  return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampPossessionObjectDTO(code) : nullptr;
+Shared<CampPossessionObjectDTO> Possession(const CampRoomsShown& rooms, const std::string& code) {
+  return rooms.camp ? rooms.camp->GetCampPossessionObjectDTO(code) : nullptr;
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ void CampObjectEffectContent::InitializeObjectContent(const Ref<UIIconBuilder>& 
       }));
 }
 
-void CampObjectEffectContent::UpdateContentType(int menuType, int roomIndex) {
+void CampObjectEffectContent::UpdateContentType(int menuType, int roomIndex, const Shared<CampParamDTO>& room) {
   Vec2 size = GetTransform().SizeDelta();
   if (roomIndex < 1) {
     const bool upgrade = menuType > CampObjectEffectMenu::UI_DELETE_ALERT;
@@ -70,8 +68,6 @@ void CampObjectEffectContent::UpdateContentType(int menuType, int roomIndex) {
     m_MySpaceName->Owner().SetActive(false);
     size.y = ROW_HEIGHT;
   } else {
-    const Shared<CampParamDTO> room =
-        CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampParam(roomIndex) : nullptr;
     m_MySpaceName->Owner().SetActive(true);
     m_MySpaceName->Settings().richText = false;
     m_MySpaceName->SetText(Format(GetText("camp_object_effect_content/placing"), room ? room->Name() : ""));
@@ -87,7 +83,8 @@ DESCRIBE(CampObjectEffectMenu) {
   ACTIONS(CloseMenu);
 }
 
-void CampObjectEffectMenu::Initialize(CampPopups popups, Ref<UIIconBuilder> icons) {
+void CampObjectEffectMenu::Initialize(CampRoomsShown rooms, CampPopups popups, Ref<UIIconBuilder> icons) {
+  m_rooms = std::move(rooms);
   m_popups = std::move(popups);
   m_icons = std::move(icons);
   if (m_ControlButtons.size() > 2) {
@@ -103,10 +100,10 @@ void CampObjectEffectMenu::ContentSetUp() {
   for (const Ref<CampObjectEffectContent>& row : m_Contents)
     if (row) row->Owner().Destroy();
   m_Contents.clear();
-  if (!CampManager::StaticCampDTO) return;
+  if (!m_rooms.camp) return;
   const Ref<GameObject>& content = m_ScrollContent;
   const int64_t now = UnixTime::Now();
-  for (const auto& [code, owned] : CampManager::StaticCampDTO->PossessionObjectDictionary) {
+  for (const auto& [code, owned] : m_rooms.camp->PossessionObjectDictionary) {
     if (!owned || owned->RoomObjectUseStatus() < 1 || !owned->RoomObjectMaster()) continue;
     const int64_t start = owned->RoomObjectMaster()->LimitedStartAt();
     if (start <= 0 || start > now) continue;
@@ -133,11 +130,11 @@ void CampObjectEffectMenu::OpenMenu(int menuType, const std::optional<std::vecto
   if (menuType == UI_ALL) {
     if (m_AlertText) m_AlertText->SetActive(true);
     for (const Ref<CampObjectEffectContent>& row : m_Contents) {
-      const Shared<CampPossessionObjectDTO> owned = Possession(row->RoomObjectMasterCode());
+      const Shared<CampPossessionObjectDTO> owned = Possession(m_rooms, row->RoomObjectMasterCode());
       const bool ended = !owned || !owned->RoomObjectMaster() || owned->RoomObjectMaster()->LimitedEndAt() < now;
       row->Owner().SetActive(!ended);
       if (ended) continue;
-      row->UpdateContentType(UI_ALL, owned->RoomObjectUseStatus());
+      row->UpdateContentType(UI_ALL, owned->RoomObjectUseStatus(), m_rooms.Room(owned->RoomObjectUseStatus()));
       if (m_AlertText) m_AlertText->SetActive(false);
     }
     m_ControlAlert->SetActive(false);
@@ -148,11 +145,11 @@ void CampObjectEffectMenu::OpenMenu(int menuType, const std::optional<std::vecto
     const std::vector<int> given = ids.value_or(std::vector<int>{});
     const bool upgrades = menuType >= UI_DELETE_ALERT_TO_LEVELUP;
     for (const Ref<CampObjectEffectContent>& row : m_Contents) {
-      const Shared<CampPossessionObjectDTO> owned = Possession(row->RoomObjectMasterCode());
+      const Shared<CampPossessionObjectDTO> owned = Possession(m_rooms, row->RoomObjectMasterCode());
       const bool listed = std::ranges::find(given, row->RoomObjectID()) != given.end();
       const bool running = owned && owned->RoomObjectMaster() && owned->RoomObjectMaster()->LimitedEndAt() >= now;
       row->Owner().SetActive(listed && (upgrades || running));
-      row->UpdateContentType(menuType, 0);
+      row->UpdateContentType(menuType, 0, nullptr);
     }
     m_ControlAlert->SetActive(true);
     if (menuType - 1 < static_cast<int>(m_AlertStrings.size()))

@@ -4,6 +4,7 @@
 
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_popup.h"
+#include "screens/room/camp_rooms_shown.h"
 
 namespace engine {
 class Button;
@@ -12,6 +13,7 @@ class Text;
 
 namespace tunora {
 
+class CampParamDTO;
 class CampPossessionObjectDTO;
 class UIIconBuilder;
 
@@ -21,8 +23,9 @@ class CampObjectEffectContent : public BaseView {
 
  public:
   void InitializeObjectContent(const Ref<UIIconBuilder>& builder, const Shared<CampPossessionObjectDTO>& possession);
-  /// The level line for a warning about upgrades, or the room line for the full list.
-  void UpdateContentType(int menuType, int roomIndex);
+  /// The level line for a warning about upgrades, or the line of the room where it stands (from 1; `room` is its
+  /// record) for the full list.
+  void UpdateContentType(int menuType, int roomIndex, const Shared<CampParamDTO>& room);
 
   const std::string& RoomObjectMasterCode() const { return m_RoomObjectMasterCode; }
   int RoomObjectID() const { return m_RoomObjectID; }
@@ -53,7 +56,7 @@ class CampObjectEffectMenu : public BasePage {
     UI_COPY_ALERT_TO_LEVELUP = 5,
   };
 
-  void Initialize(CampPopups popups, Ref<UIIconBuilder> icons);
+  void Initialize(CampRoomsShown rooms, CampPopups popups, Ref<UIIconBuilder> icons);
   void OpenMenu(int menuType, const std::vector<int>& ids, int roomIndex);
   /// Without objects the target room stays as it was.
   void OpenMenu(int menuType, const std::optional<std::vector<int>>& ids);
@@ -78,6 +81,7 @@ class CampObjectEffectMenu : public BasePage {
   Ref<GameObject> m_AlertText;
   Ref<UIIconBuilder> m_icons;
   std::vector<Ref<Button>> m_ControlButtons;
+  CampRoomsShown m_rooms;
   CampPopups m_popups;
   int m_TargetRoomIndex = 0;
   std::vector<Ref<CampObjectEffectContent>> m_Contents;

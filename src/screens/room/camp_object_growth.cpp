@@ -8,7 +8,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_master_dto.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_levelup_popup.h"
@@ -35,6 +35,7 @@ DESCRIBE(CampObjectGrowthBase) { FIELDS(m_ObjectGradeRange, m_PresentBox); }
 CampObjectPresentBox::Growth CampObjectGrowthBase::PresentBoxGrowth() {
   const Ref<CampObjectGrowthBase> self(this);
   CampObjectPresentBox::Growth growth;
+  growth.camp = m_object.camp;
   growth.isBusy = [self] { return self && (self->IsBuilding() || self->IsCompleted()); };
   growth.level = [self] { return self ? self->ObjectLevel() : 1; };
   growth.grade = [self] { return self ? self->GetObjectGrade(self->ObjectLevel()) : 1; };
@@ -76,7 +77,7 @@ void CampObjectGrowthBase::Initialize(Parent object, Action<Ref<CampObjectLevelu
     const Vec2 size = m_object.size;
     const float cx = std::ceil(size.x / 2);
     const float cy = std::ceil(size.y / 2);
-    m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CampManager::CAMP_Z_LIMIT - 10);
+    m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CAMP_Z_LIMIT - 10);
   }
   DispatchViewEvent(
       CreateCampObjectLevelupPopup,
@@ -149,16 +150,16 @@ void CampObjectGrowthBase::StoreLevel() {
     record->roomObjectLevel = m_ObjectLevel;
     record->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
   }
-  if (CampManager::StaticCampDTO && m_ObjectData) {
-    const auto& owned = CampManager::StaticCampDTO->PossessionObjectDictionary;
+  if (m_object.camp && m_ObjectData) {
+    const auto& owned = m_object.camp->PossessionObjectDictionary;
     if (const auto found = owned.find(m_ObjectData->master_code); found != owned.end() && found->second)
       found->second->UpdateLevel(m_ObjectLevel);
   }
 }
 
 void CampObjectGrowthBase::SetSetupLevelupStatus(int status) {
-  if (!CampManager::StaticCampDTO || !m_ObjectData) return;
-  const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+  if (!m_object.camp || !m_ObjectData) return;
+  const auto& setups = m_object.camp->SetupObjectDictionary;
   if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
     found->second->LevelupStatus = status;
 }

@@ -18,6 +18,7 @@ class SpriteDitector;
 }  // namespace ConvertOrvex2D
 
 class IAssetsBinder;
+class CampDTO;
 class CampObjectLevelupPopup;
 class CampObjectManager;
 class CampObjectPartsGroup;
@@ -50,6 +51,8 @@ class CampObjectGrowthBase : public BaseView {
   /// What the object tells its growth part.
   struct Parent {
     Shared<CampObjectData> data;
+    /// The rooms' record, whose possessions and placed objects follow the level and the level-up.
+    Shared<CampDTO> camp;
     /// Its record as it is now: a piece bought where it stands takes the player's record in place of the shop's.
     std::function<Shared<CampObjectData>()> record;
     /// The cells that the object takes.

@@ -11,7 +11,6 @@
 #include "scenes/icons/room_icon_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_levelup_popup.h"
 
 namespace tunora {
@@ -32,7 +31,9 @@ DESCRIBE(CampObjectLevelupMenu) {
   ACTIONS(SwitchCampMenuState, ExecuteObjectLevelup, ExecuteObjectLevelupCancel, ExecuteObjectLevelupComplete);
 }
 
-void CampObjectLevelupMenu::Initialize(std::function<Funds()> funds, Answers answers, Ref<UIIconBuilder> icons) {
+void CampObjectLevelupMenu::Initialize(Shared<CampDTO> camp, std::function<Funds()> funds, Answers answers,
+                                       Ref<UIIconBuilder> icons) {
+  m_camp = std::move(camp);
   m_funds = std::move(funds);
   m_answers = std::move(answers);
   m_icons = std::move(icons);
@@ -115,10 +116,9 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
   }
 }
 
-bool CampObjectLevelupMenu::IsAnyBuilding() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  if (!camp) return false;
-  for (const auto& [code, setup] : camp->LevelupSetupObjectDictionary)
+bool CampObjectLevelupMenu::IsAnyBuilding() const {
+  if (!m_camp) return false;
+  for (const auto& [code, setup] : m_camp->LevelupSetupObjectDictionary)
     if (setup && setup->LevelupStatus > 0) return true;
   return false;
 }

@@ -10,6 +10,7 @@ class Text;
 
 namespace tunora {
 
+class CampDTO;
 class UIIconBuilder;
 class UIObjectsIcon;
 class PopUpController;
@@ -33,8 +34,8 @@ class CampObjectLevelupMenu : public BaseView {
     int pulseGem = 0;
     int rank = 0;
   };
-  /// `funds` tells the room's funds as a page opens.
-  void Initialize(std::function<Funds()> funds, Answers answers, Ref<UIIconBuilder> icons);
+  /// `funds` tells the room's funds as a page opens; `camp`, the rooms' record, tells what is being upgraded.
+  void Initialize(Shared<CampDTO> camp, std::function<Funds()> funds, Answers answers, Ref<UIIconBuilder> icons);
   /// 0 start, 1 abort, 2 finish now; the object must be below its top level. The funds are the room's.
   void OpenPage(const Shared<CampObjectData>& data, int page);
   void OpenPage(const Shared<CampObjectData>& data, int page, const Funds& funds);
@@ -43,7 +44,7 @@ class CampObjectLevelupMenu : public BaseView {
   /// "1h 02m 05s to go"; empty for no time.
   static std::string RemainingTimeText(int seconds);
   /// Some object of the player's is being upgraded: only one at a time may be.
-  static bool IsAnyBuilding();
+  bool IsAnyBuilding() const;
 
   Ref<PopUpController> LevelupCheck() const { return m_LevelupCheck; }
   Ref<PopUpController> LevelupAbort() const { return m_LevelupAbort; }
@@ -83,6 +84,7 @@ class CampObjectLevelupMenu : public BaseView {
   Ref<Text> m_CompletePulseGem;
   Ref<Text> m_PulseGemBeforeComplete;
   Ref<Text> m_PulseGemAfterComplete;
+  Shared<CampDTO> m_camp;
   std::function<Funds()> m_funds;
   Answers m_answers;
   Ref<UIIconBuilder> m_icons;

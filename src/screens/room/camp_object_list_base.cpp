@@ -3,7 +3,6 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "scenes/lists/scroll_rect_2_button.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_info.h"
@@ -46,12 +45,10 @@ DESCRIBE(CampObjectListBase) {
   ACTIONS(OnMainTab, OnSubTab);
 }
 
-void CampObjectListBase::Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
-                                    Ref<CampObjectInfo> objectInfo) {
-  m_CanvasManager = std::move(canvasManager);
-  m_ObjectManager = std::move(objectManager);
+void CampObjectListBase::Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo) {
+  m_menu = std::move(menu);
+  m_objects = std::move(objects);
   m_ObjectInfo = std::move(objectInfo);
-  m_MainMenu = m_CanvasManager->MainMenu();
 }
 
 void CampObjectListBase::SetPageWidth() { m_ScrollRect->SetPageWidth(m_ContentSize.x + m_ContentSpace.x); }
@@ -99,7 +96,8 @@ void CampObjectListBase::CreateContents(const Records& records, int firstIndex) 
     content->Owner().SetName(data->master_code);
     content->SetContentIndex(index++);
     data->UpdateEffectState();
-    content->InitializeObjectContent(m_MainMenu, m_ObjectInfo, data, m_IsShop);
+    content->SetMenu(m_menu.cards, m_ObjectInfo);
+    content->InitializeObjectContent(data, m_IsShop);
     WireContent(content);
   }
 }
@@ -116,7 +114,7 @@ void CampObjectListBase::WireContent(const Ref<CampObjectContent>& content) {
 }
 
 void CampObjectListBase::FillContent(const Ref<CampObjectContent>& content, const Shared<CampObjectData>& data) {
-  content->InitializeObjectContent(m_MainMenu, m_ObjectInfo, data, m_IsShop);
+  content->InitializeObjectContent(data, m_IsShop);
 }
 
 // ---- The entries' buttons
@@ -124,16 +122,16 @@ void CampObjectListBase::FillContent(const Ref<CampObjectContent>& content, cons
 void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
   if (!data) return;
-  m_ObjectInfo->SetObjectData(
-      true, data, Bind(this, [this, content, data] {
-        m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
-        m_ObjectInfo->SetTryAction(Bind(this, [this, content, data] {
-          m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP);
-          ButtonAction(data, content ? content->GetIconTexture() : nullptr);
-          if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(data, content->IconObject());
-          m_CurrentObjectData = data;
-        }));
-      }));
+  m_ObjectInfo->SetObjectData(true, data, Bind(this, [this, content, data] {
+                                m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
+                                m_ObjectInfo->SetTryAction(Bind(this, [this, content, data] {
+                                  m_menu.switchState(CampMenuType::CAMP_MENU_SHOP, -1);
+                                  ButtonAction(data, content ? content->GetIconTexture() : nullptr);
+                                  if (m_PurchaseCheck && content)
+                                    m_PurchaseCheck->Initialize(data, content->IconObject());
+                                  m_CurrentObjectData = data;
+                                }));
+                              }));
 }
 
 void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {

@@ -2,8 +2,11 @@
 
 #include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_menu_state.h"
+#include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_list_slide.h"
+#include "screens/room/camp_object_placement.h"
 
 namespace engine {
 class Button;
@@ -12,11 +15,9 @@ class Text;
 
 namespace tunora {
 
-class CampCanvasManager;
-class CampMainMenu;
-class CampObjectContent;
+class CampObject;
 class CampObjectInfo;
-class CampObjectManager;
+class CampShopBuyDTO;
 class CampObjectSellPopup;
 class CampShopPurchaseCheck;
 class ScrollRect2Button;
@@ -43,8 +44,39 @@ class CampObjectListBase : public BaseView {
   };
   enum class ContentSortType { CONTENTS_SORT_NONE, CONTENTS_SORT_ACQUISITION, CONTENTS_SORT_RECOMEND_ID };
 
-  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
-                  Ref<CampObjectInfo> objectInfo);
+  /// What the main menu and the interface do for the list.
+  struct Menu {
+    CampMenuStateSwitch switchState;
+    /// The command bar's layout for a step, and the message over the room (shown, then whether for a wall).
+    Action<int> switchControlMenu;
+    Action<bool, bool> message;
+    /// The storage made anew with every kind owned, one of its entries rewritten, and the count of pieces placed.
+    Action<> refreshWarehouse;
+    Action<Shared<CampObjectData>> updateStorageEntry;
+    Action<> updateTotalCount;
+    /// The room's menus take taps again (true) or not.
+    Action<bool> enableBaseUI;
+    CampObjectContent::Menu cards;
+  };
+  /// What the objects' controller does for the list.
+  struct Objects {
+    /// A piece of the record brought into the room, with its node or none.
+    Action<Shared<CampObjectData>, Action<Ref<GameObject>>> add;
+    /// Whether the piece in hand comes from the shop.
+    Action<bool> setFromShop;
+    Action<CampObjectPlacement::ControlState> setState;
+    std::function<bool()> isFloorOrWallInHand;
+    std::function<Ref<CampObject>()> current;
+    std::function<Shared<CampObjectData>(const std::string&)> find;
+    // After a purchase: the piece set where it stands (for a purchase where it stands), the counts bought and set,
+    // the piece put away, the new floor or wall dropped, and the purchased piece taken as the player's.
+    Action<bool, bool> lateSetup;
+    Action<Shared<CampObjectData>, int, int, Shared<CampShopBuyDTO>> updateQuantity;
+    Action<> putAway;
+    Action<> dropNewFloorAndWall;
+    Action<> adoptPurchased;
+  };
+  void Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo);
   /// The request that marks a record's object a favourite of the player's (true) or no more.
   using SetFavorite = std::function<Answer<>(const std::string& code, bool favorite)>;
   void SetFavorites(SetFavorite setFavorite) { m_setFavorite = std::move(setFavorite); }
@@ -96,10 +128,9 @@ class CampObjectListBase : public BaseView {
   void SetPageWidth();
 
   bool m_IsShop = false;
-  Ref<CampCanvasManager> m_CanvasManager;
-  Ref<CampMainMenu> m_MainMenu;
+  Menu m_menu;
   SetFavorite m_setFavorite;
-  Ref<CampObjectManager> m_ObjectManager;
+  Objects m_objects;
   Ref<CampObjectInfo> m_ObjectInfo;
   Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<CampShopPurchaseCheck> m_PurchaseCheck;

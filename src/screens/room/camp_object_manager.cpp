@@ -14,7 +14,6 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_growth.h"
@@ -64,6 +63,7 @@ void CampObjectManager::OnCreate() {
 
 void CampObjectManager::SetRoom(Room room) {
   m_room = std::move(room);
+  m_records.SetRoom(m_room.camp, m_room.roomIndex);
   m_actions.SetRoom(m_room);
   m_Placement->SetRoom(m_room);
   if (m_Work) m_Work->SetRoom(m_room);
@@ -413,7 +413,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectOccupancySize(data->size);
   m_actions.CreateActionCells(obj);
   obj->SetObjectID(m_records.IssueObjectID());
-  if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
+  if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData(m_room.camp);
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_ObjectAtlas);
     countDown->SetUp();

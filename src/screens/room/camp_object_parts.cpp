@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_depth.h"
 
 namespace tunora {
 namespace {
@@ -44,7 +44,7 @@ void CampObjectParts::ChangePartsColor(const Color& color) {
 
 void CampObjectParts::SetWeightPos(int weight, float defaultZ) {
   Vec3 position = GetTransform().WorldPosition();
-  position.z = m_IsFloorParts ? FLOOR_PARTS_Z : weight * 10 + CampManager::CAMP_Z_LIMIT + defaultZ;
+  position.z = m_IsFloorParts ? FLOOR_PARTS_Z : weight * 10 + CAMP_Z_LIMIT + defaultZ;
   GetTransform().SetWorldPosition(position);
 }
 

@@ -1,7 +1,7 @@
 #include "screens/room/camp_object_parts_group.h"
 
 #include "engine/input/collider.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_object_parts.h"
 
 namespace tunora {
@@ -93,7 +93,7 @@ int CampObjectPartsGroup::SetWeightPos(Vec2 refID, const std::vector<int>& weigh
     hasFloorParts = hasFloorParts || part->IsFloorParts();
   }
   Vec3 position = GetTransform().WorldPosition();
-  position.z = hasFloorParts ? FLOOR_PARTS_Z : weight * 10 + CampManager::CAMP_Z_LIMIT;
+  position.z = hasFloorParts ? FLOOR_PARTS_Z : weight * 10 + CAMP_Z_LIMIT;
   GetTransform().SetWorldPosition(position);
   for (int i = 0; i < std::ssize(m_ObjectParts); ++i) {
     if (m_ObjectParts[i]) m_ObjectParts[i]->SetWeightPos(weightAt(m_ObjectParts[i]), GetDefaultPartsPos(i).z);

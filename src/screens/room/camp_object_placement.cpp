@@ -8,7 +8,6 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_growth.h"
@@ -717,10 +716,10 @@ int CampObjectPlacement::SelectedCommandLayout(const Ref<CampObject>& object) co
   if (!growth) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
   // Only one object levels up at a time, and it is finished in its own room.
   bool here = true;
-  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO) {
+  if (const Shared<CampDTO>& camp = m_room.camp) {
     const auto entry = camp->LevelupSetupObjectDictionary.find(object->ObjectData()->master_code);
     here = entry == camp->LevelupSetupObjectDictionary.end() || !entry->second ||
-           entry->second->RoomIndex == CampManager::CurrentRoomIndex;
+           entry->second->RoomIndex == m_room.roomIndex;
   }
   if (!growth->IsPossibleLevelUp() || !here) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
   if (growth->IsBuilding()) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP;

@@ -6,8 +6,8 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_growth.h"
@@ -74,7 +74,7 @@ void CampObjectPresentBox::Initialize(int level) {
                           popup->Initialize(data->GetRoomPopItemLevelMasterDTO());
                           popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
                           Vec3 world = popup->GetTransform().WorldPosition();
-                          world.z = CampManager::CAMP_Z_LIMIT - 10;
+                          world.z = CAMP_Z_LIMIT - 10;
                           popup->GetTransform().SetWorldPosition(world);
                           if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
                           // The balloon's pictures may arrive after the server's count: it shows what waits by then.
@@ -131,8 +131,8 @@ void CampObjectPresentBox::OnUpdate() {
   const int counted = ReceivePopItemQuantity + static_cast<int>(over / BaseRemainPopItemReceiveSec);
   ReceivePopItemQuantity = std::min(counted, BaseReceivePopItemQuantity);
   if (counted >= BaseReceivePopItemQuantity) over = 0;
-  if (CampManager::StaticCampDTO) {
-    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+  if (m_growth.camp) {
+    const auto& setups = m_growth.camp->SetupObjectDictionary;
     if (const auto found = setups.find(m_ObjectMasterCode); found != setups.end() && found->second)
       found->second->ReceivePopItemQuantity = ReceivePopItemQuantity;
   }
@@ -161,7 +161,7 @@ void CampObjectPresentBox::SetPresentBoxItemPopupTransform() {
   const auto object = GetComponent<CampObject>();
   if (!object || !m_Popup) return;
   const Vec2 offset = PopupOffset();
-  const float z = CampManager::CAMP_Z_LIMIT - 10;
+  const float z = CAMP_Z_LIMIT - 10;
   switch (object->RotateState()) {
     case CampObject::RotatePattern::ROTATE_0:
       m_Popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, z));
@@ -184,7 +184,7 @@ void CampObjectPresentBox::LevelUpEnd() {
       const Vec2 offset = m_PopupPosOffsets[grade - 1];
       m_Popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
       Vec3 world = m_Popup->GetTransform().WorldPosition();
-      world.z = CampManager::CAMP_Z_LIMIT - 10;
+      world.z = CAMP_Z_LIMIT - 10;
       m_Popup->GetTransform().SetWorldPosition(world);
     }
   }
@@ -248,7 +248,7 @@ void CampObjectTimeLimitReceive::SetUp() {
                           popup->Initialize(data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
                           popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
                           Vec3 world = popup->GetTransform().WorldPosition();
-                          world.z = CampManager::CAMP_Z_LIMIT - 10;
+                          world.z = CAMP_Z_LIMIT - 10;
                           popup->GetTransform().SetWorldPosition(world);
                           if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
                           ActivePopup();

@@ -11,6 +11,7 @@ class SpriteRenderer;
 namespace tunora {
 
 class CampObject;
+class CampDTO;
 class CampObjectReceiveItemPopup;
 class CampSetupObjectDTO;
 class RoomPopItemLevelMasterDTO;
@@ -26,6 +27,8 @@ class CampObjectPresentBox : public BaseView {
 
   /// What the object's growth part tells and does for its box.
   struct Growth {
+    /// The rooms' record, whose placed object follows the items waiting.
+    Shared<CampDTO> camp;
     /// Whether a level-up is being built or waits to be completed.
     std::function<bool()> isBusy;
     /// The level, from 1, and the grade that it shows.

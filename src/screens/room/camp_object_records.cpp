@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
-#include "screens/room/camp_manager.h"
 
 namespace tunora {
 
@@ -56,15 +55,14 @@ void CampObjectRecords::ObjectQuantityUpdate(const Shared<CampObjectData>& data,
   data->roomObjectPurchaseQuantity += getNum;
   if (data->IsWallOrFloor()) return;
   data->roomObjectUseQuantity += useNum;
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  if (!camp) return;
-  auto& possessions = camp->PossessionObjectDictionary;
+  if (!m_camp) return;
+  auto& possessions = m_camp->PossessionObjectDictionary;
   auto found = possessions.find(data->master_code);
   if (found == possessions.end()) {
     if (!shop_dto) return;
     found = possessions.emplace(data->master_code, MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
   }
-  found->second->SetRoomObjectUseQuantity(CampManager::CurrentRoomIndex, data->roomObjectUseQuantity);
+  found->second->SetRoomObjectUseQuantity(m_roomIndex, data->roomObjectUseQuantity);
 }
 
 bool CampObjectRecords::HasObjectID(int id) const {

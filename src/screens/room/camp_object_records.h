@@ -6,12 +6,19 @@
 
 namespace tunora {
 
+class CampDTO;
 class CampShopBuyDTO;
 
 /// The room's records of objects: the catalogue of the player's objects and the shop's, the numbers that the placed
 /// objects take, and the counts that purchases, sets and put-aways change.
 class CampObjectRecords {
  public:
+  /// The rooms' record, whose possessions follow the counts, and the room shown (from 1), whose use they count.
+  void SetRoom(Shared<CampDTO> camp, int roomIndex) {
+    m_camp = std::move(camp);
+    m_roomIndex = roomIndex;
+  }
+
   // The catalogues. A code is added once; the first record stays.
   void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data);
   Shared<CampObjectData> GetCampObjectData(const std::string& code) const;
@@ -42,6 +49,8 @@ class CampObjectRecords {
   std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
   std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
   std::vector<int> m_ObjectIDList;
+  Shared<CampDTO> m_camp;
+  int m_roomIndex = 0;
 };
 
 }  // namespace tunora

@@ -9,6 +9,7 @@
 namespace tunora {
 
 class CampChibiCharaManager;
+class CampDTO;
 class CampMotionDataManager;
 struct CampObjectLevelupCompDTO;
 struct CampObjectLevelupVO;
@@ -24,6 +25,9 @@ class UIIconBuilder;
 /// neither act on taps nor save.
 struct CampObjectRoom {
   bool isVisit = false;
+  /// The rooms of the player whose room is shown, and the one shown (from 1).
+  Shared<CampDTO> camp;
+  int roomIndex = 0;
   std::function<bool()> isTutorial;
   /// The stored room has been laid out.
   std::function<bool()> isLoaded;

@@ -11,7 +11,7 @@
 #include "records/system/push_notification_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_levelup_popup.h"
@@ -176,7 +176,7 @@ void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bo
     const std::vector<Ref<CampObjectPartsGroup>>& groups = targetObject->PartsGroups();
     if (groups.size() == 1 && groups[0]) offset.x *= groups[0]->GetTransform().LocalScale().x;
     const Vec3 at = object->GetTransform().WorldPosition() + offset;
-    m_LvUpEffect->GetTransform().SetWorldPosition(Vec3(at.x, at.y, CampManager::CAMP_Z_LIMIT - 10));
+    m_LvUpEffect->GetTransform().SetWorldPosition(Vec3(at.x, at.y, CAMP_Z_LIMIT - 10));
     m_LvUpEffect->SetActive(true);
     if (const auto animator = m_LvUpEffect->GetComponent<Animator>()) animator->PlayFrom(animator->StateName(), 0);
     m_LevelUpFunc = std::move(level_up_func);
@@ -265,7 +265,7 @@ void CampObjectWork::PosSetEffect(const Ref<CampObject>& obj) {
   const Ref<GameObject> effect = m_SetEffect->Clone(parent);
   effect->SetActive(true);
   const Vec3 at = obj->GetTransform().LocalPosition() + CenterOffset(*obj);
-  effect->GetTransform().SetLocalPosition(Vec3(at.x, at.y, CampManager::CAMP_Z_LIMIT - 10));
+  effect->GetTransform().SetLocalPosition(Vec3(at.x, at.y, CAMP_Z_LIMIT - 10));
   effect->GetTransform().SetLocalScale(Vec3(SET_EFFECT_SCALE, SET_EFFECT_SCALE, SET_EFFECT_SCALE));
   if (const auto animator = effect->GetComponent<Animator>()) m_PosSetEffects.push_back(animator);
 }
@@ -414,14 +414,14 @@ void CampObjectWork::LimitedEffectCheck() {
 }
 
 void CampObjectWork::RestoreObjectTimers() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  const Shared<CampDTO>& camp = m_room.camp;
   if (!camp) return;
   for (const Ref<CampObject>& object : Placed()) {
     if (!object || !object->ObjectData()) continue;
     const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->master_code);
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
     const CampSetupObjectDTO& setup = *found->second;
-    if (setup.RoomIndex != CampManager::CurrentRoomIndex) continue;
+    if (setup.RoomIndex != m_room.roomIndex) continue;
     if (const Ref<CampObjectTimeLimitReceive> limited = object->TimeLimitReceive()) {
       limited->SetCampSetupObjedtDTO(found->second);
       limited->ActivePopup();

@@ -28,7 +28,6 @@
 #include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/camp_receive_info_popup.h"
 #include "screens/room/camp_refusal.h"
-#include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -236,7 +235,7 @@ Action<> CampProduction::EventRewardStep(std::vector<Shared<EventRewardDTO>> eve
     Action<> loaded = HoldLoadingView().AsCallback();
     Preload(packs, Bind(this, [this, eventRewards, loaded] {
               loaded();
-              if (m_room.popups) m_room.popups->EventRewardDialogOpen(eventRewards);
+              if (m_room.eventRewards) m_room.eventRewards(eventRewards);
             }));
   });
 }
@@ -328,8 +327,9 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
   std::vector<CampObjectReceiveItemDTO> items;
   for (const CampObjectReceiveDataDTO& data : datas)
     for (const CampObjectReceiveItemDTO& item : data.pop_items) items.push_back(item);
-  const Ref<tunora::PopUpManager> popups = m_room.popups;
-  if (isReceiveAll && !items.empty() && popups && popups->ReceiveAllPopup()) {
+  const auto receiveAll = [this] { return m_room.receiveAll ? m_room.receiveAll() : nullptr; };
+  const auto collectItems = [this] { return m_room.collectItems ? m_room.collectItems() : nullptr; };
+  if (isReceiveAll && !items.empty() && receiveAll()) {
     // One row for each item, in the order it first came.
     std::vector<std::pair<Shared<ItemMasterDTO>, int>> totals;
     bool presentBox = false;
@@ -346,26 +346,27 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
     PackPaths packs;
     for (const auto& [master, quantity] : totals) packs.push_back(master->AssetBundleName());
     const std::array points{eventTotalPoint, eventUsablePoint};
-    Preload(packs, Bind(this, [this, popups, totals, presentBox, points, eventRewards] {
-              const Ref<CampReceiveAllPopup> popup = popups->ReceiveAllPopup();
+    Preload(packs, Bind(this, [this, receiveAll, totals, presentBox, points, eventRewards] {
+              const Ref<CampReceiveAllPopup> popup = receiveAll();
               if (!popup) return;
               popup->SetIsPresentBox(presentBox);
               popup->Setup(m_room.icons(), totals, points, EventRewardStep(eventRewards));
-              popups->Open(CampPopup::ReceiveAll);
+              m_room.popups.Open(CampPopup::ReceiveAll);
             }));
-  } else if (!isReceiveAll && !items.empty() && popups && popups->CollectItemMenu() && m_room.canvas &&
-             m_room.canvas->MainMenu()) {
+  } else if (!isReceiveAll && !items.empty() && collectItems() && m_room.canvas && m_room.canvas->MainMenu()) {
     // The items' icons come from their packs.
     PackPaths packs;
     for (const CampObjectReceiveItemDTO& item : items)
       if (item.ItemMaster && std::ranges::find(packs, item.ItemMaster->AssetBundleName()) == packs.end())
         packs.push_back(item.ItemMaster->AssetBundleName());
-    Preload(packs, Bind(this, [this, popups, items, eventRewards, eventTotalPoint, eventUsablePoint] {
-              if (!popups->CollectItemMenu() || !m_room.canvas->MainMenu()) return;
-              popups->CollectItemMenu()->Setup(items, EventRewardStep(eventRewards));
+    Preload(packs, Bind(this, [this, collectItems, items, eventRewards, eventTotalPoint, eventUsablePoint] {
+              const Ref<CampCollectItemMenu> list = collectItems();
+              if (!list || !m_room.canvas->MainMenu()) return;
+              list->Setup(items, EventRewardStep(eventRewards));
               int pattern = -1;
-              if (eventTotalPoint >= 1 && popups->CampReceiveInfoPopUp()) {
-                popups->CampReceiveInfoPopUp()->Setup(eventTotalPoint, eventUsablePoint);
+              const Ref<CampReceiveInfoPopup> info = m_room.receiveInfo ? m_room.receiveInfo() : nullptr;
+              if (eventTotalPoint >= 1 && info) {
+                info->Setup(eventTotalPoint, eventUsablePoint);
                 pattern = 0;
               }
               m_room.canvas->MainMenu()->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU,

@@ -4,16 +4,19 @@
 
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_object_room.h"
+#include "screens/room/camp_popup.h"
 
 namespace tunora {
 
 class CampCanvasManager;
+class CampCollectItemMenu;
 class CampDTO;
 class CampObjectManager;
 class EventRewardDTO;
 class ItemDTO;
 class LoginDTO;
-class PopUpManager;
+class CampReceiveAllPopup;
+class CampReceiveInfoPopup;
 struct CampObjectReceiveDataDTO;
 
 /// The room's works and production as the server keeps them: level-ups started, cancelled and finished, production
@@ -42,8 +45,14 @@ class CampProduction : public BasePage {
     std::function<Ref<UIIconBuilder>()> icons;
     // The parts that show what was collected, and the placed objects whose boxes start again.
     Ref<CampCanvasManager> canvas;
-    Ref<tunora::PopUpManager> popups;
     Ref<CampObjectManager> objects;
+    /// The popups' table, and the popups that are filled before they open, once the interface stands.
+    CampPopups popups;
+    std::function<Ref<CampReceiveAllPopup>()> receiveAll;
+    std::function<Ref<CampCollectItemMenu>()> collectItems;
+    std::function<Ref<CampReceiveInfoPopup>()> receiveInfo;
+    /// Shows the rewards that event points have reached.
+    Action<std::vector<Shared<EventRewardDTO>>> eventRewards;
   };
   void Setup(Room room) { m_room = std::move(room); }
   /// Hands the placed objects the requests, the notifications and the drop of timers.

@@ -10,7 +10,6 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_manager.h"
 
 namespace tunora {
 namespace {
@@ -26,15 +25,16 @@ DESCRIBE(CampSelectContents) {
                   m_UnlockUserRank, m_Button);
 }
 
-void CampSelectContents::Initialize(int roomIndex, RoomPictureOf pictureOf) {
+void CampSelectContents::Initialize(Shared<CampDTO> camp, int roomIndex, bool shown, RoomPictureOf pictureOf) {
+  m_camp = std::move(camp);
   m_RoomIndex = roomIndex;
+  m_shown = shown;
   m_PictureOf = std::move(pictureOf);
   UpdateContent();
 }
 
 void CampSelectContents::UpdateContent() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  const Shared<CampParamDTO> room = camp ? camp->GetCampParam(m_RoomIndex) : nullptr;
+  const Shared<CampParamDTO> room = m_camp ? m_camp->GetCampParam(m_RoomIndex) : nullptr;
   if (!room) return;
   m_ContentIndex = room->Index();
   if (m_PictureOf)
@@ -43,9 +43,8 @@ void CampSelectContents::UpdateContent() {
   m_MySpaceName->Settings().richText = false;
   m_MySpaceName->SetText(room->Name().empty() ? Format(GetText("camp_select_contents/my_space"), m_RoomIndex)
                                               : room->Name());
-  const bool current = m_RoomIndex == CampManager::CurrentRoomIndex;
-  m_ButtonModal->SetActive(current);
-  m_MainTag->SetActive(current);
+  m_ButtonModal->SetActive(m_shown);
+  m_MainTag->SetActive(m_shown);
   m_MainModal->SetActive(room->Index() == 0);
   m_IsMain->SetActive(room->IsMain());
   m_IsLock->SetActive(!room->IsActive);
@@ -63,8 +62,10 @@ DESCRIBE(CampSelector) {
   ACTIONS(ListShowSwicher);
 }
 
-void CampSelector::Initialize(RoomPictureOf pictureOf) {
-  UpdateMySpaceName(CampManager::CurrentRoomIndex);
+void CampSelector::Initialize(Shared<CampDTO> camp, int shownRoom, RoomPictureOf pictureOf) {
+  m_camp = std::move(camp);
+  m_shownRoom = shownRoom;
+  UpdateMySpaceName(shownRoom);
   m_BaseContent->Owner().SetActive(false);
   for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) {
     const Ref<CampSelectContents> row = Clone(m_BaseContent, m_ContentsParent->GetObject());
@@ -72,7 +73,7 @@ void CampSelector::Initialize(RoomPictureOf pictureOf) {
     row->GetTransform().SetLocalPosition(Vec3(0));
     row->GetTransform().SetLocalScale(1);
     row->Owner().SetActive(true);
-    row->Initialize(index, pictureOf);
+    row->Initialize(m_camp, index, index == shownRoom, pictureOf);
     m_Contents.push_back(row);
   }
   if (const Ref<VerticalLayout> layout = m_ContentsParent->Owner().GetComponent<VerticalLayout>()) {
@@ -87,8 +88,8 @@ void CampSelector::Initialize(RoomPictureOf pictureOf) {
 }
 
 void CampSelector::UpdateMySpaceName(int roomIndex) {
-  if (roomIndex != CampManager::CurrentRoomIndex || !CampManager::StaticCampDTO) return;
-  const Shared<CampParamDTO> room = CampManager::StaticCampDTO->GetCampParam(roomIndex);
+  if (roomIndex != m_shownRoom || !m_camp) return;
+  const Shared<CampParamDTO> room = m_camp->GetCampParam(roomIndex);
   if (!room) return;
   for (const Ref<Text>& name : m_MainMySpaceNames) {
     name->Settings().richText = false;

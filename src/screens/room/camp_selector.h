@@ -12,12 +12,15 @@ class Text;
 
 namespace tunora {
 
+class CampDTO;
+
 /// One room of the selector: its picture, name, marks and the rank that opens it. A tap shows that room.
 class CampSelectContents : public BaseView {
   COMPONENT(CampSelectContents, BaseView);
 
  public:
-  void Initialize(int roomIndex, RoomPictureOf pictureOf);
+  /// Room `roomIndex` of that record of the rooms; `shown` when it is the room on screen.
+  void Initialize(Shared<CampDTO> camp, int roomIndex, bool shown, RoomPictureOf pictureOf);
   void UpdateContent();
   int RoomIndex() const { return m_RoomIndex; }
   int ContentIndex() const { return m_ContentIndex; }
@@ -34,6 +37,8 @@ class CampSelectContents : public BaseView {
   Ref<Text> m_UnlockUserRank;
   Ref<Button> m_Button;
   int m_RoomIndex = 0;
+  bool m_shown = false;
+  Shared<CampDTO> m_camp;
   RoomPictureOf m_PictureOf;
 };
 
@@ -46,9 +51,9 @@ class CampSelector : public Component {
   /// A frame at least this high is unfolded.
   static constexpr float UNFOLDED_HEIGHT = 600;  // pixels of the 1280 x 720 canvas
 
-  /// Makes the ten rows and shows the current room's name.
-  /// Makes the rows, which show the rooms' pictures that `pictureOf` gives.
-  void Initialize(RoomPictureOf pictureOf);
+  /// Makes the ten rows of that record of the rooms, which show the rooms' pictures that `pictureOf` gives, and shows
+  /// the name of the room shown (from 1).
+  void Initialize(Shared<CampDTO> camp, int shownRoom, RoomPictureOf pictureOf);
   void UpdateMySpaceName(int roomIndex);
   void SetShowState(bool show);
   /// Folds at once.
@@ -75,6 +80,8 @@ class CampSelector : public Component {
   Ref<Button> m_settingMenuButton;
   TaskHandle m_ListCoroutine;
   std::vector<Ref<CampSelectContents>> m_Contents;
+  Shared<CampDTO> m_camp;
+  int m_shownRoom = 0;
 };
 
 }  // namespace tunora

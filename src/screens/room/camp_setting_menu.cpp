@@ -15,7 +15,6 @@
 #include "scenes/input/common_keyboard.h"
 #include "screens/room/camp_data_control.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
 #include "screens/room/camp_object_effect_menu.h"
 
@@ -27,10 +26,6 @@ using LocalizationManager::GetText;
 constexpr int NO_UNLOCK_RANK = 999;
 constexpr char NO_DATE[] = "---";
 
-Shared<CampParamDTO> Room(int roomIndex) {
-  return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampParam(roomIndex) : nullptr;
-}
-
 }  // namespace
 
 // ---- A row
@@ -40,8 +35,10 @@ DESCRIBE(CampControlContent) {
                   m_SwitchModal, m_MainModal, m_UnlockUserRank);
 }
 
-void CampControlContent::Initialize(Action<int, int> openMenu, int roomIndex, RoomPictureOf pictureOf) {
+void CampControlContent::Initialize(Action<int, int> openMenu, CampRoomsShown rooms, int roomIndex,
+                                    RoomPictureOf pictureOf) {
   m_openMenu = std::move(openMenu);
+  m_rooms = std::move(rooms);
   m_RoomIndex = roomIndex;
   m_PictureOf = std::move(pictureOf);
   UpdateContent();
@@ -54,11 +51,11 @@ std::string CampControlContent::UnmadeRoomName(int roomIndex) {
 }
 
 void CampControlContent::UpdateContent() {
-  const Shared<CampParamDTO> room = Room(m_RoomIndex);
+  const Shared<CampParamDTO> room = m_rooms.Room(m_RoomIndex);
   if (!room) return;
   if (m_PictureOf)
     m_PictureOf(m_RoomIndex, Bind(this, [this](Shared<Sprite> sprite) { m_Thumbnail->SetSprite(std::move(sprite)); }));
-  m_CurrentTag->SetActive(m_RoomIndex == CampManager::CurrentRoomIndex);
+  m_CurrentTag->SetActive(m_RoomIndex == m_rooms.shownRoom);
   m_MainTag->SetActive(room->IsMain());
   m_LastUodateInfo->SetText(room->Index() != 0 ? CampSettingMenuManager::DateTimeString(room->LastUpdatedAt())
                                                : NO_DATE);
@@ -66,8 +63,7 @@ void CampControlContent::UpdateContent() {
   m_UnlockUserRank->Owner().SetActive(room->UnlockUserRank != NO_UNLOCK_RANK);
   if (room->UnlockUserRank != NO_UNLOCK_RANK)
     m_UnlockUserRank->SetText(Format(GetText("camp_control_contents/release_with_user_rank"), room->UnlockUserRank));
-  if (!m_MainModal->IsActiveSelf())
-    m_SwitchModal->SetActive(room->Index() == 0 || m_RoomIndex == CampManager::CurrentRoomIndex);
+  if (!m_MainModal->IsActiveSelf()) m_SwitchModal->SetActive(room->Index() == 0 || m_RoomIndex == m_rooms.shownRoom);
   m_MySpaceName->Settings().richText = false;
   m_MySpaceName->SetText(room->Index() != 0 ? room->Name() : UnmadeRoomName(m_RoomIndex));
   m_BeforeName = m_MySpaceName->GetText();
@@ -89,10 +85,11 @@ DESCRIBE(CampSettingMenu) {
   FIELDS(m_EffectObjectMenuButton);
 }
 
-void CampSettingMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf) {
+void CampSettingMenu::Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf) {
+  m_rooms = std::move(rooms);
   m_popups = std::move(popups);
   m_DisclosureSettingButton->OnClick().Add(this, [this] {
-    const int main = CampManager::StaticCampDTO ? CampManager::StaticCampDTO->MainMySpaceIndex : 0;
+    const int main = m_rooms.camp ? m_rooms.camp->MainMySpaceIndex : 0;
     if (m_popups.controlMenu) m_popups.controlMenu(CampDataControlMenu::UI_DISCLOSURE_SETTING, main);
   });
   if (m_EffectObjectMenuButton)
@@ -107,7 +104,7 @@ void CampSettingMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf)
     row->GetTransform().SetLocalPosition(Vec3(0));
     row->GetTransform().SetLocalScale(1);
     row->Owner().SetActive(true);
-    row->Initialize(m_popups.controlMenu, index, pictureOf);
+    row->Initialize(m_popups.controlMenu, m_rooms, index, pictureOf);
     m_Contents.push_back(row);
   }
   float height = CampDTO::ROOM_COUNT * m_ControlContentBase->GetTransform().SizeDelta().y + 60;
@@ -141,11 +138,11 @@ DESCRIBE(CampSettingMenuManager) {
 void CampSettingMenuManager::Initialize(Page page) {
   m_page = std::move(page);
   AddViewEventHandler(UpdateContentData, [this](int roomIndex) { m_SettingMenu->UpdateContent(roomIndex); });
-  m_SettingMenu->Initialize(m_page.popups, m_page.pictureOf);
-  if (m_EffectMenu) m_EffectMenu->Initialize(m_page.popups.table, m_page.icons);
+  m_SettingMenu->Initialize(m_page.rooms, m_page.popups, m_page.pictureOf);
+  if (m_EffectMenu) m_EffectMenu->Initialize(m_page.rooms, m_page.popups.table, m_page.icons);
   m_NameEntry->Initialize(m_KeyBoard);
-  m_ControlMenu->Initialize(m_page.popups, m_page.pictureOf);
-  m_ControlCheck->Initialize(m_page.popups, m_page.pictureOf, m_page.pictureOfText);
+  m_ControlMenu->Initialize(m_page.rooms, m_page.popups, m_page.pictureOf);
+  m_ControlCheck->Initialize(m_page.rooms, m_page.popups, m_page.pictureOf, m_page.pictureOfText);
 }
 
 std::string CampSettingMenuManager::DateTimeString(const DateTime& time) {
@@ -159,7 +156,7 @@ void CampSettingMenuManager::SwitchCampMenuState(int type) {
 }
 
 void CampSettingMenuManager::ShowNameOfShownRoom(int roomIndex, const std::string& name) {
-  if (roomIndex != CampManager::CurrentRoomIndex) return;
+  if (roomIndex != m_page.rooms.shownRoom) return;
   if (const Ref<Text> shown = m_page.shownName ? m_page.shownName() : nullptr) shown->SetText(name);
 }
 
@@ -171,31 +168,32 @@ void CampSettingMenuManager::DecideMyRoomName() {
     m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
     return;
   }
-  const Shared<CampParamDTO> room = Room(roomIndex);
+  const Shared<CampParamDTO> room = m_page.rooms.Room(roomIndex);
   if (!room) return;
   const Action<> loading = HoldLoadingView().AsCallback();
   room->SetName(newName);
-  CampManager::StaticCampDTO->SetCampParam(roomIndex, room);
-  DispatchViewEvent(CampEvent::UpdateCampSetting, roomIndex,
-                    Action<std::string>(Bind(this,
-                                             [this, roomIndex, oldName, newName, loading](const std::string& error) {
-                                               m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
-                                               if (error.empty()) {
-                                                 ShowNameOfShownRoom(roomIndex, newName);
-                                                 m_SettingMenu->UpdateContent(roomIndex);
-                                               } else {
-                                                 DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
-                                                 if (const Shared<CampParamDTO> refused = Room(roomIndex)) {
-                                                   refused->SetName(oldName);
-                                                   CampManager::StaticCampDTO->SetCampParam(roomIndex, refused);
-                                                 }
-                                                 m_NameEntry->Cancel();
-                                                 ShowNameOfShownRoom(roomIndex, oldName);
-                                                 m_SettingMenu->UpdateContent(roomIndex);
-                                               }
-                                               loading();
-                                             })),
-                    Action<>(Bind(this, [loading] { loading(); })));
+  m_page.rooms.camp->SetCampParam(roomIndex, room);
+  DispatchViewEvent(
+      CampEvent::UpdateCampSetting, roomIndex,
+      Action<std::string>(Bind(this,
+                               [this, roomIndex, oldName, newName, loading](const std::string& error) {
+                                 m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
+                                 if (error.empty()) {
+                                   ShowNameOfShownRoom(roomIndex, newName);
+                                   m_SettingMenu->UpdateContent(roomIndex);
+                                 } else {
+                                   DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
+                                   if (const Shared<CampParamDTO> refused = m_page.rooms.Room(roomIndex)) {
+                                     refused->SetName(oldName);
+                                     m_page.rooms.camp->SetCampParam(roomIndex, refused);
+                                   }
+                                   m_NameEntry->Cancel();
+                                   ShowNameOfShownRoom(roomIndex, oldName);
+                                   m_SettingMenu->UpdateContent(roomIndex);
+                                 }
+                                 loading();
+                               })),
+      Action<>(Bind(this, [loading] { loading(); })));
 }
 
 void CampSettingMenuManager::CancelNameEntry() {

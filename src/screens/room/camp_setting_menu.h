@@ -26,7 +26,7 @@ class CampControlContent : public BaseView {
 
  public:
   /// `openMenu` opens the menu of a form (`CampDataControlMenu::ControlMenuUIType`) for a room.
-  void Initialize(Action<int, int> openMenu, int roomIndex, RoomPictureOf pictureOf);
+  void Initialize(Action<int, int> openMenu, CampRoomsShown rooms, int roomIndex, RoomPictureOf pictureOf);
   void UpdateContent();
   const std::string& MySpaceName() const;
   /// What a room that has not been made is called until it is named.
@@ -46,6 +46,7 @@ class CampControlContent : public BaseView {
   Ref<GameObject> m_MainModal;
   Ref<Text> m_UnlockUserRank;
   Action<int, int> m_openMenu;
+  CampRoomsShown m_rooms;
   int m_RoomIndex = 0;
   RoomPictureOf m_PictureOf;
 };
@@ -55,7 +56,7 @@ class CampSettingMenu : public BaseView {
   COMPONENT(CampSettingMenu, BaseView);
 
  public:
-  void Initialize(CampRoomPopups popups, RoomPictureOf pictureOf);
+  void Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf);
   /// Refreshes that room's row and the selector's.
   void UpdateContent(int roomIndex);
   void OpenMenu();
@@ -67,6 +68,7 @@ class CampSettingMenu : public BaseView {
   Ref<ScrollView> m_ScrollRect;
   Ref<Transform> m_ContentParent;
   Ref<CampControlContent> m_ControlContentBase;
+  CampRoomsShown m_rooms;
   CampRoomPopups m_popups;
   std::vector<Ref<CampControlContent>> m_Contents;
 };
@@ -81,6 +83,7 @@ class CampSettingMenuManager : public BasePage {
 
   /// What the room and its main menu tell and do for the page.
   struct Page {
+    CampRoomsShown rooms;
     /// The room setting's popups and the operations that fill them.
     CampRoomPopups popups;
     CampMenuStateSwitch switchState;

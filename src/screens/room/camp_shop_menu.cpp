@@ -2,18 +2,16 @@
 
 #include "engine/text/text.h"
 #include "records/room/camp_object_dto.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_shop_purchase_check.h"
 
 namespace tunora {
 namespace {
 
-using Menu = CampMainMenu::CampMenuType;
-using State = CampObjectManager::ControlState;
+using MenuType = CampMenuType;
+using State = CampObjectPlacement::ControlState;
 using Command = CampObjectControlMenu::CommandID;
 
 }  // namespace
@@ -44,44 +42,37 @@ void CampShopMenu::SaveCheck() {
 void CampShopMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) {
   if (!data) return;
   if (texture && !data->iconTexture) data->iconTexture = texture;
-  m_ObjectManager->AddObject(data, Bind(this, [this, data](Ref<GameObject> node) {
-                               if (!node) return;
-                               switch (data->objectType) {
-                                 case RoomObjectType::ROOM_BG: m_NowShopCommand = Command::COMMAND_SHOP_BG_STEP; break;
-                                 case RoomObjectType::ROOM_BASE:
-                                   m_NowShopCommand = Command::COMMAND_SHOP_FOUNDATION_STEP;
-                                   break;
-                                 case RoomObjectType::ROOM_WALL:
-                                   m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_1;
-                                   break;
-                                 case RoomObjectType::ROOM_FLOOR:
-                                   m_NowShopCommand = Command::COMMAND_SHOP_FLOOR_STEP;
-                                   break;
-                                 case RoomObjectType::ROOM_OBJECT:
-                                   if (data->targetType != 1) {
-                                     m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_2;
-                                     break;
-                                   }
-                                   m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP;
-                                   if (!m_room.isTutorial()) {
-                                     if (const auto object = node->GetComponent<CampObject>()) {
-                                       object->IsMine = false;
-                                       if (object->IsPartitionObject())
-                                         m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP_SPIN;
-                                     }
-                                   }
-                                   break;
-                               }
-                               m_MainMenu->SwitchObjectControlMenu(m_NowShopCommand);
-                               m_ObjectManager->SetIsShopObjectControl(true);
-                             }));
+  m_objects.add(data, Bind(this, [this, data](Ref<GameObject> node) {
+                  if (!node) return;
+                  switch (data->objectType) {
+                    case RoomObjectType::ROOM_BG: m_NowShopCommand = Command::COMMAND_SHOP_BG_STEP; break;
+                    case RoomObjectType::ROOM_BASE: m_NowShopCommand = Command::COMMAND_SHOP_FOUNDATION_STEP; break;
+                    case RoomObjectType::ROOM_WALL: m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_1; break;
+                    case RoomObjectType::ROOM_FLOOR: m_NowShopCommand = Command::COMMAND_SHOP_FLOOR_STEP; break;
+                    case RoomObjectType::ROOM_OBJECT:
+                      if (data->targetType != 1) {
+                        m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_2;
+                        break;
+                      }
+                      m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP;
+                      if (!m_room.isTutorial()) {
+                        if (const auto object = node->GetComponent<CampObject>()) {
+                          object->IsMine = false;
+                          if (object->IsPartitionObject()) m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP_SPIN;
+                        }
+                      }
+                      break;
+                  }
+                  m_menu.switchControlMenu(m_NowShopCommand);
+                  m_objects.setFromShop(true);
+                }));
 }
 
 void CampShopMenu::CancelPurchase() {
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, 0);
-  m_MainMenu->SwitchObjectControlMenu(m_NowShopCommand);
-  m_MainMenu->SetMessage(m_ObjectManager->CurrentFloorData() || m_ObjectManager->CurrentWallData(), false);
-  m_ObjectManager->SetState(State::STATE_CANCEL);
+  m_menu.switchState(MenuType::CAMP_MENU_PURCHASE, 0);
+  m_menu.switchControlMenu(m_NowShopCommand);
+  m_menu.message(m_objects.isFloorOrWallInHand(), false);
+  m_objects.setState(State::STATE_CANCEL);
 }
 
 void CampShopMenu::AgreePurchase() {
@@ -95,16 +86,16 @@ void CampShopMenu::AgreePurchase() {
 void CampShopMenu::TutorialPurchase() {
   if (!m_CurrentObjectData) return;
   m_room.fundsChanged(m_room.gold() - m_CurrentObjectData->purchaseGoldValue, m_room.gems());
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, -1);
-  m_ObjectManager->LateSetupObject(true, false);
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
+  m_menu.switchState(MenuType::CAMP_MENU_PURCHASE, -1);
+  m_objects.lateSetup(true, false);
+  m_menu.switchState(MenuType::CAMP_MENU_PURCHASE_RESULT, -1);
   EndPurchaseInHand();
   m_CurrentObjectData = nullptr;
 }
 
 void CampShopMenu::AgreePurchase(bool purchaseContinue, int fund_type) {
   if (!m_CurrentObjectData) return;
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, -1);
+  m_menu.switchState(MenuType::CAMP_MENU_PURCHASE, -1);
   const bool buyAndSet = m_PurchaseCheck && m_PurchaseCheck->IsBuyAndSet();
   m_room.buy(m_CurrentObjectData, 1, fund_type,
              Bind(this, [this, purchaseContinue,
@@ -121,48 +112,48 @@ void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseC
   shopRecord->roomObjectQuantity = bought->RoomObjectQuantity();
   shopRecord->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
   shopRecord->roomObjectLastGainAt = bought->RoomObjectLastGain();
-  if (const Shared<CampObjectData> owned = m_ObjectManager->GetCampObjectData(bought->RoomObjectMasterCode())) {
+  if (const Shared<CampObjectData> owned = m_objects.find(bought->RoomObjectMasterCode())) {
     int boughtCount = 1;
     bool newKind = false;
     if (owned->roomObjectQuantity != 0) {
       owned->roomObjectLastGainAt = bought->RoomObjectLastGain();
     } else {
       owned->SetObjectState(*bought);
-      if (const auto object = m_ObjectManager->CurrentObject()) object->SetObjectData(owned);
+      if (const auto object = m_objects.current()) object->SetObjectData(owned);
       boughtCount = 0;
       newKind = true;
     }
-    m_ObjectManager->ObjectQuantityUpdate(owned, boughtCount, setCount, bought);
+    m_objects.updateQuantity(owned, boughtCount, setCount, bought);
     owned->roomObjectQuantity = bought->RoomObjectQuantity();
     owned->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
     // A kind owned for the first time gets its entry in the storage.
     if (newKind) {
-      m_MainMenu->RefreshWarehouse();
+      m_menu.refreshWarehouse();
     } else {
-      m_MainMenu->UpdateContent(owned);
+      m_menu.updateStorageEntry(owned);
     }
     m_CurrentObjectData = owned;
   }
   UpdateContent(shopRecord);
 
   if (buyAndSet) {
-    m_ObjectManager->LateSetupObject(false, true);
+    m_objects.lateSetup(false, true);
     SetUpPresentBox();
     SetUpTimeLimitObject();
-  } else if (m_ObjectManager->CurrentObject()) {
-    m_ObjectManager->ReceiptObject(true, false, false, false, nullptr, {});
+  } else if (m_objects.current()) {
+    m_objects.putAway();
   } else {
-    m_ObjectManager->ResetNewFloorAndWall();
+    m_objects.dropNewFloorAndWall();
   }
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
+  m_menu.switchState(MenuType::CAMP_MENU_PURCHASE_RESULT, -1);
   EndPurchaseInHand();
   if (!purchaseContinue) m_CurrentObjectData = nullptr;
 }
 
 void CampShopMenu::EndPurchaseInHand() {
-  m_ObjectManager->AdoptPurchasedObject();
-  if (m_CanvasManager) m_CanvasManager->SetBaseUIEnableState(true);
-  m_MainMenu->SetMessage(false, false);
+  m_objects.adoptPurchased();
+  m_menu.enableBaseUI(true);
+  m_menu.message(false, false);
 }
 
 void CampShopMenu::SetUpPresentBox() {}
@@ -177,17 +168,17 @@ void CampShopMenu::BuyPulseGem() {
 }
 
 void CampShopMenu::ClosePurchaseResult() {
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
-  m_MainMenu->UpdateTotalObjectNum();
+  m_menu.switchState(MenuType::CAMP_MENU_PURCHASE_RESULT, -1);
+  m_menu.updateTotalCount();
   if (m_CurrentObjectData &&
       m_CurrentObjectData->roomObjectPurchaseQuantity < m_CurrentObjectData->roomObjectLimitQuantity) {
     ButtonAction(m_CurrentObjectData, nullptr);
-    m_ObjectManager->SetState(State::STATE_MOVE);
+    m_objects.setState(State::STATE_MOVE);
     return;
   }
   m_CurrentObjectData = nullptr;
-  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_SHOP, 0);
-  m_ObjectManager->SetState(State::STATE_SELECT);
+  m_menu.switchState(MenuType::CAMP_MENU_SHOP, 0);
+  m_objects.setState(State::STATE_SELECT);
 }
 
 }  // namespace tunora

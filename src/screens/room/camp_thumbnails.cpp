@@ -78,8 +78,8 @@ void CampThumbnails::SpriteFromBase64(const std::string& text, Action<Shared<Spr
 void CampThumbnails::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
   // A slot that holds no room has no picture to ask for.
   if (!m_isVisit && m_isEmptySlot && m_isEmptySlot(roomIndex)) return SpriteFromBase64("", std::move(callback));
-  const auto cached = Texts.find(std::to_string(roomIndex));
-  if (cached == Texts.end()) return;
+  const auto cached = m_texts.find(std::to_string(roomIndex));
+  if (cached == m_texts.end()) return;
   if (!cached->second.empty()) return SpriteFromBase64(cached->second, std::move(callback));
   AddRequest(roomIndex, std::move(callback));
 }
@@ -102,7 +102,7 @@ void CampThumbnails::OnUpdate() {
 Task CampThumbnails::RequestCapture(std::string key, int roomIndex) {
   const auto capture = co_await GetProxy<CampProxy>().RequestGetCapture(roomIndex, "");
   if (!capture) co_return;
-  Texts[key] = *capture;
+  m_texts[key] = *capture;
   const auto found = m_requests.find(key);
   if (found == m_requests.end()) co_return;
   auto callbacks = std::move(found->second.callbacks);

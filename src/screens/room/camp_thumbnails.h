@@ -18,10 +18,6 @@ class CampThumbnails : public BasePage {
   COMPONENT(CampThumbnails, BasePage);
 
  public:
-  /// The pictures as Base64 text (or a built-in picture's name), by room index in decimal. They outlive the scene,
-  /// until the next room's start-up fills them again.
-  static inline std::map<std::string, std::string> Texts;
-
   /// What the scene tells its pictures: whether this is a visit, and whether a room index of the own rooms holds no
   /// room yet.
   void Setup(bool isVisit, std::function<bool(int)> isEmptySlot);
@@ -30,8 +26,8 @@ class CampThumbnails : public BasePage {
 
   /// Every room's picture is unknown until set.
   void ForgetAll(int roomCount);
-  void Keep(int roomIndex, std::string text) { Texts[std::to_string(roomIndex)] = std::move(text); }
-  const std::string& TextOf(int roomIndex) { return Texts[std::to_string(roomIndex)]; }
+  void Keep(int roomIndex, std::string text) { m_texts[std::to_string(roomIndex)] = std::move(text); }
+  const std::string& TextOf(int roomIndex) { return m_texts[std::to_string(roomIndex)]; }
 
   /// The picture's camera shows the room for a frame.
   Task Ready();
@@ -68,6 +64,8 @@ class CampThumbnails : public BasePage {
 
   bool m_isVisit = false;
   std::function<bool(int)> m_isEmptySlot;
+  /// The pictures as Base64 text (or a built-in picture's name), by room index in decimal.
+  std::map<std::string, std::string> m_texts;
   std::map<std::string, Request> m_requests;
 };
 

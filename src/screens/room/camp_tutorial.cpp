@@ -17,7 +17,6 @@
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_shop_purchase_result.h"
 #include "screens/room/camp_tips.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -63,7 +62,6 @@ void CampTutorial::Begin() {
 
 // The targets, by the names that the lesson uses: the buttons that the parts bind in their layouts.
 void CampTutorial::CollectTargets() {
-  const Ref<tunora::PopUpManager>& popups = m_room.popups;
   auto& targets = m_Targets;
   if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu()) {
     targets["Shop"] = menu->ShopButton();
@@ -71,21 +69,21 @@ void CampTutorial::CollectTargets() {
   }
   if (const Ref<CampObjectControlMenu> bar = m_room.canvas->ObjectControlMenu())
     targets["SetObject"] = bar->SetCommand();
-  if (const auto* shop = popups->ShopPopup(); shop && shop->m_CampShopPopup) {
+  if (const Ref<CampShopMenuPopup> shop = m_room.shop ? m_room.shop() : nullptr) {
     // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
     targets["BuyObject"] = nullptr;
-    for (const auto& card : shop->m_CampShopPopup->GetComponentsInChildren<CampObjectContent>(Search::ActiveOnly)) {
+    for (const auto& card : shop->GetComponentsInChildren<CampObjectContent>(Search::ActiveOnly)) {
       if (card->ObjectData() && card->ObjectData()->master_code == TUTORIAL_OBJECT && card->GetBuyButton())
         targets["BuyObject"] = &card->GetBuyButton()->Owner();
     }
-    const Ref<CampShopPurchaseCheck> check = shop->m_CampShopPopup->CampShopPurchaseCheck();
+    const Ref<CampShopPurchaseCheck> check = shop->CampShopPurchaseCheck();
     targets["BuyButton"] = check && !check->TypeButtons().empty() ? check->TypeButtons()[0] : nullptr;
-    const Ref<CampShopPurchaseResult> result = shop->m_CampShopPopup->CampShopPurchaseResult();
+    const Ref<CampShopPurchaseResult> result = shop->CampShopPurchaseResult();
     targets["CloseButton"] = result ? result->CloseButton() : nullptr;
   }
-  if (const auto* info = popups->ObjectInfoPopup(); info && info->m_CampObjectInfo)
-    targets["Try"] = ObjectOf(info->m_CampObjectInfo->TryButton());
-  if (const Ref<CampGiftMenu> gifts = popups->GiftMenu()) {
+  if (const Ref<CampObjectInfo> info = m_room.objectInfo ? m_room.objectInfo() : nullptr)
+    targets["Try"] = ObjectOf(info->TryButton());
+  if (const Ref<CampGiftMenu> gifts = m_room.gifts ? m_room.gifts() : nullptr) {
     // A gift's row is there only while the player has a gift.
     const Ref<CampGiftSelectMenu> list = gifts->SelectPopUp();
     targets["GiftItem"] = list && !list->GiftContents().empty() && list->GiftContents()[0]
@@ -270,12 +268,12 @@ void CampTutorial::CreateTipsImage(const std::vector<TipsData>& tips, Action<> c
 }
 
 Task CampTutorial::SetupTips(std::string code) {
-  const auto* popup = m_room.popups->TipsPopup();
-  if (!m_Tips || m_Tips->empty() || !popup || !popup->m_CampTips) co_return;
+  const Ref<CampTips> popup = m_room.tips ? m_room.tips() : nullptr;
+  if (!m_Tips || m_Tips->empty() || !popup) co_return;
   // Without a picture of its own there would be nothing to tap through, and no end.
   if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
   bool ended = false;
-  popup->m_CampTips->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
+  popup->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
   if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
     menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS);
   while (!ended) co_await NextFrame{};

@@ -15,7 +15,10 @@ namespace tunora {
 class CampCameraManager;
 class CampCanvasManager;
 class LoginDTO;
-class PopUpManager;
+class CampGiftMenu;
+class CampObjectInfo;
+class CampShopMenuPopup;
+class CampTips;
 class TutorialGuide;
 struct CharacterRankupRewardsDTO;
 
@@ -35,8 +38,12 @@ class CampTutorial : public BasePage {
     Shared<tunora::LoginDTO> login;
     // The parts whose buttons the pointer goes to, and the camera that it keeps still.
     Ref<CampCanvasManager> canvas;
-    Ref<tunora::PopUpManager> popups;
     Ref<CampCameraManager> camera;
+    /// The shop, the object's information, the gifts and the tips, once the interface stands.
+    std::function<Ref<CampShopMenuPopup>()> shop;
+    std::function<Ref<CampObjectInfo>()> objectInfo;
+    std::function<Ref<CampGiftMenu>()> gifts;
+    std::function<Ref<CampTips>()> tips;
     /// The header's menu button and the global menu's character button, once they stand.
     std::function<Ref<GameObject>()> headerMenu;
     std::function<Ref<GameObject>()> characterButton;

@@ -11,25 +11,29 @@ namespace tunora {
 
 DESCRIBE(CampVisit) {}
 
+CampProxy::Visits& CampVisit::Visits() { return GetProxy<CampProxy>().RoomVisits(); }
+
 void CampVisit::SetVisited(Shared<FriendDTO> owner, int mainRoomIndex) {
   m_owner = std::move(owner);
   m_isFriend = m_owner && m_owner->IsFriend();
   m_mainRoomIndex = mainRoomIndex;
   if (!m_owner) return;
   // A random visit learns here whose room it is, so that a walk back through the visits names real players.
-  if (OwnerDisplayCodes.empty()) OwnerDisplayCodes.emplace_back();
-  OwnerDisplayCodes.back() = m_owner->DisplayCode();
+  std::vector<std::string>& owners = Visits().ownerDisplayCodes;
+  if (owners.empty()) owners.emplace_back();
+  owners.back() = m_owner->DisplayCode();
 }
 
 void CampVisit::VisitRandom() {
-  OwnerDisplayCodes.emplace_back();
-  Return2Profile = false;
+  Visits().ownerDisplayCodes.emplace_back();
+  Visits().return2Profile = false;
   LeaveForVisit();
 }
 
 void CampVisit::VisitFriends(const std::string& displayCode) {
-  if (OwnerDisplayCodes.empty() || OwnerDisplayCodes.back() != displayCode) OwnerDisplayCodes.push_back(displayCode);
-  Return2Profile = false;
+  std::vector<std::string>& owners = Visits().ownerDisplayCodes;
+  if (owners.empty() || owners.back() != displayCode) owners.push_back(displayCode);
+  Visits().return2Profile = false;
   LeaveForVisit();
 }
 
@@ -42,7 +46,8 @@ void CampVisit::OnProfile(const Shared<FriendDTO>& player) {
   if (player) {
     Profile::DisplayCode = player->DisplayCode();
   } else {
-    Profile::DisplayCode = OwnerDisplayCodes.empty() ? "" : OwnerDisplayCodes.back();
+    const std::vector<std::string>& owners = Visits().ownerDisplayCodes;
+    Profile::DisplayCode = owners.empty() ? "" : owners.back();
   }
   m_room.changeScene(SceneName::Profile);
 }
@@ -53,19 +58,22 @@ void CampVisit::OnProfileNiceList(const std::string& displayCode) {
 }
 
 void CampVisit::ReturnFromVisit(bool force) {
-  if (Return2Profile && SceneBase::PrevSceneName() == SceneName::Profile) return GoToProfileOfVisit();
-  if (force) return m_room.changeScene(SceneName::Camp);
-  if (OwnerDisplayCodes.size() > 1) {
-    OwnerDisplayCodes.pop_back();
+  if (force) {
+    Visits().return2Profile = false;
+    return m_room.changeScene(SceneName::Camp);
+  }
+  if (Visits().return2Profile && SceneBase::PrevSceneName() == SceneName::Profile) return GoToProfileOfVisit();
+  if (std::vector<std::string>& owners = Visits().ownerDisplayCodes; owners.size() > 1) {
+    owners.pop_back();
     return m_room.changeScene(SceneName::OtherCamp);
   }
-  if (IsNormalRoot) return m_room.changeScene(SceneName::Camp);
+  if (Visits().isNormalRoot) return m_room.changeScene(SceneName::Camp);
   GoToProfileOfVisit();
 }
 
 void CampVisit::GoToProfileOfVisit() {
-  if (!OwnerDisplayCodes.empty()) OwnerDisplayCodes.pop_back();
-  Return2Profile = false;
+  if (std::vector<std::string>& owners = Visits().ownerDisplayCodes; !owners.empty()) owners.pop_back();
+  Visits().return2Profile = false;
   m_room.changeScene(SceneName::Profile);
 }
 

@@ -3,31 +3,24 @@
 #include <deque>
 
 #include "foundation/scene_name/scene_name.h"
+#include "proxies/room/camp_proxy.h"
 #include "scenes/view/base_page.h"
 
 namespace tunora {
 
 class CampNiceRewardDTO;
 class CampNiceRewardPopup;
-class CampProxy;
 class FriendDTO;
 class LoginDTO;
 struct CampIsNicedRewardDTO;
 
 /// The visits to other players' rooms and the likes: the way to a visit, back along the visits or to a profile, the
-/// like of a visited room, and the rewards of likes given and received.
+/// like of a visited room, and the rewards of likes given and received. The way back along the visits is kept by
+/// CampProxy, since it passes from one room scene to the next and through a profile.
 class CampVisit : public BasePage {
   COMPONENT(CampVisit, BasePage);
 
  public:
-  // What passes from one room scene to the next.
-  /// The current visit began in the player's own room.
-  static inline bool IsNormalRoot = false;
-  /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random visit.
-  static inline std::vector<std::string> OwnerDisplayCodes;
-  /// The current visit was started from a profile, to which its back leads.
-  static inline bool Return2Profile = false;
-
   /// What the scene tells and does for its visits.
   struct Room {
     bool isVisit = false;
@@ -52,7 +45,7 @@ class CampVisit : public BasePage {
   /// The profile of that player, or without one of the owner of the room visited last.
   void OnProfile(const Shared<FriendDTO>& player);
   void OnProfileNiceList(const std::string& displayCode);
-  /// Back from a visit: to the profile it came from, to the own room when forced, along the visits, or home.
+  /// Back from a visit: to the own room when forced, to the profile it came from, along the visits, or home.
   void ReturnFromVisit(bool force);
   /// Likes the visited room; a reward that comes back is shown.
   void OnNice();
@@ -61,6 +54,7 @@ class CampVisit : public BasePage {
   void ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit);
 
  private:
+  CampProxy::Visits& Visits();
   void LeaveForVisit();
   void GoToProfileOfVisit();
   Task Nice();

@@ -11,7 +11,6 @@
 #include "records/room/camp_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_manager.h"
 
 namespace tunora {
 namespace {
@@ -163,7 +162,6 @@ void CampVisiterMainMenu::GoToNextRandamCamp() {
 
 void CampVisiterMainMenu::ReturnToMineCamp() {
   PlaySe(100002);
-  CampManager::Return2Profile = false;
   DispatchViewEvent(CampEvent::ReturnToMineCamp, true);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "scenes/input/common_input.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_depth.h"
 
 namespace tunora {
 
@@ -39,7 +39,7 @@ void CampWallData::OnUpdate() {
   const bool held = engine::Input::TouchCount() > 0 && !engine::Input::Touches()[0].IsOver();
   if (held) {
     Vec3 at = CommonInput::GetTapPosition_World(0);
-    at.z = CampManager::CAMP_Z_LIMIT;
+    at.z = CAMP_Z_LIMIT;
     GetTransform().SetWorldPosition(at);
     return;
   }

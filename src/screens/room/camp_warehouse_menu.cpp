@@ -1,18 +1,16 @@
 #include "screens/room/camp_warehouse_menu.h"
 
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 
 DESCRIBE(CampWarehouseMenu) { ACTIONS(SwitchCampMenuState); }
 
-void CampWarehouseMenu::Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
-                                   Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup) {
-  CampObjectListBase::Initialize(std::move(canvasManager), std::move(objectManager), std::move(objectInfo));
+void CampWarehouseMenu::Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo,
+                                   Ref<CampObjectSellPopup> sellPopup) {
+  CampObjectListBase::Initialize(std::move(menu), std::move(objects), std::move(objectInfo));
   m_ObjectSellPopup = std::move(sellPopup);
 }
 
@@ -24,32 +22,29 @@ void CampWarehouseMenu::ContentSetup(const Records& records) {
 void CampWarehouseMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) {
   if (!data) return;
   if (texture && !data->iconTexture) data->iconTexture = texture;
-  m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_WAREHOUSE, 0);
-  m_ObjectManager->AddObject(data, Bind(this, [this, data](Ref<GameObject> node) {
-                               if (!node) return;
-                               using Command = CampObjectControlMenu::CommandID;
-                               int layout = -1;
-                               switch (data->objectType) {
-                                 case RoomObjectType::ROOM_BG: layout = Command::COMMAND_BG_CHANGE_STEP_1; break;
-                                 case RoomObjectType::ROOM_BASE:
-                                   layout = Command::COMMAND_FOUNDATION_CHANGE_STEP_1;
-                                   break;
-                                 case RoomObjectType::ROOM_WALL: layout = Command::COMMAND_WALL_CHANGE_STEP_1; break;
-                                 case RoomObjectType::ROOM_FLOOR: layout = Command::COMMAND_FLOOR_CHANGE_STEP_1; break;
-                                 case RoomObjectType::ROOM_OBJECT:
-                                   if (data->targetType != 1) {
-                                     layout = Command::COMMAND_WALL_OBJECT_STEP_2;
-                                   } else {
-                                     const auto object = node->GetComponent<CampObject>();
-                                     layout = object && object->IsPartitionObject()
-                                                  ? Command::COMMAND_FLOOR_OBJECT_STEP_2_SPIN
-                                                  : Command::COMMAND_FLOOR_OBJECT_STEP_2;
-                                   }
-                                   break;
-                               }
-                               if (layout >= 0) m_MainMenu->SwitchObjectControlMenu(layout);
-                               m_ObjectManager->SetIsShopObjectControl(false);
-                             }));
+  m_menu.switchState(CampMenuType::CAMP_MENU_WAREHOUSE, 0);
+  m_objects.add(data, Bind(this, [this, data](Ref<GameObject> node) {
+                  if (!node) return;
+                  using Command = CampObjectControlMenu::CommandID;
+                  int layout = -1;
+                  switch (data->objectType) {
+                    case RoomObjectType::ROOM_BG: layout = Command::COMMAND_BG_CHANGE_STEP_1; break;
+                    case RoomObjectType::ROOM_BASE: layout = Command::COMMAND_FOUNDATION_CHANGE_STEP_1; break;
+                    case RoomObjectType::ROOM_WALL: layout = Command::COMMAND_WALL_CHANGE_STEP_1; break;
+                    case RoomObjectType::ROOM_FLOOR: layout = Command::COMMAND_FLOOR_CHANGE_STEP_1; break;
+                    case RoomObjectType::ROOM_OBJECT:
+                      if (data->targetType != 1) {
+                        layout = Command::COMMAND_WALL_OBJECT_STEP_2;
+                      } else {
+                        const auto object = node->GetComponent<CampObject>();
+                        layout = object && object->IsPartitionObject() ? Command::COMMAND_FLOOR_OBJECT_STEP_2_SPIN
+                                                                       : Command::COMMAND_FLOOR_OBJECT_STEP_2;
+                      }
+                      break;
+                  }
+                  if (layout >= 0) m_menu.switchControlMenu(layout);
+                  m_objects.setFromShop(false);
+                }));
 }
 
 void CampWarehouseMenu::UpdateContent(const Shared<CampObjectData>& data) {
@@ -65,8 +60,6 @@ int CampWarehouseMenu::GetTotalQuantityNum() const {
   return count;
 }
 
-void CampWarehouseMenu::SwitchCampMenuState(int type) {
-  m_MainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));
-}
+void CampWarehouseMenu::SwitchCampMenuState(int type) { m_menu.switchState(static_cast<CampMenuType>(type), -1); }
 
 }  // namespace tunora

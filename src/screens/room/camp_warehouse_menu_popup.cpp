@@ -1,9 +1,5 @@
 #include "screens/room/camp_warehouse_menu_popup.h"
 
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_warehouse_menu.h"
-
 namespace tunora {
 
 DESCRIBE(CampWarehouseMenuPopup) {
@@ -11,20 +7,20 @@ DESCRIBE(CampWarehouseMenuPopup) {
   ACTIONS(SwitchCampMenuState, ReceiptAll);
 }
 
-void CampWarehouseMenuPopup::Initialize(Ref<CampCanvasManager> canvasManager,
-                                        Ref<tunora::CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo,
-                                        Ref<CampObjectSellPopup> sellPopup) {
-  m_CampObjectManager = objectManager;
-  m_CampObjectInfo = objectInfo;
-  m_CampMainMenu = canvasManager->MainMenu();
-  m_CampWarehouseMenu->Initialize(std::move(canvasManager), std::move(objectManager), std::move(objectInfo),
-                                  std::move(sellPopup));
+void CampWarehouseMenuPopup::Initialize(CampWarehouseMenu::Menu menu, CampWarehouseMenu::Objects objects,
+                                        Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup,
+                                        Action<> receiptAll) {
+  m_switchState = menu.switchState;
+  m_receiptAll = std::move(receiptAll);
+  m_CampWarehouseMenu->Initialize(std::move(menu), std::move(objects), std::move(objectInfo), std::move(sellPopup));
 }
 
-void CampWarehouseMenuPopup::ReceiptAll() { m_CampMainMenu->ReceiptAllCampObject(); }
+void CampWarehouseMenuPopup::ReceiptAll() {
+  if (m_receiptAll) m_receiptAll();
+}
 
 void CampWarehouseMenuPopup::SwitchCampMenuState(int type) {
-  m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));
+  if (m_switchState) m_switchState(static_cast<CampMenuType>(type), -1);
 }
 
 }  // namespace tunora

@@ -1,33 +1,29 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_warehouse_menu.h"
 
 namespace tunora {
 
-class CampCanvasManager;
-class CampMainMenu;
 class CampObjectInfo;
-class CampObjectManager;
 class CampObjectSellPopup;
-class CampWarehouseMenu;
 
 /// Holds the warehouse's strip and wires it to the room.
 class CampWarehouseMenuPopup : public BaseView {
   COMPONENT(CampWarehouseMenuPopup, BaseView);
 
  public:
-  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampObjectManager> objectManager,
-                  Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup);
-  Ref<tunora::CampObjectManager> CampObjectManager() const { return m_CampObjectManager; }
+  /// `receiptAll` asks before everything placed goes into the storage.
+  void Initialize(CampWarehouseMenu::Menu menu, CampWarehouseMenu::Objects objects, Ref<CampObjectInfo> objectInfo,
+                  Ref<CampObjectSellPopup> sellPopup, Action<> receiptAll);
   Ref<tunora::CampWarehouseMenu> CampWarehouseMenu() const { return m_CampWarehouseMenu; }
   void SwitchCampMenuState(int type);
   /// The question before everything placed goes into the storage.
   void ReceiptAll();
 
  private:
-  Ref<tunora::CampObjectManager> m_CampObjectManager;
-  Ref<CampMainMenu> m_CampMainMenu;
-  Ref<CampObjectInfo> m_CampObjectInfo;
+  CampMenuStateSwitch m_switchState;
+  Action<> m_receiptAll;
   Ref<tunora::CampWarehouseMenu> m_CampWarehouseMenu;
 };
 

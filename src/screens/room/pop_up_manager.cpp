@@ -1,24 +1,17 @@
 #include "screens/room/pop_up_manager.h"
 
 #include "engine/assets/prefab.h"
-#include "proxies/room/camp_proxy.h"
 #include "records/friend/friend_dto.h"
-#include "records/room/camp_dto.h"
-#include "records/user/login_dto.h"
-#include "records/user/user_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_collect_item_menu.h"
 #include "screens/room/camp_data_control.h"
-#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_friend_list.h"
 #include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
 #include "screens/room/camp_nice_list.h"
 #include "screens/room/camp_object.h"
@@ -32,7 +25,6 @@
 #include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/camp_receive_info_popup.h"
 #include "screens/room/camp_setting_menu.h"
-#include "screens/room/camp_shop.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -42,7 +34,6 @@
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/camp_warehouse_menu_popup.h"
 #include "screens/room/time_limit_receive_popup.h"
-#include "server/master/master_proxy.h"
 
 namespace tunora {
 namespace {
@@ -85,108 +76,66 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
   return view ? view->template GetComponent<PopUpController>() : nullptr;
 }
 
-// What the scene, the field and the purchase check do for the main menu.
-CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFieldManager>& field,
-                                const Ref<CampShopPurchaseCheck>& purchaseCheck) {
-  CampMainMenu::Room menu;
-  menu.camp = CampManager::StaticCampDTO;
-  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
-  menu.masters = &room->GetProxy<MasterProxy>();
-  menu.icons = room->IconBuilder();
-  menu.pictureOfRoom = room->PictureOfRoom();
-  menu.gold = [room] { return room ? room->GoldNum() : 0; };
-  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
-  menu.checkedNewItem = Bind(room->Shop(), &CampShop::RequestCheckedNewItem);
-  if (purchaseCheck)
-    menu.fillPurchaseCheck = Bind(purchaseCheck, [room, field, check = purchaseCheck.Get()](bool setPattern) {
-      if (room) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
-    });
-  menu.requestSell = Bind(room->Shop(), &CampShop::RequestSellCampObject);
-  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
-  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+// The main menu's part of the room, with the filling of the purchase check once it has come.
+CampMainMenu::Room MainMenuRoom(const PopUpManager::Room& room, const Ref<CampShopPurchaseCheck>& purchaseCheck) {
+  CampMainMenu::Room menu = room.mainMenu;
+  if (purchaseCheck && room.fillPurchaseCheck)
+    menu.fillPurchaseCheck = Bind(purchaseCheck, [fill = room.fillPurchaseCheck,
+                                                  check = purchaseCheck](bool setPattern) { fill(check, setPattern); });
   return menu;
 }
 
-// What the popups, the main menu and the scene do for the room setting page.
+// What the popups, the main menu and the room do for the room setting page.
 CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
-                                         const Ref<CampManager>& room) {
+                                         const PopUpManager::Room& room) {
   CampSettingMenuManager::Page page;
+  page.rooms = {room.mainMenu.camp, room.mainMenu.roomIndex};
   page.popups = popups.RoomPopups();
   page.switchState = mainMenu->StateSwitcher();
   page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };
   page.icons = mainMenu->IconBuilder();
-  page.pictureOf = room->PictureOfRoom();
-  page.pictureOfText = room->PictureOfText();
+  page.pictureOf = room.mainMenu.pictureOfRoom;
+  page.pictureOfText = room.pictureOfText;
   return page;
 }
 
-// What the scene and its shop do for the shop's strip.
-CampShopMenu::Room ShopMenuRoom(const Ref<CampManager>& room) {
-  const Ref<CampShop> shop = room->Shop();
-  CampShopMenu::Room menu;
-  menu.gold = [room] { return room ? room->GoldNum() : 0; };
-  menu.gems = [room] { return room ? room->PulseGemNum() : 0; };
-  menu.isTutorial = [room] { return room && room->IsTutorial(); };
-  menu.save = Bind(room, &CampManager::SaveCampData);
-  menu.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
-  menu.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
-  menu.buy = Bind(shop, &CampShop::RequestBuyCampObject);
-  menu.openGemShop = Bind(shop, &CampShop::OpenPGShop);
-  return menu;
+// What the main menu and the canvas do for the shop's and the storage's lists.
+CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampCanvasManager>& canvas) {
+  CampObjectListBase::Menu list;
+  list.switchState = menu->StateSwitcher();
+  list.switchControlMenu = Bind(menu, &CampMainMenu::SwitchObjectControlMenu);
+  list.message = Bind(menu, &CampMainMenu::SetMessage);
+  list.refreshWarehouse = Bind(menu, &CampMainMenu::RefreshWarehouse);
+  list.updateStorageEntry =
+      Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
+  list.updateTotalCount = Bind(menu, &CampMainMenu::UpdateTotalObjectNum);
+  list.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
+  list.cards.gold = [menu] { return menu ? menu->GoldNum() : 0; };
+  list.cards.iconsLoaded = [menu](const std::string& key) { return menu && menu->IsIconPackLoaded(key); };
+  list.cards.icons = [menu] { return menu ? menu->IconBuilder() : nullptr; };
+  list.cards.fetchPicture = Bind(menu, &CampMainMenu::GetIconTexture);
+  list.cards.switchState = list.switchState;
+  return list;
 }
 
-// What the scene, its characters, the figures and the objects do for the characters' menus.
-CampCharacterRoutes::Room CharacterRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures,
-                                        const Ref<CampObjectManager>& objects) {
-  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
-  CampCharacterRoutes::Room menu;
-  menu.activeCharacters = [characters] {
-    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
+// What the objects' controller does for the shop's and the storage's lists.
+CampObjectListBase::Objects ListObjects(const Ref<CampObjectManager>& objects) {
+  CampObjectListBase::Objects list;
+  list.add = Bind(objects, &CampObjectManager::AddObject);
+  list.setFromShop = Bind(objects, &CampObjectManager::SetIsShopObjectControl);
+  list.setState =
+      Bind(objects, [cast = objects.Get()](CampObjectPlacement::ControlState state) { cast->SetState(state); });
+  list.isFloorOrWallInHand = [objects] {
+    return objects && (objects->CurrentFloorData() || objects->CurrentWallData());
   };
-  menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
-  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
-  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
-  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
-  menu.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
-  if (figures) {
-    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
-    menu.characters = figures->GetCampCharacterDatas();
-  }
-  if (objects)
-    menu.objectIcons = [objects] {
-      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
-    };
-  return menu;
-}
-
-// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
-Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
-  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
-}
-
-// What the scene, its characters and the figures do for the character setting.
-CampChibiCharaSettingPopup::Room SettingRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures) {
-  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
-  CampChibiCharaSettingPopup::Room setting;
-  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
-  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
-  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
-    cast->ChangeCostume(code, cast->ReservationCostumeCode());
-  });
-  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
-  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
-  setting.character = [figures](const std::string& code) {
-    return figures ? figures->GetCampCharacterData(code) : nullptr;
-  };
-  return setting;
-}
-
-CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
-  if (!figures) return {};
-  return {
-      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
-      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
-      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+  list.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
+  list.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
+  list.lateSetup = Bind(objects, &CampObjectManager::LateSetupObject);
+  list.updateQuantity = Bind(objects, &CampObjectManager::ObjectQuantityUpdate);
+  list.putAway = Bind(objects, [cast = objects.Get()] { cast->ReceiptObject(true, false, false, false, nullptr, {}); });
+  list.dropNewFloorAndWall = Bind(objects, &CampObjectManager::ResetNewFloorAndWall);
+  list.adoptPurchased = Bind(objects, &CampObjectManager::AdoptPurchasedObject);
+  return list;
 }
 
 // What the objects' controller does for the main menu; none without it.
@@ -228,10 +177,8 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 
 // A template missing from its pack stops the start here for good, with the interface built so far: the binder has
 // logged what it lacks.
-Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
-                               Ref<CampObjectManager> objectManager, Ref<CampCanvasManager> canvasManager,
-                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampFieldManager> fieldManager,
-                               Action<> done) {
+Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<CampObjectManager> objectManager,
+                               Ref<CampCanvasManager> canvasManager, Action<> done) {
   // Each is put under this manager, in a fixed order, once every template has arrived.
   std::map<std::string, Ref<GameObject>> attach;
 
@@ -240,10 +187,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
-    canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
+    canvasManager->SetRoom(room.isVisit, room.headerSwitch);
     m_MainMenu = canvasManager->Initialize(Popups(), m_MainCanvas);
     // The menus built below read the menu's icons; the purchase check is handed on once the shop has come.
-    m_MainMenu->SetRoom(MainMenuRoom(campManager, fieldManager, nullptr));
+    m_MainMenu->SetRoom(MainMenuRoom(room, nullptr));
     if (const auto bar = canvasManager->ObjectControlMenu())
       bar->Initialize(Bind(m_MainMenu, &CampMainMenu::ActivateImageChangeObject),
                       Bind(objectManager, [objects = objectManager.Get()](int state) {
@@ -278,7 +225,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
     const auto view = object->GetComponent<CampObjectInfo>();
-    view->Initialize(m_MainMenu->StateSwitcher(), campManager->IconBuilder());
+    view->Initialize(m_MainMenu->StateSwitcher(), room.mainMenu.icons);
     m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{view, ControllerOf(view)});
     attach["object_info_popup"] = object;
   }
@@ -286,12 +233,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
     view->Initialize(m_MainMenu->StateSwitcher());
-    view->CampShopMenu()->Initialize(canvasManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo);
-    view->CampShopMenu()->SetFavorites([room = campManager](const std::string& code, bool favorite) {
-      CampProxy& proxy = room->GetCampProxy();
-      return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
-    });
-    view->CampShopMenu()->SetRoom(ShopMenuRoom(campManager));
+    view->CampShopMenu()->Initialize(ListMenu(m_MainMenu, canvasManager), ListObjects(objectManager),
+                                     m_CampObjectInfoPopup->m_CampObjectInfo);
+    view->CampShopMenu()->SetFavorites(room.setFavorite);
+    view->CampShopMenu()->SetRoom(room.shopMenu);
     m_CampShopPopup = std::make_unique<CampShopPopup>(
         CampShopPopup{view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
     attach["camp_shop_popup"] = object;
@@ -303,11 +248,9 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
         view, ControllerOf(view->SelectPopUp()), view->TargetSelectPopUp()->GetComponent<PopUpController>(),
         ControllerOf(view->GiftCheckPopUp()), ControllerOf(view->GiftResultPopUp()),
         ControllerOf(view->GiftRewardCardPopup()), ControllerOf(view->GiftInfoPopup())});
-    view->Initialize({Bind(m_MainMenu, &CampMainMenu::ChangeGiftPage), m_MainMenu->StateSwitcher(),
-                      Bind(campManager, &CampManager::SetHeaderActivity),
-                      [manager = campManager] { return manager && manager->IsTutorial(); },
-                      &campManager->GetMasterProxy(), campManager->IconBuilder()},
-                     Popups(), GiftFigures(chibiCharaManager));
+    view->Initialize({Bind(m_MainMenu, &CampMainMenu::ChangeGiftPage), m_MainMenu->StateSwitcher(), room.headerActivity,
+                      room.isTutorial, room.mainMenu.masters, room.mainMenu.icons},
+                     Popups(), room.giftFigures);
     attach["camp_gift_popup"] = object;
   }
   {
@@ -316,16 +259,16 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const auto view = object->GetComponent<CampChibiCharaSettingPopup>();
     m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
         CampChibiCharaSettingMenuPopup{view, ControllerOf(view->ChibiCharaSetting())});
-    view->UIInitialize(SettingRoom(campManager, chibiCharaManager),
+    view->UIInitialize(room.characterSetting,
                        {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecBatchSelect),
                         Bind(m_MainMenu, &CampMainMenu::CancelBatchSelect),
-                        Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), campManager->IconBuilder()});
+                        Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), room.mainMenu.icons});
     attach["chibichara_setting_popup"] = object;
   }
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SELL_PATH), "sell_popup");
     const auto view = object->GetComponent<CampObjectSellPopup>();
-    view->Initialize(m_MainMenu->StateSwitcher(), campManager->IconBuilder());
+    view->Initialize(m_MainMenu->StateSwitcher(), room.mainMenu.icons);
     m_CampSellPopup = std::make_unique<CampSellPopup>(
         CampSellPopup{view, ControllerOf(view->SellCheckPopup()), ControllerOf(view->SellResultPopup())});
     attach["sell_popup"] = object;
@@ -333,8 +276,9 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
     const auto view = object->GetComponent<CampWarehouseMenuPopup>();
-    view->Initialize(canvasManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
-                     m_CampSellPopup->m_CampObjectSellPopup);
+    view->Initialize(ListMenu(m_MainMenu, canvasManager), ListObjects(objectManager),
+                     m_CampObjectInfoPopup->m_CampObjectInfo, m_CampSellPopup->m_CampObjectSellPopup,
+                     Bind(m_MainMenu, &CampMainMenu::ReceiptAllCampObject));
     m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{view});
     attach["warehouse_popup"] = object;
   }
@@ -355,17 +299,11 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
-    view->Initialize(
-        [campManager] {
-          if (!campManager) return CampObjectLevelupMenu::Funds{};
-          const auto& user = campManager->LoginDTO() ? campManager->LoginDTO()->User() : nullptr;
-          return CampObjectLevelupMenu::Funds{campManager->GoldNum(), campManager->PulseGemNum(),
-                                              user ? user->Rank() : 0};
-        },
-        {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
-         Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
-         Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
-        campManager->IconBuilder());
+    view->Initialize(room.mainMenu.camp, room.funds,
+                     {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
+                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
+                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
+                     room.mainMenu.icons);
     m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(
         CampObjectLevelupPopup{view, view->LevelupCheck(), view->LevelupAbort(), view->LevelupComplete()});
     attach["object_levelup_meu"] = object;
@@ -373,7 +311,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
     const auto view = object->GetComponent<CampCollectItemMenu>();
-    view->Initialize(campManager->IconBuilder());
+    view->Initialize(room.mainMenu.icons);
     m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
     attach["gift_slide_popup"] = object;
   }
@@ -452,11 +390,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
     object->SetActive(object != attach.at("gift_slide_popup") && object != attach.at("event_point_reward_dialog"));
     if (object == attach.at("camp_setting_menu_popup"))
-      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(SettingPage(*this, m_MainMenu, campManager));
+      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(SettingPage(*this, m_MainMenu, room));
   }
 
-  m_MainMenu->SetRoom(
-      MainMenuRoom(campManager, fieldManager, m_CampShopPopup->m_CampShopPopup->CampShopPurchaseCheck()));
+  m_MainMenu->SetRoom(MainMenuRoom(room, m_CampShopPopup->m_CampShopPopup->CampShopPurchaseCheck()));
   CampMainMenu::Menus menus;
   menus.objectInfo = m_CampObjectInfoPopup->m_CampObjectInfo;
   menus.shopMenu = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
@@ -471,7 +408,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   RegisterOwnRoom();
   RegisterVisitParts();
   m_MainMenu->Initialize(MainMenuObjects(objectManager), Popups(),
-                         CharacterRoom(campManager, chibiCharaManager, objectManager), menus);
+                         room.characters ? room.characters() : CampCharacterRoutes::Room{}, menus);
   if (done) done();
 }
 
@@ -489,24 +426,19 @@ Ref<GameObject> PopUpManager::AttachVisitPart(const std::string& key, const Shar
   return object;
 }
 
-Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
-                                       Ref<CampCanvasManager> canvasManager,
-                                       Ref<CampChibiCharaManager> /*chibiCharaManager*/,
-                                       Ref<CampCameraManager> /*cameraManager*/, Shared<FriendDTO> owner, bool isFriend,
-                                       Action<> done) {
+Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Ref<CampCanvasManager> canvasManager,
+                                       Shared<FriendDTO> owner, bool isFriend, Action<> done) {
   {
     const Shared<Prefab> prefab = *co_await Load(binder, VISITER_CANVAS_PATH);
     m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
-    canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
+    canvasManager->SetRoom(room.isVisit, room.headerSwitch);
     m_VisiterMainMenu = canvasManager->InitializeVisiter(Popups(), m_MainCanvas);
-    const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-    const std::string name = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";
     bool ready = false;
     if (m_VisiterMainMenu) {
-      m_VisiterMainMenu->Initialize(Popups(), name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
-                                    camp ? camp->NoCheckNiceCount() : 0, Bind(this, [&ready] { ready = true; }));
+      m_VisiterMainMenu->Initialize(Popups(), room.roomName, owner, isFriend, room.likes, room.unseenLikes,
+                                    Bind(this, [&ready] { ready = true; }));
       while (!ready) co_await NextFrame();
     }
   }

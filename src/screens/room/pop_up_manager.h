@@ -7,7 +7,15 @@
 
 #include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_character_routes.h"
+#include "screens/room/camp_chibi_chara_setting.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_object_levelup_menu.h"
+#include "screens/room/camp_object_list_base.h"
 #include "screens/room/camp_popup.h"
+#include "screens/room/camp_shop_menu.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Prefab;
@@ -23,16 +31,13 @@ class CampReceiveInfoPopup;
 class EventPointRewardDialog;
 class EventRewardDTO;
 class TimeLimitReceivePopup;
-class CampCameraManager;
 class CampCanvasManager;
 class CampChangeWallSetAlart;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
 struct CampRoomPopups;
-class CampChibiCharaManager;
 class CampChibiCharaSettingPopup;
 class CampGiftMenu;
-class CampFieldManager;
 class CampFriendListManager;
 class CampMainMenu;
 class CampNiceListManager;
@@ -41,12 +46,12 @@ class CampVisiterMainMenu;
 class FriendDTO;
 class CampNameEntryPopup;
 class CampSettingMenuManager;
-class CampManager;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
 class CampObjectManager;
 class CampObjectSellPopup;
 class CampShopMenuPopup;
+class CampShopPurchaseCheck;
 class CampTips;
 class CampWarehouseMenuPopup;
 class PopUpController;
@@ -123,15 +128,39 @@ class PopUpManager : public BaseView {
     Ref<PopUpController> m_GiftInfoPopupController;
   };
 
+  /// What the room tells and does for its interface, which the popups hand on to the menus that they build.
+  struct Room {
+    /// Whether this is a visit; the header's switch, and whether its buttons take taps.
+    bool isVisit = false;
+    Action<bool> headerSwitch;
+    Action<bool> headerActivity;
+    std::function<bool()> isTutorial;
+    /// The main menu's, without the filling of the purchase check, which is added once the shop has come.
+    CampMainMenu::Room mainMenu;
+    /// Fills that purchase check for a piece that stays where it was put (true) or goes into the storage.
+    Action<Ref<CampShopPurchaseCheck>, bool> fillPurchaseCheck;
+    /// The gold, the gems and the player's rank, as a level-up's page opens.
+    std::function<CampObjectLevelupMenu::Funds()> funds;
+    RoomPictureFrom pictureOfText;
+    CampShopMenu::Room shopMenu;
+    CampObjectListBase::SetFavorite setFavorite;
+    /// The characters' menus' part, made as the menus are.
+    std::function<CampCharacterRoutes::Room()> characters;
+    CampChibiCharaSettingPopup::Room characterSetting;
+    CampGiftFigures giftFigures;
+    /// On a visit: the room's name, the likes that it has and those that its owner has not seen.
+    std::string roomName;
+    int likes = 0;
+    int unseenLikes = 0;
+  };
+
   /// Builds the owner's interface, one asset after another, and calls `done` when all is in place. Until then no
   /// other operation may be called.
-  Task CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager, Ref<CampObjectManager> objectManager,
-                   Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,
-                   Ref<CampFieldManager> fieldManager, Action<> done);
+  Task CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<CampObjectManager> objectManager,
+                   Ref<CampCanvasManager> canvasManager, Action<> done);
   /// Builds the visitor's interface, likewise.
-  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
-                           Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,
-                           Ref<CampCameraManager> cameraManager, Shared<FriendDTO> owner, bool isFriend, Action<> done);
+  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Ref<CampCanvasManager> canvasManager,
+                           Shared<FriendDTO> owner, bool isFriend, Action<> done);
   /// At scene exit: drops the popups' views.
   void ClearCampUI();
 

@@ -96,21 +96,9 @@ JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
           Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"},
           Start{"Mission", SceneName::Mission, "TabDaily"}, Start{"Friend", SceneName::Friend, "TabSearch"}}) {
       const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
-      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
-      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
-        monkey.ReturnHome();
-        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(start.name, true);
-        for (int step = 0; step < 600 && !isIn(); ++step) {
-          if (CurrentScene() != "Home" && CurrentScene() != start.scene) break;
-          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next"}) {
-            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-              player.TapAt(Sight::CenterOf(*found.front()));
-              break;
-            }
-          }
-          player.Step(5);
-        }
-      }
+      monkey.EnterFromHome([&] { Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(start.name, true); }, isIn,
+                           [&] { return CurrentScene() == start.scene; },
+                           {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next"});
       ASSERT_TRUE(isIn()) << start.scene;
       for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
       monkey.ReturnHome();

@@ -86,22 +86,9 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
                                Start{"CharacterCardList", "Cards/CardThumbnail", "Buttons/Card"},
                                Start{"StoryAnotherCharacter", "Title/Buttons/Main", "Buttons/Story"}}) {
       const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
-      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
-      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
-        monkey.ReturnHome();
-        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::CharacterList, true);
-        for (int step = 0; step < 600 && !isIn(); ++step) {
-          if (CurrentScene() != "Home" && !isWithTheCharacters()) break;
-          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Icons/CharacterIcon", start.wayOn}) {
-            if (!way) continue;
-            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-              player.TapAt(Sight::CenterOf(*found.front()));
-              break;
-            }
-          }
-          player.Step(5);
-        }
-      }
+      monkey.EnterFromHome(
+          [] { Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::CharacterList, true); }, isIn,
+          isWithTheCharacters, {"SystemDialog/Yes", "SystemDialog/Ok", "Icons/CharacterIcon", start.wayOn});
       ASSERT_TRUE(isIn()) << start.scene;
       for (int action = 0; action < 80 && isWithTheCharacters(); ++action) monkey.Act();
       monkey.ReturnHome();

@@ -117,6 +117,29 @@ class Monkey {
   bool WasAskedTheName() const { return m_wasAskedTheName; }
   const std::string& NameGiven() const { return m_nameGiven; }
 
+  /// Brings the monkey where a journey starts it: from home, `enter` sets off, and every five frames the first of
+  /// `ways` that can be touched (none are skipped) is tapped, until `isIn` holds. The failed calls' boxes are answered
+  /// by trying again, and a way that leads off (away from home where `isOnTheWay` does not hold) starts over from
+  /// home, ten times at the most: the journey then checks `isIn` itself.
+  void EnterFromHome(const std::function<void()>& enter, const std::function<bool()>& isIn,
+                     const std::function<bool()>& isOnTheWay, const std::vector<const char*>& ways) {
+    for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+      ReturnHome();
+      enter();
+      for (int step = 0; step < 600 && !isIn(); ++step) {
+        if (CurrentScene() != "Home" && !isOnTheWay()) break;
+        for (const char* way : ways) {
+          if (!way) continue;
+          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+            m_player.TapAt(Sight::CenterOf(*found.front()));
+            break;
+          }
+        }
+        m_player.Step(5);
+      }
+    }
+  }
+
   void Act() {
     const int roll = Between(1, 100);
     if (roll <= 60) {

@@ -122,8 +122,8 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.Shot("friend");
     player.Tap("Visit");
     player.WaitForScene("OtherCamp");
-    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, std::vector<std::string>{rival});
-    EXPECT_TRUE(CampManager::Return2Profile);
+    EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{rival});
+    EXPECT_TRUE(Proxy<CampProxy>().RoomVisits().return2Profile);
     player.WaitUntil("the room", [] {
       const auto room = Scene::FindComponent<CampManager>();
       return room && room->IsSetupEnd();
@@ -137,7 +137,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
 
     OpenProfileOf(rival);
     WaitForPage(player);
-    EXPECT_TRUE(CampManager::OtherCampOwnerDisplayCode.empty()) << "not opened from a room";
+    EXPECT_TRUE(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.empty()) << "not opened from a room";
     player.Tap("RemoveFriend");
     player.WaitFor("FriendDialog/Yes");
     player.Tap("FriendDialog/Yes");

@@ -85,21 +85,13 @@ JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
     for (const Start& start :
          {Start{"EditProfile", "", "EditProfilePage/SelectCard"}, Start{"Profile", rival, "ProfilePage/Visit"}}) {
       const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
-      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
-        monkey.ReturnHome();
-        Profile::DisplayCode = start.code;
-        Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
-        for (int step = 0; step < 600 && !isIn(); ++step) {
-          if (CurrentScene() != "Home" && CurrentScene() != "Profile" && CurrentScene() != start.scene) break;
-          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok"}) {
-            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-              player.TapAt(Sight::CenterOf(*found.front()));
-              break;
-            }
-          }
-          player.Step(5);
-        }
-      }
+      monkey.EnterFromHome(
+          [&] {
+            Profile::DisplayCode = start.code;
+            Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
+          },
+          isIn, [&] { return CurrentScene() == "Profile" || CurrentScene() == start.scene; },
+          {"SystemDialog/Yes", "SystemDialog/Ok"});
       ASSERT_TRUE(isIn()) << start.scene;
       for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
       monkey.ReturnHome();

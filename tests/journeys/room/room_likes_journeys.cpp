@@ -154,7 +154,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitUntil("the next room", [&before] { return !before; });
     WaitForRoom(player, "OtherCamp");
-    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode.back(), codes.friendly);
+    EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), codes.friendly);
     EXPECT_TRUE(Room()->PopUpManager()->VisiterMainMenu()->IsNiced()) << "liked today already";
     player.Shot("visited_again");
 

@@ -37,9 +37,9 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
   Play([](Player& player) {
     EnterRoomFromHome(player);
     CampManager& room = *Room();
-    ASSERT_TRUE(CampManager::StaticCampDTO->GetCampPossessionObjectDTO(LAMP));
-    auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
-    auto& levelling = CampManager::StaticCampDTO->LevelupSetupObjectDictionary;
+    ASSERT_TRUE(Room()->Camp()->GetCampPossessionObjectDTO(LAMP));
+    auto& setups = Room()->Camp()->SetupObjectDictionary;
+    auto& levelling = Room()->Camp()->LevelupSetupObjectDictionary;
 
     Answer(player, "/api/room_objects/start_level_up", R"({"remain_level_up_sec": 3725, "gold": 1234})");
     int seconds = -1;

@@ -128,7 +128,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
     EXPECT_EQ(player.TextOf("ControlMenu/Room/Name"), "Practice Hal");
-    EXPECT_EQ(CampManager::StaticCampDTO->GetName(2), "Practice Hal");
+    EXPECT_EQ(Room()->Camp()->GetName(2), "Practice Hal");
     Accept(player, SETTINGS);
 
     // Locking it; a refused unlock keeps it locked.
@@ -145,7 +145,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
     EXPECT_TRUE(Player::Sees("ControlMenu/Lock/Locked")) << "the server keeps it locked, and so does the menu";
-    EXPECT_TRUE(CampManager::StaticCampDTO->GetCampParam(2)->IsLock());
+    EXPECT_TRUE(Room()->Camp()->GetCampParam(2)->IsLock());
     EXPECT_TRUE(Stored(player, 2).is_lock);
     Accept(player, SETTINGS);
     player.Tap("ControlMenu/Lock/Button");
@@ -160,7 +160,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
     EXPECT_TRUE(Stored(player, 2).is_main);
     EXPECT_FALSE(Stored(player, 1).is_main);
-    EXPECT_EQ(CampManager::StaticCampDTO->MainMySpaceIndex, 2);
+    EXPECT_EQ(Room()->Camp()->MainMySpaceIndex, 2);
     EXPECT_TRUE(Player::Sees("MySpace2/Main"));
     EXPECT_FALSE(Player::Sees("MySpace1/Main"));
 
@@ -188,8 +188,8 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("ControlCheck/Buttons/Reset");
     WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
     EXPECT_TRUE(Stored(player, 3).room_data->set_objects.empty());
-    EXPECT_EQ(CampManager::StaticCampDTO->GetCampParam(3)->ThumbnailString(), "reset");
-    EXPECT_EQ(Stored(player, 3).capture_data, CampManager::m_ThumbnailCacheDictionary["3"]);
+    EXPECT_EQ(Room()->Camp()->GetCampParam(3)->ThumbnailString(), "reset");
+    EXPECT_EQ(Stored(player, 3).capture_data, Room()->Thumbnails()->TextOf(3));
 
     // Who may visit: friends; the same choice again sends nothing; a refused choice puts the old one back.
     player.Tap("Setting/Tools/Disclosure");
@@ -214,8 +214,8 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
     WaitShut(player, &PopUpManager::MySpaceControlMenuIsActive);
-    EXPECT_EQ(CampManager::StaticCampDTO->CampStatus()->DisclosureType(), local::RoomRules::PUBLIC_FRIENDS);
-    EXPECT_EQ(CampManager::StaticCampDTO->GetMainCampParam()->PublicStatus(), local::RoomRules::PUBLIC_FRIENDS);
+    EXPECT_EQ(Room()->Camp()->CampStatus()->DisclosureType(), local::RoomRules::PUBLIC_FRIENDS);
+    EXPECT_EQ(Room()->Camp()->GetMainCampParam()->PublicStatus(), local::RoomRules::PUBLIC_FRIENDS);
     Accept(player, SETTINGS);
     player.Tap("Setting/Tools/Disclosure");
     WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
@@ -234,8 +234,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Settle();
     player.Shot("selector_open");
     player.Tap("SelectRoom2");
-    player.WaitUntil("the second room",
-                     [] { return CampManager::CurrentRoomIndex == 2 && Room() && Room()->IsSetupEnd(); });
+    player.WaitUntil("the second room", [] { return Room() && Room()->RoomIndex() == 2 && Room()->IsSetupEnd(); });
     WaitForRoom(player);
     EXPECT_EQ(player.TextOf("MySpaceSelector/Frame/Header/Label"), "Practice Hal");
     player.Shot("second_room");

@@ -67,7 +67,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     Ref<CampManager> room = Room();
     Await(player, "room 2", [&](Action<> done) { room->RequestCreateNewCamp(2, done); });
     Await(player, "room 3", [&](Action<> done) { room->RequestCreateNewCamp(3, done); });
-    const std::string made = CampManager::m_ThumbnailCacheDictionary["2"];
+    const std::string made = Room()->Thumbnails()->TextOf(2);
     EXPECT_TRUE(Bitmap::Measure(Base64::Decode(made)).has_value()) << "a new room has the default picture";
     EXPECT_EQ(Stored(player, 2).capture_data, made);
 
@@ -87,7 +87,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
 
     Await(player, "the reset", [&](Action<> done) { room->RequestResetCamp(2, done); });
     EXPECT_TRUE(StoredObjects(player, 2).empty());
-    const std::string reset = CampManager::m_ThumbnailCacheDictionary["2"];
+    const std::string reset = Room()->Thumbnails()->TextOf(2);
     EXPECT_TRUE(Bitmap::Measure(Base64::Decode(reset)).has_value()) << "a reset room has the reset picture";
     EXPECT_NE(reset, made);
     EXPECT_EQ(Stored(player, 2).capture_data, reset);
@@ -96,7 +96,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     EXPECT_FALSE(Stored(player, 1).is_main);
 
     // The settings send what the room's record holds; a refused name comes back as the server's text.
-    const Shared<CampParamDTO> first = CampManager::StaticCampDTO->GetCampParam(1);
+    const Shared<CampParamDTO> first = Room()->Camp()->GetCampParam(1);
     std::string said = "unanswered";
     const auto settle = [&] {
       said = "unanswered";
@@ -120,7 +120,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
 
     room->SwitchMySpace(3);
     WaitForRoom(player);
-    EXPECT_EQ(CampManager::CurrentRoomIndex, 3);
+    EXPECT_EQ(Room()->RoomIndex(), 3);
     EXPECT_EQ(Room()->ObjectManager()->GetAllCampObject(true).size(), 2u);
     player.Shot("the_moved_room");
   });

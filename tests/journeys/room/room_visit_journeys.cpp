@@ -46,7 +46,7 @@ JOURNEY(room, a_visit_from_a_profile_shows_the_owners_room_saves_nothing_and_bac
     WaitForRoom(player, "OtherCamp");
     EXPECT_TRUE(Room()->IsVisiter());
     EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()), objects);
-    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, std::vector<std::string>{owner});
+    EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{owner});
     EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the owner's menus are not the visitor's";
     player.Shot("visited_room");
 
@@ -56,7 +56,7 @@ JOURNEY(room, a_visit_from_a_profile_shows_the_owners_room_saves_nothing_and_bac
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 0) << "a visit never saves";
     EXPECT_EQ(Calls(player, "/api/rooms/update_capture", "PUT"), 0);
     EXPECT_EQ(Calls(player, "/api/rooms/visit", "GET"), 1);
-    EXPECT_TRUE(CampManager::OtherCampOwnerDisplayCode.empty());
+    EXPECT_TRUE(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.empty());
     player.PressBack();
     player.WaitForScene("Home");
   });
@@ -77,19 +77,20 @@ JOURNEY(room, a_random_visit_from_the_own_room_saves_it_names_the_owner_and_back
     };
     then([] { Room()->VisitRandom(); }, "OtherCamp");
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "the own room is saved before it is left";
-    ASSERT_EQ(CampManager::OtherCampOwnerDisplayCode.size(), 1u);
-    EXPECT_NE(CampManager::OtherCampOwnerDisplayCode.back(), "") << "the random visit learns whose room it is";
-    EXPECT_FALSE(CampManager::Return2Profile);
+    ASSERT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.size(), 1u);
+    EXPECT_NE(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), "")
+        << "the random visit learns whose room it is";
+    EXPECT_FALSE(Proxy<CampProxy>().RoomVisits().return2Profile);
     player.Shot("random_visit");
     // Visiting the shown owner again adds nothing; another owner is one more step of the walk.
-    const std::string shown = CampManager::OtherCampOwnerDisplayCode.back();
+    const std::string shown = Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back();
     then([&shown] { Room()->VisitFriends(shown); }, "OtherCamp");
-    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, std::vector<std::string>{shown});
+    EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{shown});
     const std::string other = shown == first ? second : first;
     then([&other] { Room()->VisitFriends(other); }, "OtherCamp");
-    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, (std::vector<std::string>{shown, other}));
+    EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, (std::vector<std::string>{shown, other}));
     then([&player] { player.PressBack(); }, "OtherCamp");
-    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode.size(), 1u) << "back walks the visits";
+    EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.size(), 1u) << "back walks the visits";
     then([&player] { player.PressBack(); }, "Camp");
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "a visit saves nothing";
     player.PressBack();

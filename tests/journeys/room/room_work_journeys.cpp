@@ -344,7 +344,7 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
     const Shared<CampObjectData> data = BallMachine()->ObjectData();
     ASSERT_TRUE(data->isLimitedEffectObject);
-    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+    const auto& setups = Room()->Camp()->SetupObjectDictionary;
     EXPECT_TRUE(setups.contains(BALL_MACHINE));
     Time::SetSteppedDate(data->limitedEndAt + 1);
     player.Step(2);

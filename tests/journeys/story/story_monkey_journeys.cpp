@@ -103,23 +103,10 @@ JOURNEY(monkey, finds_home_from_the_story_menu_and_its_lists) {
           Start{"MainStoryChapterList/MainStoryChapterListIcon#1/List",
                 {"MainStoryList/MainStoryListIcon#1", "EditionPopUp/StoryEditionNode#1", "Menu/main"}}}) {
       const auto isIn = [&] { return CurrentScene() == "Story" && Player::CanTap(start.ready); };
-      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
-      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
-        monkey.ReturnHome();
-        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::Story, true);
-        for (int step = 0; step < 600 && !isIn(); ++step) {
-          if (CurrentScene() != "Home" && CurrentScene() != "Story") break;
-          std::vector<const char*> ways{"SystemDialog/Yes", "SystemDialog/Ok"};
-          ways.insert(ways.end(), start.waysOn.begin(), start.waysOn.end());
-          for (const char* way : ways) {
-            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-              player.TapAt(Sight::CenterOf(*found.front()));
-              break;
-            }
-          }
-          player.Step(5);
-        }
-      }
+      std::vector<const char*> ways{"SystemDialog/Yes", "SystemDialog/Ok"};
+      ways.insert(ways.end(), start.waysOn.begin(), start.waysOn.end());
+      monkey.EnterFromHome([] { Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::Story, true); },
+                           isIn, [] { return CurrentScene() == "Story"; }, ways);
       ASSERT_TRUE(isIn()) << start.ready;
       for (int action = 0; action < 80 && isWithTheStories(); ++action) monkey.Act();
       monkey.ReturnHome();

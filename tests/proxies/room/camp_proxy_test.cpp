@@ -42,6 +42,16 @@ TEST_F(CampProxyTest, ALoadFillsTenRoomsAndCountsWhereObjectsStand) {
   EXPECT_EQ(camp->LevelupSetupObjectDictionary.size(), 1);
 }
 
+TEST_F(CampProxyTest, WhatPassesBetweenRoomScenesIsForgottenWhenTheGameRestarts) {
+  Camp().SetRoomToShow(3);
+  Camp().RoomVisits() = {.isNormalRoot = true, .ownerDisplayCodes = {"A1", "B2"}, .return2Profile = true};
+  Root().Reset();
+  EXPECT_EQ(Camp().RoomToShow(), 0);
+  EXPECT_FALSE(Camp().RoomVisits().isNormalRoot);
+  EXPECT_TRUE(Camp().RoomVisits().ownerDisplayCodes.empty());
+  EXPECT_FALSE(Camp().RoomVisits().return2Profile);
+}
+
 TEST_F(CampProxyTest, ASaveSendsTheEditedRoomEncrypted) {
   const auto camp = Load(R"({"rooms": [{"room_index": 1}, {"room_index": 2}]})");
   camp->GetCampParam(2)->SetName("Attic");
@@ -86,6 +96,27 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
   EXPECT_EQ(receipt->AllPopItems().at(0).Reward->Name(), "Red Ball");
   EXPECT_EQ(receipt->ReminePopItemReceiveSec("well"), 60);
   EXPECT_EQ(Login()->User()->Gold(), 77) << "an answer without the user must not empty the purse";
+}
+
+TEST_F(CampProxyTest, ARefusalIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFailsWhenItIsDeclined) {
+  int refusals = 0;
+  const Action<> heard = [&refusals] { ++refusals; };
+  Server().Serve("/api/room_objects/sell", R"({"user": {"rank": 1, "gold": 77}, "room_object_master_code": "sofa"})");
+  Server().FailNext("/api/room_objects/sell");
+  const auto sold = Camp().RequestSellCampObject(5, 1, Login(), heard);
+  const Failure failure = AwaitFailure();
+  StepFrames(2);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(sold.IsDone()) << "the sale gave up while the player could still retry it";
+  failure.retry();
+  ASSERT_TRUE(Await(sold));
+  EXPECT_EQ(Login()->User()->Gold(), 77) << "the retried sale's funds";
+
+  Server().FailNext("/api/rooms/change_main");
+  const auto declined = Camp().RequestChangeMainCamp(2);
+  AwaitFailure();  // and its retry is not taken
+  EXPECT_FALSE(Await(declined));
+  EXPECT_EQ(refusals, 1) << "only the sale was handed the hook";
 }
 
 }  // namespace

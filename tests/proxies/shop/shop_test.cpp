@@ -101,6 +101,17 @@ TEST_F(ShopTest, GemsAreBoughtUnlessTheBuyerCancels) {
   EXPECT_EQ(Login()->User()->PaidPulseGem(), 200);
 }
 
+TEST_F(ShopTest, APaidPurchaseIsCompleteWhenItsNewCountsAreRefused) {
+  OpenStore();
+  Server().FailNext("/api/user/pulse_gem_detail");
+  const auto refused = Proxy<ShopProxy>().RequestPurchase(SMALL_PACK, Login());
+  EXPECT_FALSE(AwaitFailure().retry) << "the counts are not asked for again";
+  EXPECT_EQ(Await(refused)->error, std::nullopt) << "paid and credited";
+  EXPECT_EQ(Login()->User()->PaidPulseGem(), 0) << "the counts are not known yet";
+  EXPECT_EQ(BuyInStore(SMALL_PACK), std::nullopt) << "the shop is free for the next purchase";
+  EXPECT_EQ(Login()->User()->PaidPulseGem(), 200);
+}
+
 TEST_F(ShopTest, APurchaseCutOffBeforeItsConsumeIsRestoredOnce) {
   OpenStore();
   Server().LoseNext(VERIFY_PATH);
@@ -132,6 +143,27 @@ TEST_F(ShopTest, AForgedReceiptBringsNothing) {
   EXPECT_EQ(BuyInStore(SMALL_PACK), ShopProxy::PurchaseErrors::PurchaseProductAPI);
   Restart();
   EXPECT_EQ(Login()->User()->PaidPulseGem(), 0);
+}
+
+TEST_F(ShopTest, TheItemBoxListsWhatIsHeldAndACategoryOnlyItsOwnOrTheyFail) {
+  int medals = 0;
+  Server().WithPlayer([&](local::Player& player) {
+    local::AddItem(player, "AP_DRINK_S", 2);
+    local::AddItem(player, "SONG_MEDAL", 3);
+    medals = local::ItemCount(player, "SONG_MEDAL");
+  });
+  ItemProxy& items = Proxy<ItemProxy>();
+  const auto box = *Await(items.RequestItemBox());
+  EXPECT_EQ(box->GetItem("SONG_MEDAL")->Quantity(), medals);
+  EXPECT_TRUE(box->GetItem("AP_DRINK_S"));
+  const auto drinks = *Await(items.RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM));
+  EXPECT_TRUE(drinks->GetItem("AP_DRINK_S"));
+  EXPECT_FALSE(drinks->GetItem("SONG_MEDAL"));
+
+  Server().FailNext("/api/items/item_box");
+  const auto failed = items.RequestItemBox();
+  AwaitFailure();
+  EXPECT_FALSE(Await(failed));
 }
 
 TEST_F(ShopTest, DrinksRestoreActionPointsUntilNoneIsLeft) {

@@ -6,8 +6,8 @@
 #include "engine/core/random.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_action_master_dto.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_motion_data_manager.h"
 #include "server/load/assets_binder.h"
 #include "server/vo/room_master_vo.h"
@@ -139,7 +139,7 @@ TEST_F(CampChibiCharaTest, AVoiceLineIsChosenByWeightAmongThoseOfItsConditionAnd
 /// A figure on the room's grid.
 class CampChibiCharaFieldTest : public EngineTest {
  protected:
-  CampChibiCharaFieldTest() { m_figure->Initialize(m_field, nullptr, false, nullptr, nullptr); }
+  CampChibiCharaFieldTest() { m_figure->Initialize(CampChibiChara::GridOf(m_field), {}, false, nullptr, nullptr); }
 
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampField"));
   Ref<CampFieldManager> m_field = m_root->GetComponent<CampFieldManager>();
@@ -151,7 +151,7 @@ TEST_F(CampChibiCharaFieldTest, AFigureStandsOnAFreeCellThatItHoldsAtTheDepthOfI
   const Vec2 cell = m_figure->GetNowCell();
   EXPECT_TRUE(m_field->IsCharaExistCell(cell.x, cell.y));
   EXPECT_EQ(m_figure->GetTransform().LocalPosition().z,
-            CampManager::CAMP_Z_LIMIT + 10 * static_cast<float>(m_field->GetWeight(cell)));
+            CAMP_Z_LIMIT + 10 * static_cast<float>(m_field->GetWeight(cell)));
 
   m_field->SetWeight(cell.x, cell.y, 3);
   m_figure->CalcZPosition(m_figure->GetTransform().LocalPosition());

@@ -4,7 +4,6 @@
 #include "engine/assets/resources.h"
 #include "records/room/camp_dto.h"
 #include "screens/room/camp_area.h"
-#include "screens/room/camp_manager.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -195,16 +194,15 @@ TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
   FakeMasters masters;
   auto vo = MakeShared<CampVO>();
   vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 2, .name = "Attic"})};
-  CampManager::StaticCampDTO = MakeShared<CampDTO>(vo, masters);
+  const auto camp = MakeShared<CampDTO>(vo, masters);
   Add({0, 0}, Kind::AREA_M);
   Add({12, 12}, Kind::AREA_S);
   m_field->SetFieldBGMasterCode("sky");
   m_field->SetFieldFoundationMasterCode("stone");
-  m_field->SaveCampData(1);  // a room that the record does not hold is left alone
-  m_field->SaveCampData(2);
+  m_field->SaveCampData(camp, 1);  // a room that the record does not hold is left alone
+  m_field->SaveCampData(camp, 2);
 
-  const CampDataDTO saved = CampDataDTO::FromVO(*CampManager::StaticCampDTO->GetCampParamVO(1)->room_data);
-  CampManager::StaticCampDTO = nullptr;
+  const CampDataDTO saved = CampDataDTO::FromVO(*camp->GetCampParamVO(1)->room_data);
   EXPECT_EQ(saved.bgMasterCode, "sky");
   EXPECT_EQ(saved.pedestalMasterCode, "stone");
   ASSERT_EQ(saved.areas.size(), 2u);

@@ -2,7 +2,6 @@
 
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
-#include "screens/room/camp_manager.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -14,10 +13,9 @@ class CampObjectRecordsTest : public EngineTest {
   CampObjectRecordsTest() {
     masters.Add(RoomObjectMasterVO{.code = "sofa", .object_type = 5});
     masters.Add(RoomObjectMasterVO{.code = "tiles", .object_type = 4});
-    CampManager::CurrentRoomIndex = 2;
-    CampManager::StaticCampDTO = MakeShared<CampDTO>(MakeShared<CampVO>(), masters);
+    camp = MakeShared<CampDTO>(MakeShared<CampVO>(), masters);
+    m_records.SetRoom(camp, 2);
   }
-  ~CampObjectRecordsTest() override { CampManager::ResetStatics(); }
 
   Shared<CampObjectData> Record(const std::string& code) {
     auto data = MakeShared<CampObjectData>();
@@ -33,6 +31,7 @@ class CampObjectRecordsTest : public EngineTest {
   }
 
   FakeMasters masters;
+  Shared<CampDTO> camp;
   CampObjectRecords m_records;
 };
 
@@ -72,7 +71,7 @@ TEST_F(CampObjectRecordsTest, APurchaseSetsTheCountsAndOnlyFurnitureCountsWhereI
   EXPECT_EQ(sofa->roomObjectQuantity, 3);
   EXPECT_EQ(sofa->roomObjectPurchaseQuantity, 3);
   m_records.ObjectQuantityUpdate(sofa, 0, 1, nullptr);
-  const auto possession = CampManager::StaticCampDTO->GetCampPossessionObjectDTO("sofa");
+  const auto possession = camp->GetCampPossessionObjectDTO("sofa");
   ASSERT_TRUE(possession) << "the first piece makes the possession";
   EXPECT_EQ(possession->GetRoomObjectUseQuantityInRoom(2), 1);
   EXPECT_EQ(sofa->roomObjectUseQuantity, 1);
@@ -82,7 +81,7 @@ TEST_F(CampObjectRecordsTest, APurchaseSetsTheCountsAndOnlyFurnitureCountsWhereI
   m_records.ObjectQuantityUpdate(tiles, 1, 1, nullptr);
   EXPECT_EQ(tiles->roomObjectQuantity, 2);
   EXPECT_EQ(tiles->roomObjectUseQuantity, 0);
-  EXPECT_FALSE(CampManager::StaticCampDTO->GetCampPossessionObjectDTO("tiles"));
+  EXPECT_FALSE(camp->GetCampPossessionObjectDTO("tiles"));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
-#include "screens/room/camp_manager.h"
+#include "scenes/view/base_page.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_object_attach.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_growth.h"
@@ -112,7 +113,7 @@ TEST_F(CampObjectTest, DepthComesFromTheLeastWeightUnderTheLooksPartsAndAFloorPa
   EXPECT_EQ(group->SetWeightPos({3, 4}, weights), 7);
   EXPECT_FLOAT_EQ(group->GetTransform().WorldPosition().z, -15) << "the group holds a floor part";
   EXPECT_FLOAT_EQ(Part("Mirrored/LR/Rug")->GetTransform().WorldPosition().z, -15);
-  EXPECT_FLOAT_EQ(Part("Mirrored/LR/Lamp")->GetTransform().WorldPosition().z, CampManager::CAMP_Z_LIMIT + 70 + 0.5f);
+  EXPECT_FLOAT_EQ(Part("Mirrored/LR/Lamp")->GetTransform().WorldPosition().z, CAMP_Z_LIMIT + 70 + 0.5f);
   EXPECT_EQ(group->GetDefaultPartsPos(1), Vec3(5, 6, 0.5f));
   EXPECT_EQ(group->GetDefaultPartsPos(2), Vec3());
 
@@ -169,7 +170,7 @@ TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
   const auto growth = node->AddComponent<CampObjectGrowth>();
   const auto shop = MakeShared<CampObjectData>();
   object->SetObjectData(shop);
-  object->SetGrowthData();
+  object->SetGrowthData(nullptr);
   // A piece bought where it stands takes the player's record in place of the shop's.
   const auto owned = MakeShared<CampObjectData>(*shop);
   object->SetObjectData(owned);

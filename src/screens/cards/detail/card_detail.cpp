@@ -69,10 +69,7 @@ void CardDetail::CardStoryStart(const Shared<StoryMasterDTO>& story, bool isNew)
   if (m_isLeaving || !story) return;
   m_isLeaving = true;
   GetProxy<StoryProxy>().SetStoryMaster(story, isNew);
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    CallScene(SceneName::VazararovScene, false);
-  }));
+  FadeOutAndLeaveFor(SceneName::VazararovScene);
 }
 
 void CardDetail::OnBack() {

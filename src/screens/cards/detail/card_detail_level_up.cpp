@@ -23,8 +23,8 @@ using LocalizationManager::GetText;
 namespace {
 
 constexpr char RAISED[] = "<color=#16ade7>{0}</color>";
-constexpr double VOICE_DELAY = 0.5;
-constexpr double VOICE_PAUSE = 1;
+constexpr double VOICE_DELAY = 0.5;  // seconds
+constexpr double VOICE_PAUSE = 1;    // seconds
 
 std::string Raised(int value) { return Format(RAISED, value); }
 

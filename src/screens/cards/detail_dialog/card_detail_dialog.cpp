@@ -41,7 +41,7 @@ namespace {
 constexpr char FIGURE_MOTION[] = "M_H4001_00_00_L_LOOP";
 constexpr char FIGURE_ANIMATOR[] = "Costume";
 constexpr char DIALOG_LAYER[] = "GameDialog";
-constexpr float FIGURE_SCALE = 0.85f;
+constexpr float FIGURE_SCALE = 0.85f;  // a factor
 /// The figure's z in its holder, in the holder's units.
 constexpr float FIGURE_DEPTH = -100;
 

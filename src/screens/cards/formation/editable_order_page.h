@@ -15,9 +15,19 @@ class OrderStatusDialog;
 class RecommendedOrderDialog;
 class Slide;
 
+/// What an order page tells its scene, each page under names of its own.
+struct OrderPageEvents {
+  /// Carries the slot tapped and its card, none for an empty slot: the scene opens the card picker for that slot.
+  ViewEvent<int, Shared<CardDTO>> cardClick;
+  /// Carries the card held long: the scene opens its detail.
+  ViewEvent<Shared<CardDTO>> cardLongPress;
+  /// The page stands: its header comes.
+  ViewEvent<> pageReady;
+};
+
 /// What the pages that edit decks slot by slot have in common: the decks' list with its slots and costumes, a tap on a
 /// slot and a long press on a card, which the page tells its scene of, and the card shown anew after its detail.
-/// `List` is the page's list of decks; the page says how it tells its scene and how it slides out.
+/// `List` is the page's list of decks; the page names its events and says how it slides out.
 template <class List>
 class EditableOrderPage : public UIBasePage {
  public:
@@ -53,22 +63,21 @@ class EditableOrderPage : public UIBasePage {
     if (slot < 0 || m_isLeaving) return;
     PlaySe(SE::COM_OK);
     GetProxy<DeckProxy>().SetSelectCardIndex(slot);
-    DispatchCardClick(slot, std::move(card));
+    DispatchViewEvent(Events().cardClick, slot, std::move(card));
   }
 
   void OnLongPress(const Ref<SceneCardIcon>& icon) {
     if (m_isLeaving || !icon->CardDTO()) return;
     m_isLeaving = true;
     PlaySe(SE::COM_OK);
-    DispatchLongPress(icon->CardDTO());
+    DispatchViewEvent(Events().cardLongPress, icon->CardDTO());
     SlideOutPage(Bind(icon, [icon] {
       icon->GetTransform().SetLocalScale({1, 1, 1});
       icon->OnPointerUp();
     }));
   }
 
-  virtual void DispatchCardClick(int slot, Shared<CardDTO> card) = 0;
-  virtual void DispatchLongPress(Shared<CardDTO> card) = 0;
+  virtual const OrderPageEvents& Events() const = 0;
   virtual void SlideOutPage(Action<> callback) = 0;
   virtual void OnDetail(const Shared<DeckDTO>& deck) = 0;
 

@@ -14,7 +14,7 @@ using FeelType = CardProxy::ERecommendedFeelType;
 using Status = CardProxy::EStatus;
 
 /// What the recommended filling adds to the values of cards of the chosen feel type.
-constexpr float RECOMMENDED_BONUS_RATE = 1.3f;
+constexpr float RECOMMENDED_BONUS_RATE = 1.3f;  // a factor
 
 constexpr std::array<std::pair<const char*, FeelType>, 4> FEEL_TYPES{{
     {"All", FeelType::All},

@@ -13,6 +13,7 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/cards/deck/order_costume.h"
 #include "screens/cards/deck/order_voice.h"
+#include "screens/cards/formation/editable_order_page.h"
 #include "screens/cards/picker/order_icon_manager.h"
 #include "screens/cards/picker/order_select_card_page.h"
 #include "server/load/assets_binder.h"
@@ -34,9 +35,9 @@ class OrderEditingScene : public SceneBase {
  protected:
   /// The packs of the player's cards with the icons of their costumes.
   PackPaths CollectCardPacks();
-  /// The picker's events and the order page's readiness, by which its header comes and the voice plays.
-  template <class... Ready>
-  void AddEditingHandlers(const ViewEvent<Ready...>& orderPageReady);
+  /// The picker's events and the order page's: a slot tapped, a card held long, and the page's readiness, by which its
+  /// header comes and the voice plays.
+  void AddEditingHandlers(const OrderPageEvents& orderPage);
   /// A slot of the order page was tapped: the picker comes for it.
   void OnSlotClick(int cardIndex, Shared<CardDTO> card);
   void OnCardPicked(Shared<CardDTO> card);
@@ -86,9 +87,7 @@ PackPaths OrderEditingScene<SceneBase, OrderPage, PickerPage>::CollectCardPacks(
 }
 
 template <class SceneBase, class OrderPage, class PickerPage>
-template <class... Ready>
-void OrderEditingScene<SceneBase, OrderPage, PickerPage>::AddEditingHandlers(
-    const ViewEvent<Ready...>& orderPageReady) {
+void OrderEditingScene<SceneBase, OrderPage, PickerPage>::AddEditingHandlers(const OrderPageEvents& orderPage) {
   this->AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK,
                             [this](Shared<CardDTO> card) { OnCardPicked(std::move(card)); });
   this->AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS,
@@ -96,7 +95,10 @@ void OrderEditingScene<SceneBase, OrderPage, PickerPage>::AddEditingHandlers(
   this->AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
     if (m_pickerPage) ShowPickerHeader();
   });
-  this->AddViewEventHandler(orderPageReady, [this] {
+  this->AddViewEventHandler(orderPage.cardClick,
+                            [this](int slot, Shared<CardDTO> card) { OnSlotClick(slot, std::move(card)); });
+  this->AddViewEventHandler(orderPage.cardLongPress, [this](Shared<CardDTO> card) { OnCardDetail(std::move(card)); });
+  this->AddViewEventHandler(orderPage.pageReady, [this] {
     if (!m_orderPage || m_isLeaving) return;
     ShowOrderHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
     this->UpdateHeader();

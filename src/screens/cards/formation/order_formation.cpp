@@ -57,11 +57,8 @@ Task OrderFormation::Prepare() {
 }
 
 void OrderFormation::AddHandlers() {
-  using namespace OrderFormationPageEvent;
-  AddViewEventHandler(EVENT_ORDERFORMATIONPAGE_CARDCLICK, &Self::OnFormationCardClick);
-  AddViewEventHandler(EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS, &Self::OnCardDetail);
   AddViewEventHandler(OrderFormationEvent::EVENT_CREATE_CHIBICHARA, &Self::CreateChibiChara);
-  AddEditingHandlers(EVENT_ORDERFORMATIONPAGE_PAGEREADY);
+  AddEditingHandlers(OrderFormationPageEvent::EVENTS);
 }
 
 void OrderFormation::SceneIn() {
@@ -77,10 +74,6 @@ void OrderFormation::SceneIn() {
 }
 
 // The slots
-
-void OrderFormation::OnFormationCardClick(OrderFormationPageEvent::CardClickParam param) {
-  OnSlotClick(static_cast<int>(param.cardIndex), std::move(param.cardDTO));
-}
 
 void OrderFormation::PutCard(DeckProxy& decks, Shared<CardDTO> card) {
   decks.ChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), std::move(card));

@@ -36,7 +36,6 @@ class OrderFormation : public OrderFormationEditing {
   void AddHandlers();
   Task ChangeOrderPage() override { return ShowOrderPage(FormationPagePath); }
   Task ChangePickerPage() override { return ShowPickerPage(OrderSelectCardPage::PrefabName); }
-  void OnFormationCardClick(OrderFormationPageEvent::CardClickParam param);
   void PutCard(DeckProxy& decks, Shared<CardDTO> card) override;
   void OnBack() override;
   Task SaveDecks(Action<> callback) override;

@@ -76,16 +76,7 @@ void OrderFormationPage::OnCreatedOrderList() {
 
   ShowLeaderFigure(GetProxy<DeckProxy>().SelectEditableDeckIndex());
   SlideInAnimation();
-  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_PAGEREADY);
-}
-
-void OrderFormationPage::DispatchCardClick(int slot, Shared<CardDTO> card) {
-  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDCLICK,
-                    OrderFormationPageEvent::CardClickParam{static_cast<DeckDTO::CardIndex>(slot), std::move(card)});
-}
-
-void OrderFormationPage::DispatchLongPress(Shared<CardDTO> card) {
-  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS, std::move(card));
+  DispatchViewEvent(Events().pageReady);
 }
 
 void OrderFormationPage::OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param) {

@@ -20,19 +20,9 @@ class Slide;
 
 namespace OrderFormationPageEvent {
 
-/// Carries the card held long: the scene opens its detail.
-inline constexpr ViewEvent<Shared<CardDTO>> EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS{
-    "EVENT_ORDERFORMATIONPAGE_CARDLON_GPRESS"};
-inline constexpr ViewEvent<> EVENT_ORDERFORMATIONPAGE_PAGEREADY{"EVENT_ORDERFORMATIONPAGE_PAGEREADY"};
-
-struct CardClickParam {
-  DeckDTO::CardIndex cardIndex = DeckDTO::CardIndex::None;
-  /// None for an empty slot.
-  Shared<CardDTO> cardDTO;
-};
-/// Carries a CardClickParam: the scene opens the card picker for that slot.
-inline constexpr ViewEvent<OrderFormationPageEvent::CardClickParam> EVENT_ORDERFORMATIONPAGE_CARDCLICK{
-    "EVENT_ORDERFORMATIONPAGE_CARDCLICK"};
+inline constexpr OrderPageEvents EVENTS{.cardClick{"EVENT_ORDERFORMATIONPAGE_CARDCLICK"},
+                                        .cardLongPress{"EVENT_ORDERFORMATIONPAGE_CARDLON_GPRESS"},
+                                        .pageReady{"EVENT_ORDERFORMATIONPAGE_PAGEREADY"}};
 
 }  // namespace OrderFormationPageEvent
 
@@ -68,8 +58,7 @@ class OrderFormationPage : public EditableOrderPage<OrderFormationList> {
   void Setup();
   void OnPageUpdate(int index);
   void OnCreatedOrderList();
-  void DispatchCardClick(int slot, Shared<CardDTO> card) override;
-  void DispatchLongPress(Shared<CardDTO> card) override;
+  const OrderPageEvents& Events() const override { return OrderFormationPageEvent::EVENTS; }
   void SlideOutPage(Action<> callback) override { SlideOutAnimation(std::move(callback)); }
   void OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param);
   Task RequestChangeName(OrderFormationContentEvent::ChangeNameParam param, std::string name);

@@ -13,7 +13,7 @@ namespace tunora {
 namespace {
 
 constexpr size_t ICONS_PER_FRAME = 10;
-constexpr float ICON_SCALE = 1.1f;
+constexpr float ICON_SCALE = 1.1f;  // a factor
 
 }  // namespace
 

@@ -47,13 +47,7 @@ void CardMenu::SceneIn() {
 
 void CardMenu::Enter(SceneName scene) { CallScene(scene, true); }
 
-void CardMenu::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    if (BgImage()) BgImage()->AllClear();
-    ReturnScene(false);
-  }));
-}
+void CardMenu::OnBack() { FadeOutAndGoBack(true); }
 
 Task CardMenu::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::TrainingPointObtaining) co_return;

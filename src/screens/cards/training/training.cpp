@@ -114,10 +114,7 @@ void Training::CreateChibiChara(TrainingPageEvent::ChibiCharaParam param) {
 void Training::OnStory(GetStoryDialogEvent::GetStoryDialogParam param) {
   if (!param.StoryMaster) return;
   GetProxy<StoryProxy>().SetStoryMaster(param.StoryMaster, true);
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    CallScene(SceneName::VazararovScene, false);
-  }));
+  FadeOutAndLeaveFor(SceneName::VazararovScene);
 }
 
 void Training::OnUpdateCard(TrainingPageEvent::UpdateCardParam param) {

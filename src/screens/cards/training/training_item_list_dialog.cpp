@@ -10,7 +10,7 @@ namespace tunora {
 namespace {
 
 constexpr int ITEMS_PER_ROW = 3;
-constexpr double SCROLL_RESET_DELAY = 0.1;
+constexpr double SCROLL_RESET_DELAY = 0.1;  // seconds
 
 }  // namespace
 

@@ -94,10 +94,10 @@ class TrainingMap : public BaseView {
   COMPONENT(TrainingMap, BaseView);
 
  public:
-  static constexpr float CHIBI_CHARA_POS_Z = -100;
-  static constexpr float EVOLUTION_POS_Z = -500;
+  static constexpr float CHIBI_CHARA_POS_Z = -100;  // world units
+  static constexpr float EVOLUTION_POS_Z = -500;    // world units
   /// The figure's x beyond which the board scrolls with it.
-  static constexpr float SCROLL_START_X = 480;
+  static constexpr float SCROLL_START_X = 480;  // pixels of the map
   static constexpr float WALK_SECONDS = 1.2f;
 
   void Setup(const std::vector<Shared<CardNodeMasterDTO>>& nodes, const Shared<CardNodesDTO>& releasedNodes,

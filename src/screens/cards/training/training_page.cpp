@@ -25,9 +25,9 @@
 namespace tunora {
 namespace {
 
-constexpr double VOICE_DELAY = 1;
-constexpr double REWARD_DIALOG_DELAY = 2;
-constexpr double EVOLUTION_PANEL_DELAY = 1;
+constexpr double VOICE_DELAY = 1;            // seconds
+constexpr double REWARD_DIALOG_DELAY = 2;    // seconds
+constexpr double EVOLUTION_PANEL_DELAY = 1;  // seconds
 
 bool BlocksDuringWalk(NodeTypes kind) {
   switch (kind) {

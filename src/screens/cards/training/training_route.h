@@ -30,7 +30,7 @@ struct RouteNode {
 class TrainingRoute {
  public:
   static constexpr int EDGE_COST = 1;
-  static constexpr float DISTANCE = 150;
+  static constexpr float DISTANCE = 150;  // pixels of the map
 
   /// The start node first, then every node that has a master.
   void Setup(const std::vector<Ref<TrainingNode>>& nodes);

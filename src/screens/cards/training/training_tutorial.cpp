@@ -14,9 +14,9 @@
 namespace tunora {
 namespace {
 
-constexpr double AFTER_SLIDE = 1;
-constexpr double SHORT_PAUSE = 0.5;
-constexpr double AFTER_TRAINING = 3.5;
+constexpr double AFTER_SLIDE = 1;       // seconds
+constexpr double SHORT_PAUSE = 0.5;     // seconds
+constexpr double AFTER_TRAINING = 3.5;  // seconds
 /// The node that the lesson trains, for nothing.
 constexpr int TUTORIAL_NODE = 1;
 

@@ -67,11 +67,10 @@ Task CharacterDetail::PlayTutorialSequence() {
     if (!co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::CharaInstructionEnd)) co_return;
   }
   if (!co_await DialogBuilder::ShowNoTitleOk(LocalizationManager::GetText("character_detail/tutorial_end"))) co_return;
-  FadeOut(Bind(this, [this] {
-    StopVoice();
-    ReleaseCommonAssets();
-    JumpScene(SceneName::Title);
-  }));
+  if (!co_await RequestFadeOut()) co_return;
+  StopVoice();
+  ReleaseCommonAssets();
+  JumpScene(SceneName::Title);
 }
 
 }  // namespace tunora

@@ -30,7 +30,7 @@ class CharacterDetailManager : public UIBasePage {
   static constexpr ViewEvent<> GOTO_CARD_LIST{"gotoCharacterCardList"};
   static constexpr ViewEvent<> GOTO_STORY{"gotoStoryAnotherCharacter"};
   static constexpr char Live2dKey[] = "live2d";
-  static constexpr float MODEL_DEPTH = 100;
+  static constexpr float MODEL_DEPTH = 100;  // world units
 
   void SetData(Shared<CharacterDetailDTO> detail);
   /// Loads the model and lets it appear.

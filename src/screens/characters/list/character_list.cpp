@@ -75,13 +75,7 @@ void CharacterList::OnGotoCharacterDetail(const Shared<CharacterDTO>& character)
   m_Page->OutPage();
 }
 
-void CharacterList::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    BgImage()->AllClear();
-    ReturnScene(false);
-  }));
-}
+void CharacterList::OnBack() { FadeOutAndGoBack(true); }
 
 Task CharacterList::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::CharaRankUpItemUse) co_return;

@@ -42,8 +42,8 @@ constexpr Vec3 ROOM_POSITION{2000, 0, 0};
 constexpr Vec3 PROLOGUE_POSITION{2000, 0, -200};
 /// The completion plays in front of the room, and behind the speech marks' layer of the prologue.
 constexpr Vec3 COMPLETE_POSITION{2000, 0, -100};
-constexpr float HIDDEN_MODEL_X = 3000;
-constexpr float MODAL_ALPHA = 0.5f;
+constexpr float HIDDEN_MODEL_X = 3000;  // world units
+constexpr float MODAL_ALPHA = 0.5f;     // an opacity, 0 to 1
 /// In seconds.
 constexpr float BANNER_PAUSE = 0.2f;
 constexpr Vec2 LEFT_BUTTON_PIVOT{0.65f, 0};

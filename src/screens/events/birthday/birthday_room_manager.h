@@ -36,14 +36,14 @@ class BirthdayRoomManager : public UIBasePage {
   COMPONENT(BirthdayRoomManager, UIBasePage);
 
  public:
-  static constexpr float Duration = 0.3f;
-  static constexpr float FrameStartPosX = -260;
-  static constexpr float FrameEndPosX = 250;
-  static constexpr float InfoStartPosX = 180;
-  static constexpr float InfoEndPosX = -180;
+  static constexpr float Duration = 0.3f;        // seconds
+  static constexpr float FrameStartPosX = -260;  // pixels of the 1280 x 720 canvas
+  static constexpr float FrameEndPosX = 250;     // pixels of the 1280 x 720 canvas
+  static constexpr float InfoStartPosX = 180;    // pixels of the 1280 x 720 canvas
+  static constexpr float InfoEndPosX = -180;     // pixels of the 1280 x 720 canvas
   static constexpr char Live2dKey[] = "live2d";
   /// The base height of the line's box.
-  static constexpr float MessageHeight = 110;
+  static constexpr float MessageHeight = 110;  // pixels of the 1280 x 720 canvas
   /// A line of this many line breaks or more makes the box as tall as the line.
   static constexpr int TallMessageLineBreaks = 3;
   // By screen shape: 16:9, 4:3, 2:1; and by the character's model size, 1 to 6.

@@ -119,7 +119,7 @@ void EventBasePageManager::onNormalGame() {
 
 void EventBasePageManager::GoToSongs() {
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::MusicSelect, false); }));
+  FadeOutAndCallScene(SceneName::MusicSelect, false);
 }
 
 }  // namespace tunora

@@ -72,7 +72,7 @@ Task EventContributionManager::CreateContiributionInfo(Ref<GameObject> parent, R
 
 void EventContributionManager::MoveProfile(std::string displayCode) {
   Profile::DisplayCode = std::move(displayCode);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::Profile, false); }));
+  FadeOutAndCallScene(SceneName::Profile, false);
 }
 
 }  // namespace tunora

@@ -118,7 +118,7 @@ DESCRIBE(EventFriendCharacterRanking) {
 void EventFriendCharacterRanking::OnStart() {
   AddViewEventHandler(EventSubMessage::MoveProfile, [this](std::string displayCode) {
     Profile::DisplayCode = std::move(displayCode);
-    FadeOut(Bind(this, [this] { CallScene(SceneName::Profile, false); }));
+    FadeOutAndCallScene(SceneName::Profile, false);
   });
   AddViewEventHandler(EventSubMessage::ShowSubRankingPopup,
                       [this](std::string name, std::vector<Shared<EventSubRankingDTO>> rows) {

@@ -107,12 +107,7 @@ void EventPage::SceneOut() {
   Super::SceneOut();
 }
 
-void EventPage::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void EventPage::OnBack() { FadeOutAndGoBack(); }
 
 Task EventPage::StartPlayingStory() {
   EventProxy& events = GetProxy<EventProxy>();

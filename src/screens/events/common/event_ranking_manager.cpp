@@ -229,7 +229,7 @@ void EventRankingManager::OnPreviousPage() {
 
 void EventRankingManager::MoveProfile(std::string displayCode) {
   Profile::DisplayCode = std::move(displayCode);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::Profile, false); }));
+  FadeOutAndCallScene(SceneName::Profile, false);
 }
 
 }  // namespace tunora

@@ -85,7 +85,7 @@ void EventSubPage::SetTitle(const std::string& textCode) {
 
 void EventSubPage::OnStart() {
   AddViewEventHandler(StoryListEvent::GoToVazararov, &EventSubPage::OnGotoVazararov);
-  AddViewEventHandler(EventSubMessage::ReturnScene, [this] { FadeOut(Bind(this, [this] { ReturnScene(false); })); });
+  AddViewEventHandler(EventSubMessage::ReturnScene, [this] { FadeOutAndReturnScene(false); });
 }
 
 Task EventSubPage::Prepare() {
@@ -146,12 +146,12 @@ void EventSubPage::OnBack() {
   const bool slides = page == Page::SpecialReward || page == Page::SpecialStory || page == Page::ValentineReward ||
                       page == Page::ValentineStory;
   if (slides) Header()->OnOutAnimation();
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+  FadeOutAndReturnScene(false);
 }
 
 void EventSubPage::OnGotoVazararov(const Shared<StoryDTO>& story) {
   GetProxy<StoryProxy>().SetStoryMaster(story->StoryMaster(), story->IsNew());
-  FadeOut(Bind(this, [this] { CallScene(SceneName::VazararovScene, false); }));
+  FadeOutAndCallScene(SceneName::VazararovScene, false);
 }
 
 void EventSubPage::GetRewardAssetBundleNames(IMasterFinder& finder, PackPaths& assets) {

@@ -352,7 +352,7 @@ void EventCoopPageManager::PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> ch
 void EventCoopPageManager::GoToSubPage(EventProxy::EventSubPage page) {
   PlaySe(SE::COM_OK);
   GetProxy<EventProxy>().SelectEventPage = page;
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  FadeOutAndCallScene(SceneName::EventSubPage, false);
 }
 
 void EventCoopPageManager::OnReward() { GoToSubPage(EventProxy::EventSubPage::CoopReward); }
@@ -361,7 +361,11 @@ void EventCoopPageManager::OnContribute() { GoToSubPage(EventProxy::EventSubPage
 
 void EventCoopPageManager::OnGotoHome() {
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { DispatchViewEvent(EVENTCOOPPAGEMANAGER_GOTO_HOME); }));
+  StartTask(GoHomeAfterFade());
+}
+
+Task EventCoopPageManager::GoHomeAfterFade() {
+  if (co_await RequestFadeOut()) DispatchViewEvent(EVENTCOOPPAGEMANAGER_GOTO_HOME);
 }
 
 void EventCoopPageManager::onInformationClose() {

@@ -83,6 +83,7 @@ class EventCoopPageManager : public EventBasePageManager {
   void OnEnable() override;
 
  private:
+  Task GoHomeAfterFade();
   void SetPlayButtons(EventStatus status);
   void SetBackground();
   void SetPointPanels();

@@ -89,11 +89,12 @@ void StartupCoopEvent::SceneOut() {
   Super::SceneOut();
 }
 
-void StartupCoopEvent::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ChangeScene(SceneName::TransitionToHome, false);
-  }));
+void StartupCoopEvent::OnBack() { StartTask(GoHomeAfterFade()); }
+
+Task StartupCoopEvent::GoHomeAfterFade() {
+  if (!co_await RequestFadeOut()) co_return;
+  HideBg();
+  ChangeScene(SceneName::TransitionToHome, false);
 }
 
 }  // namespace tunora

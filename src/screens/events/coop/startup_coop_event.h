@@ -26,6 +26,7 @@ class StartupCoopEvent : public UISceneBase {
   virtual Shared<EventMasterDTO> TakeEvent();
 
  private:
+  Task GoHomeAfterFade();
   bool CheckForceTransition();
 
   std::string m_CoopPrefabName = "out_game/event/event_coop/top/eventcoop_page_manager.prefab";

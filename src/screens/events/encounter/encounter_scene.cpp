@@ -98,11 +98,9 @@ Task Encounter::Retire() {
 
 void Encounter::GotoEventTop() {
   GetProxy<EventProxy>().SetEventData(m_EventMaster->Code());
-  FadeOut(Bind(this, [this] { ChangeScene(SceneName::EventPage, false); }));
+  FadeOutAndChangeScene(SceneName::EventPage, false);
 }
 
-void Encounter::OnBack() {
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
-}
+void Encounter::OnBack() { FadeOutAndReturnScene(false); }
 
 }  // namespace tunora

@@ -204,12 +204,10 @@ void EventEncounterPageManager::OnContactButton() {
 
 void EventEncounterPageManager::GotoEventSubPage() {
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  FadeOutAndCallScene(SceneName::EventSubPage, false);
 }
 
-void EventEncounterPageManager::GotoEncounterDetailPage() {
-  FadeOut(Bind(this, [this] { CallScene(SceneName::Encounter, false); }));
-}
+void EventEncounterPageManager::GotoEncounterDetailPage() { FadeOutAndCallScene(SceneName::Encounter, false); }
 
 void EventEncounterPageManager::OpenHistoryDialog() {
   const Ref<EncounterHistoryDialog> dialog = Clone(m_historyDialogPrefab, GetObject());

@@ -16,7 +16,7 @@ constexpr char NONE_CLIP[] = "none";
 /// A room action's motion code where it has none.
 constexpr char NO_MOTION[] = "non";
 /// Of a width over a height.
-constexpr float ASPECT_TOLERANCE = 0.01f;
+constexpr float ASPECT_TOLERANCE = 0.01f;  // of width over height
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   const Vec3 way = to - from;

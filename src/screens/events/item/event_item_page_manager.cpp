@@ -75,7 +75,7 @@ void EventItemPageManager::onItemShop() { GoToSub(EventProxy::EventSubPage::Item
 void EventItemPageManager::GoToSub(EventProxy::EventSubPage subPage) {
   PlaySe(SE::COM_OK);
   GetProxy<EventProxy>().SelectEventPage = subPage;
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  FadeOutAndCallScene(SceneName::EventSubPage, false);
 }
 
 }  // namespace tunora

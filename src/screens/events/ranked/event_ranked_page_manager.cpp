@@ -46,7 +46,7 @@ void EventRankedPageManager::onRewardList() { GoToSubPage(EventProxy::EventSubPa
 void EventRankedPageManager::GoToSubPage(EventProxy::EventSubPage page) {
   GetProxy<EventProxy>().SelectEventPage = page;
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  FadeOutAndCallScene(SceneName::EventSubPage, false);
 }
 
 }  // namespace tunora

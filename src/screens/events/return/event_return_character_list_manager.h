@@ -71,8 +71,8 @@ class EventReturnReleaseDialog : public BaseDialog {
   COMPONENT(EventReturnReleaseDialog, BaseDialog);
 
  public:
-  static constexpr float EFFECT_DELAY = 0.2f;
-  static constexpr float EFFECT_LENGTH = 8;
+  static constexpr float EFFECT_DELAY = 0.2f;  // seconds
+  static constexpr float EFFECT_LENGTH = 8;    // seconds
   /// In seconds, as is the closing.
   static constexpr float FADE = 0.5f;
   static constexpr float CLOSING = 1;
@@ -124,7 +124,7 @@ class EventReturnCharacterListManager : public UIBasePage {
   COMPONENT(EventReturnCharacterListManager, UIBasePage);
 
  public:
-  static constexpr float ANNOUNCE_DELAY = 1;
+  static constexpr float ANNOUNCE_DELAY = 1;  // seconds
 
   void Setup(const EventReturnDTO& record, const EventMasterDTO& eventMaster, Shared<RewardDTO> reward);
   Task SetupSync(Shared<EventMasterDTO> eventMaster);

@@ -129,7 +129,7 @@ void EventSeriesPageManager::GoToSubPage(EventProxy::EventSubPage page) {
   m_isLeaving = true;
   GetProxy<EventProxy>().SelectEventPage = page;
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  FadeOutAndCallScene(SceneName::EventSubPage, false);
 }
 
 void EventSeriesPageManager::onSeriesGame() {
@@ -183,7 +183,7 @@ Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
     m_isLeaving = false;
     co_return DispatchViewEvent(EventPageEvent::CONFIR_SERIES_INTERVAL);
   }
-  FadeOut(Bind(this, [this, scene] { CallScene(scene, false); }));
+  if (co_await RequestFadeOut()) CallScene(scene, false);
 }
 
 }  // namespace tunora

@@ -46,8 +46,8 @@ class EventCharacterDetailSceneBase : public SceneBase {
   virtual void KeepDetail(Shared<EventCharacterDetailDTO> detail) = 0;
   /// Calls back once the detail has come.
   Task UpdateEventCharacterDetail(Action<> callback);
-  /// The page slides out while the header does, then the scene fades out and `change` changes it.
-  void LeaveBy(Action<> change);
+  /// The page slides out while the header does, then the scene fades out and calls `next`, or returns.
+  Task LeaveFor(std::optional<SceneName> next);
 
   Ref<DetailPage> m_page;
   Shared<EventSpecialDTO> m_record;
@@ -132,20 +132,20 @@ void EventCharacterDetailSceneBase<SceneBase, DetailPage>::ToSubPage(EventProxy:
   // The page's buttons are live while the header takes no touches (as the page slides in, or during a gift), and a
   // header that takes none holds its animation still: it would never slide out, and the scene would never change.
   this->Header()->OnTouchOn();
-  this->Header()->OnOutAnimation(
-      Bind(this, [this] { this->FadeOut(Bind(this, [this] { this->CallScene(SceneName::EventSubPage, true); })); }));
+  this->Header()->OnOutAnimation(Bind(this, [this] { this->FadeOutAndCallScene(SceneName::EventSubPage, true); }));
 }
 
 template <class SceneBase, class DetailPage>
-void EventCharacterDetailSceneBase<SceneBase, DetailPage>::LeaveBy(Action<> change) {
+Task EventCharacterDetailSceneBase<SceneBase, DetailPage>::LeaveFor(std::optional<SceneName> next) {
   this->Header()->OnTouchOff();
   if (m_page) m_page->SlideOut(Bind(this, [this] { this->Header()->OnTouchOn(); }));
-  this->Header()->OnOutAnimation(Bind(this, [this, change = std::move(change)] { this->FadeOut(change); }));
+  if (!co_await this->Header()->RequestOutAnimation() || !co_await this->RequestFadeOut()) co_return;
+  next ? this->CallScene(*next, false) : this->ReturnScene(false);
 }
 
 template <class SceneBase, class DetailPage>
 void EventCharacterDetailSceneBase<SceneBase, DetailPage>::OnBack() {
-  LeaveBy(Bind(this, [this] { this->ReturnScene(false); }));
+  this->StartTask(LeaveFor(std::nullopt));
 }
 
 }  // namespace tunora

@@ -77,7 +77,7 @@ void EventCharacterListSceneBase<ListPage, Record>::GoToDetail(SceneName detail)
 
 template <class ListPage, class Record>
 void EventCharacterListSceneBase<ListPage, Record>::OnBack() {
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+  FadeOutAndReturnScene(false);
 }
 
 }  // namespace tunora

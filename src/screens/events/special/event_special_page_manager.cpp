@@ -80,7 +80,7 @@ void EventSpecialPageManager::OnFriendRankingButton() { GoToSubPage(EventProxy::
 
 void EventSpecialPageManager::onCharacterGift() {
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(CharacterListScene(), false); }));
+  FadeOutAndCallScene(CharacterListScene(), false);
 }
 
 }  // namespace tunora

@@ -57,7 +57,7 @@ void EventValentineCharacterDetail::OnPresent() {
   // The page's own record: after a gift it is the one that the gift gave, with the exchange code kept.
   const auto character = GetProxy<EventValentineProxy>().SelectCharacter.As<EventCharacterListWithExchangeRewardDTO>();
   GetProxy<EventRoomProxy>().SetRoomCharacter(character);
-  LeaveBy(Bind(this, [this] { CallScene(SceneName::EventValentineRoom, false); }));
+  StartTask(LeaveFor(SceneName::EventValentineRoom));
 }
 
 }  // namespace tunora

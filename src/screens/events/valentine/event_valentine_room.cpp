@@ -80,9 +80,7 @@ void EventValentineRoomBase::SceneIn() {
   FadeIn();
 }
 
-void EventValentineRoomBase::MoveToScene(SceneName scene) {
-  FadeOut(Bind(this, [this, scene] { CallScene(scene, false); }));
-}
+void EventValentineRoomBase::MoveToScene(SceneName scene) { FadeOutAndCallScene(scene, false); }
 
 DESCRIBE(EventValentineRoom) {}
 

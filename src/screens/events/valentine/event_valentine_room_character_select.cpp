@@ -172,7 +172,7 @@ Task EventValentineRoomCharacterSelect::CoGotoNextScene(SceneName scene) {
       co_return;
     }
   }
-  FadeOut(Bind(this, [this, scene] { ChangeScene(scene, false); }));
+  if (co_await RequestFadeOut()) ChangeScene(scene, false);
 }
 
 }  // namespace tunora

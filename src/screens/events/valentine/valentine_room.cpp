@@ -34,8 +34,8 @@ constexpr char ATTACH_NODE[] = "Attach";
 constexpr char LEFT_JOINT[] = "jointer/attach_l_2";
 constexpr char RIGHT_JOINT[] = "jointer/attach_r_2";
 constexpr char GLITTER[] = "effect/Animation/choco_glitter";
-constexpr float DRAG_SCALE = 0.8f;
-constexpr float GLITTER_SCALE = 5;
+constexpr float DRAG_SCALE = 0.8f;  // a factor
+constexpr float GLITTER_SCALE = 5;  // a factor
 
 int SchoolNumber(const std::string& schoolId) {
   int number = 0;

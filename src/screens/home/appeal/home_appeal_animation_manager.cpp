@@ -12,7 +12,7 @@ namespace {
 
 constexpr float FADE_SECONDS = 0.4f;
 /// Of the animation's length: a tap skips to its end.
-constexpr float ALMOST_OVER = 0.99f;
+constexpr float ALMOST_OVER = 0.99f;  // a fraction of the clip
 
 }  // namespace
 

@@ -186,9 +186,12 @@ Task Home::OpenAnnouncements() {
 }
 
 void Home::OnBackKeyPressed() {
-  const auto quit = Bind(this, [this] { JumpScene(SceneName::Title); });
   DialogBuilder::OpenNoTitleYesNoDialog(GetText("home/back_key_description"),
-                                        Bind(this, [this, quit] { FadeOut(quit); }));
+                                        Bind(this, [this] { StartTask(QuitAfterFade()); }));
+}
+
+Task Home::QuitAfterFade() {
+  if (co_await RequestFadeOut()) JumpScene(SceneName::Title);
 }
 
 }  // namespace tunora

@@ -41,6 +41,7 @@ class Home : public UISceneBase {
 
   void OnNotice();
   void OnBackKeyPressed();
+  Task QuitAfterFade();
   /// Ends when the news has closed.
   Task OpenAnnouncements();
 

@@ -14,7 +14,7 @@ constexpr float SNAP_BACK_SECONDS = 0.2f;
 /// In pixels.
 constexpr float FLICK_THRESHOLD = 30;
 /// The centre of the current banner, from the strip's left edge.
-constexpr float FIRST_SLOT_X = 158;
+constexpr float FIRST_SLOT_X = 158;  // pixels of the 1280 x 720 canvas
 
 int Wrap(int index, int count) { return (index % count + count) % count; }
 

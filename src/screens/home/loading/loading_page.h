@@ -46,7 +46,7 @@ class LoadingPage : public DragMoveBaseView {
   float GetGlobalPos(int index) const { return static_cast<float>(-index) * PageWidth(); }
 
  private:
-  static constexpr float AUTO_SLIDE_SPAN = 15;
+  static constexpr float AUTO_SLIDE_SPAN = 15;  // seconds
 
   void OnUpdate() override;
   void OnDestroy() override;

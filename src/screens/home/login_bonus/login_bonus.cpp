@@ -19,9 +19,8 @@ namespace {
 constexpr char PREFAB_PATH[] = "out_game/login_bonus/login_bonus_manager.prefab";
 constexpr char BGM[] = "bgm_32_0001_0011";
 
-// Where the character stands. The tallest stand lower, so that their heads stay in view.
+// Where the character stands, in pixels. The tallest stand lower, so that their heads stay in view.
 constexpr float NORMAL_X = 400;
-/// In pixels.
 constexpr float COMEBACK_X = -400;
 constexpr float BIRTHDAY_X = -340;
 constexpr float MODEL_Y = -122;

@@ -28,11 +28,6 @@ void PresentBox::SceneIn() {
   m_page->SlideIn();
 }
 
-void PresentBox::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void PresentBox::OnBack() { FadeOutAndGoBack(); }
 
 }  // namespace tunora

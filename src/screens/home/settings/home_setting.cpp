@@ -69,12 +69,7 @@ void HomeSetting::OnChangeSceneByMenu(Action<> onFinish) {
   m_Page->onReturn(GlobalMenuJumpEvent);
 }
 
-void HomeSetting::ReturnButton() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void HomeSetting::ReturnButton() { FadeOutAndGoBack(); }
 
 void HomeSetting::ChangeBgm(const std::string& name) { SoundPlayer()->PlayBgm(name, BGM_FADE_SECONDS); }
 

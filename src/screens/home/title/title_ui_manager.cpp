@@ -13,7 +13,7 @@ constexpr char ID_HEADER[] = "ID ";
 constexpr char NOT_FOUND_USER_ID[] = "-";
 constexpr char APP_VERSION_HEADER[] = "Version ";
 /// Of the animation's length.
-constexpr float FINAL_POSE = 0.99f;
+constexpr float FINAL_POSE = 0.99f;  // a fraction of the clip
 
 }  // namespace
 

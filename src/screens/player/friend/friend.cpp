@@ -40,7 +40,7 @@ void Friend::OnProfile(Shared<FriendDTO> dto) {
 
 void Friend::OnBack() {
   if (m_Page) m_Page->OutPage();
-  Header()->OnOutAnimation(Bind(this, [this] { FadeOut(Bind(this, [this] { ReturnScene(false); })); }));
+  Header()->OnOutAnimation(Bind(this, [this] { FadeOutAndReturnScene(false); }));
 }
 
 }  // namespace tunora

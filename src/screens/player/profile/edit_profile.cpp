@@ -184,7 +184,7 @@ void EditProfile::OnBack() {
   }
   if (m_EditProfilePage) m_EditProfilePage->SlideOut();
   Header()->OnOutAnimation();
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+  FadeOutAndReturnScene(false);
 }
 
 void EditProfile::BackFromCardList() {

@@ -23,7 +23,7 @@
 namespace tunora {
 namespace {
 
-constexpr float CHIBI_SCALE = 0.85F;
+constexpr float CHIBI_SCALE = 0.85F;  // a factor
 constexpr char CHIBI_ANIMATOR[] = "EventSpecialCharacterDetail";
 constexpr char CHIBI_DEFAULT_MOTION[] = "M_H4001_00_00_L_loop";
 

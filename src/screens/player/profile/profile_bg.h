@@ -15,7 +15,7 @@ class ProfileBg : public BaseView {
   COMPONENT(ProfileBg, BaseView);
 
  public:
-  static constexpr float FADE_DURATION = 0.5F;
+  static constexpr float FADE_DURATION = 0.5F;  // seconds
 
   /// The callback runs once the picture has faded in.
   void Setup(const Shared<CardMasterDTO>& card, bool isAwake, Action<> callback = {});

@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/profile/profile_proxy.h"
+#include "proxies/room/camp_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_master_dto.h"
 #include "records/friend/show_profile_dto.h"
@@ -10,7 +11,6 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "screens/player/profile/profile_page.h"
-#include "screens/room/camp_manager.h"
 
 namespace tunora {
 namespace {
@@ -38,15 +38,16 @@ Task ProfileScene::Prepare() {
                                                                        : card->AssetBundleNormalName());
   for (const auto& decoration : m_ShowProfile->DecorationMasters()) packs.push_back(decoration->AssetBundleName());
   co_await RequestPreload(packs);
-  CampManager::Return2Profile = false;
+  GetProxy<CampProxy>().RoomVisits().return2Profile = false;
 }
 
 void ProfileScene::OnStart() {
   Super::OnStart();
   // The room's way back passes only through a profile that was opened from a room.
   if (PrevSceneName() != SceneName::OtherCamp && PrevSceneName() != SceneName::Camp) {
-    CampManager::OtherCampOwnerDisplayCode.clear();
-    CampManager::IsNormalRoot = false;
+    CampProxy::Visits& visits = GetProxy<CampProxy>().RoomVisits();
+    visits.ownerDisplayCodes.clear();
+    visits.isNormalRoot = false;
   }
   if (!m_ShowProfile) return;
   if (Profile::DisplayCode == OwnDisplayCode(GetProxy<UserProxy>())) {
@@ -87,17 +88,19 @@ void ProfileScene::OnOtherCamp() {
     FadeOutAndReturnScene(false);
     return;
   }
-  CampManager::Return2Profile = true;
-  CampManager::OtherCampOwnerDisplayCode.push_back(Profile::DisplayCode);
+  CampProxy::Visits& visits = GetProxy<CampProxy>().RoomVisits();
+  visits.return2Profile = true;
+  visits.ownerDisplayCodes.push_back(Profile::DisplayCode);
   // Not kept: the room's way back builds the profile of Profile::DisplayCode again.
   FadeOutAndChangeScene(SceneName::OtherCamp, false);
 }
 
 void ProfileScene::OnBack() {
   Leave();
-  if (!CampManager::OtherCampOwnerDisplayCode.empty()) {
+  const CampProxy::Visits& visits = GetProxy<CampProxy>().RoomVisits();
+  if (!visits.ownerDisplayCodes.empty()) {
     FadeOutAndChangeScene(SceneName::OtherCamp, false);
-  } else if (CampManager::IsNormalRoot) {
+  } else if (visits.isNormalRoot) {
     FadeOutAndChangeScene(SceneName::Camp, false);
   } else {
     FadeOutAndReturnScene(false);

@@ -88,7 +88,7 @@ Task GameSettingManager::SaveDecksAndMoveToTapTimingSetting() {
 void GameSettingManager::MoveToTapTimingSetting() {
   // A call, not a jump: the calibration comes back to the scene that it was opened over.
   if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, true);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::TapTimingSetting, false); }));
+  FadeOutAndCallScene(SceneName::TapTimingSetting, false);
 }
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 /// In seconds.
 constexpr float START_UPDATE_VALUE_TIME = 0.8f;
 /// The time scale on which repeated steps grow.
-constexpr float UPDATE_VALUE_INTERVAL = 1.5f;
+constexpr float UPDATE_VALUE_INTERVAL = 1.5f;  // seconds
 
 constexpr char SAMPLE_VOICE_SHEET[] = "c0101_common";
 constexpr std::array VOICE_CODES{"cv_26_0101_0281", "cv_26_0101_0291", "cv_26_0101_0301", "cv_26_0101_0311"};

@@ -16,7 +16,7 @@ constexpr int TICKS_PER_BAR = 4;
 constexpr int TARGET_TICK = TICKS_PER_BAR - 1;
 constexpr float TICK_SECONDS = 0.57f;
 /// A tap this long after the target tick measures zero.
-constexpr double PERFECT_DELAY = 0.009;
+constexpr double PERFECT_DELAY = 0.009;  // seconds
 
 }  // namespace
 
@@ -71,8 +71,12 @@ void TapTimingSettingManager::OnStart() {
     Store(milliseconds);
     leave();
   });
-  FadeIn(Bind(
-      this, [this] { m_StartSetting->ShowAndOpen(Bind(this, [this] { m_Observer = StartTask(PlayBars(false)); })); }));
+  StartTask(OpenAfterFade());
+}
+
+Task TapTimingSettingManager::OpenAfterFade() {
+  if (!co_await RequestFadeIn()) co_return;
+  m_StartSetting->ShowAndOpen(Bind(this, [this] { m_Observer = StartTask(PlayBars(false)); }));
 }
 
 void TapTimingSettingManager::OnClickTap() {

@@ -42,6 +42,7 @@ class TapTimingSettingManager : public UIBasePage {
 
  private:
   void OnStart() override;
+  Task OpenAfterFade();
   Task PlayBars(bool isMeasured);
   Task Measure();
   void MeasureAfterClosing(BaseDialog& dialog);

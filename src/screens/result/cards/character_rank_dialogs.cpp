@@ -17,7 +17,7 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float FACE_SCALE = 1.3f;
+constexpr float FACE_SCALE = 1.3f;  // a factor
 
 std::string QuantityString(int quantity) { return quantity < 2 ? "" : Format("×{0}", quantity); }
 

@@ -39,8 +39,8 @@ class CountUpSE : public BaseView {
 
  public:
   /// How long the result pages let a number roll, and how long they wait before the next one starts.
-  static constexpr float DURATION = 0.2f;
-  static constexpr float INTERVAL = 0.1f;
+  static constexpr float DURATION = 0.2f;  // seconds
+  static constexpr float INTERVAL = 0.1f;  // seconds
 
   void PlayCountUpSE();
   void StopCountUpSE();

@@ -16,7 +16,7 @@ namespace tunora {
 namespace {
 
 constexpr char POINTS_STATE[] = "result_encounter_open2";
-constexpr float SCORE_DURATION = 2;
+constexpr float SCORE_DURATION = 2;  // seconds
 /// In seconds, as is the pause between steps.
 constexpr float GAUGE_PAUSE = 0.5f;
 /// In seconds.

@@ -23,10 +23,10 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float EXP_DURATION = 2;
-constexpr float MONEY_DURATION = 2;
-constexpr float EVENTREWARD_DURATION = 1;
-constexpr float EVENTTOTAL_DURATION = 1;
+constexpr float EXP_DURATION = 2;          // seconds
+constexpr float MONEY_DURATION = 2;        // seconds
+constexpr float EVENTREWARD_DURATION = 1;  // seconds
+constexpr float EVENTTOTAL_DURATION = 1;   // seconds
 /// In seconds.
 constexpr float STEP_PAUSE = 0.3f;
 constexpr float REWARD_INTERVAL = 0.2f;

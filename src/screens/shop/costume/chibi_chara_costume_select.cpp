@@ -21,7 +21,7 @@ using Type = ChibiCharaCostumeSelect::ChibiCharaType;
 /// In pixels.
 constexpr float LARGE_ICON_SIZE = 190;
 /// Out of sight while the parts change.
-constexpr float DRESSING_HEIGHT = 1000;
+constexpr float DRESSING_HEIGHT = 1000;  // world units
 
 std::string PartPath(const char* folder, const std::string& name) { return folder + name + "/" + name + ".prefab"; }
 

@@ -33,10 +33,10 @@ void CostumeShopScene::SceneIn() {
 void CostumeShopScene::OnBack() {
   if (!m_Manager) return;
   if (m_Manager->GetSelectPage() != CostumeShopManager::SelectPage::Costume) return m_Manager->ReturnCostumeSelect();
-  if (m_IsFromBanner) return FadeOut(Bind(this, [this] { ChangeScene(SceneName::Home, false); }));
+  if (m_IsFromBanner) return FadeOutAndChangeScene(SceneName::Home, false);
   Header()->OnOutAnimation();
   m_Manager->RightOut();
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+  FadeOutAndReturnScene(false);
 }
 
 void CostumeShopScene::ReloadShop() {

@@ -192,10 +192,11 @@ Task CostumeShopManager::CoPurchase(ConfirInfo info) {
   m_ConfirPopup->Open(std::move(loading).AsCallback());
 }
 
-void CostumeShopManager::Reload() {
-  FadeOut(Bind(this, [this] {
-    if (const auto scene = GetComponentInParent<CostumeShopScene>()) scene->ReloadShop();
-  }));
+void CostumeShopManager::Reload() { StartTask(ReloadAfterFade()); }
+
+Task CostumeShopManager::ReloadAfterFade() {
+  if (!co_await RequestFadeOut()) co_return;
+  if (const auto scene = GetComponentInParent<CostumeShopScene>()) scene->ReloadShop();
 }
 
 Task CostumeShopManager::CoShowPulseGemShop(Action<Shared<UserDTO>> onPurchased, Action<> onClosed) {

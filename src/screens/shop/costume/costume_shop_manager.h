@@ -59,6 +59,7 @@ class CostumeShopManager : public UIBasePage {
   void CheckShowCosGuide();
   /// After a refused purchase: the shop anew, on its list.
   void Reload();
+  Task ReloadAfterFade();
   const CostumeSet* FindSet(const std::string& categoryCode) const;
 
   std::vector<Shared<Sprite>> m_SchoolLabels;

@@ -33,8 +33,6 @@ void ItemBox::SceneIn() {
   UpdateHeader();
 }
 
-void ItemBox::OnBack() {
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
-}
+void ItemBox::OnBack() { FadeOutAndReturnScene(false); }
 
 }  // namespace tunora

@@ -49,12 +49,6 @@ void GameShop::EnterShop(SceneName shop) {
   BgImage()->ShopBgOut();
 }
 
-void GameShop::OnBack() {
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    BgImage()->AllClear();
-    ReturnScene(false);
-  }));
-}
+void GameShop::OnBack() { FadeOutAndGoBack(true); }
 
 }  // namespace tunora

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float SECONDS_PER_BANNER = 5;
 constexpr float SLIDE_SECONDS = 0.5f;
-constexpr float SLOWEST_FLICK = 10;
+constexpr float SLOWEST_FLICK = 10;  // pixels of a drag's last step
 /// With fewer views, the one that changes sides would be seen doing so.
 constexpr int FEWEST_VIEWS = 4;
 

@@ -60,7 +60,7 @@ void MusicSelectPage::UpdateEncounterScoreUpInfo() {
 
 void MusicSelectPage::OnEncounterTimerButton() {
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::Encounter, false); }));
+  FadeOutAndCallScene(SceneName::Encounter, false);
 }
 
 }  // namespace tunora

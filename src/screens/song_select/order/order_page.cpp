@@ -29,7 +29,7 @@ namespace {
 using CardIndex = DeckDTO::CardIndex;
 
 /// Where the challenge button's clip is at rest.
-constexpr float PLAY_BUTTON_REST = 0.9f;
+constexpr float PLAY_BUTTON_REST = 0.9f;  // a fraction of the clip
 
 Shared<EventMasterDTO> EventOf(const MusicDTO& music, const MusicSelectProxy& proxy) {
   return proxy.MasterFinder().FindMaster<EventMasterDTO>(music.MusicProfileMaster()->EventMasterCode());

@@ -21,7 +21,7 @@ class MusicSelectParadeJacketView : public MusicSelectJacketView {
   COMPONENT(MusicSelectParadeJacketView, MusicSelectJacketView);
 
  public:
-  static constexpr float DisableColorRate = 0.7f;
+  static constexpr float DisableColorRate = 0.7f;  // a factor of the colour
 
   void ChangeMusic(Shared<MusicDTO> music) override;
   void ChangeMusic(Shared<MusicDTO> music, const Shared<ParadeMusicDTO>& paradeMusic);

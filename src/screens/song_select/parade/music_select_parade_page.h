@@ -30,8 +30,8 @@ class MusicSelectParadePage : public MusicSelectPage {
  public:
   static constexpr bool IsBoundary = true;
   /// How bright the decide button and the difficulties are while there is nothing to play.
-  static constexpr float DisableColorRate = 0.7f;
-  static constexpr float ClearMarkDelay = 0.5f;
+  static constexpr float DisableColorRate = 0.7f;  // a factor of the colour
+  static constexpr float ClearMarkDelay = 0.5f;    // seconds
   static constexpr float ClearMarkSeconds = 1;
 
   using ParadeMusics = std::vector<Shared<ParadeMusicDTO>>;

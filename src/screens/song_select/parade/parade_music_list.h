@@ -38,9 +38,9 @@ class ParadeMusicList : public DragMoveBaseView {
 
  public:
   /// A drag longer than this turns a page.
-  static constexpr float FlickDistance = 30;
+  static constexpr float FlickDistance = 30;  // pixels of a drag
   /// How far a bounded list may be pulled past its ends.
-  static constexpr float OverBoundaryDistance = 100;
+  static constexpr float OverBoundaryDistance = 100;  // pixels of the 1280 x 720 canvas
   static constexpr float SlideSeconds = 0.5f;
   static constexpr float SnapSeconds = 0.2f;
 

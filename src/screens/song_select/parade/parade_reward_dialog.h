@@ -21,7 +21,7 @@ class ParadeRewardListItem : public BaseView {
 
  public:
   /// The height of a row without the description.
-  static constexpr float ShortHeight = 110;
+  static constexpr float ShortHeight = 110;  // pixels of the 1280 x 720 canvas
 
   void SetNode(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& iconBuilder, bool isDescription,
                bool isStamp);

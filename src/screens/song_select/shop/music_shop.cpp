@@ -31,7 +31,7 @@ void MusicShop::SceneIn() {
 void MusicShop::OnBack() {
   m_MusicShopManager->OnRightOut();
   Header()->OnOutAnimation();
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+  FadeOutAndReturnScene(false);
 }
 
 }  // namespace tunora

@@ -80,7 +80,11 @@ void MusicShopManager::OnBought(const std::string& code, const Shared<GameShopDT
 void MusicShopManager::Go2MusicSelect(const std::string& code) {
   GetProxy<MusicSelectProxy>().PushSelectedMusic(code);
   m_MusicShopPurchaseCheck->ClosePopup();
-  FadeOut(Bind(this, [this] { CangeScene(SceneName::MusicSelect, false); }));
+  StartTask(ChangeToMusicSelectAfterFade());
+}
+
+Task MusicShopManager::ChangeToMusicSelectAfterFade() {
+  if (co_await RequestFadeOut()) CangeScene(SceneName::MusicSelect, false);
 }
 
 void MusicShopManager::PlaySceneMusic() {

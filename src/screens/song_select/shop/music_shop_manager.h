@@ -37,6 +37,7 @@ class MusicShopManager : public UIBasePage {
   Task BuyMusic(GameShopBuyVO purchase);
   void OnBought(const std::string& code, const Shared<GameShopDTO>& answer);
   void Go2MusicSelect(const std::string& code);
+  Task ChangeToMusicSelectAfterFade();
   void OnPlayMusic(const Ref<MusicShopListItem>& item);
   void PlayIntro(const Ref<MusicShopListItem>& item);
   Task ShowPulseGemShop(Action<Shared<UserDTO>> onPurchased, Action<> onClosed);

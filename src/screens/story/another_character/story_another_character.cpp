@@ -68,11 +68,14 @@ void StoryAnotherCharacter::OnGotoVazararov(const Shared<StoryDTO>& story) {
   proxy.UpdateEventChapterCode.clear();
   proxy.AlreadyNewStoryCharacter = false;
   proxy.SetStoryMaster(story->StoryMaster(), story->IsNew());
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    CallScene(SceneName::VazararovScene, false);
-    DeleteSceneCaches();
-  }));
+  StartTask(CallStoryAfterFade());
+}
+
+Task StoryAnotherCharacter::CallStoryAfterFade() {
+  if (!co_await RequestFadeOut()) co_return;
+  HideBg();
+  CallScene(SceneName::VazararovScene, false);
+  DeleteSceneCaches();
 }
 
 void StoryAnotherCharacter::onBack() {

@@ -23,6 +23,7 @@ class StoryAnotherCharacter : public UISceneBase {
   Task ScrollToReturnStory();
   void SetTitleHeader(bool slideIn);
   void OnGotoVazararov(const Shared<StoryDTO>& story);
+  Task CallStoryAfterFade();
   void onBack();
 
   Ref<StoryAnotherCharacterManager> m_Page;

@@ -35,7 +35,7 @@ class StoryLoginBonusRewardView : public UISceneBase, public ILoginBonusRewardVi
   COMPONENT(StoryLoginBonusRewardView, UISceneBase);
 
  public:
-  static constexpr float TAP_DELAY = 1.8f;
+  static constexpr float TAP_DELAY = 1.8f;  // seconds
 
   void OnTap();
   void SetOnTapCallback(Action<> callback) override { OnTapCallback = std::move(callback); }

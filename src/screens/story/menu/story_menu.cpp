@@ -137,11 +137,7 @@ Task StoryMenu::SceneInSequence() {
 void StoryMenu::GoToVazararov(const Shared<StoryDTO>& story) {
   m_Proxy->UpdateEventChapterCode.clear();
   m_Proxy->SetStoryMaster(story->StoryMaster(), story->IsNew());
-  FadeOut(Bind(this, [this] {
-    HideBg();
-    BgImage()->AllClear();
-    CallScene(SceneName::VazararovScene, false);
-  }));
+  FadeOutAndLeaveFor(SceneName::VazararovScene, true);
 }
 
 void StoryMenu::GoToStoryAnotherCharacter() {
@@ -149,13 +145,7 @@ void StoryMenu::GoToStoryAnotherCharacter() {
   CallScene(SceneName::StoryAnotherCharacter, true);
 }
 
-void StoryMenu::OnBack() {
-  FadeOut(Bind(this, [this] {
-    BgImage()->AllClear();
-    HideBg();
-    ReturnScene(false);
-  }));
-}
+void StoryMenu::OnBack() { FadeOutAndGoBack(true); }
 
 void StoryMenu::SetEventBGM(const std::string& bgmName) { SoundPlayer()->PlayBgm(bgmName, 0, true); }
 

@@ -28,7 +28,7 @@ class TextController : public engine::Component {
     std::string ruby;
   };
 
-  static constexpr float intervalForCharacterDisplay = 0.05f;
+  static constexpr float intervalForCharacterDisplay = 0.05f;  // seconds a letter
 
   /// Replaces the text shown.
   void Prepare(const std::string& value, bool isTypeWriter);

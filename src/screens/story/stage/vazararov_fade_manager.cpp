@@ -11,7 +11,7 @@ namespace {
 
 // Over the stage and its dialogs, under the game's own fade and loading view.
 constexpr int FADE_OVERLAY_ORDER = 750;
-constexpr float WIDEST_COVERED = 1280.f / 720.f;
+constexpr float WIDEST_COVERED = 1280.f / 720.f;  // width over height
 
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

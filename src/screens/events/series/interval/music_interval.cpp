@@ -21,7 +21,7 @@ namespace tunora {
 namespace {
 
 /// After a play the scene waits a moment before its intro.
-constexpr double AFTER_PLAY_PAUSE = 1;
+constexpr double AFTER_PLAY_PAUSE = 1;  // seconds
 
 }  // namespace
 

@@ -21,7 +21,7 @@ class MusicLotteryAnimationPage : public UIBasePage {
 
  public:
   static constexpr char AnimationName[] = "music_lottery_animation";
-  static constexpr float SLIDE_ANIMATION_END_TIME = 0.29f;
+  static constexpr float SLIDE_ANIMATION_END_TIME = 0.29f;  // a fraction of the clip
 
   void Setup();
 

@@ -95,10 +95,7 @@ void SelectSupporter::AddHandlers() {
   AddViewEventHandler(SelectSupporterListItemEvent::EVENT_SUPPORTERLISTITEM_CLICK, &Self::OnListItemClick);
   AddViewEventHandler(SelectSupporterPage::EVENT_SELECTSUPPORTERPAGE_DECIDE, [this] { OnBack(); });
   AddViewEventHandler(SelectSupporterPage::EVENT_SELECTSUPPORTERPAGE_NEXT, [this] { OnNext(); });
-  using namespace SupporterOrderPageEvent;
-  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDCLICK, &Self::OnOrderCardClick);
-  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, &Self::OnCardDetail);
-  AddEditingHandlers(EVENT_SUPPORTERORDERPAGE_PAGEREADY);
+  AddEditingHandlers(SupporterOrderPageEvent::EVENTS);
 }
 
 void SelectSupporter::SceneIn() {
@@ -179,10 +176,6 @@ void SelectSupporter::OnNext() {
 }
 
 // The order page and the card picker
-
-void SelectSupporter::OnOrderCardClick(SupporterOrderPageEvent::CardClickParam param) {
-  OnSlotClick(param.cardIndex, std::move(param.cardDTO));
-}
 
 void SelectSupporter::PutCard(DeckProxy& decks, Shared<CardDTO> card) {
   decks.SwapChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), std::move(card));

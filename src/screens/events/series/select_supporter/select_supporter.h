@@ -58,7 +58,6 @@ class SelectSupporter : public SelectSupporterEditing {
   void SlideOutPage(const Ref<BasePage>& page, Action<> afterHeader);
   void OnListItemClick(SelectSupporterListItemEvent::ClickParam param);
   void OnNext();
-  void OnOrderCardClick(SupporterOrderPageEvent::CardClickParam param);
   void PutCard(DeckProxy& decks, Shared<CardDTO> card) override;
   Task SaveDecks(Action<> action) override;
   void Leave();

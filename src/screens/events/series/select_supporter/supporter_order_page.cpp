@@ -146,7 +146,7 @@ void SupporterOrderPage::OnCreatedOrderList() {
   AddCardHandlers();
 
   SlideIn();
-  DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_PAGEREADY);
+  DispatchViewEvent(Events().pageReady);
 }
 
 void SupporterOrderPage::OnPageUpdate(int index) {
@@ -155,15 +155,6 @@ void SupporterOrderPage::OnPageUpdate(int index) {
   const PutDeckDTO* copy = index >= 0 && index < std::ssize(copies) ? &copies[index] : nullptr;
   // Every series deck keeps its leader in a breakup.
   m_breakupDisabledMask->SetActive(!copy || copy->IsEmpty() || copy->IsOnlyLeader());
-}
-
-void SupporterOrderPage::DispatchCardClick(int slot, Shared<CardDTO> card) {
-  DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_CARDCLICK,
-                    SupporterOrderPageEvent::CardClickParam{slot, std::move(card)});
-}
-
-void SupporterOrderPage::DispatchLongPress(Shared<CardDTO> card) {
-  DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, std::move(card));
 }
 
 void SupporterOrderPage::SlideIn(Action<> callback) { m_slide->onRightIn(std::move(callback)); }

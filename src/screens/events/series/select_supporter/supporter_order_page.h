@@ -16,19 +16,10 @@ class SceneCardIcon;
 class Slide;
 
 namespace SupporterOrderPageEvent {
-/// Carries the card held long: the scene opens its detail.
-inline constexpr ViewEvent<Shared<CardDTO>> EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS{
-    "EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS"};
-inline constexpr ViewEvent<> EVENT_SUPPORTERORDERPAGE_PAGEREADY{"EVENT_SUPPORTERORDERPAGE_PAGEREADY"};
 
-struct CardClickParam {
-  int cardIndex = 0;
-  /// None for an empty slot.
-  Shared<CardDTO> cardDTO;
-};
-/// Carries a CardClickParam: the scene opens the card picker for that slot.
-inline constexpr ViewEvent<SupporterOrderPageEvent::CardClickParam> EVENT_SUPPORTERORDERPAGE_CARDCLICK{
-    "EVENT_SUPPORTERORDERPAGE_CARDCLICK"};
+inline constexpr OrderPageEvents EVENTS{.cardClick{"EVENT_SUPPORTERORDERPAGE_CARDCLICK"},
+                                        .cardLongPress{"EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS"},
+                                        .pageReady{"EVENT_SUPPORTERORDERPAGE_PAGEREADY"}};
 
 }  // namespace SupporterOrderPageEvent
 
@@ -106,8 +97,7 @@ class SupporterOrderPage : public EditableOrderPage<SupporterOrderList> {
   void Setup();
   void OnCreatedOrderList();
   void OnPageUpdate(int index);
-  void DispatchCardClick(int slot, Shared<CardDTO> card) override;
-  void DispatchLongPress(Shared<CardDTO> card) override;
+  const OrderPageEvents& Events() const override { return SupporterOrderPageEvent::EVENTS; }
   void SlideOutPage(Action<> callback) override { SlideOut(std::move(callback)); }
   void OnDetail(const Shared<DeckDTO>& deck) override;
   void ShowDeck(int index);

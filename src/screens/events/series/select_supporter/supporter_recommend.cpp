@@ -9,7 +9,7 @@
 namespace tunora {
 namespace {
 
-constexpr float FEEL_TYPE_BONUS_RATE = 1.3f;
+constexpr float FEEL_TYPE_BONUS_RATE = 1.3f;  // a factor
 constexpr int ROUNDS = 5;
 constexpr std::array ALL_FEEL_TYPES{ERecommendedFeelType::All, ERecommendedFeelType::Red, ERecommendedFeelType::Blue,
                                     ERecommendedFeelType::Green};
