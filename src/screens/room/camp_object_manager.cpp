@@ -75,7 +75,7 @@ CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects() {
   objects.inHand = [hand] { return hand->object; };
   objects.field = m_FieldManager;
   objects.setButtonDisabled = Bind(this, [this](bool disabled) {
-    if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(disabled);
+    if (m_menu.disableSetButton) m_menu.disableSetButton(disabled);
   });
   return objects;
 }
@@ -111,11 +111,10 @@ void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& object, bool s
   if (m_FieldManager) m_FieldManager->UpdateActionCell(object, state);
 }
 
-void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
+void CampObjectManager::Initialize(Menus menus) {
   m_menu = std::move(menus);
-  m_ObjectControlMenu = std::move(controlMenu);
   m_SizeMarker->SetMenus(m_menu);
-  m_Placement->SetMenus(m_menu, m_ObjectControlMenu);
+  m_Placement->SetMenus(m_menu);
   if (m_Work) m_Work->SetMenus(m_menu);
 }
 
@@ -356,14 +355,14 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       const Ref<CampWallData> preview = LoadWallData(*binder, *objectData);
       if (!preview) return reply(nullptr);
       InitCampWallData(objectData, preview);
-      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      if (m_menu.disableSetButton) m_menu.disableSetButton(true);
       return reply(preview->GetObject());
     }
     case RoomObjectType::ROOM_FLOOR: {
       const Ref<CampFloorData> preview = LoadFloorData(*binder, *objectData);
       if (!preview) return reply(nullptr);
       InitCampFloorData(objectData, preview);
-      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      if (m_menu.disableSetButton) m_menu.disableSetButton(true);
       return reply(preview->GetObject());
     }
   }
@@ -845,7 +844,7 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
       area->SetNewFloor(floor, true);
   };
   // With a new floor on show there is something to set.
-  if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
+  if (m_menu.disableSetButton) m_menu.disableSetButton(false);
   if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
   LoadAssetBundle(file, Bind(this, create));
 }

@@ -85,7 +85,7 @@ class CampObjectManager : public BasePage {
   void SetRoom(Room room);
 
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
-  void Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu);
+  void Initialize(Menus menus);
 
   // The placement state machine, done by its own part: menus ask for a state, and the next frame's step acts on it.
   const Ref<CampObjectPlacement>& Placement() const { return m_Placement; }
@@ -99,7 +99,8 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> GetTapObject() const { return m_Placement->GetTapObject(); }
   bool IsPopupEnable() const { return m_Placement->IsPopupEnable(); }
   const Ref<GameObject>& AlternateObject() const { return m_Placement->AlternateObject(); }
-  const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
+  /// The command bar, by the name that the room's checks know.
+  Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_menu.commandBar ? m_menu.commandBar() : nullptr; }
 
   void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
     m_records.UpdateCampObjectData(data, buy);
@@ -277,7 +278,6 @@ class CampObjectManager : public BasePage {
   Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
   Room m_room;
   Menus m_menu;
-  Ref<CampObjectControlMenu> m_ObjectControlMenu;
   CampObjectActions m_actions;
 };
 

@@ -67,13 +67,8 @@ void CampObjectPlacement::Setup(Parts parts, Objects objects) {
   m_objects = std::move(objects);
 }
 
-void CampObjectPlacement::SetMenus(const CampObjectMenus& menus, Ref<CampObjectControlMenu> controlMenu) {
-  m_menu = menus;
-  m_ObjectControlMenu = std::move(controlMenu);
-}
-
 void CampObjectPlacement::FollowCommandBar() {
-  if (!m_ObjectControlMenu) return;
+  if (!m_menu.followPiece) return;
   const CampObjectHand& hand = *m_parts.hand;
   const Ref<CampCameraManager>& camera = m_parts.camera;
   const Ref<CampFieldManager>& field = m_parts.field;
@@ -82,9 +77,9 @@ void CampObjectPlacement::FollowCommandBar() {
         (camera->CameraOrthographicSize() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
     const Vec3 at = hand.object->GetTransform().WorldPosition() + GetCenterPos(*hand.object) + Vec3(0, -128, 0) * scale;
     const Vec3 screen = camera->GetScreenPos(at);
-    m_ObjectControlMenu->FollowObject(screen.x, screen.y, camera->MainCamera());
+    m_menu.followPiece(screen.x, screen.y, camera->MainCamera());
   } else if (hand.floor || hand.wall || (field && (field->GetNewBG() || field->GetNewFoundation()))) {
-    m_ObjectControlMenu->GetTransform().SetLocalPosition(Vec3(0, -270, 0));
+    if (m_menu.placeCommandBar) m_menu.placeCommandBar(Vec3(0, -270, 0));
   }
 }
 
@@ -236,7 +231,7 @@ void CampObjectPlacement::StepSelected() {
         } else if (inHand->IsPartitionObject()) {
           layout = CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_SPIN;
         }
-        if (m_ObjectControlMenu) m_ObjectControlMenu->SetCommandState(layout);
+        if (m_menu.setCommand) m_menu.setCommand(layout);
         inHand->RemoveAreaChild();
         m_objects.setCellsInHand(false);
       }
@@ -562,13 +557,13 @@ void CampObjectPlacement::StepWallChange() {
         m_menu.wallSetAlert(false, false);
         m_menu.message(true, true);
       }
-      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
+      if (m_menu.disableSetButton) m_menu.disableSetButton(false);
     } else {
       if (m_menu.switchState) {
         m_menu.wallSetAlert(true, true);
         m_menu.message(false, true);
       }
-      if (!IsAllNewWall() && m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      if (!IsAllNewWall() && m_menu.disableSetButton) m_menu.disableSetButton(true);
     }
   }
   if (m_NextState == State::STATE_RECEIPT || m_NextState == State::STATE_FLOOR_OBJECT_SET ||
@@ -637,7 +632,7 @@ void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cel
     if (alternate) SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
   }
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
-  if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
+  if (m_menu.disableSetButton) m_menu.disableSetButton(false);
   ResumePresentBoxInHand();
 
   if (!hand.object) {

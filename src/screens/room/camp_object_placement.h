@@ -88,7 +88,7 @@ class CampObjectPlacement : public BasePage {
   };
   void Setup(Parts parts, Objects objects);
   void SetRoom(const CampObjectRoom& room) { m_room = room; }
-  void SetMenus(const CampObjectMenus& menus, Ref<CampObjectControlMenu> controlMenu);
+  void SetMenus(const CampObjectMenus& menus) { m_menu = menus; }
 
   /// One step; runs each frame, and for the tutorial's sequence.
   void ControlObject();
@@ -150,7 +150,6 @@ class CampObjectPlacement : public BasePage {
   Objects m_objects;
   CampObjectRoom m_room;
   CampObjectMenus m_menu;
-  Ref<CampObjectControlMenu> m_ObjectControlMenu;
   ControlState m_ControlState = ControlState::STATE_SELECT;
   ControlState m_NextState = ControlState::STATE_NONE;
   Ref<GameObject> m_AlternateObject;

@@ -6,11 +6,16 @@
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_popup.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace tunora {
 
 class CampChibiCharaManager;
 class CampDTO;
 class CampMotionDataManager;
+class CampObjectControlMenu;
 struct CampObjectLevelupCompDTO;
 struct CampObjectLevelupVO;
 using CampObjectLevelupDTO = CampObjectLevelupVO;
@@ -99,6 +104,15 @@ struct CampObjectMenus {
   std::function<bool()> isBuyAndSet;
   /// The popup of what a time-limited object hands out.
   std::function<Ref<TimeLimitReceivePopup>()> timeLimitReceive;
+  // The command bar under the thing in hand; empty in a room without one: its set button taking no taps (true) or
+  // taps, its buttons for a step, its following of the piece in hand to a point of the screen seen by that camera, and
+  // a place of its own on the canvas.
+  Action<bool> disableSetButton;
+  Action<int> setCommand;
+  Action<float, float, Ref<engine::Camera>> followPiece;
+  Action<Vec3> placeCommandBar;
+  /// The bar itself, for the name under which the room's checks read it.
+  std::function<Ref<CampObjectControlMenu>()> commandBar;
 };
 
 }  // namespace tunora

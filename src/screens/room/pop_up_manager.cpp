@@ -219,7 +219,14 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<Camp
         return check && check->IsBuyAndSet();
       };
       menus.timeLimitReceive = [self] { return self ? self->TimeLimitReceivePopup() : nullptr; };
-      objectManager->Initialize(std::move(menus), canvasManager->ObjectControlMenu());
+      if (const Ref<CampObjectControlMenu> bar = canvasManager->ObjectControlMenu()) {
+        menus.disableSetButton = Bind(bar, &CampObjectControlMenu::SetButtonDisableIsActive);
+        menus.setCommand = Bind(bar, &CampObjectControlMenu::SetCommandState);
+        menus.followPiece = Bind(bar, &CampObjectControlMenu::FollowObject);
+        menus.placeCommandBar = Bind(bar, [cast = bar.Get()](Vec3 at) { cast->GetTransform().SetLocalPosition(at); });
+        menus.commandBar = [bar] { return bar; };
+      }
+      objectManager->Initialize(std::move(menus));
     }
   }
   {
