@@ -35,6 +35,9 @@ class CampProxy : public MasterUsableProxy {
   /// The player's room that the room scene shows when it next starts, counted from 1; 0 lets the server choose.
   int RoomToShow() const { return m_roomToShow; }
   void SetRoomToShow(int roomIndex) { m_roomToShow = roomIndex; }
+  /// Figure code in decimal -> the motion packs of that figure, from the player's own room last shown, which the
+  /// next start of the own room loads first.
+  std::map<std::string, std::vector<std::string>>& FigureMotionPacks() { return m_figureMotionPacks; }
   void OnExit() override;
 
   /// Of the last load or visit.
@@ -119,6 +122,7 @@ class CampProxy : public MasterUsableProxy {
   std::string m_BirthdayRoomCode;
   Visits m_visits;
   int m_roomToShow = 0;
+  std::map<std::string, std::vector<std::string>> m_figureMotionPacks;
 };
 
 }  // namespace tunora

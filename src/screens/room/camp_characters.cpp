@@ -76,7 +76,7 @@ void CampCharacters::CreateMotionData() {
 }
 
 void CampCharacters::Load2CacheAnimationPath() {
-  for (const auto& [key, packs] : CampChibiCharaManager::ChibiCharaAnimationPathCache) {
+  for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks()) {
     m_CacheMotionDataPreloadState[key] = false;
     PreloadWithNewBinder(packs, Bind(this, [this, key, packs](Shared<IAssetsBindable> binder) {
                            AddAssetsBinderWait(key, binder, Bind(this, [this, key, packs, binder] {
@@ -633,7 +633,7 @@ void CampCharacters::RemoveChibiCharas(const std::vector<std::string>& codes, bo
         master && master->ChibiCharaMaster() ? master->ChibiCharaMaster()->CharacterCode() : FigureNumberOf(code);
     m_Figures->RemoveUnit(number);
     const std::string key = std::to_string(number);
-    CampChibiCharaManager::ChibiCharaAnimationPathCache.erase(key);
+    GetProxy<CampProxy>().FigureMotionPacks().erase(key);
     if (releaseAssetBinder) {
       m_CacheMotionDataPreloadState.erase(key);
       std::erase(m_DataContainerKeys, key);

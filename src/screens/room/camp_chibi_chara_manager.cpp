@@ -243,7 +243,7 @@ void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool repr
     for (const std::string& bundle : ChibiCharaManager::GetAnimationAssetBundlePath(names)) {
       if (std::ranges::find(bundles, bundle) == bundles.end()) bundles.push_back(bundle);
     }
-    ChibiCharaAnimationPathCache[std::to_string(body->ChibiCharaCode())] = std::move(bundles);
+    if (m_room.keepMotionPacks) m_room.keepMotionPacks(std::to_string(body->ChibiCharaCode()), std::move(bundles));
   }
 }
 

@@ -103,9 +103,6 @@ class CampChibiCharaManager : public Component {
     bool m_NeedCostumeChange = false;
   };
 
-  /// Figure code in decimal -> the motion packs of that figure, from the player's own room last shown.
-  static inline std::map<std::string, std::vector<std::string>> ChibiCharaAnimationPathCache;
-
   /// What the room tells and does for its figures.
   struct Room {
     std::function<bool()> isVisit;
@@ -125,6 +122,8 @@ class CampChibiCharaManager : public Component {
     /// The voices that the character may now speak in the room.
     Action<std::string, std::vector<std::string>> updateRoomVoices;
     Action<std::vector<std::string>, Action<>> loadPacks;
+    /// Keeps the motion packs of a figure of the own room (by its figure code in decimal) for the next start.
+    Action<std::string, std::vector<std::string>> keepMotionPacks;
     /// Whether an object is in the player's hand, and the objects put back to rest.
     std::function<bool()> isObjectInHand;
     Action<> resetObjects;

@@ -464,6 +464,9 @@ CampChibiCharaManager::Room CampManager::FiguresRoom() {
   room.requestRankUp = Bind(m_Characters, &CampCharacters::RequestCharacterRankUp);
   room.updateRoomVoices = Bind(m_Characters, &CampCharacters::UpdateEnableRoomVoice);
   room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
+  room.keepMotionPacks = Bind(this, [this](const std::string& code, std::vector<std::string> packs) {
+    GetCampProxy().FigureMotionPacks()[code] = std::move(packs);
+  });
   room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
   room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
   return room;

@@ -2,7 +2,6 @@
 
 #include "engine/text/text.h"
 #include "scenes/input/common_keyboard.h"
-#include "screens/room/camp_setting_menu.h"
 
 namespace tunora {
 

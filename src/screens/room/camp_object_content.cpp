@@ -6,7 +6,6 @@
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_card_picture.h"
-#include "screens/room/camp_object_info.h"
 
 namespace tunora {
 
@@ -16,11 +15,6 @@ DESCRIBE(CampObjectContent) {
          m_FavoriteButton, m_FavoriteOn, m_NewIcon, m_LimitedIcon, m_ActionIcon, m_EffectIcon, m_SpecialIcon,
          m_AlartText, m_CharaName, m_ConstraintText);
   ACTIONS(OnInfo);
-}
-
-void CampObjectContent::SetMenu(Menu menu, Ref<CampObjectInfo> objectInfo) {
-  m_menu = std::move(menu);
-  m_ObjectInfo = std::move(objectInfo);
 }
 
 void CampObjectContent::InitializeObjectContent(const Shared<CampObjectData>& data, bool isShop) {
@@ -114,11 +108,10 @@ int CampObjectContent::ShownCover() const {
 }
 
 void CampObjectContent::OnInfo() {
-  if (!m_ObjectData || !m_ObjectInfo) return;
-  m_ObjectInfo->SetObjectData(m_ShopContent, m_ObjectData, Bind(this, [this] {
-                                if (m_menu.switchState)
-                                  m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
-                              }));
+  if (!m_ObjectData || !m_menu.fillInfo) return;
+  m_menu.fillInfo(m_ShopContent, m_ObjectData, Bind(this, [this] {
+                    if (m_menu.switchState) m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
+                  }));
 }
 
 void CampObjectContent::ContentUpdate(const Shared<CampObjectData>& data) {

@@ -12,7 +12,6 @@ class Text;
 namespace tunora {
 
 class CampObjectCardPicture;
-class CampObjectInfo;
 class UIIconBuilder;
 
 /// One card of the shop's or the warehouse's strip: the object's picture, name, effect and marks, and either the
@@ -35,9 +34,11 @@ class CampObjectContent : public BaseView {
     Action<std::string, Action<Shared<Texture>>> fetchPicture;
     /// The main menu's state switch, which the information that a card opens uses.
     CampMenuStateSwitch switchState;
+    /// The object's information filled for a record of the shop (true) or the storage; `ready` runs once it is.
+    Action<bool, Shared<CampObjectData>, Action<>> fillInfo;
   };
   /// Set once, as the list makes the card.
-  void SetMenu(Menu menu, Ref<CampObjectInfo> objectInfo);
+  void SetMenu(Menu menu) { m_menu = std::move(menu); }
   void InitializeObjectContent(const Shared<CampObjectData>& data, bool isShop);
   void UpdateObjectContent(const Shared<CampObjectData>& data);
   /// Takes the four counters of the record and rewrites only the count.
@@ -94,7 +95,6 @@ class CampObjectContent : public BaseView {
   Ref<GameObject> m_AlartText;
   Ref<Text> m_CharaName;
   Menu m_menu;
-  Ref<CampObjectInfo> m_ObjectInfo;
   int m_ContentIndex = 0;
   int m_Quantiry = 0;
 };

@@ -5,7 +5,6 @@
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_content.h"
-#include "screens/room/camp_object_info.h"
 #include "screens/room/camp_shop_purchase_check.h"
 
 namespace tunora {
@@ -45,10 +44,9 @@ DESCRIBE(CampObjectListBase) {
   ACTIONS(OnMainTab, OnSubTab);
 }
 
-void CampObjectListBase::Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo) {
+void CampObjectListBase::Initialize(Menu menu, Objects objects) {
   m_menu = std::move(menu);
   m_objects = std::move(objects);
-  m_ObjectInfo = std::move(objectInfo);
 }
 
 void CampObjectListBase::SetPageWidth() { m_ScrollRect->SetPageWidth(m_ContentSize.x + m_ContentSpace.x); }
@@ -96,7 +94,7 @@ void CampObjectListBase::CreateContents(const Records& records, int firstIndex) 
     content->Owner().SetName(data->master_code);
     content->SetContentIndex(index++);
     data->UpdateEffectState();
-    content->SetMenu(m_menu.cards, m_ObjectInfo);
+    content->SetMenu(m_menu.cards);
     content->InitializeObjectContent(data, m_IsShop);
     WireContent(content);
   }
@@ -122,16 +120,15 @@ void CampObjectListBase::FillContent(const Ref<CampObjectContent>& content, cons
 void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
   if (!data) return;
-  m_ObjectInfo->SetObjectData(true, data, Bind(this, [this, content, data] {
-                                m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
-                                m_ObjectInfo->SetTryAction(Bind(this, [this, content, data] {
-                                  m_menu.switchState(CampMenuType::CAMP_MENU_SHOP, -1);
-                                  ButtonAction(data, content ? content->GetIconTexture() : nullptr);
-                                  if (m_PurchaseCheck && content)
-                                    m_PurchaseCheck->Initialize(data, content->IconObject());
-                                  m_CurrentObjectData = data;
-                                }));
-                              }));
+  m_menu.cards.fillInfo(true, data, Bind(this, [this, content, data] {
+                          m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
+                          m_menu.setTryAction(Bind(this, [this, content, data] {
+                            m_menu.switchState(CampMenuType::CAMP_MENU_SHOP, -1);
+                            ButtonAction(data, content ? content->GetIconTexture() : nullptr);
+                            if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(data, content->IconObject());
+                            m_CurrentObjectData = data;
+                          }));
+                        }));
 }
 
 void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {

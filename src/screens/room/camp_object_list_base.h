@@ -16,9 +16,7 @@ class Text;
 namespace tunora {
 
 class CampObject;
-class CampObjectInfo;
 class CampShopBuyDTO;
-class CampObjectSellPopup;
 class CampShopPurchaseCheck;
 class ScrollRect2Button;
 
@@ -56,6 +54,8 @@ class CampObjectListBase : public BaseView {
     Action<> updateTotalCount;
     /// The room's menus take taps again (true) or not.
     Action<bool> enableBaseUI;
+    /// What the object's information's try button does; the cards' menu fills the information.
+    Action<Action<>> setTryAction;
     CampObjectContent::Menu cards;
   };
   /// What the objects' controller does for the list.
@@ -76,7 +76,7 @@ class CampObjectListBase : public BaseView {
     Action<> dropNewFloorAndWall;
     Action<> adoptPurchased;
   };
-  void Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo);
+  void Initialize(Menu menu, Objects objects);
   /// The request that marks a record's object a favourite of the player's (true) or no more.
   using SetFavorite = std::function<Answer<>(const std::string& code, bool favorite)>;
   void SetFavorites(SetFavorite setFavorite) { m_setFavorite = std::move(setFavorite); }
@@ -131,8 +131,6 @@ class CampObjectListBase : public BaseView {
   Menu m_menu;
   SetFavorite m_setFavorite;
   Objects m_objects;
-  Ref<CampObjectInfo> m_ObjectInfo;
-  Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<CampShopPurchaseCheck> m_PurchaseCheck;
   Shared<CampObjectData> m_CurrentObjectData;
   Ref<ScrollRect2Button> m_ScrollRect;

@@ -1,7 +1,6 @@
 #include "screens/room/camp_tips.h"
 
 #include "engine/graphics/raw_image.h"
-#include "screens/room/camp_main_menu.h"
 
 namespace tunora {
 

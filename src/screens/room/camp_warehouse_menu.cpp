@@ -8,10 +8,8 @@ namespace tunora {
 
 DESCRIBE(CampWarehouseMenu) { ACTIONS(SwitchCampMenuState); }
 
-void CampWarehouseMenu::Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo,
-                                   Ref<CampObjectSellPopup> sellPopup) {
-  CampObjectListBase::Initialize(std::move(menu), std::move(objects), std::move(objectInfo));
-  m_ObjectSellPopup = std::move(sellPopup);
+void CampWarehouseMenu::Initialize(Menu menu, Objects objects) {
+  CampObjectListBase::Initialize(std::move(menu), std::move(objects));
 }
 
 void CampWarehouseMenu::ContentSetup(const Records& records) {

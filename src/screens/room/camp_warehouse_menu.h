@@ -9,7 +9,7 @@ class CampWarehouseMenu : public CampObjectListBase {
   COMPONENT(CampWarehouseMenu, CampObjectListBase);
 
  public:
-  void Initialize(Menu menu, Objects objects, Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup);
+  void Initialize(Menu menu, Objects objects);
   void ContentSetup(const Records& records);
   void OpenList(bool defaultCategory) { ContentOpen(defaultCategory); }
   void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) override;

@@ -8,11 +8,10 @@ DESCRIBE(CampWarehouseMenuPopup) {
 }
 
 void CampWarehouseMenuPopup::Initialize(CampWarehouseMenu::Menu menu, CampWarehouseMenu::Objects objects,
-                                        Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup,
                                         Action<> receiptAll) {
   m_switchState = menu.switchState;
   m_receiptAll = std::move(receiptAll);
-  m_CampWarehouseMenu->Initialize(std::move(menu), std::move(objects), std::move(objectInfo), std::move(sellPopup));
+  m_CampWarehouseMenu->Initialize(std::move(menu), std::move(objects));
 }
 
 void CampWarehouseMenuPopup::ReceiptAll() {

@@ -5,17 +5,13 @@
 
 namespace tunora {
 
-class CampObjectInfo;
-class CampObjectSellPopup;
-
 /// Holds the warehouse's strip and wires it to the room.
 class CampWarehouseMenuPopup : public BaseView {
   COMPONENT(CampWarehouseMenuPopup, BaseView);
 
  public:
   /// `receiptAll` asks before everything placed goes into the storage.
-  void Initialize(CampWarehouseMenu::Menu menu, CampWarehouseMenu::Objects objects, Ref<CampObjectInfo> objectInfo,
-                  Ref<CampObjectSellPopup> sellPopup, Action<> receiptAll);
+  void Initialize(CampWarehouseMenu::Menu menu, CampWarehouseMenu::Objects objects, Action<> receiptAll);
   Ref<tunora::CampWarehouseMenu> CampWarehouseMenu() const { return m_CampWarehouseMenu; }
   void SwitchCampMenuState(int type);
   /// The question before everything placed goes into the storage.

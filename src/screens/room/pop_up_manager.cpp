@@ -100,7 +100,8 @@ CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMai
 }
 
 // What the main menu and the canvas do for the shop's and the storage's lists.
-CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampCanvasManager>& canvas) {
+CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampCanvasManager>& canvas,
+                                  const Ref<CampObjectInfo>& info) {
   CampObjectListBase::Menu list;
   list.switchState = menu->StateSwitcher();
   list.switchControlMenu = Bind(menu, &CampMainMenu::SwitchObjectControlMenu);
@@ -115,6 +116,8 @@ CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampC
   list.cards.icons = [menu] { return menu ? menu->IconBuilder() : nullptr; };
   list.cards.fetchPicture = Bind(menu, &CampMainMenu::GetIconTexture);
   list.cards.switchState = list.switchState;
+  list.cards.fillInfo = Bind(info, &CampObjectInfo::SetObjectData);
+  list.setTryAction = Bind(info, &CampObjectInfo::SetTryAction);
   return list;
 }
 
@@ -240,8 +243,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<Camp
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
     view->Initialize(m_MainMenu->StateSwitcher());
-    view->CampShopMenu()->Initialize(ListMenu(m_MainMenu, canvasManager), ListObjects(objectManager),
-                                     m_CampObjectInfoPopup->m_CampObjectInfo);
+    view->CampShopMenu()->Initialize(ListMenu(m_MainMenu, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo),
+                                     ListObjects(objectManager));
     view->CampShopMenu()->SetFavorites(room.setFavorite);
     view->CampShopMenu()->SetRoom(room.shopMenu);
     m_CampShopPopup = std::make_unique<CampShopPopup>(
@@ -283,9 +286,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<Camp
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
     const auto view = object->GetComponent<CampWarehouseMenuPopup>();
-    view->Initialize(ListMenu(m_MainMenu, canvasManager), ListObjects(objectManager),
-                     m_CampObjectInfoPopup->m_CampObjectInfo, m_CampSellPopup->m_CampObjectSellPopup,
-                     Bind(m_MainMenu, &CampMainMenu::ReceiptAllCampObject));
+    view->Initialize(ListMenu(m_MainMenu, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo),
+                     ListObjects(objectManager), Bind(m_MainMenu, &CampMainMenu::ReceiptAllCampObject));
     m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{view});
     attach["warehouse_popup"] = object;
   }
