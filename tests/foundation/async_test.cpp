@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/transform.h"
+#include "engine/core/workers.h"
 #include "foundation/async/answer.h"
 #include "foundation/async/async_semaphore.h"
 #include "foundation/async/async_wait_object.h"
@@ -148,6 +149,22 @@ TEST_F(AsyncHelpers, AwaitedBackgroundWorkAnswersOnceItHasRunAndFailsWhenItThrow
   StepFrames();
   EXPECT_THAT(seen, ElementsAre("answered", "failure"));
   EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
+}
+
+TEST_F(AsyncHelpers, AWaitForTheOrderedWorkAnswersOnlyOnceTheWorkAskedForBeforeHasRun) {
+  std::mutex lock;
+  std::vector<std::string> order;
+  Workers::RunInOrder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::lock_guard guard(lock);
+    order.push_back("work");
+  });
+  const Answer<> done = OrvexUtils::RequestRunInOrderDone();
+  ASSERT_TRUE(StepUntil([&] { return done.IsDone(); }));
+  EXPECT_TRUE(done.await_resume());
+  const std::lock_guard guard(lock);
+  order.push_back("answered");
+  EXPECT_THAT(order, ElementsAre("work", "answered"));
 }
 
 TEST_F(AsyncHelpers, NothingRunsForADestroyedOwnerOrACancelledDelay) {

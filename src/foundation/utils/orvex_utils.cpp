@@ -23,6 +23,12 @@ Answer<> RequestOnBgThread(Action<> action) {
   return ran;
 }
 
+Answer<> RequestRunInOrderDone() {
+  Answer<> done;
+  Workers::RunInOrder([] {}, done.Setter());
+  return done;
+}
+
 void PerformOnMainThread(Action<> action) {
   if (MainThread::IsCurrent()) {
     Utils::Call(action);

@@ -21,6 +21,8 @@ namespace tunora::OrvexUtils {
 void PerformOnBgThread(Action<> action, Action<> onFinish = {});
 /// The same, for a task to await: the answer comes once `action` has run, and fails when it throws.
 Answer<> RequestOnBgThread(Action<> action);
+/// For a task to await the work run in order on the workers (Workers::RunInOrder) that was asked for before now.
+Answer<> RequestRunInOrderDone();
 
 template <class Function, class Result = std::invoke_result_t<Function&>>
   requires(!std::is_void_v<Result>)

@@ -98,8 +98,6 @@ class GameAudioManager : public Component, public ICpkBindable {
   void PlaySong(const std::string& songName);
   void StopSong();
   /// Plays a moment of the song in silence to see whether it can be played.
-  Task ValidateSong(std::string songName, Action<bool> func);
-  /// ValidateSong, for a task to await.
   Answer<bool> RequestValidateSong(std::string songName);
   /// `func` takes a RhythmGameAudioSource&.
   template <class T, class Function>
@@ -143,6 +141,7 @@ class GameAudioManager : public Component, public ICpkBindable {
   Ref<Source> CreateSource(const Ref<GameObject>& prefab, const std::string& cueSheetName, float volume);
   Task BindTitlePack();
   void SetUpStage(const std::string& seCueSheetName);
+  Task ValidateSong(std::string songName, Action<bool> func);
   Task BindCpk(std::string path, Action<BindCpkResult> give);
   BindCpkResult AdoptPack(const std::string& path, uint32_t bindId);
   void StartMusic(const std::string& name, float duration, bool loop);

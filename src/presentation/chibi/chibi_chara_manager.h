@@ -104,13 +104,10 @@ class ChibiCharaManager : public Component {
   Answer<Figures> RequestChibiCharaBaseByFrames(Shared<IAssetsBinder> binder,
                                                 std::vector<ChibiCharaData> chibiCharaDatas,
                                                 AnimationDatas chibiCharaAnimations, std::string baseAnimatorName);
-  /// The callback gets none when the build fails.
+  /// The answer is none when the build fails.
   Answer<Ref<ChibiCharaBase>> RequestChibiCharaBaseOne(const ChibiCharaData& data, Shared<IAssetsBinder> binder,
                                                        const AnimationDatas& chibiCharaAnimations,
                                                        const std::string& baseAnimatorName);
-  void GetChibiCharaBaseOne(const ChibiCharaData& data, Shared<IAssetsBinder> binder,
-                            const AnimationDatas& chibiCharaAnimations, const std::string& baseAnimatorName,
-                            Action<Ref<ChibiCharaBase>> callback);
   /// Only the parts, without clips.
   void CreateChibiCharaModel(Shared<IAssetsBinder> binder, const ChibiCharaData& data,
                              Action<Ref<ChibiCharaBase>> callback);
@@ -120,10 +117,7 @@ class ChibiCharaManager : public Component {
   /// `additional` clips are registered but not installed.
   void RegistrationAnimationClips(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
                                   const AnimationDictionary& animationDictionary, Action<> callback, bool additional);
-  /// Registers more clips. For a figure that this manager did not build nothing happens, and `func` is not called.
-  void AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
-                    const Names& animationClipNames, Action<> func);
-  /// The same, for a task to await; it fails for a figure that this manager did not build.
+  /// Registers more clips, for a task to await; it fails for a figure that this manager did not build.
   Answer<> RequestAddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
                                const Names& animationClipNames);
   /// Swaps body, face attachment and cap, whose packs the binder must hold. The figure gains no part that it lacked.
@@ -155,6 +149,12 @@ class ChibiCharaManager : public Component {
 
  private:
   void FinishFigure(ChibiCharaBase& figure);
+  void GetChibiCharaBaseOne(const ChibiCharaData& data, Shared<IAssetsBinder> binder,
+                            const AnimationDatas& chibiCharaAnimations, const std::string& baseAnimatorName,
+                            Action<Ref<ChibiCharaBase>> callback);
+  /// For a figure that this manager did not build nothing happens, and `func` is not called.
+  void AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
+                    const Names& animationClipNames, Action<> func);
 
   std::optional<Material> m_ChibiCharaMaterial;
   std::map<std::string, ChibiCharaData> m_ChibiCharaDataDictionary;

@@ -34,8 +34,8 @@ class UILive2DPlayer : public Object {
   void Appear(Action<> onFinish = {});
   void Vanish(Action<> onFinish = {});
   void SkipFadeIn();
-  void StartWait(int delayMilliseconds, Action<> onStart);
-  // The same, for a task to await. An appearance or vanishing fails when another takes its place, or without a model.
+  // The same, for a task to await. An appearance or vanishing fails when another takes its place, or without a model;
+  // a wait answers after that many milliseconds.
   Answer<> RequestAppear();
   Answer<> RequestVanish();
   Answer<> RequestWait(int delayMilliseconds);
@@ -45,6 +45,7 @@ class UILive2DPlayer : public Object {
   void Reset();
 
  private:
+  void StartWait(int delayMilliseconds, Action<> onStart);
   void PutBodyBack();
   void FinishFadeIn(Action<> onFinish);
   Task DeleteFaderNextFrame(Action<> onFinish);

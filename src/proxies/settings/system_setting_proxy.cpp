@@ -1,16 +1,13 @@
 #include "proxies/settings/system_setting_proxy.h"
 
+#include "proxies/settings/stored_setting_answer.h"
+
 namespace tunora {
 
 void SystemSettingProxy::OnEnter() { m_systemSetting = MakeShared<SystemSettingDTO>(MasterFinder(), MasterWriter()); }
 
 Answer<bool> SystemSettingProxy::Save() {
-  Answer<bool> stored;
-  const auto give = stored.Setter();
-  StoredSetting::WriteInBackground(
-      MasterWriter(), SystemSettingDTO::SYSTEM_SETTING_KEY, m_systemSetting->PrepareSave(), [give] { give(true); },
-      [give] { give(false); });
-  return stored;
+  return StoreSetting(MasterWriter(), SystemSettingDTO::SYSTEM_SETTING_KEY, m_systemSetting->PrepareSave());
 }
 
 Answer<bool> SystemSettingProxy::Reset() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/workers.h"
+#include "foundation/utils/orvex_utils.h"
 #include "records/play/music_resume_master_dto.h"
 #include "records/skill/skill_effect.h"
 #include "server/vo/play_vo.h"
@@ -170,12 +171,8 @@ void MusicalGameData::AddTapLog(MusicalEvaluation evaluation, int64_t timeMs, in
   Workers::RunInOrder(save, std::move(onFinish));
 }
 
-Answer<> MusicalGameData::RequestTapLogWritten() const {
-  Answer<> written;
-  // Behind the rows' own writes, which run in order.
-  Workers::RunInOrder([] {}, written.Setter());
-  return written;
-}
+// The rows' own writes run in order.
+Answer<> MusicalGameData::RequestTapLogWritten() const { return OrvexUtils::RequestRunInOrderDone(); }
 
 void MusicalGameData::CreateSkillTimetables(float maxTime, const std::vector<MidiTrack>& tracks) {
   SetTotalTime(maxTime);

@@ -20,6 +20,12 @@ void AnimatorAction::onPlayStateInt(const std::string& parameterName, int value,
   m_PlayEndCallBack = std::move(callback);
 }
 
+Answer<> AnimatorAction::RequestPlay(const std::string& stateName) {
+  Answer<> ended;
+  onPlay(stateName, Bind(this, ended.Setter()));
+  return ended;
+}
+
 Answer<> AnimatorAction::RequestPlayStateInt(const std::string& parameterName, int value) {
   Answer<> ended;
   onPlayStateInt(parameterName, value, Bind(this, ended.Setter()));

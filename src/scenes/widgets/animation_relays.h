@@ -20,13 +20,16 @@ class AnimatorAction : public Component {
   Ref<Animator> GetAnimator() const;
   /// Always from the start.
   void onPlay(const std::string& stateName, Action<> callback = {});
-  void onPlayStateInt(const std::string& parameterName, int value, Action<> callback = {});
   /// The same, for a task to await: the answer comes at the next PlayEnd, and fails when another play comes first.
+  Answer<> RequestPlay(const std::string& stateName);
+  /// Sets the animator's value, and answers as RequestPlay does.
   Answer<> RequestPlayStateInt(const std::string& parameterName, int value);
   void SetStateInt(const std::string& parameterName, int value);
   void PlayEnd();
 
  private:
+  void onPlayStateInt(const std::string& parameterName, int value, Action<> callback);
+
   Action<> m_PlayEndCallBack;
 };
 

@@ -231,9 +231,7 @@ void GachaAnimationManager::NextAnimation() {
 }
 
 Task GachaAnimationManager::StartCardAnimation() {
-  const auto released = MakeShared<bool>(false);
-  UnloadUnusedAssets([released] { *released = true; });
-  co_await Until([released] { return *released; });
+  co_await RequestUnloadUnusedAssets();
   m_ballAnimation->Hide();
   m_cardAnimation->Show();
   m_cardAnimation->SetPlayVoiceCallback(m_playVoiceCallback);

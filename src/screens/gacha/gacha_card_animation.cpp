@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/particle_system.h"
 #include "records/card/card_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/cards/info/card_loading_records.h"
 
 namespace tunora {
@@ -18,11 +19,7 @@ DESCRIBE(GachaCardAnimation) {
           OnCompleteCardAnimation, OnPermissioningToSkip, OnBlockingToSkip, OnPartChanged);
 }
 
-Task GachaCardAnimation::ReleaseUnusedAssets() {
-  const auto done = MakeShared<bool>(false);
-  UnloadUnusedAssets([done] { *done = true; });
-  co_await Until([done] { return *done; });
-}
+Task GachaCardAnimation::ReleaseUnusedAssets() { co_await RequestUnloadUnusedAssets(); }
 
 Task GachaCardAnimation::Setup(Shared<IAssetsBinder> cardBinder, Shared<IAssetsBinder> quoteBinder,
                                GachaAnimParams* params, Action<> onComplete, Action<> onSetupComplete,
@@ -148,11 +145,9 @@ Task GachaCardAnimation::LoadCard() {
     co_await Until([loaded] { return *loaded; });
   }
 
-  const auto name = MakeShared<std::optional<Shared<Sprite>>>();
-  m_setupContainer.CardTexBinder->LoadAssetAsync<Sprite>(card->NameFullTextureNormalName(),
-                                                         [name](Shared<Sprite> sprite) { *name = sprite; });
-  co_await Until([name] { return name->has_value(); });
-  for (const auto& image : m_cardNameImages) image->SetSprite(**name);
+  const auto name = co_await AssetAnswer<Sprite>(*m_setupContainer.CardTexBinder, card->NameFullTextureNormalName());
+  if (!name) co_await Until{[] { return false; }};
+  for (const auto& image : m_cardNameImages) image->SetSprite(*name);
 
   const auto picture = MakeShared<std::optional<Shared<Sprite>>>();
   m_setupContainer.CardTexBinder->LoadAssetAsync<Sprite>(card->FullTextureNormalName(),

@@ -480,9 +480,7 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   if (m_cardImageBinder) {
     m_cardImageBinder->Release();
     m_cardImageBinder = nullptr;
-    const auto unloaded = std::make_shared<bool>(false);
-    UnloadUnusedAssets([unloaded] { *unloaded = true; });
-    co_await Until{[unloaded] { return *unloaded; }};
+    co_await RequestUnloadUnusedAssets();
   }
   Header()->Hide();
 
@@ -494,9 +492,10 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
     packs.push_back(std::move(pack));
   std::erase(packs, "");
   Root::SetDownloadCheckRef(false);
-  const auto downloaded = std::make_shared<bool>(false);
-  Download(packs, [downloaded] { *downloaded = true; });
-  co_await Until{[downloaded] { return *downloaded; }};
+  // A download that is cancelled or cannot come leaves the draw waiting, as the root leads away.
+  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded) {
+    co_await Until{[] { return false; }};
+  }
   Root::SetDownloadCheckRef(true);
 
   const auto& drawn = result->result()->cards();
@@ -542,9 +541,7 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   ApplyResources(*result);
   Header()->Show();
   UpdateHeader();
-  const auto unloaded = std::make_shared<bool>(false);
-  UnloadUnusedAssets([unloaded] { *unloaded = true; });
-  co_await Until{[unloaded] { return *unloaded; }};
+  co_await RequestUnloadUnusedAssets();
 
   const auto& course = m_lastSelectedCourseDTO;
   if (course && course->IsGainItemCourse()) co_await LoadOmakeItemBinder(course->OmakeDTOs());

@@ -41,9 +41,7 @@ Task GachaResult::SetupTask(Shared<UserDTO> userDTO, std::vector<Shared<GachaOma
   m_onGachaTopCallback = onReturnTop;
   if (const auto binder = std::exchange(m_charaIconBinder, nullptr)) {
     binder->Release();
-    const auto unloaded = MakeShared<bool>(false);
-    UnloadUnusedAssets([unloaded] { *unloaded = true; });
-    co_await Until([unloaded] { return *unloaded; });
+    co_await RequestUnloadUnusedAssets();
   }
   if (const Ref<GameAudioManager> sound = SoundPlayer()) sound->PlayBgm(RESULT_BGM, 0, true);
 

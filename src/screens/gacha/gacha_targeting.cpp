@@ -367,13 +367,9 @@ Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<Car
   PlaySe(SE::COM_OK);
   LoadingViewHold loading = HoldLoadingView();
   const GachaPickupDataContainer pictures(cards);
-  const auto binder = MakeShared<Shared<IAssetsBindable>>();
-  const auto bound = MakeShared<bool>(false);
-  PreloadWithNewBinder(pictures.TargetAssetBundleNames, [binder, bound](Shared<IAssetsBindable> loaded) {
-    *binder = std::move(loaded);
-    *bound = true;
-  });
-  co_await Until([bound] { return *bound; });
+  const auto binder = co_await RequestNewBinder(pictures.TargetAssetBundleNames);
+  // A load that cannot come leaves the task waiting, as the root leads away.
+  if (!binder) co_await Until{[] { return false; }};
   if (m_binder && m_binder != *binder) m_binder->Release();
   m_binder = *binder;
   const auto built = MakeShared<bool>(false);

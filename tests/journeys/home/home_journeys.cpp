@@ -204,9 +204,7 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
     const auto blank = MakeShared<HomeInfomationVO>(HomeInfomationVO{"Blank", "blank"});
     panels->Setup(*scene.AssetsBinder(), {MakeShared<HomeInfomationDTO>(blank, HomeDTO::AssetPath)});
     player.ExpectError("has no pictures");
-    bool isClosed = false;
-    panels->Open(0, [&] { isClosed = true; });
-    EXPECT_TRUE(isClosed);
+    EXPECT_FALSE(panels->StartTask(panels->Open(0)).IsRunning()) << "a panel without pictures ends at once";
 
     home.BgList().at(1)->code = "bg_withdrawn";
     player.Tap("Left/Setting");

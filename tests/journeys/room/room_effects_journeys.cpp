@@ -1,8 +1,8 @@
 #include "scenes/icons/ui_icon.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_effect_menu.h"
-#include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/menus/camp_object_effect_menu.h"
+#include "screens/room/menus/camp_setting_menu.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 

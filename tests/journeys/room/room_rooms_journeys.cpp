@@ -3,9 +3,9 @@
 #include "local_server/rules/user.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_selector.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/menus/camp_selector.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 

@@ -4,8 +4,8 @@
 #include "engine/device/recording_device.h"
 #include "engine/graphics/bitmap.h"
 #include "foundation/files/file_utils.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 

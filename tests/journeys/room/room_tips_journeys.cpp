@@ -1,7 +1,7 @@
 #include "engine/graphics/raw_image.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_tips.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/menus/camp_tips.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 

@@ -32,7 +32,7 @@ class PanelPage : public PanelMissionReceiver {
     SetActive(true);
     GetComponentInChildren<MissionTab>()->Setup(MissionTab::TabType::Panel, MakeShared<MissionsDTO>(), missions);
     const auto list = GetComponentInChildren<PanelMissionList>();
-    list->Setup(missions->PanelMissions(), IconBuilder(), 0, {}, {}, ServerTime());
+    list->StartTask(list->Setup(missions->PanelMissions(), IconBuilder(), 0, {}, ServerTime()));
     AddViewEventHandler(MissionTab::CHANGE_TAB_KIND, [list](MissionTab::TabKind kind) {
       if (kind == MissionTab::TabKind::Panel) list->UpdateReceiveReward();
     });

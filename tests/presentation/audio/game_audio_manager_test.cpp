@@ -168,11 +168,13 @@ TEST_F(GameAudioManagerTest, ASongPausesResumesAndSeeks) {
 TEST_F(GameAudioManagerTest, ValidationIsSilentAndLeavesNoSong) {
   for (const auto& [name, expected] :
        std::map<std::string, bool>{{"song_a", true}, {"song_stub", false}, {"x", false}}) {
-    std::optional<bool> result;
-    m_audio->StartTask(m_audio->ValidateSong(name, [&](bool isValid) { result = isValid; }));
+    const Answer<bool> validated = m_audio->RequestValidateSong(name);
     EXPECT_EQ(Listen(), 0);
     StepSeconds(0.1);
-    EXPECT_EQ(result, expected) << name;
+    ASSERT_TRUE(validated.IsDone()) << name;
+    const auto result = validated.await_resume();
+    ASSERT_TRUE(result) << name;
+    EXPECT_EQ(*result, expected) << name;
     EXPECT_EQ(SongTime(), -1);
   }
   EXPECT_THAT(TakeErrors(), ElementsAre("CantPlaySong : m_rhythmSource == null"));

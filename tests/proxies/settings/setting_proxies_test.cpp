@@ -1,5 +1,7 @@
 #include "proxies/settings/game_setting_proxy.h"
+#include "proxies/settings/stored_setting_answer.h"
 #include "proxies/settings/system_setting_proxy.h"
+#include "server/master/writable_master_dto.h"
 #include "server/vo/tracking_vo.h"
 #include "tests/support/proxy_test.h"
 
@@ -52,6 +54,28 @@ TEST_F(SettingProxiesTest, SystemSettingsAreTrackedOnceAfterEachSave) {
   EXPECT_FALSE(isAttached());
   std::ignore = Proxy<SystemSettingProxy>().Save();
   EXPECT_TRUE(isAttached());
+}
+
+/// A store whose disk is full.
+class FullStore : public IMasterWriter {
+ protected:
+  void WriteRecord(const MasterKind& /*kind*/, const Shared<BaseMasterDTO>& /*record*/,
+                   const BaseMasterVO& /*row*/) override {
+    throw std::runtime_error("disk full");
+  }
+};
+
+TEST_F(SettingProxiesTest, ASettingThatCannotBeStoredAnswersFalseAndOneThatCanTrue) {
+  FullStore full;
+  const auto refused = Await(StoreSetting(full, "GameSetting", R"({"music_speed": 80})"));
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(*refused);
+
+  const auto stored =
+      Await(StoreSetting(Proxy<MasterUsableProxy>().MasterWriter(), "GameSetting", R"({"music_speed": 80})"));
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(*stored);
+  EXPECT_EQ(Finder().FindMaster<PersistentWritableMasterDTO>("GameSetting")->Value(), R"({"music_speed": 80})");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "records/story/story_chapter_dto.h"
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/view/story_events.h"
 #include "server/master/master_proxy.h"
 
@@ -129,11 +130,12 @@ Task EventSubPage::SetUp(Shared<EventMasterDTO> event) {
   UpdateHeader();
 }
 
-void EventSubPage::InstantiateManager(Action<Ref<GameObject>> made) {
-  const std::string name = PrefabName(GetProxy<EventProxy>().EventMasterData()->EventType());
-  AssetsBinder()->LoadAssetAsync<Prefab>(name, Bind(this, [this, made = std::move(made)](Shared<Prefab> prefab) {
-                                           made(prefab ? Instantiate(prefab, GetObject()) : Ref<GameObject>());
-                                         }));
+Answer<Shared<Prefab>> EventSubPage::LoadManagerTemplate() {
+  return AssetAnswer<Prefab>(*this, PrefabName(GetProxy<EventProxy>().EventMasterData()->EventType()));
+}
+
+Ref<GameObject> EventSubPage::InstantiateManager(const Shared<Prefab>& prefab) {
+  return prefab ? Instantiate(prefab, GetObject()) : Ref<GameObject>();
 }
 
 void EventSubPage::SceneIn() {

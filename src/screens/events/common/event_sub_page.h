@@ -55,23 +55,13 @@ class EventSubPage : public UISceneBase {
   void SetTitle(const std::string& textCode);
   /// The title itself.
   void SetTitleText(std::string title) { m_title = std::move(title); }
-  /// Loads the kind's template and makes it under the scene: the answer is its manager, or none when the template
-  /// did not load.
+  /// The kind's template, for CreateManager: none when it did not load.
+  Answer<Shared<Prefab>> LoadManagerTemplate();
+  /// Makes the kind's template under the scene: none when it did not load.
   template <class T>
-  Answer<Ref<T>> CreateManager() {
-    Answer<Ref<T>> manager;
-    InstantiateManager([give = manager.Setter()](const Ref<GameObject>& object) {
-      give(object ? object->GetComponent<T>() : Ref<T>());
-    });
-    return manager;
-  }
-  /// Lets the manager that CreateManager made set its header up from the kind's record: the answer comes once it
-  /// has, and at once for none, whose template did not load.
-  template <class T, class Record>
-  Answer<> SetUpHeader(Ref<T> manager, Shared<Record> record) {
-    Answer<> header;
-    manager ? manager->SetHeaderInfo(record, header.Setter()) : header.Setter()();
-    return header;
+  Ref<T> CreateManager(const Shared<Prefab>& prefab) {
+    const Ref<GameObject> object = InstantiateManager(prefab);
+    return object ? object->GetComponent<T>() : Ref<T>();
   }
   bool IsTicketCampaign() const { return m_IsTicketCampaign; }
   const std::vector<Shared<StoryDTO>>& Stories() const { return m_Stories; }
@@ -112,7 +102,7 @@ class EventSubPage : public UISceneBase {
 
  private:
   Task SetUp(Shared<EventMasterDTO> event);
-  void InstantiateManager(Action<Ref<GameObject>> made);
+  Ref<GameObject> InstantiateManager(const Shared<Prefab>& prefab);
   void OnGotoVazararov(const Shared<StoryDTO>& story);
 
   std::string m_PrefabName = "out_game/event/eventpoint_sub_page_manager.prefab";

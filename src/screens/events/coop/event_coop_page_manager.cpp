@@ -591,10 +591,9 @@ Task EventCoopPageManager::ReceiveShareBonus() {
   const auto rewards = co_await events.RequestTwitterReward(m_dto->Code(), 2);
   if (!rewards || (*rewards)->Rewards().empty() || !(*rewards)->Rewards().front()) co_return;
   const Shared<RewardDTO> reward = (*rewards)->Rewards().front();
-  Preload({reward->AssetName()}, Bind(this, [this, reward] {
-            OpenTwitterRewardPopup(reward);
-            m_itemReceivePopup->SetActive(false);
-          }));
+  co_await RequestPreload({reward->AssetName()});
+  OpenTwitterRewardPopup(reward);
+  m_itemReceivePopup->SetActive(false);
 }
 
 void EventCoopPageManager::OpenTwitterAPRecoverPopup(int recoveredCurrentAP, const UserDTO& user) {

@@ -11,6 +11,7 @@
 #include "records/coop/event_coop_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_contribution_manager.h"
 #include "screens/events/common/event_reward_manager.h"
 
@@ -93,15 +94,12 @@ DESCRIBE(EventCoopSubPageManager) {
                   m_EventContributionManager);
 }
 
-void EventCoopSubPageManager::SetHeaderInfo(const Shared<EventCoopDTO>& dto, Action<> callback) {
+Task EventCoopSubPageManager::SetHeaderInfo(Shared<EventCoopDTO> dto) {
   m_CoopDto = dto;
-  LoadAssetAsync<Texture>(dto->OtherStageTextureName(),
-                          [this, callback = std::move(callback)](Shared<Texture> texture) {
-                            m_BgImage->SetTexture(texture);
-                            if (callback) callback();
-                          });
+  const auto stage = AssetAnswer<Texture>(*this, dto->OtherStageTextureName());
   m_PersonPointValue->SetText(Format("{0:#,0}", dto->Point()));
   m_EntiretyPointValue->SetText(Format("{0:#,0}", dto->TotalPoint()));
+  if (const auto texture = co_await stage) m_BgImage->SetTexture(*texture);
 }
 
 void EventCoopSubPageManager::ShowCoopEventReward(std::vector<Shared<EventPointRewardMasterDTO>> personal,

@@ -52,8 +52,8 @@ class EventCoopSubPageManager : public UIBasePage {
   COMPONENT(EventCoopSubPageManager, UIBasePage);
 
  public:
-  /// `callback` once the stage picture is in.
-  void SetHeaderInfo(const Shared<EventCoopDTO>& dto, Action<> callback);
+  /// Ends once the stage picture is in.
+  Task SetHeaderInfo(Shared<EventCoopDTO> dto);
   void ShowCoopEventReward(std::vector<Shared<EventPointRewardMasterDTO>> personal,
                            std::vector<Shared<EventCoopPointRewardMasterDTO>> entirety, Action<> callback);
   void ShowEventContribution(Action<> callback);

@@ -46,8 +46,9 @@ class EncounterSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    if (const auto manager = co_await scene.CreateManager<EventEncounterSubPageManager>()) m_manager = *manager;
-    co_await scene.SetUpHeader(m_manager, m_record);
+    if (const auto prefab = co_await scene.LoadManagerTemplate())
+      m_manager = scene.CreateManager<EventEncounterSubPageManager>(*prefab);
+    if (m_manager) co_await m_manager->SetHeaderInfo(m_record);
   }
 
   void Show(EventSubPage& scene, Page page, Action<> done) override {

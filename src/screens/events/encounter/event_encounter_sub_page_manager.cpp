@@ -10,13 +10,13 @@ namespace tunora {
 
 DESCRIBE(EventEncounterSubPageManager) { REQUIRED_FIELDS(m_medalIcon); }
 
-void EventEncounterSubPageManager::SetHeaderInfo(const Shared<EventEncounterDTO>& eventEncounter, Action<> callback) {
-  SetUpMedalBar(*eventEncounter->EventMasterData(), eventEncounter->EventStatus(), eventEncounter->Point(),
-                eventEncounter->Rank(), eventEncounter->Medal(), std::move(callback));
+Task EventEncounterSubPageManager::SetHeaderInfo(Shared<EventEncounterDTO> eventEncounter) {
   if (const auto& medal = eventEncounter->MedalItem()) {
     const std::string name = medal->TextureName(SizeType::SIZE_S);
     if (AssetsBinder()->HasAsset(name)) m_medalIcon->SetSprite(AssetsBinder()->LoadAsset<Sprite>(name));
   }
+  co_await SetUpMedalBar(eventEncounter->EventMasterData(), eventEncounter->EventStatus(), eventEncounter->Point(),
+                         eventEncounter->Rank(), eventEncounter->Medal());
 }
 
 }  // namespace tunora

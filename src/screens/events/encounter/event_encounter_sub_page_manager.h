@@ -15,8 +15,8 @@ class EventEncounterSubPageManager : public EventMedalSubPage {
   COMPONENT(EventEncounterSubPageManager, EventMedalSubPage);
 
  public:
-  /// `callback` once the header's background is in.
-  void SetHeaderInfo(const Shared<EventEncounterDTO>& eventEncounter, Action<> callback);
+  /// Ends once the header's background is in.
+  Task SetHeaderInfo(Shared<EventEncounterDTO> eventEncounter);
 
  private:
   Ref<Image> m_medalIcon;

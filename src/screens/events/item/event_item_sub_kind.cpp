@@ -87,7 +87,8 @@ class ItemSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    if (const auto manager = co_await scene.CreateManager<EventItemSubPageManager>()) m_manager = *manager;
+    if (const auto prefab = co_await scene.LoadManagerTemplate())
+      m_manager = scene.CreateManager<EventItemSubPageManager>(*prefab);
     if (!m_manager) co_return;
     co_await m_manager->SetBg(m_record->EventMasterData()->OtherTextureName());
   }

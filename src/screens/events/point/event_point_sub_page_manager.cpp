@@ -7,11 +7,10 @@ namespace tunora {
 
 DESCRIBE(EventPointSubPageManager) {}
 
-void EventPointSubPageManager::SetHeaderInfo(const Shared<EventPointDTO>& dto, Action<> callback) {
-  SetUpMedalBar(*dto->EventMasterData(), dto->EventStatus(), dto->Point(), dto->Rank(), dto->Medal(),
-                std::move(callback));
+Task EventPointSubPageManager::SetHeaderInfo(Shared<EventPointDTO> dto) {
   // Without a medal item the page keeps the rest as laid out, and shows no medal box.
   if (!dto->MedalItem()) m_MedalValue->Owner().Parent()->SetActive(false);
+  co_await SetUpMedalBar(dto->EventMasterData(), dto->EventStatus(), dto->Point(), dto->Rank(), dto->Medal());
 }
 
 }  // namespace tunora

@@ -11,8 +11,8 @@ class EventPointSubPageManager : public EventMedalSubPage {
   COMPONENT(EventPointSubPageManager, EventMedalSubPage);
 
  public:
-  /// `callback` once the header's background is in.
-  void SetHeaderInfo(const Shared<EventPointDTO>& dto, Action<> callback);
+  /// Ends once the header's background is in.
+  Task SetHeaderInfo(Shared<EventPointDTO> dto);
 };
 
 }  // namespace tunora

@@ -12,11 +12,11 @@ namespace tunora {
 
 DESCRIBE(EventMedalSubPage) { REQUIRED_FIELDS(m_MedalValue, m_EventRankingManager, m_EventRewardManager); }
 
-void EventMedalSubPage::SetUpMedalBar(const EventMasterDTO& event, EventStatus status, int point, int rank, int medal,
-                                      Action<> callback) {
+Task EventMedalSubPage::SetUpMedalBar(Shared<EventMasterDTO> event, EventStatus status, int point, int rank,
+                                      int medal) {
   m_point = point;
-  SetUpBar(event, status, point, rank, std::move(callback));
   m_MedalValue->SetText(status == EventStatus::OPEN ? std::to_string(medal) : "---");
+  co_await SetUpBar(std::move(event), status, point, rank);
 }
 
 void EventMedalSubPage::ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> rankings, Action<> callback) {

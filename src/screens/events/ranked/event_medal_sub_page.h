@@ -24,8 +24,7 @@ class EventMedalSubPage : public EventRankedSubPage {
 
  protected:
   /// As SetUpBar, with the medals, which are counted only while the event is open.
-  void SetUpMedalBar(const EventMasterDTO& event, EventStatus status, int point, int rank, int medal,
-                     Action<> callback);
+  Task SetUpMedalBar(Shared<EventMasterDTO> event, EventStatus status, int point, int rank, int medal);
 
   Ref<Text> m_MedalValue;
 

@@ -8,6 +8,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_progress.h"
 #include "records/story/story_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_base_page_manager.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/stories/event_story_manager.h"
@@ -25,12 +26,8 @@ DESCRIBE(EventRankedSubPage) {
   FIELDS(m_BgImage, m_AggregateCover);
 }
 
-void EventRankedSubPage::SetUpBar(const EventMasterDTO& event, EventStatus status, int64_t point, int rank,
-                                  Action<> callback) {
-  LoadAssetAsync<Texture>(event.OtherTextureName(), [this, callback = std::move(callback)](Shared<Texture> texture) {
-    if (m_BgImage) m_BgImage->SetTexture(texture);
-    if (callback) callback();
-  });
+Task EventRankedSubPage::SetUpBar(Shared<EventMasterDTO> event, EventStatus status, int64_t point, int rank) {
+  const auto backdrop = AssetAnswer<Texture>(*this, event->OtherTextureName());
   AddViewEventHandler(EventSubMessage::UpdateMyRank, &EventRankedSubPage::UpdateMyRank);
   m_PointValue->SetText(Format("{0:#,0}", point));
   const bool isCounting = status == EventStatus::COUNT;
@@ -43,6 +40,7 @@ void EventRankedSubPage::SetUpBar(const EventMasterDTO& event, EventStatus statu
     UpdateMyRank(rank);
   }
   if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
+  if (const auto texture = co_await backdrop; texture && m_BgImage) m_BgImage->SetTexture(*texture);
 }
 
 void EventRankedSubPage::ShowEventStory(std::vector<Shared<StoryDTO>> stories, std::map<std::string, int> storyKeys,

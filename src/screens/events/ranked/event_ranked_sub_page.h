@@ -24,9 +24,9 @@ class EventRankedSubPage : public UIBasePage {
   void UpdateMyRank(int rank);
 
  protected:
-  /// Loads the backdrop, calling `callback` once it is in, and shows the points and the rank, which the ranking
-  /// updates from then on.
-  void SetUpBar(const EventMasterDTO& event, EventStatus status, int64_t point, int rank, Action<> callback);
+  /// Shows the points and the rank, which the ranking updates from then on, and loads the backdrop: it ends once the
+  /// backdrop is in.
+  Task SetUpBar(Shared<EventMasterDTO> event, EventStatus status, int64_t point, int rank);
 
   Ref<RawImage> m_BgImage;
   Ref<Text> m_PointValue;

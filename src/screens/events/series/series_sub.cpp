@@ -21,12 +21,12 @@ DESCRIBE(EventSeriesSubPageManager) {
   REQUIRED_FIELDS(m_HiSocreRankingValue, m_EventRankingManager, m_EventRewardManager);
 }
 
-void EventSeriesSubPageManager::SetHeaderInfo(const Shared<EventSeriesDTO>& dto, Action<> callback) {
+Task EventSeriesSubPageManager::SetHeaderInfo(Shared<EventSeriesDTO> dto) {
   m_Dto = dto;
-  SetUpBar(*dto->EventMasterData(), dto->EventStatus(), dto->Point(), dto->Rank(), std::move(callback));
   AddViewEventHandler(EventSeriesRanking::UpdateMyHiScoreRank, &Self::UpdateMyHiScoreRank);
   // While the ranks are counted the high score's place keeps what the layout shows.
   if (dto->EventStatus() != EventStatus::COUNT) UpdateMyHiScoreRank(dto->HiScoreRank());
+  co_await SetUpBar(dto->EventMasterData(), dto->EventStatus(), dto->Point(), dto->Rank());
 }
 
 void EventSeriesSubPageManager::ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos,

@@ -19,8 +19,8 @@ class EventSeriesSubPageManager : public EventRankedSubPage {
   COMPONENT(EventSeriesSubPageManager, EventRankedSubPage);
 
  public:
-  /// `callback` once the header's background is in.
-  void SetHeaderInfo(const Shared<EventSeriesDTO>& dto, Action<> callback);
+  /// Ends once the header's background is in.
+  Task SetHeaderInfo(Shared<EventSeriesDTO> dto);
   void ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos, Action<> callback);
   void ShowEventReward(std::vector<Shared<EventPointRewardMasterDTO>> points,
                        std::vector<Shared<EventRankingRewardMasterDTO>> rankings, Action<> callback);

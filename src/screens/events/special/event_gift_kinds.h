@@ -64,7 +64,9 @@ class GiftEventSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    if (const auto manager = co_await scene.CreateManager<typename Kind::SubPage>()) m_manager = *manager;
+    if (const auto prefab = co_await scene.LoadManagerTemplate()) {
+      m_manager = scene.template CreateManager<typename Kind::SubPage>(*prefab);
+    }
     if (!m_manager) co_return;
     const Shared<EventMasterDTO>& event = m_record->EventMasterData();
     co_await m_manager->SetupHeader(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),

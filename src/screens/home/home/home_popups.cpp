@@ -101,7 +101,7 @@ Task Home::ShowEventInfo() {
   if (!manager) co_return;
   for (size_t index = 0; index < manager->InfomationDatas().size(); ++index) {
     // A panel that cannot close, as Home goes, leaves the rest unshown.
-    if (!co_await manager->RequestOpen(index)) co_return;
+    co_await manager->Open(index);
   }
   manager->Owner().Destroy();
 }

@@ -4,7 +4,6 @@
 #include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "foundation/logging/debug.h"
-#include "foundation/utils/utils.h"
 #include "proxies/home/home_proxy.h"
 
 namespace tunora {
@@ -55,29 +54,24 @@ void HomeInfoManager::Setup(const IAssetsBinder& binder, const std::vector<Share
   }
 }
 
-void HomeInfoManager::Open(size_t index, Action<> closedCallback) {
-  if (index >= m_panels.size()) return Utils::Call(closedCallback);
+Task HomeInfoManager::Open(size_t index) {
+  if (index >= m_panels.size()) co_return;
   const InfomationData& panel = m_panels[index];
   GetProxy<HomeProxy>().SaveDescriptionFileName(panel.DescriptionFileName);
   if (panel.texNames.empty()) {
     Debug::LogError("The information panel " + panel.DescriptionFileName + " has no pictures");
-    return Utils::Call(closedCallback);
+    co_return;
   }
-  m_ClosedCallback = std::move(closedCallback);
+  m_isClosed = false;
   m_EventInfo->SetActive(true);
   m_EventInfo->SetData(panel.DescriptionTitle, panel.texNames);
   m_EventInfo->Open(HoldLoadingView().AsCallback());
-}
-
-Answer<> HomeInfoManager::RequestOpen(size_t index) {
-  Answer<> closed;
-  Open(index, Bind(this, closed.Setter()));
-  return closed;
+  co_await Until{[this] { return m_isClosed; }};
 }
 
 void HomeInfoManager::OnClose() {
   PlaySe(SE::COM_CANCEL);
-  m_EventInfo->Close(m_ClosedCallback);
+  m_EventInfo->Close(Bind(this, [this] { m_isClosed = true; }));
 }
 
 }  // namespace tunora

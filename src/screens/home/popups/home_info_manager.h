@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/async/answer.h"
+#include "engine/core/task.h"
 #include "screens/events/common/event_info.h"
 
 namespace tunora {
@@ -44,16 +44,14 @@ class HomeInfoManager : public UIBasePage {
   /// The binder must hold the panels' packs.
   void Setup(const IAssetsBinder& binder, const std::vector<Shared<HomeInfomationDTO>>& panels);
   const std::vector<InfomationData>& InfomationDatas() const { return m_panels; }
-  /// Calls back at once when there is no such panel, or it has no picture.
-  void Open(size_t index, Action<> closedCallback);
-  /// The same, for a task to await: the answer comes when the panel has closed.
-  Answer<> RequestOpen(size_t index);
+  /// Ends when the panel has closed, and at once when there is no such panel, or it has no picture.
+  Task Open(size_t index);
   void OnClose();
 
  private:
   Ref<HomeInfo> m_EventInfo;
   std::vector<InfomationData> m_panels;
-  Action<> m_ClosedCallback;
+  bool m_isClosed = false;
 };
 
 }  // namespace tunora

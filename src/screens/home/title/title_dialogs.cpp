@@ -34,25 +34,16 @@ void TitleAgreement::OnCreate() {
   m_showTermsOfServiceButton->OnClick().Add(this, &TitleAgreement::OnClickShowTermsOfService);
 }
 
-void TitleAgreement::Setup(Action<> onOK, Action<> onNO, Action<> onShowTermsOfService, bool remind) {
-  m_onOKClick = std::move(onOK);
-  m_onNOClick = std::move(onNO);
+Task TitleAgreement::Ask(Action<> onShowTermsOfService, bool remind) {
+  m_isAsked = true;
+  m_isAgreed.reset();
+  m_isClosed = false;
   m_onShowTermsOfService = std::move(onShowTermsOfService);
   m_Texts.at(0)->SetActive(!remind);
   m_Texts.at(1)->SetActive(remind);
-}
-
-void TitleAgreement::Open() {
   SetActive(true);
   m_popup->Open();
-}
-
-tunora::Answer<bool> TitleAgreement::RequestAgreement(Action<> onShowTermsOfService, bool remind) {
-  tunora::Answer<bool> agreed;
-  Setup([give = agreed.Setter()] { give(true); }, [give = agreed.Setter()] { give(false); },
-        std::move(onShowTermsOfService), remind);
-  Open();
-  return agreed;
+  co_await Until{[this] { return m_isClosed; }};
 }
 
 void TitleAgreement::OnClickShowTermsOfService() {
@@ -61,12 +52,13 @@ void TitleAgreement::OnClickShowTermsOfService() {
   m_onShowTermsOfService();
 }
 
-void TitleAgreement::Answer(const Action<>& callback, SE se) {
-  if (!callback) return;
+void TitleAgreement::Answer(bool isAgreed, SE se) {
+  if (!m_isAsked) return;
+  if (!m_isAgreed) m_isAgreed = isAgreed;
   PlaySe(se);
-  m_popup->Close(Bind(this, [this, callback] {
+  m_popup->Close(Bind(this, [this] {
     SetActive(false);
-    callback();
+    m_isClosed = true;
   }));
 }
 

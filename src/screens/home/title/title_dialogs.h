@@ -42,25 +42,25 @@ class TitleAgreement : public BaseView {
   COMPONENT(TitleAgreement, BaseView);
 
  public:
-  /// `onOK` and `onNO` run when the pop-up has closed.
-  void Setup(Action<> onOK, Action<> onNO, Action<> onShowTermsOfService, bool remind);
-  void Open();
-  /// Sets it up and opens it, for a task to await: the answer is whether the player agreed, once it has closed.
-  tunora::Answer<bool> RequestAgreement(Action<> onShowTermsOfService, bool remind);
-  void OnClickOK() { Answer(m_onOKClick, SE::COM_OK); }
-  void OnClickNO() { Answer(m_onNOClick, SE::COM_CANCEL); }
+  /// Opens it, and ends once the player has answered and it has closed; IsAgreed then says how.
+  Task Ask(Action<> onShowTermsOfService, bool remind);
+  /// The first answer counts.
+  bool IsAgreed() const { return m_isAgreed.value_or(false); }
+  void OnClickOK() { Answer(true, SE::COM_OK); }
+  void OnClickNO() { Answer(false, SE::COM_CANCEL); }
   void OnClickShowTermsOfService();
 
  private:
   void OnCreate() override;
-  void Answer(const Action<>& callback, SE se);
+  void Answer(bool isAgreed, SE se);
 
   Ref<Button> m_okButton;
   Ref<Button> m_noButton;
   Ref<Button> m_showTermsOfServiceButton;
   Ref<PopUpController> m_popup;
-  Action<> m_onOKClick;
-  Action<> m_onNOClick;
+  bool m_isAsked = false;
+  std::optional<bool> m_isAgreed;
+  bool m_isClosed = false;
   Action<> m_onShowTermsOfService;
   /// The first agreement's text and the reminder's.
   std::vector<Ref<GameObject>> m_Texts;

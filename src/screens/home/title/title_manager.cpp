@@ -181,9 +181,8 @@ Task TitleManager::CheckTutorialStatus() {
 
   const bool needToAgreement = tutorial.NeedsToTosAgreement();
   if (needToAgreement || masters.GetPersistentUserDefault(POLICY_CHECK_KEY) != POLICY_CHECKED) {
-    const auto agreed = co_await m_titleAgreement->RequestAgreement(
-        Bind(this, &TitleManager::ShowTermsOfServiceWebView), !needToAgreement);
-    if (!agreed || !*agreed) co_return;
+    co_await m_titleAgreement->Ask(Bind(this, &TitleManager::ShowTermsOfServiceWebView), !needToAgreement);
+    if (!m_titleAgreement->IsAgreed()) co_return;
     masters.SetPersistentUserDefault(POLICY_CHECK_KEY, POLICY_CHECKED);
     tutorial.AgreeTos();
   } else if (tutorial.EqualsTutorialStatusForTitle(TutorialStatuses::CharaInstructionEnd)) {

@@ -105,13 +105,13 @@ Task MissionPage::SetupList() {
         }
       }
     }
-    co_await m_PanelMissionList->RequestSetup(panels, IconBuilder(), startIndex,
-                                              Bind(this,
-                                                   [this](int index) {
-                                                     m_Paginate->UpdatePage(index);
-                                                     m_PanelMissionList->UpdateReceiveReward();
-                                                   }),
-                                              GetProxy<CardProxy>().GetServerTime());
+    co_await m_PanelMissionList->Setup(panels, IconBuilder(), startIndex,
+                                       Bind(this,
+                                            [this](int index) {
+                                              m_Paginate->UpdatePage(index);
+                                              m_PanelMissionList->UpdateReceiveReward();
+                                            }),
+                                       GetProxy<CardProxy>().GetServerTime());
     m_Paginate->UpdatePage(startIndex);
   }
 

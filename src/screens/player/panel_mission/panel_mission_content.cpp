@@ -9,7 +9,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
-#include "foundation/utils/utils.h"
 #include "records/mission/panel_missions_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/widgets/animation_relays.h"
@@ -50,28 +49,20 @@ void PanelMissionContentReward::SetCanvasGroupOpacity(float opacity) {
 
 void PanelMissionContentReward::StartIdleAnimation() { m_ClearMarkAnimator->onPlay("Idle"); }
 
-void PanelMissionContentReward::StartClearMarkAnimation(Action<> callback) {
+Task PanelMissionContentReward::ShowReceive(PanelStatus status) {
+  if (status == PanelStatus::CleardAfterAction) co_return;
   SetClearMark(true);
   m_ClearMarkCanvas->SetOverrideSorting(true);
-  m_ClearMarkAnimator->onPlay("ClearMark", Bind(this, [this, callback = std::move(callback)] {
-                                m_ClearMarkCanvas->SetOverrideSorting(false);
-                                Utils::Call(callback);
-                              }));
-}
-
-void PanelMissionContentReward::ShowReceive(const PanelSheetDTO& sheet, Action<> finishedCallback) {
-  if (sheet.Status() != PanelStatus::CleardAfterAction) StartClearMarkAnimation(std::move(finishedCallback));
+  co_await m_ClearMarkAnimator->RequestPlay("ClearMark");
+  m_ClearMarkCanvas->SetOverrideSorting(false);
 }
 
 DESCRIBE(PanelMissionContent) { REQUIRED_FIELDS(m_PanelSheetList, m_TitleImage, m_LimitDate, m_Reward); }
 
-Answer<> PanelMissionContent::RequestSetup(Shared<PanelMissionDTO> panelMission, const Ref<UIIconBuilder>& iconBuilder,
-                                           int64_t serverTime) {
+Task PanelMissionContent::Setup(Shared<PanelMissionDTO> panelMission, Ref<UIIconBuilder> iconBuilder,
+                                int64_t serverTime) {
   m_PanelMission = std::move(panelMission);
   m_currentIndex = 0;
-  const auto onSlide = Bind(this, [this](int index) { m_currentIndex = index; });
-  Answer<> created;
-  m_PanelSheetList->Setup(m_PanelMission, iconBuilder, 0, onSlide, Bind(this, created.Setter()), serverTime);
   const auto hidePrize = Bind(m_Reward, &PanelMissionContentReward::HideReward);
   m_PanelSheetList->SetCallbacks(Bind(this, &PanelMissionContent::OnMove), Bind(this, &PanelMissionContent::OnMoveEnd),
                                  hidePrize, hidePrize);
@@ -81,7 +72,8 @@ Answer<> PanelMissionContent::RequestSetup(Shared<PanelMissionDTO> panelMission,
   const DateTime end = DateTime::LocalFromUnix(m_PanelMission->ComebackEndAt());
   m_LimitDate->SetText(LocalizationManager::GetText("common/expired_at_datetime", end.Year(), end.Month(), end.Day(),
                                                     end.Hour(), end.Minute()));
-  return created;
+  const auto onSlide = Bind(this, [this](int index) { m_currentIndex = index; });
+  co_await m_PanelSheetList->Setup(m_PanelMission, iconBuilder, 0, onSlide, serverTime);
 }
 
 bool PanelMissionContent::IsPanelSheetSliding() const { return m_PanelSheetList->IsSliding(); }
@@ -90,10 +82,8 @@ Ref<PanelSheetContent> PanelMissionContent::GetPanelSheetContent() const {
   return m_PanelSheetList->GetPanelSheetContent();
 }
 
-Answer<> PanelMissionContent::RequestReceive() {
-  Answer<> stamped;
-  m_Reward->ShowReceive(*m_PanelMission->PanelSheets().at(m_currentIndex), Bind(this, stamped.Setter()));
-  return stamped;
+Task PanelMissionContent::Receive() {
+  co_await m_Reward->ShowReceive(m_PanelMission->PanelSheets().at(m_currentIndex)->Status());
 }
 
 bool PanelMissionContent::IsMoveNextSheet(const PanelSheetDTO& sheet) const {
@@ -133,7 +123,6 @@ DESCRIBE(PanelMissionAchevementReward) {
 }
 
 void PanelMissionAchevementReward::Setup(const PanelSheetDTO& sheet) {
-  m_TapCallback = {};
   const auto& master = sheet.PanelSheetMaster();
   m_TitleImage->SetTexture(AssetsBinder()->LoadAsset<Texture>(master->AchievedTitleImage()));
   m_RewardImage->SetTexture(AssetsBinder()->LoadAsset<Texture>(master->AchievedImage()));
@@ -150,13 +139,10 @@ void PanelMissionAchevementReward::Close() {
   m_Animator->Play("Close");
 }
 
-Answer<> PanelMissionAchevementReward::RequestTap() {
-  Answer<> tapped;
-  m_TapCallback = Bind(this, tapped.Setter());
-  return tapped;
+Task PanelMissionAchevementReward::AwaitTap() {
+  m_isTapped = false;
+  co_await Until{[this] { return m_isTapped; }};
 }
-
-void PanelMissionAchevementReward::OnTap() { Utils::CallCopy(m_TapCallback); }
 
 DESCRIBE(PanelMissionEffect) { REQUIRED_FIELDS(m_PanelMissionAchevementReward); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/async/answer.h"
+#include "engine/core/task.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -13,6 +13,7 @@ class Text;
 
 namespace tunora {
 
+enum class PanelStatus;
 class AnimatorAction;
 class PanelMissionDTO;
 class PanelSheetContent;
@@ -34,9 +35,8 @@ class PanelMissionContentReward : public BaseView {
 
   void SetClearMark(bool isShown) { m_ClearParent->SetActive(isShown); }
   void StartIdleAnimation();
-  void StartClearMarkAnimation(Action<> callback);
-  /// Does nothing, and does not call back, for a sheet that has its stamp.
-  void ShowReceive(const PanelSheetDTO& sheet, Action<> finishedCallback);
+  /// Stamps the prize, and ends once it has come down; does nothing for a sheet that has its stamp.
+  Task ShowReceive(PanelStatus status);
 
  private:
   Ref<RawImage> m_RewardImage;
@@ -53,14 +53,12 @@ class PanelMissionContent : public BaseView {
   COMPONENT(PanelMissionContent, BaseView);
 
  public:
-  /// The answer comes once its sheets are made.
-  Answer<> RequestSetup(Shared<PanelMissionDTO> panelMission, const Ref<UIIconBuilder>& iconBuilder,
-                        int64_t serverTime);
+  /// Ends once its sheets are made.
+  Task Setup(Shared<PanelMissionDTO> panelMission, Ref<UIIconBuilder> iconBuilder, int64_t serverTime);
   bool IsPanelSheetSliding() const;
   Ref<PanelSheetContent> GetPanelSheetContent() const;
-  /// Stamps the prize of the sheet in view: the answer comes once it is stamped, and fails for a prize stamped
-  /// already.
-  Answer<> RequestReceive();
+  /// Stamps the prize of the sheet in view, and ends once it is stamped, at once for a prize stamped already.
+  Task Receive();
   /// Whether a later sheet is still open.
   bool IsMoveNextSheet(const PanelSheetDTO& sheet) const;
   /// Slides on, round the ring, to the first open sheet. False when there is none.
@@ -85,12 +83,12 @@ class PanelMissionAchevementReward : public BaseView {
   COMPONENT(PanelMissionAchevementReward, BaseView);
 
  public:
-  /// Also forgets the tap that was awaited.
   void Setup(const PanelSheetDTO& sheet);
   void Open();
   void Close();
-  Answer<> RequestTap();
-  void OnTap();
+  /// Ends at the first tap from now on.
+  Task AwaitTap();
+  void OnTap() { m_isTapped = true; }
 
  private:
   Ref<RawImage> m_TitleImage;
@@ -98,7 +96,7 @@ class PanelMissionAchevementReward : public BaseView {
   Ref<Text> m_DescriptionText;
   Ref<Animator> m_Animator;
   Ref<GameObject> m_TapPlace;
-  Action<> m_TapCallback;
+  bool m_isTapped = false;
 };
 
 /// The layer that the mission page lays over itself.

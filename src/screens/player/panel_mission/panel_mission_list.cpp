@@ -1,7 +1,5 @@
 #include "screens/player/panel_mission/panel_mission_list.h"
 
-#include "foundation/async/answer.h"
-#include "foundation/utils/utils.h"
 #include "scenes/paging/arrows.h"
 #include "scenes/paging/page_dots.h"
 #include "screens/player/panel_mission/panel_mission_content.h"
@@ -14,34 +12,19 @@ using namespace PanelMissionListEvent;
 
 DESCRIBE(PanelMissionList) { FIELDS(m_ArrowsPrefab, m_ArrowsParent); }
 
-void PanelMissionList::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder,
-                             int displayIndex, Action<int> slideCallback, Action<> createdCallback,
-                             int64_t serverTime) {
+Task PanelMissionList::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder,
+                             int displayIndex, Action<int> slideCallback, int64_t serverTime) {
   m_PanelMissions = std::move(panelMissions);
   if (m_PanelMissions.empty()) {
     SetActive(false);
-    return Utils::Call(createdCallback);
+    co_return;
   }
-  StartTask(Build(iconBuilder, displayIndex, std::move(slideCallback), std::move(createdCallback), serverTime));
-}
-
-Answer<> PanelMissionList::RequestSetup(std::vector<Shared<PanelMissionDTO>> panelMissions,
-                                        Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback,
-                                        int64_t serverTime) {
-  Answer<> created;
-  Setup(std::move(panelMissions), std::move(iconBuilder), displayIndex, std::move(slideCallback),
-        Bind(this, created.Setter()), serverTime);
-  return created;
-}
-
-Task PanelMissionList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback,
-                             Action<> createdCallback, int64_t serverTime) {
   std::vector<Ref<GameObject>> items;
-  std::vector<Answer<>> creations;
+  std::vector<TaskHandle> creations;
   for (const auto& mission : m_PanelMissions) {
     const auto item = items.emplace_back(Clone(m_ContentPrefab, m_Contents));
     const auto content = m_PanelMissionContents.emplace_back(item->GetComponent<PanelMissionContent>());
-    creations.push_back(content->RequestSetup(mission, iconBuilder, serverTime));
+    creations.push_back(content->StartTask(content->Setup(mission, iconBuilder, serverTime)));
     co_await NextFrame{};
   }
   for (const auto& creation : creations) co_await creation;
@@ -49,7 +32,6 @@ Task PanelMissionList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, A
   Setup(std::move(items), displayIndex, std::move(slideCallback), true, false);
   CreateArrows();
   DispatchOptionalViewEvent(EVENT_PANELMISSION_CREATED);
-  Utils::Call(createdCallback);
 }
 
 void PanelMissionList::CreateArrows() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/async/answer.h"
+#include "engine/core/task.h"
 #include "scenes/lists/horizontal_list.h"
 
 namespace tunora {
@@ -17,12 +17,10 @@ class PanelMissionList : public HorizontalList {
 
  public:
   using HorizontalList::Setup;
-  /// Builds one in each frame. Without any it hides itself and reports at once. Bind the callbacks.
-  void Setup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder, int displayIndex,
-             Action<int> slideCallback, Action<> createdCallback, int64_t serverTime);
-  /// The same, for a task to await: the answer comes once all are made.
-  Answer<> RequestSetup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder,
-                        int displayIndex, Action<int> slideCallback, int64_t serverTime);
+  /// Starts one in each frame, which make their sheets side by side, and ends once all are made. Without any it hides
+  /// itself and ends at once. Bind the callback.
+  Task Setup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder, int displayIndex,
+             Action<int> slideCallback, int64_t serverTime);
 
   void OnLeftArrow();
   void OnRightArrow();
@@ -31,8 +29,6 @@ class PanelMissionList : public HorizontalList {
   void UpdateTransitionButton(bool enable);
 
  private:
-  Task Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback, Action<> createdCallback,
-             int64_t serverTime);
   void CreateArrows();
   Task CheckReceive();
   void UpdatePage(int index) override;

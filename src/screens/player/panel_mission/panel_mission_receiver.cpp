@@ -1,6 +1,5 @@
 #include "screens/player/panel_mission/panel_mission_receiver.h"
 
-#include "foundation/async/answer.h"
 #include "proxies/mission/mission_proxy.h"
 #include "records/mission/panel_missions_dto.h"
 #include "screens/player/panel_mission/panel_mission_content.h"
@@ -46,7 +45,7 @@ Task PanelMissionReceiver::Receive(PanelMissionListEvent::ReceiveParam param, st
   loading.Release();
 
   SetInhibited(true);
-  co_await param.m_PanelSheetContent->RequestReceive();
+  co_await param.m_PanelSheetContent->Receive();
   if (isCompleted) co_await ShowAchievement(content, sheet);
   const bool hasMovedOn = isCompleted && content->IsMoveNextSheet(*sheet) && content->MoveNextSheet();
   co_await Until{[content] { return !content->IsPanelSheetSliding(); }};
@@ -64,12 +63,12 @@ Task PanelMissionReceiver::ShowAchievement(Ref<PanelMissionContent> content, Sha
   const auto achievement = m_panelMissionEffect->AchevementReward();
   achievement->Setup(*sheet);
   co_await Seconds{PAUSE};
-  co_await content->RequestReceive();
+  co_await content->Receive();
   co_await Seconds{PRIZE_STAMP_SECONDS};
   achievement->SetActive(true);
   achievement->Open();
   co_await Seconds{UNTAPPABLE_SECONDS};
-  co_await achievement->RequestTap();
+  co_await achievement->AwaitTap();
   achievement->Close();
   co_await Seconds{PAUSE};
 }

@@ -81,21 +81,14 @@ void PanelSheetContent::Setup(Shared<PanelSheetDTO> sheet, const Ref<UIIconBuild
   }
 }
 
-Answer<> PanelSheetContent::RequestReceive() {
+Task PanelSheetContent::Receive() {
   m_isReceived = true;
-  Answer<> stamped;
-  StartTask(StampCells(Bind(this, stamped.Setter())));
-  return stamped;
-}
-
-Task PanelSheetContent::StampCells(Action<> finishedCallback) {
   co_await Seconds{FIRST_STAMP_DELAY};
   for (const auto& cell : m_ContentList) {
     if (cell->PanelMember()->Status() != PanelStatus::CleardBeforeAction) continue;
     cell->StartClearMarkAnimation();
     co_await Seconds{STAMP_INTERVAL};
   }
-  Utils::Call(finishedCallback);
 }
 
 void PanelSheetContent::UpdateTransitionButton(bool enable) {
@@ -104,18 +97,13 @@ void PanelSheetContent::UpdateTransitionButton(bool enable) {
 
 DESCRIBE(PanelSheetList) { ACTIONS(OnLeft, OnRight); }
 
-void PanelSheetList::Setup(Shared<PanelMissionDTO> panelMission, Ref<UIIconBuilder> iconBuilder, int displayIndex,
-                           Action<int> slideCallback, Action<> createdCallback, int64_t serverTime) {
+Task PanelSheetList::Setup(Shared<PanelMissionDTO> panelMission, Ref<UIIconBuilder> iconBuilder, int displayIndex,
+                           Action<int> slideCallback, int64_t serverTime) {
   m_PanelMission = std::move(panelMission);
   if (m_PanelMission->PanelSheets().empty()) {
     SetActive(false);
-    return Utils::Call(createdCallback);
+    co_return;
   }
-  StartTask(Build(iconBuilder, displayIndex, std::move(slideCallback), std::move(createdCallback), serverTime));
-}
-
-Task PanelSheetList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback,
-                           Action<> createdCallback, int64_t serverTime) {
   std::vector<Ref<GameObject>> items;
   for (const auto& sheet : m_PanelMission->PanelSheets()) {
     const auto item = items.emplace_back(Clone(m_ContentPrefab, m_Contents));
@@ -124,7 +112,6 @@ Task PanelSheetList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Act
   }
   Setup(std::move(items), displayIndex, std::move(slideCallback), true, false);
   DispatchOptionalViewEvent(EVENT_PANELSHEET_CREATED, m_PanelMission);
-  Utils::Call(createdCallback);
 }
 
 void PanelSheetList::SetCallbacks(Action<float> move, Action<> moveEnd, Action<> left, Action<> right) {

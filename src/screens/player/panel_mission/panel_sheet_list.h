@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/async/answer.h"
+#include "engine/core/task.h"
 #include "scenes/lists/horizontal_list.h"
 
 namespace engine {
@@ -57,15 +57,13 @@ class PanelSheetContent : public BaseView {
   void Setup(Shared<PanelSheetDTO> sheet, const Ref<UIIconBuilder>& iconBuilder, int64_t serverTime);
   const Shared<PanelSheetDTO>& PanelSheet() const { return m_sheet; }
 
-  /// Stamps the freshly cleared cells, one after another: the answer comes once they are stamped.
-  Answer<> RequestReceive();
-  /// Whether RequestReceive has been called.
+  /// Stamps the freshly cleared cells, one after another, and ends once they are stamped.
+  Task Receive();
+  /// Whether Receive has been called.
   bool IsReceived() const { return m_isReceived; }
   void UpdateTransitionButton(bool enable);
 
  private:
-  Task StampCells(Action<> finishedCallback);
-
   Ref<GameObject> m_MemberParent;
   Ref<PanelMemberContent> m_PanelMemberContentPrefab;
   Shared<PanelSheetDTO> m_sheet;
@@ -79,9 +77,10 @@ class PanelSheetList : public HorizontalList {
 
  public:
   using HorizontalList::Setup;
-  /// Builds one sheet in each frame. Without sheets it hides itself and reports at once. Bind the callbacks.
-  void Setup(Shared<PanelMissionDTO> panelMission, Ref<UIIconBuilder> iconBuilder, int displayIndex,
-             Action<int> slideCallback, Action<> createdCallback, int64_t serverTime);
+  /// Builds one sheet in each frame, and ends once all are built. Without sheets it hides itself and ends at once. Bind
+  /// the callbacks.
+  Task Setup(Shared<PanelMissionDTO> panelMission, Ref<UIIconBuilder> iconBuilder, int displayIndex,
+             Action<int> slideCallback, int64_t serverTime);
   void SetCallbacks(Action<float> move, Action<> moveEnd, Action<> left, Action<> right);
 
   /// None while the list slides.
@@ -91,8 +90,6 @@ class PanelSheetList : public HorizontalList {
   void UpdateTransitionButton(bool enable);
 
  private:
-  Task Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback, Action<> createdCallback,
-             int64_t serverTime);
   void UpdatePage(int index) override;
   void UpdateMoveRate(float rate) override;
   void MoveFinish() override;

@@ -1,6 +1,5 @@
 #include "screens/player/panel_mission/startup_panel_mission.h"
 
-#include "foundation/async/answer.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/mission/mission_proxy.h"
 #include "records/mission/mission_master_dto.h"
@@ -48,8 +47,8 @@ void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMi
 
 Task StartupPanelMissionPage::BuildList() {
   co_await Until{[this] { return m_panelMissions.has_value(); }};
-  co_await m_PanelMissionList->RequestSetup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
-                                            GetProxy<CardProxy>().GetServerTime());
+  co_await m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
+                                     GetProxy<CardProxy>().GetServerTime());
   m_PanelMissionList->UpdateTransitionButton(false);
   m_isReady = true;
 }

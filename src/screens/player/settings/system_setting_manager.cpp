@@ -74,16 +74,20 @@ Task SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted)
 
 void SystemSettingManager::OnClickDataDownload() {
   PlaySe(SE::COM_OK_S);
+  StartTask(DownloadData());
+}
+
+Task SystemSettingManager::DownloadData() {
   m_downloading = HoldLoadingView();
   m_isDownloading = true;
   Root::SetIsBulkDownload(true);
-  const auto finish = [this] {
-    EndDataDownload();
-    DialogBuilder::OpenOkDialog(LocalizationManager::GetText("system_setting_manager/data_download"),
-                                LocalizationManager::GetText("system_setting_manager/data_download_finish"));
-  };
-  Download(CommonPacks(GetProxy<SystemSettingProxy>().MasterFinder()), Bind(this, finish),
-           Bind(this, &SystemSettingManager::EndDataDownload));
+  const auto downloaded = co_await RequestDownload(CommonPacks(GetProxy<SystemSettingProxy>().MasterFinder()));
+  // One that can neither end nor be cancelled goes with the page, as the root leads away.
+  if (!downloaded) co_return;
+  EndDataDownload();
+  if (!*downloaded) co_return;
+  DialogBuilder::OpenOkDialog(LocalizationManager::GetText("system_setting_manager/data_download"),
+                              LocalizationManager::GetText("system_setting_manager/data_download_finish"));
 }
 
 void SystemSettingManager::EndDataDownload() {

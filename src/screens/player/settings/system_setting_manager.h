@@ -31,6 +31,7 @@ class SystemSettingManager : public UIBasePage {
   void OnClosed(Shared<SystemSettingDTO> edited);
   Task SaveAndLeave(Shared<SystemSettingDTO> edited);
   Task UpdateUserName(std::string name, Action<> onAccepted);
+  Task DownloadData();
   void EndDataDownload();
   /// A page that goes while its download runs hears no more of it: the device may sleep again.
   void OnDestroy() override;

@@ -97,7 +97,8 @@ void MusicSelectPage::AddHandlers() {
   AddViewEventHandler(Event::ShowDetail, &MusicSelectPage::ShowDetail);
   AddViewEventHandler(Event::ShowRanking, [this] { StartTask(ShowRanking()); });
   AddViewEventHandler(Event::ShowReward, &MusicSelectPage::ShowReward);
-  AddViewEventHandler(Event::ShowRewardDetail, &MusicSelectPage::ShowRewardDetail);
+  AddViewEventHandler(Event::ShowRewardDetail,
+                      [this](MusicSelectEvent::RewardDetailParam param) { StartTask(ShowRewardDetail(param)); });
   AddViewEventHandler(MusicSelectCategoryList::NodeEvent, &MusicSelectPage::EventCategory);
   AddViewEventHandler(RecoveryEvent::ShowLackAP,
                       [this](int gemState, int itemState) { m_LackAPPage->ShowLackAP(gemState, itemState); });

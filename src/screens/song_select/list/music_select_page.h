@@ -125,7 +125,7 @@ class MusicSelectPage : public UIBasePage {
 
   void ShowDetail();
   void ShowReward();
-  void ShowRewardDetail(MusicSelectEvent::RewardDetailParam param);
+  Task ShowRewardDetail(MusicSelectEvent::RewardDetailParam param);
   Task ShowRanking();
 
   Ref<ListViewScript> m_listView;

@@ -36,15 +36,16 @@ void MusicSelectPage::ShowReward() {
   reward->Open(SelectedMusic());
 }
 
-void MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param) {
+Task MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param) {
   PlaySe(SE::COM_OK_S);
   const auto step = SelectedMusic()->MusicMaster()->GetRewardMaster(param.missionType, param.rank);
-  if (!step) return;
-  Preload({step->Reward()->AssetName()}, Bind(this, [this, step, param, loaded = HoldLoadingView().AsCallback()] {
-            loaded();
-            m_AchievementDialog->SetActive(true);
-            m_AchievementDialog->Open(*step, param.missionScore, IconBuilder());
-          }));
+  if (!step) co_return;
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await RequestPreload({step->Reward()->AssetName()});
+  }
+  m_AchievementDialog->SetActive(true);
+  m_AchievementDialog->Open(*step, param.missionScore, IconBuilder());
 }
 
 Task MusicSelectPage::ShowRanking() {

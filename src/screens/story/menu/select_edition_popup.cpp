@@ -19,18 +19,10 @@ DESCRIBE(SelectEditionPopUp) {
   FIELDS(m_ChangeBaseColumn);
 }
 
-tunora::Answer<std::string> SelectEditionPopUp::RequestChoice(int userRank,
-                                                              std::vector<Shared<StoryEditionMasterDTO>> editions,
-                                                              std::map<std::string, Shared<Sprite>> icons,
-                                                              Shared<StoryTopDTO> storyTop) {
-  tunora::Answer<std::string> chosen;
-  StartTask(Open(userRank, std::move(editions), std::move(icons), std::move(storyTop), Bind(this, chosen.Setter())));
-  return chosen;
-}
-
-Task SelectEditionPopUp::Open(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
-                              std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop,
-                              Action<std::string> callback) {
+Task SelectEditionPopUp::Choose(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
+                                std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop) {
+  m_choice.reset();
+  const Action<std::string> callback = Bind(this, &SelectEditionPopUp::SetChoice);
   const Ref<GameObject> listContent = &m_ScrollRect->Content()->Owner();
   m_Base1Content->DestroyChildren();
   listContent->DestroyChildren();
@@ -52,6 +44,11 @@ Task SelectEditionPopUp::Open(int userRank, std::vector<Shared<StoryEditionMaste
   SetCloseCallback([callback] { callback(""); });
   SetCancelCallback([callback] { callback(""); });
   BaseDialog::Open();
+  co_await Until{[this] { return m_choice.has_value(); }};
+}
+
+void SelectEditionPopUp::SetChoice(std::string code) {
+  if (!m_choice) m_choice = std::move(code);
 }
 
 }  // namespace tunora

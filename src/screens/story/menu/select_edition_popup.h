@@ -18,14 +18,16 @@ class SelectEditionPopUp : public BaseDialog {
   COMPONENT(SelectEditionPopUp, BaseDialog);
 
  public:
-  /// The editions in their order. The callback gets the chosen code, or "" when the pop-up is closed without one.
-  Task Open(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
-            std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop, Action<std::string> callback);
-  /// The same, for a task to await: the answer is the chosen code, or "" when it is closed without one.
-  tunora::Answer<std::string> RequestChoice(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
-                                            std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop);
+  /// Opens with the editions in their order, and ends once the player has chosen one or closed the pop-up.
+  Task Choose(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
+              std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop);
+  /// The code of the edition chosen, or "" when the pop-up was closed without one. The first choice counts.
+  const std::string& Choice() const { return *m_choice; }
 
  private:
+  void SetChoice(std::string code);
+
+  std::optional<std::string> m_choice;
   int m_ChangeBaseColumn = 4;
   Ref<GameObject> m_Base1;
   Ref<GameObject> m_Base1Content;

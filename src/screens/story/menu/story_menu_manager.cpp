@@ -178,12 +178,13 @@ Task StoryMenuManager::ChooseMainEdition() {
 
   co_await LoadEditionIcons(editions);
   m_SelectEditionPopUp->SetActive(true);
-  const auto code = co_await m_SelectEditionPopUp->RequestChoice(GetProxy<UserProxy>().LoginInfo()->User()->Rank(),
-                                                                 editions, m_EditionIcons, m_Proxy->StoryTop);
-  if (!code || !co_await m_SelectEditionPopUp->RequestClose()) co_return;
+  co_await m_SelectEditionPopUp->Choose(GetProxy<UserProxy>().LoginInfo()->User()->Rank(), editions, m_EditionIcons,
+                                        m_Proxy->StoryTop);
+  const std::string code = m_SelectEditionPopUp->Choice();
+  if (!co_await m_SelectEditionPopUp->RequestClose()) co_return;
   m_SelectEditionPopUp->SetActive(false);
-  if (code->empty()) co_return;
-  m_Proxy->SelectStoryEditionCode = *code;
+  if (code.empty()) co_return;
+  m_Proxy->SelectStoryEditionCode = code;
   co_await SlideOutAndOpenChapters();
 }
 

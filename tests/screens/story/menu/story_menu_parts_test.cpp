@@ -48,8 +48,7 @@ class StoryMenuPartsTest : public engine::InputTest {
         {"edition_1", engine::Resources::Load<engine::Sprite>("icons/story")}};
     top = MakeShared<StoryTopDTO>(MakeShared<StoryTopVO>(StoryTopVO{.is_new_main_story = {"edition_2"}}), masters);
     popup->SetActive(true);
-    popup->StartTask(
-        popup->Open(10, editions, icons, top, [this](const std::string& code) { chosen.push_back(code); }));
+    choosing = popup->StartTask(popup->Choose(10, editions, icons, top));
     StepFrames(count + 90);
   }
 
@@ -72,7 +71,7 @@ class StoryMenuPartsTest : public engine::InputTest {
   Ref<GameObject> parts;
   Ref<SelectEditionPopUp> popup;
   Shared<StoryTopDTO> top;
-  std::vector<std::string> chosen;
+  TaskHandle choosing;
 };
 
 TEST_F(StoryMenuPartsTest, ThreeEditionsStandInTheFixedFrameEachAsItIs) {
@@ -92,8 +91,11 @@ TEST_F(StoryMenuPartsTest, ThreeEditionsStandInTheFixedFrameEachAsItIs) {
 
   EXPECT_FALSE(nodes[2]->Owner().GetComponent<Button>()->Interactable()) << "a locked edition cannot be chosen";
   EXPECT_TRUE(nodes[1]->Owner().GetComponent<Button>()->Interactable());
+  EXPECT_TRUE(choosing.IsRunning());
   nodes[1]->OnSelectEdition();
-  EXPECT_THAT(chosen, ElementsAre("edition_2"));
+  StepFrames();
+  EXPECT_FALSE(choosing.IsRunning());
+  EXPECT_EQ(popup->Choice(), "edition_2");
 }
 
 TEST_F(StoryMenuPartsTest, FourEditionsGoIntoTheListAtItsTop) {
@@ -111,7 +113,9 @@ TEST_F(StoryMenuPartsTest, OpeningAgainReplacesTheButtonsAndClosingAnswersEmpty)
   EXPECT_EQ(NodesUnder("Base1/Content").size(), 2u);
   EXPECT_TRUE(NodesUnder("Base2/List/Content").empty()) << "the list of the first opening is gone";
   popup->OnCancelButton();  // the close button
-  EXPECT_THAT(chosen, ElementsAre(""));
+  StepFrames();
+  EXPECT_FALSE(choosing.IsRunning());
+  EXPECT_EQ(popup->Choice(), "");
 }
 
 class ScrollSetPostionTest : public StoryMenuPartsTest {
