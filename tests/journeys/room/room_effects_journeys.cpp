@@ -17,11 +17,12 @@ JOURNEY(room_effects, the_list_of_running_effects_shows_each_object_with_its_pic
     EnterRoomFromHome(player);
     player.WaitUntil("the machine stands", [] { return static_cast<bool>(BallMachine()); });
     Room()->PopUpManager()->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT, std::nullopt, 0);
-    player.Wait(0.5);
-    const Ref<CampObjectEffectMenu> list = Room()->PopUpManager()->SettingMenuManager()->EffectMenu();
-    ASSERT_TRUE(list);
-    const Ref<GameObject> row = list->GetObject()->FindDeep(BALL_MACHINE);
-    ASSERT_TRUE(row) << "the machine's row";
+    Ref<GameObject> row;
+    player.WaitUntil("the list's row of the machine", [&] {
+      const Ref<CampObjectEffectMenu> list = Room()->PopUpManager()->SettingMenuManager()->EffectMenu();
+      row = list ? list->GetObject()->FindDeep(BALL_MACHINE) : nullptr;
+      return bool(row);
+    });
     EXPECT_TRUE(row->GetComponentInChildren<UIIcon>(Search::IncludeInactive)) << "the machine's picture";
   });
 }

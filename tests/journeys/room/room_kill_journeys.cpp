@@ -86,9 +86,9 @@ KILL_JOURNEY(a_room_gift_killed_on_its_way_is_given_once_or_not_at_all) {
                               player.Tap("MainMenu/Gift");
                               TapInGiftRow(player, CHARM, "Give");
                               player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-                              player.Wait(0.5);
+                              player.Settle();
                               ChooseGiftReceiver(player);
-                              player.Wait(0.6);
+                              player.Settle();
                             },
                         .live =
                             [](Player& player) {
@@ -167,7 +167,7 @@ KILL_JOURNEY(a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_onc
              Room()->CanvasManager()->ObjectControlMenu()->SetState(
                  static_cast<int>(CampObjectManager::ControlState::STATE_LEVELUP_COMPLETE));
              player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
-             player.Wait(0.6);
+             player.Settle();
            },
        .live =
            [&](Player& player) {
@@ -192,7 +192,7 @@ KILL_JOURNEY(a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_onc
              const GrowthShown shown = Play({.device = device}, [&](Player& player) {
                Restart(player);
                EnterRoomFromHome(player);
-               player.Wait(0.5);
+               player.Settle();
                return GrowthShown{growth()->ObjectLevel(), growth()->IsBuilding()};
              });
              EXPECT_EQ(shown.level, killed.level) << "the room shows what the server has";

@@ -115,10 +115,10 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
     EXPECT_EQ(player.TextOf("HeaderGroup/Gold/Label"), CampMainMenu::GetValueText(paid)) << "the header too";
     EXPECT_EQ(sofa->roomObjectQuantity, 1);
     EXPECT_FALSE(sale.SellObjectData()) << "the sale is spent";
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("sold_and_paid");
     player.Tap("SellResult/Ok");
-    player.Wait(0.5);
+    player.Settle();
 
     CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
     const auto closeTheResult = [&](bool set) {

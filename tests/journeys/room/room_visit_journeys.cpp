@@ -40,7 +40,7 @@ JOURNEY(room, a_visit_from_a_profile_shows_the_owners_room_saves_nothing_and_bac
     Scene::FindComponent<UISceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
     player.WaitForScene("Profile");
     player.WaitForText("Noa");
-    player.Wait(1);
+    player.Settle();
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Visit");
     WaitForRoom(player, "OtherCamp");
