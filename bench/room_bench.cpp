@@ -3,8 +3,8 @@
 #include "bench/benches.h"
 #include "bench/rig/bench_rig.h"
 #include "engine/graphics/rendering.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 

@@ -2,7 +2,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "foundation/codecs/base64.h"
-#include "screens/room/camp_thumbnail.h"
+#include "screens/room/common/camp_thumbnail.h"
 
 using engine::Bitmap;
 

@@ -7,7 +7,7 @@
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/song_select.h"

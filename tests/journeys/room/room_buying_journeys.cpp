@@ -4,11 +4,11 @@
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -55,20 +55,20 @@ int ServerGold(Player& player) {
 void TryFromShop(Player& player, const std::string& code, const std::string& tab, const std::string& subTab = "") {
   player.Tap("MainMenu/Shop");
   player.WaitFor("ShopMenu/MainTabs/" + tab);
-  player.Wait(0.4);
+  player.Settle();
   player.Tap("ShopMenu/MainTabs/" + tab);
-  player.Wait(0.3);
+  player.Settle();
   if (!subTab.empty()) {
     player.Tap("ShopMenu/SubCategory/" + subTab);
-    player.Wait(0.3);
+    player.Settle();
   }
   player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
   player.WaitFor("object_info_popup/Try");
-  player.Wait(0.5);
+  player.Settle();
   player.Shot("buy_shows_the_information");
   player.Tap("object_info_popup/Try");
   WaitForState(player, ControlState::STATE_MOVE);
-  player.Wait(0.5);
+  player.Settle();
 }
 
 }  // namespace
@@ -85,27 +85,29 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     player.Shot("the_desk_on_trial");
 
     player.TapAt(ScreenPointOf({14, 4}));
-    player.Wait(0.3);
-    EXPECT_EQ(Objects().CurrentObject()->ReferenceCellID(), Vec2(14, 4)) << "a tap moves the good there";
+    // A tap moves the good there.
+    player.WaitUntil("the good at the tapped cell",
+                     [] { return Objects().CurrentObject()->ReferenceCellID() == Vec2(14, 4); });
+    player.Settle();
     player.Shot("the_desk_moved");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("PurchaseCheck/Object/Price/Value"), "1,200");
+    player.WaitForTextOf("PurchaseCheck/Object/Price/Value", "1,200");
+    player.Settle();
     player.Shot("the_purchase_check");
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("PurchaseResult/Close");
-    player.Wait(0.6);
+    player.WaitUntil("the gold after the purchase", [] { return Room()->GoldNum() == 3800; });
+    player.Settle();
     EXPECT_EQ(Calls(player, SHOP, "PUT"), 1);
     EXPECT_EQ(ServerGold(player), 3800);
-    EXPECT_EQ(Room()->GoldNum(), 3800);
     player.Shot("the_purchase_result");
     player.Tap("PurchaseResult/Close");
     player.WaitUntil("the layout is saved", [&] { return Calls(player, SAVE, "PUT") == 1; });
     WaitForState(player, ControlState::STATE_SELECT);
     EXPECT_FALSE(Objects().CurrentObject());
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("the_desk_bought_and_set");
   });
   Play([](Player& player) {
@@ -134,10 +136,10 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     EnterRoomFromHome(player);
     TryFromShop(player, DESK, "Tab3");
     player.TapAt(ScreenPointOf({14, 4}));
-    player.Wait(0.3);
+    player.Settle();
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
-    player.Wait(0.6);
+    player.Settle();
     // The gold went elsewhere meanwhile: the room still shows 5,000, the server holds 1,000.
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = 1000; });
@@ -145,7 +147,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     });
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("SystemDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gold_short_refused");
     EXPECT_EQ(ServerGold(player), 1000) << "nothing is taken";
     EXPECT_EQ(Room()->GoldNum(), 5000) << "nothing is subtracted";
@@ -155,27 +157,27 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     TryFromShop(player, "room_12_220020_00", "Tab4");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/GemShort");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/Gem")) << "10 gems of 30";
     EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/GemMore"));
     EXPECT_TRUE(Player::Sees("PurchaseCheck/Warning"));
     player.Shot("gems_short_check");
     player.Tap("PurchaseCheck/Buttons/GemShort");
     player.WaitForText("Starter Pouch");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
     player.WaitForText("You got 250 gems");
     player.Tap("Success/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ShopDialog/Close");
     player.WaitFor("PurchaseCheck/Buttons/Gem");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GemShort")) << "the check is refreshed in place";
     player.Shot("gems_enough_after_the_gem_shop");
     player.Tap("PurchaseCheck/Buttons/Gem");
     player.WaitFor("PurchaseResult/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("bought_with_gems");
   });
 }
@@ -190,9 +192,9 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     // The racket stand's limit is one: the check masks buying another.
     TryFromShop(player, RACKETS, "Tab4");
     player.Tap("camp_object_control_menu/Slot/Set");
-    player.WaitFor("PurchaseCheck/Buttons/GemMore");
-    player.Wait(0.6);
-    EXPECT_TRUE(Player::Sees("PurchaseCheck/Buttons/GemMore/Mask")) << "one of one";
+    // One of one: the mask.
+    player.WaitFor("PurchaseCheck/Buttons/GemMore/Mask");
+    player.Settle();
     player.Shot("another_masked_at_the_limit");
     player.Tap("PurchaseCheck/Buttons/Cancel");
     WaitForState(player, ControlState::STATE_MOVE);
@@ -201,21 +203,21 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     WaitForState(player, ControlState::STATE_SELECT);
     player.WaitFor("ShopMenu/MainTabs/Tab4");
     EXPECT_FALSE(Objects().CurrentObject()) << "cancelled, the trial piece is gone and the shop is back";
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ShopMenu/Close");
-    player.Wait(0.5);
+    player.Settle();
 
     // Palms, five at most: buy one and another at once, and the next comes into hand by itself.
     TryFromShop(player, PALM, "Tab5", "Tab32");
     player.TapAt(ScreenPointOf({14, 4}));
-    player.Wait(0.3);
+    player.Settle();
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/GoldMore");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask"));
     player.Tap("PurchaseCheck/Buttons/GoldMore");
     player.WaitFor("PurchaseResult/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("PurchaseResult/Close");
     WaitForState(player, ControlState::STATE_MOVE);
     ASSERT_TRUE(Objects().CurrentObject()) << "the next palm is in hand";
@@ -225,11 +227,11 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     // Store buys this one into the storage instead.
     player.Tap("camp_object_control_menu/Slot/Receipt");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("buying_into_the_storage");
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("PurchaseResult/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("PurchaseResult/Close");
     WaitForState(player, ControlState::STATE_SELECT);
     EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the second palm went into the storage";
@@ -238,13 +240,14 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     EXPECT_EQ(palm->roomObjectQuantity, 2);
     EXPECT_EQ(palm->roomObjectUseQuantity, 1);
     player.WaitFor("ShopMenu/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ShopMenu/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/MainTabs/Tab1");
-    player.Wait(0.6);
-    EXPECT_TRUE(Player::Sees(Entry("WarehouseMenu", PALM))) << "the new kind is in the storage";
+    // The new kind is in the storage.
+    player.WaitFor(Entry("WarehouseMenu", PALM));
+    player.Settle();
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", PALM) + "/Free/Count"), "1") << "one free";
     player.Shot("the_palm_in_the_storage");
   });

@@ -12,15 +12,15 @@
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_manager.h"
-#include "screens/room/camp_chibi_chara_rank_popup.h"
-#include "screens/room/camp_chibi_chara_setting.h"
-#include "screens/room/camp_gift_menu.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/characters/camp_chibi_chara_setting.h"
+#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/camp_chibi_chara_rank_popup.h"
 #include "server/vo/character_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
@@ -79,16 +79,16 @@ std::string Unplaced(const std::vector<std::string>& slots, int skip = 0) {
 void OpenSetting(Player& player) {
   player.Tap("MainMenu/Character");
   player.WaitFor("ChibiCharaSetting/Slots/Slot_10");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 /// Opens the list for that slot (counted from 1) and taps that character's card.
 void TapCardForSlot(Player& player, int slot, const std::string& code) {
   player.Tap(fmt::format("Slot_{:02}/Choose", slot));
   player.WaitUntil("the list is open", [] { return SettingPopup()->IsSelectPopUpActove(); });
-  player.Wait(0.4);
+  player.Settle();
   player.Tap("CharacterSelect/" + code);
-  player.Wait(0.4);
+  player.Settle();
 }
 
 /// The try-on button of that costume's row in the picker.
@@ -109,7 +109,7 @@ void TapCostumeRow(Player& player, const std::string& costume) {
 void Confirm(Player& player) {
   player.Tap("SelectCheck/Yes");
   player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
-  player.Wait(0.4);
+  player.Settle();
 }
 
 Ref<CampGiftMenu> Gifts() { return Room()->PopUpManager()->GiftMenu(); }
@@ -180,9 +180,9 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.WaitFor("SelectWarning/Close");
     player.Shot("warning");
     player.Tap("SelectWarning/Close");
-    player.Wait(0.4);
+    player.Settle();
     player.Tap("CharacterSelect/Single/Back");
-    player.Wait(0.4);
+    player.Settle();
 
     // The second slot's character leaves; the third and fourth move up.
     const auto before = SlotCodes();
@@ -196,16 +196,16 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     // Several at once, in the order tapped: two of them.
     player.Tap("ChibiCharaSetting/Batch");
     player.WaitUntil("the list in batch mode", [] { return SettingPopup()->IsSelectPopUpActove(); });
-    player.Wait(0.4);
-    EXPECT_TRUE(Shown("Several/Decide/Mask")) << "nothing numbered yet";
+    player.WaitUntil("decide masked, with nothing numbered yet", [] { return Shown("Several/Decide/Mask"); });
     const std::vector<std::string> batch = {Cards()[4], Cards()[1]};
     for (const std::string& code : batch) player.Tap("CharacterSelect/" + code);
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("batch");
     player.Tap("Several/Decide");
     player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
-    player.Wait(0.4);
-    EXPECT_EQ(SlotCodes(), (std::vector<std::string>{batch[0], batch[1], "", "", "", "", "", "", "", ""}));
+    player.WaitUntil("the two in the first slots", [&] {
+      return SlotCodes() == std::vector<std::string>{batch[0], batch[1], "", "", "", "", "", "", "", ""};
+    });
 
     // The last one cannot leave.
     const std::string lastOne = batch[0];
@@ -216,7 +216,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.Shot("last one refused");
     EXPECT_FALSE(SettingPopup()->IsSelectCheckActive());
     player.Tap("CharacterSelect/Single/Back");
-    player.Wait(0.4);
+    player.Settle();
     TapCardForSlot(player, 2, first[1]);
     Confirm(player);
 
@@ -227,7 +227,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
       return Calls(player, "/api/room_characters", "PUT") == sent + 1 &&
              Standing() == std::set<std::string>{lastOne, first[1]};
     });
-    player.Wait(1);
+    player.Settle();
     player.Shot("room with its new characters");
     EXPECT_EQ(StoredCharacters(player), (std::vector<std::string>{lastOne, first[1]}));
   });
@@ -262,7 +262,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     player.Shot("costume picker");
     TapCostumeRow(player, costume);
     player.WaitUntil("the preview wears it", [&] { return Room()->ReservationCostumeCode() == costume; });
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("costume preview");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
@@ -295,7 +295,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
       const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
       return data && data->GetCurrentCostumeCode() == costume && Standing().contains(code);
     });
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("figure in its new costume");
 
     // The room can also dress a shown figure at once, which no screen asks of it: back in the jersey that its holder
@@ -341,7 +341,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EnterRoomFromHome(player);
     player.Tap("MainMenu/Gift");
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gift list");
     ExpectClearOfHeader(player, "camp_gift_popup/List");
     const auto& rows = Gifts()->SelectPopUp()->GiftContents();
@@ -350,16 +350,16 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
 
     TapInGiftRow(player, "RANK_UP_S", "Info");
     player.WaitUntil("what the gift is", [] { return Room()->PopUpManager()->GiftInfoIsActive(); });
-    player.Wait(0.4);
+    player.Settle();
     player.Shot("gift info");
     player.Tap("Info/Close");
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
-    player.Wait(0.4);
+    player.Settle();
 
     // Held, plus counts on after half a second and stops at what the player holds.
     TapInGiftRow(player, "RANK_UP_S", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("choose the receiver");
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
@@ -375,15 +375,15 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     // meanwhile, leaves to the choice's own Back.
     player.Tap("Check/Cancel");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Wait(0.5);
+    player.Settle();
     player.PressBack();
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
-    player.Wait(0.4);
+    player.Settle();
 
     // Three charms.
     TapInGiftRow(player, "RANK_UP_L", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Wait(0.5);
+    player.Settle();
     ChooseGiftReceiver(player, RECEIVER);
     player.Tap("Count/Plus");
     player.Tap("Count/Plus");
@@ -396,7 +396,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
     player.Shot("reaction");
     player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
     EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
@@ -418,11 +418,11 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
         return card && card->IsPictureShown();
       });
       EXPECT_TRUE(Player::SeesText("With 50 gems"));
-      player.Wait(0.4);
+      player.Settle();
       player.Shot(std::string("situation card ") + card);
       ExpectClearOfHeader(player, "camp_gift_popup/Card");
       player.Tap("Card/Ok");
-      player.Wait(0.5);
+      player.Settle();
     }
     player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
     EXPECT_EQ(Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_L")->PossesionNum(), 0);
@@ -450,7 +450,7 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
     player.Tap("MainMenu/Gift");
     TapInGiftRow(player, "RANK_UP_L", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Wait(0.5);
+    player.Settle();
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
     EXPECT_EQ(check->AfterRank(), 3) << "500 experience would reach rank 5";
@@ -463,12 +463,12 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
     player.Shot("gift count at the rank cap");
     player.Tap("Check/Give");
     player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Result/Ok");
     player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
     player.Tap("List/Close");
     player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
-    player.Wait(0.4);
+    player.Settle();
     OpenSetting(player);
     const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
     ASSERT_TRUE(card);

@@ -4,16 +4,16 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
-#include "screens/room/camp_area.h"
-#include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_area.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -85,7 +85,8 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.TapAt(ScreenPointOfObject(SOFA));
     WaitForState(player, ControlState::STATE_SELECTED);
-    player.Wait(0.3);
+    player.WaitFor("camp_object_control_menu/Slot/Move");
+    player.Settle();
     EXPECT_EQ(Objects().CurrentObject(), Placed(SOFA));
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move"));
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Receipt"));
@@ -93,15 +94,16 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
 
     player.Tap("camp_object_control_menu/Slot/Move");
     WaitForState(player, ControlState::STATE_MOVE);
-    player.Wait(0.3);
+    player.Settle();
     const Vec2 from = ScreenPointOfObject(SOFA);
     player.DragAt(from, {-200, -60}, 0.6);
-    player.Wait(0.3);
-    EXPECT_NE(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "the drag carried the sofa";
+    player.WaitUntil("the drag to carry the sofa", [] { return Placed(SOFA)->ReferenceCellID() != Vec2(14, 12); });
+    player.Settle();
     player.Shot("the_sofa_dragged");
 
     const int before = Placed(SOFA)->RotateStateID();
     player.Tap("camp_object_control_menu/Slot/Rotate");
+    // Past the bar's hold on its commands, which would take the presses below for a second one.
     player.Wait(0.3);
     const int once = Placed(SOFA)->RotateStateID();
     EXPECT_NE(once, before) << "turn turns it";
@@ -129,13 +131,13 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.Tap("camp_object_control_menu/Slot/Move");
     WaitForState(player, ControlState::STATE_MOVE);
     Objects().MoveObject({10, 16}, true);
-    player.Wait(0.3);
+    player.WaitFor("camp_object_control_menu/Slot/Set/Disable");
+    player.Settle();
     EXPECT_FALSE(Objects().IsObjectEnable());
-    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set/Disable"));
     player.Shot("the_sofa_over_the_desk");
     player.Tap("camp_object_control_menu/Slot/Cancel");
     WaitForState(player, ControlState::STATE_SELECT);
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_FALSE(Objects().CurrentObject());
     EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), cell) << "cancel restores the cell";
     EXPECT_EQ(Placed(SOFA)->RotateStateID(), turned) << "and the turn";
@@ -160,7 +162,7 @@ JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_
     EnterRoomFromHome(player);
     player.TapAt(ScreenPointOfObject(SOFA));
     WaitForState(player, ControlState::STATE_SELECTED);
-    player.Wait(0.3);
+    player.Settle();
     const Vec2 sofaCell = Placed(SOFA)->ReferenceCellID();
     const Vec2 sofaSize = Placed(SOFA)->ObjectOccupancySize();
 
@@ -174,7 +176,8 @@ JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_
       return Objects().CurrentObject() == Placed(DESK) &&
              Objects().CurrentControlState() == ControlState::STATE_SELECTED;
     });
-    player.Wait(0.3);
+    player.WaitFor("camp_object_control_menu/Slot/Move");
+    player.Settle();
     EXPECT_FALSE(menuShown) << "the room's menu stays hidden in between";
     EXPECT_FALSE(Objects().AlternateObject());
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move")) << "the bar is open for the desk";
@@ -195,9 +198,9 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     WaitForState(player, ControlState::STATE_SELECTED);
     player.Tap("camp_object_control_menu/Slot/Receipt");
     player.WaitFor("receipt_popup/Ok");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("receipt_popup/Said"),
-              LocalizationManager::GetText("camp_receipt_popup/description", "Study Desk"));
+    player.WaitForTextOf("receipt_popup/Said",
+                         LocalizationManager::GetText("camp_receipt_popup/description", "Study Desk"));
+    player.Settle();
     player.Shot("the_desk_put_away");
     player.Tap("receipt_popup/Ok");
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) == 1; });
@@ -209,10 +212,10 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/ReceiptAll");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("WarehouseMenu/ReceiptAll");
     player.WaitFor("all_receipt_popup/Buttons/Yes");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("all_receipt_popup/Boxes/Wall");
     player.Tap("all_receipt_popup/Boxes/Floor");
     EXPECT_TRUE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal")) << "nothing ticked, nothing to put away";
@@ -241,9 +244,9 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     field.GetWall(false, 23)->SetActive(true);
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/MainTabs/Tab5");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("WarehouseMenu/MainTabs/Tab5");
-    player.Wait(0.3);
+    player.Settle();
     player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", std::string(CLOCK).substr(5)));
     WaitForState(player, ControlState::STATE_MOVE);
     const Ref<CampObject> clock = Objects().CurrentObject();
@@ -253,9 +256,9 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
     player.WaitFor("WarehouseMenu/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("WarehouseMenu/Close");
-    player.Wait(0.5);
+    player.Settle();
     const auto onLeftWall = [] {
       for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
         if (object->ObjectData()->master_code == CLOCK && object->ReferenceCellID().x == 24) return object;
@@ -271,7 +274,7 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE + 200);
     const Vec3 corner = onLeftWall()->GetTransform().WorldPosition();
     camera.UpdateCameraPosition(corner.x, corner.y, 0);
-    player.Wait(0.5);
+    player.Settle();
 
     player.TapAt(ScreenPointOfObject(onLeftWall()));
     WaitForState(player, ControlState::STATE_SELECTED);
@@ -279,8 +282,8 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     WaitForState(player, ControlState::STATE_MOVE);
     player.Tap("camp_object_control_menu/Slot/Cancel");
     WaitForState(player, ControlState::STATE_SELECT);
-    player.Wait(0.3);
-    ASSERT_TRUE(onLeftWall()) << "back on the left wall";
+    player.WaitUntil("the clock back on the left wall", [&] { return bool(onLeftWall()); });
+    player.Settle();
     EXPECT_EQ(onLeftWall()->ReferenceCellID(), at);
     EXPECT_FALSE(field.CheckOccupancyWall(true, 23, 1)) << "the right wall's last place stays free";
     EXPECT_TRUE(field.CheckOccupancyWall(false, 23, 1));
@@ -301,22 +304,22 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     const auto fromStorage = [&player](const std::string& code) {
       if (!Player::CanTap("WarehouseMenu/MainTabs/Tab6")) player.Tap("MainMenu/Warehouse");
       player.WaitFor("WarehouseMenu/MainTabs/Tab6");
-      player.Wait(0.5);
+      player.Settle();
       player.Tap("WarehouseMenu/MainTabs/Tab6");
-      player.Wait(0.3);
+      player.Settle();
       player.Tap(fmt::format("WarehouseMenu/SubCategory/Tab{}", code == TILES ? 40 : 50));
-      player.Wait(0.3);
+      player.Settle();
       player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", code.substr(5)));
       player.WaitFor("camp_object_control_menu/Slot/ImageChange");
-      player.Wait(0.5);
+      player.Settle();
     };
     fromStorage(TILES);
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
     player.Shot("a_floor_in_hand");
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
-    player.Wait(0.5);
     const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
-    EXPECT_TRUE(area->GetNewFloor()) << "the area under the tile shows the new floor";
+    player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(area->GetNewFloor()); });
+    player.Settle();
     player.Shot("the_floor_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
@@ -330,12 +333,12 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     fromStorage(CREAM);
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_WALL_CHANGE);
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
-    player.Wait(0.5);
+    player.WaitUntil("the clock to be found unable to hang on it", [&] { return area->HasRemoveObject(); });
+    player.Settle();
     player.Shot("the_wallpaper_dropped");
-    ASSERT_TRUE(area->HasRemoveObject()) << "the clock cannot hang on it";
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("object_set_alert/Buttons/Yes");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("the_wallpaper_asks");
     EXPECT_EQ(player.TextOf("object_set_alert/Said"),
               LocalizationManager::GetText("camp_set_alert/wall_change_alert", "Cream Wallpaper"));
@@ -344,7 +347,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EXPECT_TRUE(Placed(CLOCK)) << "no leaves the clock up";
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("object_set_alert/Buttons/Yes");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("object_set_alert/Buttons/Yes");
     WaitForState(player, ControlState::STATE_SELECT);
     EXPECT_FALSE(Placed(CLOCK)) << "the clock went into the storage";
@@ -353,7 +356,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.Wait(1);
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
     player.Tap("WarehouseMenu/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("the_wallpaper_up");
   });
 }
@@ -368,7 +371,7 @@ JOURNEY(room_editing, leaving_with_an_object_carried_off_puts_it_back_and_saves_
     player.Tap("camp_object_control_menu/Slot/Move");
     WaitForState(player, ControlState::STATE_MOVE);
     Objects().MoveObject({2, 2}, true);
-    player.Wait(0.3);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
   });

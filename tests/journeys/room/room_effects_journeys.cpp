@@ -1,8 +1,8 @@
 #include "scenes/icons/ui_icon.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_effect_menu.h"
-#include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/menus/camp_object_effect_menu.h"
+#include "screens/room/menus/camp_setting_menu.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -17,11 +17,12 @@ JOURNEY(room_effects, the_list_of_running_effects_shows_each_object_with_its_pic
     EnterRoomFromHome(player);
     player.WaitUntil("the machine stands", [] { return static_cast<bool>(BallMachine()); });
     Room()->PopUpManager()->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT, std::nullopt, 0);
-    player.Wait(0.5);
-    const Ref<CampObjectEffectMenu> list = Room()->PopUpManager()->SettingMenuManager()->EffectMenu();
-    ASSERT_TRUE(list);
-    const Ref<GameObject> row = list->GetObject()->FindDeep(BALL_MACHINE);
-    ASSERT_TRUE(row) << "the machine's row";
+    Ref<GameObject> row;
+    player.WaitUntil("the list's row of the machine", [&] {
+      const Ref<CampObjectEffectMenu> list = Room()->PopUpManager()->SettingMenuManager()->EffectMenu();
+      row = list ? list->GetObject()->FindDeep(BALL_MACHINE) : nullptr;
+      return bool(row);
+    });
     EXPECT_TRUE(row->GetComponentInChildren<UIIcon>(Search::IncludeInactive)) << "the machine's picture";
   });
 }

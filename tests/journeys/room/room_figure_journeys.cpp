@@ -11,19 +11,19 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_manager.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_master_hand.h"
-#include "screens/room/camp_motion_data_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_action_cell.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_object_parts_group.h"
-#include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_master_hand.h"
+#include "screens/room/world/camp_motion_data_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_action_cell.h"
+#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/camp_object_parts_group.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
@@ -78,8 +78,7 @@ void SeedSofa(local::LocalServer& server) { SeedObject(server, SOFA, SOFA_CELL);
 void CarryFigureTo(Player& player, const Ref<Figure>& figure, Vec2 cell) {
   const Vec2 from = ScreenPointOfFigure(*figure);
   RawInput::FingerDown(FINGER, from);
-  player.Wait(0.6);
-  ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+  player.WaitUntil("the hold to pick the figure up", [&] { return figure->CharaState() == Figure::ACT_PICKUP; });
   const Vec2 to = ScreenPointOfCell(cell);
   for (int frame = 1; frame <= 10; ++frame) {
     RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
@@ -163,8 +162,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     figure->SetBaseMotionPatternWeight(weights);
     const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
-    player.Wait(0.6);
-    EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+    player.WaitUntil("the hold to pick the figure up", [&] { return figure->CharaState() == Figure::ACT_PICKUP; });
     EXPECT_TRUE(Figures()->MasterHand()->IsShown());
     EXPECT_EQ(figure->CurrentPickupPattern(), 0);
     ASSERT_TRUE(Figures()->MasterHand()->TargetParts());
@@ -179,6 +177,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     }
     player.Shot("a_figure_carried_by_the_hand");
     const Vec3 cameraBefore = Room()->CameraManager()->GetCameraCenterPos();
+    // Held at the edge for a while.
     player.Wait(0.5);
     EXPECT_LT(Room()->CameraManager()->GetCameraCenterPos().x, cameraBefore.x) << "the room scrolls towards the edge";
     const Vec2 drop = edge + Vec2(Screen::Size().x * 0.3f, 0);
@@ -195,7 +194,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
               CampFieldManager::ConvertCellID(Room()->FieldManager()->GetNearestPanel(releasedAt, false)->Name()))
         << "it lands on the free cell nearest the release";
     EXPECT_TRUE(Room()->FieldManager()->IsCharaExistCell(landed.x, landed.y));
-    player.Wait(0.2);
+    player.Settle();
     player.Shot("a_figure_set_down");
     player.WaitUntil("the hand has let go", [] { return !Figures()->MasterHand()->IsShown(); });
 
@@ -239,7 +238,7 @@ JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_c
     EXPECT_FALSE(Room()->FieldManager()->IsKeepOutCell(after.x, after.y)) << "off the desk";
     EXPECT_LE(glm::length(after - under), 2.5f) << "to a cell nearby";
     EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("a_figure_stepped_off_the_desk");
   });
 }
@@ -296,7 +295,7 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     const Vec3 back = figure->GetTransform().WorldPosition();
     EXPECT_NEAR(back.x, standing.x, 1) << "back on the seat's cell";
     EXPECT_NEAR(back.y, standing.y, 1);
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("a_figure_stepped_back_from_the_sofa");
   });
 }
@@ -381,7 +380,7 @@ JOURNEY(room_figures, while_a_gift_looks_for_its_receiver_a_tap_on_the_sofa_does
     player.Tap("MainMenu/Gift");
     TapInGiftRow(player, "RANK_UP_S", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Wait(0.5);
+    player.Settle();
     player.TapAt(ScreenPointOfSofa());
     player.Step(3);
     EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the sofa stays where it stands";

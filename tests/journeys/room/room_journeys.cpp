@@ -2,10 +2,10 @@
 #include "engine/platform/screen.h"
 #include "local_server/rules/rooms.h"
 #include "proxies/room/camp_proxy.h"
-#include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -69,6 +69,7 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.PressBack();
     player.WaitUntil("the retry", [] { return Player::CanTap("SystemDialog/Ok") || Player::CanTap("Yes"); });
     EXPECT_EQ(CurrentScene(), "Camp");
+    // The dialog stands over the loading view, whose mark never rests: the dialog is given the time it opens in.
     player.Wait(0.5);
     player.Shot("save_cut");
     player.Tap(Player::CanTap("Yes") ? "Yes" : "SystemDialog/Ok");
@@ -87,7 +88,7 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     // A scene picked from the global menu saves the room first.
     player.Tap("MenuButton");
     player.WaitFor("MenuDialog/Gacha");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("global_menu_over_the_room");
     player.Tap("MenuDialog/Gacha");
     player.WaitUntil("the save", [&] { return Calls(player, ROOMS, "PUT") == 1; });
@@ -101,8 +102,8 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     const Ref<Camera> camera = RoomCamera();
     const Vec2 middle = Screen::Size() / 2.f;
     for (int notch = 0; notch < 30; ++notch) player.Wheel(middle, -1);
-    player.Wait(0.3);
-    EXPECT_EQ(camera->OrthographicSize(), CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
+    player.WaitUntil("fully zoomed out",
+                     [&] { return camera->OrthographicSize() == CampCameraManager::MAX_NORMAL_CAMERA_SIZE; });
     const Vec3 still = camera->GetTransform().LocalPosition();
     player.DragAt(middle, {300, 100});
     player.Wait(0.3);
@@ -110,19 +111,21 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     player.Shot("zoomed_out");
 
     player.Wheel(middle + Vec2(200, 0), 3);
-    player.Wait(0.3);
-    EXPECT_LT(camera->OrthographicSize(), CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
-    EXPECT_GT(camera->GetTransform().LocalPosition().x, still.x) << "toward the pointer";
+    player.WaitUntil("zoomed in toward the pointer", [&] {
+      return camera->OrthographicSize() < CampCameraManager::MAX_NORMAL_CAMERA_SIZE &&
+             camera->GetTransform().LocalPosition().x > still.x;
+    });
     player.Pinch(middle, 600, 200, 0.5);
     const float pinched = camera->OrthographicSize();
     EXPECT_GE(pinched, CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
     for (int pinch = 0; pinch < 6; ++pinch) player.Pinch(middle, 600, 200, 0.5);
-    player.Wait(0.3);
-    EXPECT_EQ(camera->OrthographicSize(), CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
+    player.WaitUntil("fully zoomed in",
+                     [&] { return camera->OrthographicSize() == CampCameraManager::MIN_NORMAL_CAMERA_SIZE; });
+    player.Settle();
     player.Shot("zoomed_in");
 
     for (int drag = 0; drag < 12; ++drag) player.DragAt(middle, {-500, 0});
-    player.Wait(0.3);
+    player.Settle();
     const float x = camera->GetTransform().LocalPosition().x;
     EXPECT_LE(x, CampCameraManager::MAX_X_LIMIT);
     for (int drag = 0; drag < 3; ++drag) player.DragAt(middle, {-500, 0});
@@ -133,7 +136,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     // The menus answer taps over the room.
     player.Tap("MainMenu/Shop");
     player.WaitFor("ShopMenu/MainFrame");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("shop");
   });
 }
@@ -182,7 +185,7 @@ JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
     const engine::Rect shown = RoomCamera()->PixelViewport();
     EXPECT_EQ(shown.min.x, 0);
     EXPECT_EQ(shown.size.x, 1440);
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("the_room_on_a_wide_screen");
   });
 }

@@ -19,13 +19,13 @@
 #include "proxies/user/user_proxy.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "scenes/root/root.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_growth.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/camp_object_growth.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/faults/kill_rig.h"
@@ -86,9 +86,9 @@ KILL_JOURNEY(a_room_gift_killed_on_its_way_is_given_once_or_not_at_all) {
                               player.Tap("MainMenu/Gift");
                               TapInGiftRow(player, CHARM, "Give");
                               player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-                              player.Wait(0.5);
+                              player.Settle();
                               ChooseGiftReceiver(player);
-                              player.Wait(0.6);
+                              player.Settle();
                             },
                         .live =
                             [](Player& player) {
@@ -167,7 +167,7 @@ KILL_JOURNEY(a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_onc
              Room()->CanvasManager()->ObjectControlMenu()->SetState(
                  static_cast<int>(CampObjectManager::ControlState::STATE_LEVELUP_COMPLETE));
              player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
-             player.Wait(0.6);
+             player.Settle();
            },
        .live =
            [&](Player& player) {
@@ -192,7 +192,7 @@ KILL_JOURNEY(a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_onc
              const GrowthShown shown = Play({.device = device}, [&](Player& player) {
                Restart(player);
                EnterRoomFromHome(player);
-               player.Wait(0.5);
+               player.Settle();
                return GrowthShown{growth()->ObjectLevel(), growth()->IsBuilding()};
              });
              EXPECT_EQ(shown.level, killed.level) << "the room shows what the server has";

@@ -1,13 +1,13 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
-#include "screens/room/camp_area.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_object_parts_group.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_area.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/camp_object_parts_group.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -127,7 +127,7 @@ CampDataVO TwoByTwoAreas() {
 /// The whole room in sight.
 void ZoomOut(Player& player) {
   for (int notch = 0; notch < 30; ++notch) player.Wheel({640, 360}, -1);
-  player.Wait(0.3);
+  player.Settle();
 }
 
 }  // namespace
@@ -161,9 +161,10 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     // The atlas goes with the room.
     player.PressBack();
     player.WaitForScene("Home");
-    player.Wait(1);
-    for (const Texture::Holding& texture : Texture::Census())
-      EXPECT_FALSE(texture.name.starts_with("room_objects")) << texture.name << " outlives the room";
+    player.WaitUntil("the room's atlas to go", [] {
+      return std::ranges::none_of(
+          Texture::Census(), [](const Texture::Holding& texture) { return texture.name.starts_with("room_objects"); });
+    });
   });
 
   const CampDataVO quarters = TwoByTwoAreas();
@@ -213,7 +214,7 @@ JOURNEY(room, of_two_floor_objects_stored_on_one_cell_the_second_goes_to_the_war
         << "one sofa is free in the warehouse";
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/MainFrame");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("the_second_sofa_in_the_warehouse");
   });
   Server().WithPlayer([](local::Player& me) {

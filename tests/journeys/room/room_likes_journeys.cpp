@@ -9,10 +9,10 @@
 #include "proxies/room/camp_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/room/camp_dto.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_nice_list.h"
-#include "screens/room/camp_visiter_main_menu.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/visit/camp_nice_list.h"
+#include "screens/room/visit/camp_visiter_main_menu.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -77,7 +77,7 @@ int Gold(Player& player) {
 template <class Query>
 void WaitOpen(Player& player, Query isOpen) {
   player.WaitUntil("the popup to open", [isOpen] { return Room() && isOpen(*Room()->PopUpManager()); });
-  player.Wait(0.6);
+  player.Settle();
 }
 
 /// Whether the button there takes presses.
@@ -87,7 +87,7 @@ bool Pressable(Player& player, const std::string& path) {
 
 void OpenPanelButton(Player& player, const std::string& button) {
   player.Tap("MySpaceMenu/Toggle");
-  player.Wait(0.3);
+  player.Settle();
   player.Tap("MySpaceMenu/Panel/" + button);
 }
 
@@ -122,11 +122,11 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("VisiterMenu/Like/Button");
     player.WaitUntil("the like's reward", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
-    player.Wait(0.6);
+    player.WaitForTextOf("VisiterMenu/Like/Count", "1");
+    player.Settle();
     player.Shot("like_reward");
     EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
-    EXPECT_EQ(player.TextOf("VisiterMenu/Like/Count"), "1");
     EXPECT_TRUE(Room()->PopUpManager()->VisiterMainMenu()->IsNiced()) << "the like button is off";
     player.Wait(CampNiceRewardPopup::AUTO_CLOSE_SECONDS + 0.5);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "the notice closes by itself";
@@ -136,20 +136,20 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     WaitOpen(player, [](PopUpManager& popups) { return popups.CampNiceListIsActive(); });
     EXPECT_TRUE(Player::Sees("List/NoneReceived"));
     player.Tap("List/Tabs/Given");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Nice1/Name"), "Noa");
+    player.WaitForTextOf("Nice1/Name", "Noa");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Nice1/Room/Name"), "Noa's room");
     EXPECT_EQ(player.TextOf("List/Counter/Value"), "1");
     player.Shot("likes_list");
     ExpectClearOfHeader(player, "camp_nice_list/List");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
-    player.Wait(0.6);
+    player.Settle();
 
     // A room at random, after asking: only Noa's is open to this player.
     player.Tap("VisiterMenu/Ways/Random");
     WaitOpen(player, [](PopUpManager& popups) { return popups.CampRandomVisitPopupIsActive(); });
-    player.Shot("random_visit");
+    player.Shot("random_visit_asked");
     const Ref<CampManager> before = Room();
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitUntil("the next room", [&before] { return !before; });
@@ -170,7 +170,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     std::ignore = Proxy<CampProxy>().RequestCampNiceReward(codes.friendly, 1, Proxy<UserProxy>().LoginInfo());
     player.WaitForText("You have liked this room today already.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("second_like_refused");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -213,12 +213,13 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     player.Shot("friend_list_first_page");
 
     player.Tap("List/Bottom/Next");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "21〜40");
+    player.WaitForTextOf("List/Bottom/Range", "21〜40");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 21");
     player.Tap("List/Bottom/Next");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "41") << "a page of one";
+    // A page of one.
+    player.WaitForTextOf("List/Bottom/Range", "41");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
     EXPECT_FALSE(Player::Sees("Friend2"));
     EXPECT_FALSE(Pressable(player, "List/Bottom/Next"));
@@ -227,22 +228,22 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
 
     // The other order, from the first page again.
     player.Tap("List/Top/SortOrder");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
+    player.WaitForTextOf("List/Bottom/Range", "1〜20");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
     EXPECT_EQ(player.TextOf("Friend20/Name"), "Friend 22");
     player.Shot("friend_list_turned");
     player.Tap("List/Top/SortOrder");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 01") << "turned twice, as at first";
+    // Turned twice, as at first.
+    player.WaitForTextOf("Friend1/Name", "Friend 01");
 
     // By rank, the lowest first; friends of one rank keep the order they had.
     player.Tap("List/Top/SortType");
     player.Tap("FriendSortDialog/Options/Rank");
     player.Tap("FriendSortDialog/Ok");
     player.WaitUntilGone("FriendSortDialog");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
+    player.WaitForTextOf("List/Top/SortType", GetText("camp_friend_list_popup/rank"));
+    player.Settle();
     EXPECT_EQ(player.TextOf("Friend1/Sorted/What"), GetText("camp_friend_node/rank"));
     EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "1");
     for (const auto& [row, name] : {std::pair{"Friend1", "Friend 05"},
@@ -255,12 +256,11 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
 
     // Turned, the highest first; the sort is kept for the next opening.
     player.Tap("List/Top/SortOrder");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 04");
+    player.WaitForTextOf("Friend1/Name", "Friend 04");
     EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
     player.Tap("camp_friend_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampFriendListIsActive(); });
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("MySpaceMenu/Panel/Friends");
     WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
     EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
@@ -294,7 +294,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
       SettleAtHome(player);
       std::ignore = Proxy<CampProxy>().RequestVisitCampData(owner);
       player.WaitForText("That room is not open to you.");
-      player.Wait(0.5);
+      player.Settle();
       player.Shot("visit_refused");
       player.Tap("SystemDialog/Ok");
       player.WaitForScene("Title");
@@ -305,14 +305,14 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     const int gold = Gold(player);
     OpenPanelButton(player, "Likes");
     player.WaitUntil("the reward notice", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Nice1/Name"), "Noa");
+    player.WaitForTextOf("Nice1/Name", "Noa");
+    player.Settle();
     player.Shot("received_like_reward");
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
     player.Tap("nice_receive_info_popup/Notice/Window");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("MySpaceMenu/Panel/Likes");
     player.WaitUntil("the list", [] { return Room()->PopUpManager()->CampNiceListIsActive(); });
     player.Wait(1);

@@ -1,11 +1,11 @@
 #include "engine/core/task.h"
 #include "records/room/room_action_master_dto.h"
 #include "scenes/control/scene_base.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_action_cell.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_object_parts_group.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_action_cell.h"
+#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/camp_object_parts_group.h"
 #include "server/load/assets_binder.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -95,7 +95,7 @@ JOURNEY(room_object_gallery, every_sample_object_stands_in_a_room_from_its_own_p
         player, placed,
         {{"13_470020_00", "13_470020_00"}, {"13_460010_00", "13_460010_00"}, {"13_440010_00", "13_440010_00_ll"}});
     EXPECT_EQ(gallery.Count(), static_cast<int>(placed.size()));
-    player.Wait(0.2);
+    player.Settle();
     player.Shot("objects");
   });
 }
@@ -147,7 +147,7 @@ JOURNEY(room_object_gallery, the_debug_aid_marks_an_objects_action_cells_and_bui
     const GameObject& reverse = sofa->GetActionCellParent(true)->Child(0);
     EXPECT_FALSE(reverse.IsActiveSelf()) << "the other way's cell is left off";
     EXPECT_EQ(steps(reverse), 3u);
-    player.Wait(0.2);
+    player.Settle();
     player.Shot("sofa_action_cells");
   });
 }

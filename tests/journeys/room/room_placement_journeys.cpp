@@ -5,19 +5,19 @@
 #include "foundation/localization/localization_manager.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
-#include "screens/room/camp_area.h"
-#include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_shop_purchase_check.h"
-#include "screens/room/camp_wall_data.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_area.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_floor_data.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/camp_wall_data.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -102,11 +102,12 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_TRUE(AllOf(PanelColours(objects), BLUE_PANEL));
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
     EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the menus step aside while a piece is in hand";
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("preview_at_its_start");
 
     objects.MoveObject({5, 7}, true);
     EXPECT_TRUE(objects.IsObjectEnable());
+    // The bar is still on its way to the piece: the shot keeps that moment.
     player.Wait(0.2);
     player.Shot("preview_moved");
 
@@ -142,7 +143,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_FALSE(objects.CurrentObject()->IsMine);
     player.WaitFor("PurchaseCheck/Funds/After");
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("set_for_the_purchase");
 
     // Another desk is offered while funds, limit, cells and the room's object count allow two more objects.
@@ -180,18 +181,18 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     EXPECT_EQ(references(), (std::vector<Vec2>{{0, 0}, {12, 0}})) << "the axes exchange";
     EXPECT_FALSE(field.CheckEnableAreaCell(12, 0, 12, 12)) << "the mirrored small area covers its new cells";
     EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("mirrored_once");
     field.ReverseField();
     EXPECT_EQ(references(), first);
     EXPECT_FALSE(field.CheckEnableAreaCell(0, 12, 12, 12));
     EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("mirrored_back");
 
     // Layout mode: a new area dropped over taken cells is gone, one dropped on the free corner stays.
     for (int notch = 0; notch < 30; ++notch) player.Wheel({640, 360}, -1);
-    player.Wait(0.3);
+    player.Settle();
     field.SetIsAreaLayoutMode(true);
     field.AddLayoutArea("over the medium one", 0);
     player.DragAt(ScreenPointOf({6, 6}), {0, 4}, 0.3);
@@ -233,7 +234,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/floor_change"));
     EXPECT_FALSE(take(Default::FLOOR)) << "one floor in hand at a time";
     EXPECT_EQ(objects.CurrentFloorData(), floor);
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("floor_in_hand");
 
     // The tile follows the finger and is set when it lets go; zoomed in, carrying it does not pan the room.
@@ -245,11 +246,12 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(floor->IsDrag());
     const Vec2 middle = Screen::Size() / 2.f;
     player.DragAt(middle, {120, -60}, 0.4);
-    player.Wait(0.3);
+    player.WaitUntil("the area to show the dropped floor",
+                     [] { return bool(Room()->FieldManager()->GetAreaList().front()->GetNewFloor()); });
+    player.Settle();
     EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
     EXPECT_FALSE(floor->IsDrag());
     EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides while the area shows its piece";
-    EXPECT_TRUE(Room()->FieldManager()->GetAreaList().front()->GetNewFloor());
     EXPECT_EQ(camera.GetCameraCenterPos(), still) << "in the middle of the screen the tile moves, not the room";
     objects.SetIsObjectDrag(false);
 
@@ -259,8 +261,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     const float scale =
         std::min(Screen::Size().x / Screen::REFERENCE_WIDTH, Screen::Size().y / Screen::REFERENCE_HEIGHT);
     player.DragAt(middle, {middle.x / scale - 60, 0}, 0.5);
-    player.Wait(0.1);
-    EXPECT_GT(camera.GetCameraCenterPos().x, still.x);
+    player.WaitUntil("more of the room's right in view", [&] { return camera.GetCameraCenterPos().x > still.x; });
     EXPECT_EQ(camera.GetCameraCenterPos().y, still.y);
     objects.SetIsObjectDrag(false);
     camera.UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
@@ -273,7 +274,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
         << "the bar names the wallpaper in hand";
     menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("wallpaper_in_hand");
 
     // A wall piece comes in at the far end of the right wall once the camera has turned to the walls.
@@ -284,7 +285,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
     EXPECT_FALSE(objects.IsObjectEnable()) << "a full wallpaper takes no pieces";
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("wall_piece_in_hand");
   });
 }
@@ -332,7 +333,7 @@ JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_stora
     lay(STRIPES);
     EXPECT_EQ(hanging(), 0) << "full stripes leave no room for them";
     EXPECT_EQ(objects.GetCampObjectData(PENNANTS)->roomObjectUseQuantity, 0) << "they are free in the storage";
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("full_wallpaper_set");
   });
   Server().WithPlayer([](local::Player& me) {

@@ -5,13 +5,13 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_object_sell_popup.h"
-#include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/menus/camp_object_sell_popup.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -115,10 +115,10 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
     EXPECT_EQ(player.TextOf("HeaderGroup/Gold/Label"), CampMainMenu::GetValueText(paid)) << "the header too";
     EXPECT_EQ(sofa->roomObjectQuantity, 1);
     EXPECT_FALSE(sale.SellObjectData()) << "the sale is spent";
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("sold_and_paid");
     player.Tap("SellResult/Ok");
-    player.Wait(0.5);
+    player.Settle();
 
     CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
     const auto closeTheResult = [&](bool set) {

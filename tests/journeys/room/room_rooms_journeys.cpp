@@ -3,9 +3,9 @@
 #include "local_server/rules/user.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_selector.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/menus/camp_selector.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -54,13 +54,13 @@ using Query = bool (PopUpManager::*)() const;
 void WaitOpen(Player& player, Query isOpen, bool open = true) {
   player.WaitUntil(open ? "the popup to open" : "the popup to close",
                    [isOpen, open] { return Room() && (*Room()->PopUpManager().*isOpen)() == open; });
-  player.Wait(0.6);
+  player.Settle();
 }
 void WaitShut(Player& player, Query isOpen) { WaitOpen(player, isOpen, false); }
 
 void OpenSettings(Player& player) {
   player.Tap("MySpaceMenu/Toggle");
-  player.Wait(0.3);
+  player.Settle();
   player.Tap("MySpaceMenu/Panel/Setting");
   WaitOpen(player, &PopUpManager::MyCampMenuIsActive);
 }
@@ -123,7 +123,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     Enter(player, "NameEntry/Entry", "Bad Name");
     player.Tap("NameEntry/Buttons/Decide");
     player.WaitForText("That name cannot be used.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("name_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -134,9 +134,10 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     // Locking it; a refused unlock keeps it locked.
     player.Tap("ControlMenu/Lock/Button");
     player.WaitUntil("the lock", [&player] { return Stored(player, 2).is_lock; });
-    player.Wait(0.3);
-    EXPECT_TRUE(Player::Sees("ControlMenu/Lock/Locked"));
-    EXPECT_TRUE(Player::Sees("ControlMenu/Actions/Reset/Modal")) << "a locked room cannot be reset";
+    player.WaitFor("ControlMenu/Lock/Locked");
+    // A locked room cannot be reset.
+    player.WaitFor("ControlMenu/Actions/Reset/Modal");
+    player.Settle();
     player.Shot("room_locked");
     Refuse(player, SETTINGS, "The room cannot be changed now.");
     player.Tap("ControlMenu/Lock/Button");
@@ -226,11 +227,11 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("camp_setting_menu_popup/Setting/Window/Close");
     WaitShut(player, &PopUpManager::MyCampMenuIsActive);
     player.Tap("MySpaceMenu/Toggle");
-    player.Wait(0.3);
+    player.Settle();
     player.Tap("MySpaceSelector/Frame/Header");
-    player.Wait(0.4);
-    EXPECT_TRUE(Player::Sees("SelectRoom1/Current"));
-    EXPECT_TRUE(Player::Sees("SelectRoom4/Locked"));
+    player.WaitFor("SelectRoom1/Current");
+    player.WaitFor("SelectRoom4/Locked");
+    player.Settle();
     player.Shot("selector_open");
     player.Tap("SelectRoom2");
     player.WaitUntil("the second room", [] { return Room() && Room()->RoomIndex() == 2 && Room()->IsSetupEnd(); });

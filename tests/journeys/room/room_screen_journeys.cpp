@@ -8,12 +8,12 @@
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
-#include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_chibi_chara_manager.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -52,14 +52,14 @@ void FillTheMiddleWithTables(local::LocalServer& server) {
 void TryFromShopsPicks(Player& player, const std::string& code) {
   player.Tap("MainMenu/Shop");
   player.WaitFor("ShopMenu/MainTabs/Tab1");
-  player.Wait(0.6);
+  player.Settle();
   player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", code.substr(std::string("room_").size())));
   player.WaitFor("object_info_popup/Try");
-  player.Wait(0.5);
+  player.Settle();
   player.Tap("object_info_popup/Try");
   player.WaitUntil("the good in hand",
                    [] { return Room() && Objects().CurrentControlState() == ControlState::STATE_MOVE; });
-  player.Wait(0.5);
+  player.Settle();
 }
 
 /// The command bar's buttons, 104 units high, lie wholly on the screen and below the header (screen points count
@@ -89,8 +89,8 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     const Vec3 over = CampFieldManager::CellPosition(middle);
     camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
                                      camera.CameraOrthographicSize(), 0.2f, {});
-    player.Wait(0.5);
-    ASSERT_EQ(CampFieldManager::CalcCellID(camera.GetCameraCenterPos()), middle);
+    player.WaitUntil("the view over the middle cell",
+                     [&] { return CampFieldManager::CalcCellID(camera.GetCameraCenterPos()) == middle; });
     TryFromShopsPicks(player, PALM);
     const Ref<CampObject> palm = Objects().CurrentObject();
     ASSERT_TRUE(palm);
@@ -102,9 +102,10 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     player.Shot("palm_beside_the_tables");
 
     player.TapAt(ScreenPointOf(middle));
-    player.Wait(0.3);
-    EXPECT_EQ(palm->ReferenceCellID(), middle);
-    EXPECT_TRUE(PlaceRefused()) << "place refuses the chair's cell";
+    // Place refuses the chair's cell.
+    player.WaitUntil("the palm refused on the chair's cell",
+                     [&] { return palm->ReferenceCellID() == middle && PlaceRefused(); });
+    player.Settle();
     player.Shot("palm_on_a_table_refused");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.Wait(0.5);
@@ -113,7 +114,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     // Carried to the front corner and to the back one, the palm keeps its bar on the screen.
     for (const Vec2& corner : {Vec2(0, 0), Vec2(23, 23)}) {
       player.TapAt(ScreenPointOf(corner));
-      player.Wait(0.3);
+      player.Settle();
       ExpectBarOnScreen(player);
       player.Shot(fmt::format("palm_at_{}_{}", corner.x, corner.y));
     }
@@ -140,7 +141,7 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
       step();
       player.WaitUntil("the room to be left", [&before] { return !before; });
       WaitForRoom(player, "OtherCamp");
-      player.Wait(1);
+      player.Settle();
     };
     visit([&friendCode] { Room()->VisitFriends(friendCode); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "the friend's room is furnished";
@@ -174,7 +175,7 @@ JOURNEY(room_screen, a_share_kept_by_a_device_without_a_share_sheet_says_where_t
     player.WaitForText("saved in /home/player/Shared");
     EXPECT_EQ(RecordingDevice::Current().posts.size(), before + 1);
     EXPECT_FALSE(Player::Sees("SystemDialog/Title")) << "the message stands alone, with no empty title band above it";
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("share_kept");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -187,14 +188,14 @@ JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
   Server().WithPlayer([](local::Player& me) { me.State<local::UserState>().rank = 50; });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Wait(1);
+    player.Settle();
     player.Shot("room_panels");
     player.Tap("MySpaceMenu/Toggle");
-    player.Wait(0.3);
+    player.Settle();
     player.Tap("MySpaceSelector/Frame/Header");
-    player.Wait(0.4);
-    EXPECT_TRUE(Shown("SelectRoom2/Empty"));
-    EXPECT_EQ(player.TextOf("SelectRoom2/Name"), "Room 2");
+    player.WaitUntil("the second room, not made yet", [] { return Shown("SelectRoom2/Empty"); });
+    player.WaitForTextOf("SelectRoom2/Name", "Room 2");
+    player.Settle();
     player.Shot("rooms_not_made_yet");
   });
 }
@@ -218,14 +219,14 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
       }
     };
     Room()->CameraManager()->UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
-    player.Wait(0.3);
+    player.Settle();
     expectFilled("zoomed out");
     player.Shot("sky_zoomed_out");
     Room()->FieldManager()->SetIsAreaLayoutMode(true);
     player.WaitUntil("the layout's zoom", [] {
       return Room()->CameraManager()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
     });
-    player.Wait(0.3);
+    player.Settle();
     expectFilled("laying out the areas");
     player.Shot("sky_in_layout_mode");
     Room()->FieldManager()->SetIsAreaLayoutMode(false);

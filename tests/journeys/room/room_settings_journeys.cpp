@@ -5,8 +5,8 @@
 #include "local_server/rules/user.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -82,7 +82,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     EXPECT_THAT(StoredObjects(player, 3), testing::UnorderedElementsAre(SOFA, LANTERN));
     EXPECT_TRUE(StoredObjects(player, 1).empty());
     EXPECT_TRUE(room->ObjectManager()->GetAllCampObject(true).empty());
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("emptied_by_the_move");
 
     Await(player, "the reset", [&](Action<> done) { room->RequestResetCamp(2, done); });
@@ -108,7 +108,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     EXPECT_NE(said, "");
     room->OpenOkDialog("", said, {});
     player.WaitFor("SystemDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("a_name_too_long");
     player.Tap("SystemDialog/Ok");
     first->SetName("Court Side");

@@ -4,8 +4,8 @@
 #include "engine/device/recording_device.h"
 #include "engine/graphics/bitmap.h"
 #include "foundation/files/file_utils.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -52,6 +52,7 @@ JOURNEY(room_share, the_share_button_tells_the_server_and_hands_the_rooms_pictur
     player.Tap("ShareButton");
     player.WaitForText("The server is busy.");
     EXPECT_EQ(Posts(), before) << "the share waits for the dialog";
+    // The dialog stands over the loading view, whose mark never rests: the dialog is given the time it opens in.
     player.Wait(0.5);
     player.Shot("share_objection");
     EXPECT_NE(player.TextOf("SystemDialog").find("Not today.\nThe server is busy."), std::string::npos);
@@ -71,7 +72,7 @@ JOURNEY(room_share, a_picture_that_cannot_be_written_is_not_shared_and_leaves_th
     const size_t before = Posts();
     player.Tap("ShareButton");
     player.WaitForText("could not be saved");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -82,7 +83,7 @@ JOURNEY(room_share, a_picture_that_cannot_be_written_is_not_shared_and_leaves_th
     // The room takes taps again: the shop opens.
     player.Tap("MainMenu/Shop");
     player.WaitUntil("the shop", [] { return Room()->PopUpManager()->ShopIsActive(); });
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("room_usable_after_failed_share");
 
     fs::remove_all(SharedPicture());

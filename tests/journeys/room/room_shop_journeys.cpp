@@ -1,14 +1,15 @@
 #include "engine/graphics/raw_image.h"
+#include "engine/widgets/scroll_view.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_content.h"
-#include "screens/room/camp_shop_menu.h"
-#include "screens/room/camp_warehouse_menu.h"
+#include "screens/room/menus/camp_object_content.h"
+#include "screens/room/menus/camp_shop_menu.h"
+#include "screens/room/menus/camp_warehouse_menu.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -52,7 +53,7 @@ std::string Entry(const std::string& list, const std::string& code) {
 void WaitForSlide(Player& player, const std::function<Ref<CampObjectListBase>()>& list, bool open) {
   player.WaitUntil(open ? "the list is open" : "the list is closed",
                    [&] { return list() && list()->IsOpen() == open && !list()->IsMoving(); });
-  player.Wait(0.2);
+  player.Settle();
 }
 
 void OpenShop(Player& player) {
@@ -66,6 +67,12 @@ void OpenStorage(Player& player) {
 }
 
 bool TabMarked(const std::string& tab) { return Shown(tab + "/Current"); }
+
+/// Until the strip, let go of, has glided or sprung back to rest.
+void WaitForStripAtRest(Player& player, const std::string& strip) {
+  const Ref<ScrollView> view = player.WaitFor(strip)->GetComponentInParent<ScrollView>();
+  player.WaitUntil(strip + " to come to rest", [&] { return !view->IsDragging() && view->Velocity() == Vec2(); });
+}
 
 /// Drags the strip from its start to its end, a few entries at a time, and gives each record that came into sight,
 /// checking on the way that the entries in use are never more than the pool and that no record is shown twice.
@@ -85,7 +92,7 @@ std::multiset<std::string> ScrollThrough(Player& player, const std::string& stri
       if (x > 0 && x < screenWidth && counted.insert(data).second) seen.insert(data->name);
     }
     player.Drag(strip, {-400, 0}, 0.5);
-    player.Wait(0.8);
+    WaitForStripAtRest(player, strip);
   }
   return seen;
 }
@@ -127,16 +134,16 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     EXPECT_EQ(Calls(player, CHECK_NEW_GOODS), 1) << "seen once, the goods are not sent again";
 
     player.Tap("ShopMenu/MainTabs/Tab3");
-    player.Wait(0.3);
-    EXPECT_EQ(shop.CurrentSubCategory(), 10) << "furniture opens on its desks";
+    player.WaitUntil("furniture to open on its desks", [&] { return shop.CurrentSubCategory() == 10; });
+    player.Settle();
     EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab3"));
     EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab10"));
     EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Meeting Table", "Study Desk"}));
     player.Shot("shop_desks");
 
     player.Tap("ShopMenu/SubCategory/Tab11");
-    player.Wait(0.3);
-    EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab11"));
+    player.WaitUntil("the chairs' tab marked", [] { return TabMarked("ShopMenu/SubCategory/Tab11"); });
+    player.Settle();
     EXPECT_FALSE(TabMarked("ShopMenu/SubCategory/Tab10"));
     ASSERT_EQ(shop.ResultObjects().size(), 19u) << "eleven chairs and eight stools";
     player.Shot("shop_chairs");
@@ -148,16 +155,18 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
 
     player.Tap("ShopMenu/MainTabs/Tab4");
     player.Tap("ShopMenu/SubCategory/Tab22");
-    player.Wait(0.3);
-    EXPECT_EQ(ShownNames(shop),
-              (std::vector<std::string>{"Practice Bench", "Starlight Lantern", "Festival Lantern", "Comfy Sofa"}))
-        << "a sale without an end is on, one that starts in years to come is not";
+    // A sale without an end is on, one that starts in years to come is not.
+    player.WaitUntil("the odds on sale", [&] {
+      return ShownNames(shop) ==
+             std::vector<std::string>{"Practice Bench", "Starlight Lantern", "Festival Lantern", "Comfy Sofa"};
+    });
+    player.Settle();
     player.Shot("shop_odds");
 
     player.Tap("ShopMenu/MainTabs/Tab6");
     player.Tap("ShopMenu/SubCategory/Tab60");
-    player.Wait(0.3);
-    EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab60"));
+    player.WaitUntil("the stands' tab marked", [] { return TabMarked("ShopMenu/SubCategory/Tab60"); });
+    player.Settle();
     EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Timber Base"}));
     player.Shot("shop_stands");
   });
@@ -181,7 +190,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EnterRoomFromHome(player);
     OpenShop(player);
     player.Tap("ShopMenu/MainTabs/Tab3");
-    player.Wait(0.3);
+    player.Settle();
     const auto cover = [](const std::string& code) {
       return ListOf<CampObjectContent>(Entry("ShopMenu", code))->ShownCover();
     };
@@ -189,23 +198,29 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EXPECT_EQ(cover("room_11_100020_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE);
     player.Shot("shop_too_dear");
     player.Tap("ShopMenu/SubCategory/Tab12");
-    player.Wait(0.3);
-    EXPECT_EQ(cover("room_11_120010_00"), CampObjectContent::DISABLE_LIMIT) << "both pieces bought";
+    // Both pieces bought.
+    player.WaitUntil("the sold-out cover", [] {
+      const auto entry = ListOf<CampObjectContent>(Entry("ShopMenu", "room_11_120010_00"));
+      return entry && entry->ShownCover() == CampObjectContent::DISABLE_LIMIT;
+    });
+    player.Settle();
     EXPECT_EQ(player.TextOf(Entry("ShopMenu", "room_11_120010_00") + "/Price/Count"), "2\n/\n2");
     EXPECT_EQ(cover("room_11_120020_00"), CampObjectContent::DISABLE_CONSTRAINT);
     EXPECT_THAT(player.TextOf(Entry("ShopMenu", "room_11_120020_00") + "/Constraint"), testing::Not(testing::IsEmpty()))
         << "says how it unlocks";
     player.Shot("shop_sold_out_and_locked");
     player.Tap("ShopMenu/MainTabs/Tab4");
-    player.Wait(0.3);
-    EXPECT_EQ(cover("room_12_220010_00"), -1) << "500 gold is within reach";
+    // 500 gold is within reach.
+    player.WaitUntil("the basket uncovered", [] {
+      const auto entry = ListOf<CampObjectContent>(Entry("ShopMenu", "room_12_220010_00"));
+      return entry && entry->ShownCover() == -1;
+    });
     EXPECT_EQ(cover("room_12_220020_00"), -1) << "a gem price is never covered for gold";
 
     // Buy explains the object first; it cannot be tried in the room yet.
     player.Tap(Entry("ShopMenu", "room_12_220010_00") + "/Buy/Button");
-    player.WaitFor("object_info_popup/Name");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Ball Basket");
+    player.WaitForTextOf("object_info_popup/Name", "Ball Basket");
+    player.Settle();
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "500");
     EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gold"));
     EXPECT_TRUE(Shown("object_info_popup/Try")) << "the good can be tried in the room";
@@ -216,9 +231,8 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EXPECT_TRUE(Shop()->IsOpen()) << "the shop stays behind the info";
 
     player.Tap(Entry("ShopMenu", "room_12_220020_00") + "/Picture/Info");
-    player.WaitFor("object_info_popup/Name");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Haru's Racket Stand");
+    player.WaitForTextOf("object_info_popup/Name", "Haru's Racket Stand");
+    player.Settle();
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "30");
     EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gem"));
     player.Shot("info_of_a_gem_price");
@@ -230,13 +244,13 @@ JOURNEY(room_shop, the_information_of_a_second_object_shows_its_own_picture) {
     EnterRoomFromHome(player);
     OpenShop(player);
     player.Tap("ShopMenu/MainTabs/Tab4");
-    player.Wait(0.3);
+    player.Settle();
     const auto shopPicture = [](const std::string& code) {
       return PictureOf(*ListOf<CampObjectContent>(Entry("ShopMenu", code))->IconObject());
     };
-    const auto infoPicture = [&] {
-      const Ref<GameObject> node = player.WaitFor("object_info_popup/IconNode");
-      return node->ChildCount() > 0 ? PictureOf(node->Child(0)) : std::string();
+    const auto infoPicture = [] {
+      const auto found = Sight::FindAll("object_info_popup/IconNode");
+      return !found.empty() && found.front()->ChildCount() > 0 ? PictureOf(found.front()->Child(0)) : std::string();
     };
     player.WaitUntil("the shop's pictures are in", [&] {
       return !shopPicture("room_12_220010_00").empty() && !shopPicture("room_12_220020_00").empty();
@@ -249,10 +263,9 @@ JOURNEY(room_shop, the_information_of_a_second_object_shows_its_own_picture) {
                                               std::tuple{"room_12_220020_00", "Haru's Racket Stand", stand},
                                               std::tuple{"room_12_220010_00", "Ball Basket", basket}}) {
       player.Tap(Entry("ShopMenu", code) + "/Picture/Info");
-      player.WaitFor("object_info_popup/Name");
-      player.Wait(0.5);
-      EXPECT_EQ(player.TextOf("object_info_popup/Name"), name);
-      EXPECT_EQ(infoPicture(), picture) << name << " is shown with the picture it has in the shop";
+      player.WaitForTextOf("object_info_popup/Name", name);
+      player.WaitUntil(fmt::format("{} to be shown with the picture it has in the shop", name),
+                       [&] { return infoPicture() == picture; });
       player.Tap("object_info_popup/Close");
       player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
     }
@@ -268,8 +281,8 @@ JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken
     player.WaitFor(palm + "/Favorite/On");
     EXPECT_EQ(Calls(player, "/api/room_shops/add_favorite_room_object", "POST"), 1);
     player.Tap("ShopMenu/MainTabs/Tab2");
-    player.Wait(0.3);
-    EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab2"));
+    player.WaitUntil("the favourites' tab marked", [] { return TabMarked("ShopMenu/MainTabs/Tab2"); });
+    player.Settle();
     EXPECT_EQ(ShownNames(*Shop()), (std::vector<std::string>{"Potted Palm"}));
     player.Shot("shop_favourites");
   });
@@ -277,17 +290,18 @@ JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken
     EnterRoomFromHome(player);
     OpenShop(player);
     player.Tap("ShopMenu/MainTabs/Tab2");
-    player.Wait(0.3);
-    ASSERT_EQ(ShownNames(*Shop()), (std::vector<std::string>{"Potted Palm"})) << "kept by the server";
+    // Kept by the server.
+    player.WaitUntil("the favourite palm",
+                     [] { return ShownNames(*Shop()) == std::vector<std::string>{"Potted Palm"}; });
     const std::string palm = Entry("ShopMenu", "room_12_332010_00");
     player.Tap(palm + "/Favorite");
     player.WaitUntilGone(palm);
     EXPECT_EQ(Calls(player, "/api/room_shops/remove_favorite_room_object", "POST"), 1);
     player.Tap("ShopMenu/MainTabs/Tab1");
     player.Tap("ShopMenu/MainTabs/Tab2");
-    player.Wait(0.3);
+    player.WaitUntil("the favourites' empty notice", [] { return Shown("ShopMenu/Empty"); });
+    player.Settle();
     EXPECT_TRUE(ShownNames(*Shop()).empty());
-    EXPECT_TRUE(Shown("ShopMenu/Empty"));
     player.Shot("shop_no_favourites");
   });
 }
@@ -314,7 +328,7 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     EXPECT_EQ(names[1], "Television");
 
     player.Tap("WarehouseMenu/MainTabs/Tab3");
-    player.Wait(0.3);
+    player.Settle();
     const auto free = [](const std::string& code) { return ListOf<CampObjectContent>(Entry("WarehouseMenu", code)); };
     EXPECT_EQ(free("room_11_100010_00")->ObjectQuantity(), 2) << "three owned, one placed";
     EXPECT_EQ(free("room_11_100010_00")->ShownCover(), -1);
@@ -326,16 +340,15 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
 
     player.Tap("WarehouseMenu/MainTabs/Tab6");
     player.Tap("WarehouseMenu/SubCategory/Tab50");
-    player.Wait(0.3);
-    EXPECT_TRUE(Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/InUse"));
+    player.WaitUntil("the trim in use", [] { return Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/InUse"); });
+    player.Settle();
     EXPECT_FALSE(Shown(Entry("WarehouseMenu", "room_13_450010_00") + "/InUse")) << "owned, not on the walls";
     EXPECT_FALSE(Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Free")) << "a wallpaper is not counted";
     player.Shot("storage_wallpapers");
 
     player.Tap(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Picture/Info");
-    player.WaitFor("object_info_popup/Name");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Wainscot Trim");
+    player.WaitForTextOf("object_info_popup/Name", "Wainscot Trim");
+    player.Settle();
     EXPECT_FALSE(Shown("object_info_popup/Own")) << "a room's wallpaper has no count";
     EXPECT_FALSE(Shown("object_info_popup/Value")) << "no price outside the shop";
     player.Shot("storage_info");
@@ -347,8 +360,8 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     OpenShop(player);
     player.Tap(Entry("ShopMenu", "room_12_332010_00") + "/Picture/Info");
     player.WaitFor("object_info_popup/Name");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_info_popup/Own/Count"), "×1") << "the shop knows what stands in the room";
+    // The shop knows what stands in the room.
+    player.WaitForTextOf("object_info_popup/Own/Count", "×1");
   });
 }
 
@@ -360,16 +373,19 @@ JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
     EXPECT_EQ(player.TextOf("VisiterInfo/Panel/What"), "Visitors this week");
     for (const char* label : {"Visitors this month", "Visitors in all", "Visitors this week"}) {
       player.Tap("VisiterInfo/Panel/Period");
-      player.Wait(0.4);
-      EXPECT_EQ(player.TextOf("VisiterInfo/Panel/What"), label);
+      player.WaitForTextOf("VisiterInfo/Panel/What", label);
       if (std::string(label) == "Visitors in all") {
+        player.Settle();
         EXPECT_EQ(player.TextOf("VisiterInfo/Panel/Count"), "1,234");
         player.Shot("visitors_in_all");
       }
     }
     player.Tap("VisiterInfo/Toggle");
-    player.Wait(0.6);
-    EXPECT_EQ(player.WaitFor("VisiterInfo/Panel")->GetTransform().LocalScale(), Vec3(0));
+    player.WaitUntil("the panel folded away", [] {
+      const auto panel = Sight::FindAll("VisiterInfo/Panel");
+      return !panel.empty() && panel.front()->GetTransform().LocalScale() == Vec3(0);
+    });
+    player.Settle();
     EXPECT_FALSE(Player::Sees("VisiterInfo/Panel/Period"));
     player.Shot("visitors_off");
     player.PressBack();
@@ -379,8 +395,9 @@ JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
     EnterRoomFromHome(player);
     EXPECT_FALSE(Player::Sees("VisiterInfo/Panel/Period")) << "still off";
     player.Tap("VisiterInfo/Toggle");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("VisiterInfo/Panel/What"), "Visitors this week") << "on again, from the week";
+    // On again, from the week.
+    player.WaitForTextOf("VisiterInfo/Panel/What", "Visitors this week");
+    player.Settle();
     player.Shot("visitors_on_again");
   });
 }
@@ -395,7 +412,7 @@ JOURNEY(room, the_interface_switch_hides_the_menus_and_header_until_a_release_bu
     EXPECT_FALSE(Player::Sees("VisiterInfo/Toggle"));
     EXPECT_FALSE(Player::Sees("UISwitcher"));
     EXPECT_FALSE(Player::Sees("Header/MenuButton"));
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("interface_off");
     player.TapAt({200, 500});
     player.Step(2);

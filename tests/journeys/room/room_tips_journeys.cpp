@@ -1,7 +1,7 @@
 #include "engine/graphics/raw_image.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_tips.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/menus/camp_tips.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -37,14 +37,14 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     const auto ended = std::make_shared<bool>(false);
     Room()->StartTask(ShowTips(Room(), KEY, ended));
     player.WaitUntil("the tips open", TipsOpen);
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("tips_first_picture");
     std::vector<const Texture*> shown{Tips()->TipsImage()->Texture().Get()};
     for (int tap = 2; tap <= 3; ++tap) {
       player.Tap("camp_tips_menu/TapArea");
       player.WaitUntil("the tips closed between pictures", [] { return !TipsOpen(); });
       player.WaitUntil("the next picture", TipsOpen);
-      player.Wait(0.5);
+      player.Settle();
       shown.push_back(Tips()->TipsImage()->Texture().Get());
       EXPECT_FALSE(*ended);
     }

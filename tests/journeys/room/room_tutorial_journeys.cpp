@@ -5,10 +5,10 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 #include "tests/journeys/tutorial/lessons.h"
@@ -49,7 +49,7 @@ void CarryTo(Player& player, Vec2 cell) {
     if (at == cell) return;
     const Vec2 from = ScreenPointOf(at);
     player.DragAt(from, ScreenPointOf(cell) - from, 0.6);
-    player.Wait(0.3);
+    player.Settle();
   }
 }
 
@@ -96,10 +96,14 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     });
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return Puts(server, "/api/rooms/update_capture"); }), 1)
         << "with its picture";
+    // The saved room is shown once the gift part's tips are through and the pointer waits at the gifts: the save
+    // itself ends under the saving view, as those tips begin to come in.
+    TakeLessonsUntil(player, "the pointer at the gifts", [] { return Player::CanTap("TutorialGuide/Gift"); });
+    player.Settle();
     player.Shot("the_chair_set");
 
     TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("the_gift_rewards");
     ExpectClearOfHeader(player, "camp_gift_popup/Result");
     TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });

@@ -3,16 +3,16 @@
 #include "records/room/room_object_level_master_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_info.h"
-#include "screens/room/camp_object_levelup_menu.h"
-#include "screens/room/camp_object_sell_popup.h"
-#include "screens/room/camp_shop_menu.h"
-#include "screens/room/camp_shop_purchase_check.h"
-#include "screens/room/camp_shop_purchase_result.h"
-#include "screens/room/camp_warehouse_menu.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/menus/camp_object_info.h"
+#include "screens/room/menus/camp_object_levelup_menu.h"
+#include "screens/room/menus/camp_object_sell_popup.h"
+#include "screens/room/menus/camp_shop_menu.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/menus/camp_shop_purchase_result.h"
+#include "screens/room/menus/camp_warehouse_menu.h"
+#include "screens/room/world/camp_object_control_menu.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/support/fake_masters.h"
 
@@ -95,19 +95,19 @@ JOURNEY(room_gallery, the_command_bar_lays_out_each_step_and_the_alerts_say_why)
     };
     for (const auto& [step, shot] : steps) {
       bar.SetCommandState(step);
-      player.Wait(0.1);
+      player.Settle();
       player.Shot(shot);
     }
     EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), "Oak Desk");
 
     menu.ObjectSetAlart(true, 2, false);
-    player.Wait(0.1);
-    EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), GetText("camp_set_alert/out_of_hold_size"));
+    player.WaitForTextOf("ObjectSetAlart/Text", GetText("camp_set_alert/out_of_hold_size"));
+    player.Settle();
     menu.SetMessage(true, false);
     player.Shot("alert_too_large");
     menu.LevelupObjectAlart(true);
-    player.Wait(0.1);
-    EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), GetText("camp_set_alert/levelup"));
+    player.WaitForTextOf("ObjectSetAlart/Text", GetText("camp_set_alert/levelup"));
+    player.Settle();
     EXPECT_FALSE(Player::Sees("FloorAndWallMessage")) << "the upgrade alert takes the message's place";
     player.Shot("alert_upgrading");
   });
@@ -119,10 +119,10 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
     CampShopPurchaseCheck& check = scene.The<CampShopPurchaseCheck>();
     const auto open = [&](const char* shot) {
       check.GetComponent<PopUpController>()->Open({}, true);
-      player.Wait(0.5);
+      player.Settle();
       player.Shot(shot);
       check.GetComponent<PopUpController>()->Close({}, true);
-      player.Wait(0.5);
+      player.Settle();
     };
 
     check.Initialize(nullptr, Record("Oak Desk", 800), nullptr);
@@ -143,8 +143,8 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
 
     auto& result = *scene.GetComponentInChildren<CampShopPurchaseResult>(Search::IncludeInactive);
     result.GetComponent<PopUpController>()->Open({}, true);
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("PurchaseResult/Owned/Count"), "1");
+    player.WaitForTextOf("PurchaseResult/Owned/Count", "1");
+    player.Settle();
     player.Shot("purchase_result");
   });
 }
@@ -158,33 +158,34 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     GiveLevels(masters, *desk, 101, 3725, 40);
 
     pages.OpenPage(desk, 0, {.gold = 5000, .pulseGem = 10, .rank = 8});
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Check/Time/Value"), "1h 02m 05s to go");
+    player.WaitForTextOf("Check/Time/Value", "1h 02m 05s to go");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Check/Gold/After"), "4,899");
     EXPECT_FALSE(pages.IsCheckBlocked());
     player.Shot("upgrade_start");
     pages.Close();
-    player.Wait(0.5);
+    player.Settle();
 
     pages.OpenPage(desk, 0, {.gold = 30, .pulseGem = 10, .rank = 2});
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Check/Gold/After"), GetText("common/insufficient_item"));
+    player.WaitForTextOf("Check/Gold/After", GetText("common/insufficient_item"));
+    player.Settle();
     EXPECT_TRUE(pages.IsCheckBlocked()) << "short of gold and of rank";
     player.Shot("upgrade_start_short");
     pages.Close();
-    player.Wait(0.5);
+    player.Settle();
 
     pages.OpenPage(desk, 1, {.gold = 5000, .pulseGem = 10, .rank = 8});
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Abort/Refund/Value"), "50") << "half of an odd cost, rounded down";
+    // Half of an odd cost, rounded down.
+    player.WaitForTextOf("Abort/Refund/Value", "50");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Abort/Gold/After"), "5,050");
     player.Shot("upgrade_abort");
     pages.Close();
-    player.Wait(0.5);
+    player.Settle();
 
     pages.OpenPage(desk, 2, {.gold = 5000, .pulseGem = 10, .rank = 8});
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Complete/Gems/After"), GetText("common/insufficient_item"));
+    player.WaitForTextOf("Complete/Gems/After", GetText("common/insufficient_item"));
+    player.Settle();
     EXPECT_TRUE(pages.IsCompleteBlocked());
     player.Shot("upgrade_finish_now");
   });
@@ -201,7 +202,7 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     sale.SetSellObjectData(vase);
     sale.SellCheckPopup()->Setup(1200, {});
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Open({}, true);
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("SellCheck/Count/Plus");
     player.Tap("SellCheck/Count/Plus");
     player.Tap("SellCheck/Count/Plus");
@@ -211,8 +212,8 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     sale.SellResultPopup()->Setup(vase->name);
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Close({}, true);
     sale.SellResultPopup()->GetComponent<PopUpController>()->Open({}, true);
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("SellResult/Said"), GetText("camp_object_sell_result_popup/name", "Blue Vase"));
+    player.WaitForTextOf("SellResult/Said", GetText("camp_object_sell_result_popup/name", "Blue Vase"));
+    player.Settle();
     player.Shot("sale_result");
   });
 }
@@ -240,11 +241,11 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     shop.ContentSetup(goods);
     shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
     shop.OpenMenu({});
-    player.Wait(0.5);
-    EXPECT_EQ(shop.CurrentSubCategory(), 10);
+    player.WaitUntil("the shop open on its desks", [&] { return shop.CurrentSubCategory() == 10; });
+    player.Settle();
     player.Shot("shop_desks");
     shop.CloseMenu({});
-    player.Wait(0.5);
+    player.Settle();
 
     CampWarehouseMenu& storage = scene.The<CampWarehouseMenu>();
     for (int i = 0; i < 4; ++i) {
@@ -255,19 +256,20 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     storage.ContentSetup(goods);
     storage.ContentOpen(true);
     storage.OpenMenu({});
-    player.Wait(0.5);
-    EXPECT_EQ(storage.GetTotalQuantityNum(), 3) << "the desk whose pieces all stand in the room has none free";
+    // The desk whose pieces all stand in the room has none free.
+    player.WaitUntil("three free in the storage", [&] { return storage.GetTotalQuantityNum() == 3; });
+    player.Settle();
     player.Shot("storage_newest");
     storage.CloseMenu({});
-    player.Wait(0.5);
+    player.Settle();
 
     CampObjectInfo& info = scene.The<CampObjectInfo>();
     goods[3]->description = "A low table for tea.";
     goods[3]->roomObjectQuantity = 3;
     info.SetObjectData(true, goods[3], {});
     info.GetComponent<PopUpController>()->Open({}, true);
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Size/Value"), "2×1");
+    player.WaitForTextOf("Size/Value", "2×1");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Own/Count"), "×3");
     EXPECT_TRUE(Player::Sees("Try")) << "a good of the shop can be tried in the room";
     player.Shot("object_info");

@@ -4,8 +4,8 @@
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -40,7 +40,7 @@ JOURNEY(room, a_visit_from_a_profile_shows_the_owners_room_saves_nothing_and_bac
     Scene::FindComponent<UISceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
     player.WaitForScene("Profile");
     player.WaitForText("Noa");
-    player.Wait(1);
+    player.Settle();
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Visit");
     WaitForRoom(player, "OtherCamp");

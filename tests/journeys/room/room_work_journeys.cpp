@@ -15,23 +15,23 @@
 #include "records/room/camp_dto.h"
 #include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
-#include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_manager.h"
-#include "screens/room/camp_collect_item_menu.h"
-#include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_action_cell.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_growth.h"
-#include "screens/room/camp_object_levelup_popup.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_object_present_box.h"
-#include "screens/room/camp_receive_all_popup.h"
-#include "screens/room/camp_receive_info_popup.h"
-#include "screens/room/pop_up_manager.h"
-#include "screens/room/time_limit_receive_popup.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/work/camp_collect_item_menu.h"
+#include "screens/room/work/camp_receive_all_popup.h"
+#include "screens/room/work/camp_receive_info_popup.h"
+#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_action_cell.h"
+#include "screens/room/world/camp_object_growth.h"
+#include "screens/room/world/camp_object_levelup_popup.h"
+#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/camp_object_present_box.h"
+#include "screens/room/world/time_limit_receive_popup.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -115,15 +115,15 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Shot("the_machine_offers_a_level_up");
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_levelup_meu/Check/Time/Value"), "1h 02m 05s to go");
+    player.WaitForTextOf("object_levelup_meu/Check/Time/Value", "1h 02m 05s to go");
+    player.Settle();
     player.Shot("the_level_up_check");
     ExpectClearOfHeader(player, "object_levelup_meu/Check");
     player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
-    player.Wait(0.5);
+    player.WaitUntil("the hand to be empty once the server has answered", [] { return !Objects().CurrentObject(); });
+    player.Settle();
     EXPECT_EQ(ServerGold(player), GOLD - LEVEL_2_GOLD);
-    EXPECT_FALSE(Objects().CurrentObject()) << "the hand is empty once the server has answered";
     const Ref<CampObjectLevelupPopup> sign = growth->Popup();
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
@@ -135,26 +135,26 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/LevelupCancel"));
     player.Tap("camp_object_control_menu/Slot/LevelupCancel");
     player.WaitFor("object_levelup_meu/Abort/Buttons/Stop");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("the_abort_check");
     player.Tap("object_levelup_meu/Abort/Buttons/Stop");
     player.WaitUntil("the build stops", [&] { return !growth->IsBuilding(); });
-    player.Wait(0.5);
+    player.WaitUntil("half the gold back", [] { return Room()->GoldNum() == GOLD - LEVEL_2_GOLD + LEVEL_2_GOLD / 2; });
+    player.Settle();
     EXPECT_EQ(ServerGold(player), GOLD - LEVEL_2_GOLD + LEVEL_2_GOLD / 2);
-    EXPECT_EQ(Room()->GoldNum(), GOLD - LEVEL_2_GOLD + LEVEL_2_GOLD / 2);
     EXPECT_FALSE(sign->Owner().IsActiveInHierarchy());
 
     // Again, and past the build time the sign becomes the mark that finishes it.
     TakeBallMachine(player);
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
-    player.Wait(0.5);
+    player.Settle();
     PassTime(player, LEVEL_2_SEC + 5);
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("the_finish_mark");
     const Ref<SpriteRenderer> picture = BallMachine()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>();
     const auto before = picture->Sprite();
@@ -162,23 +162,22 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
     player.Wait(0.4);
     player.Shot("the_level_up_burst");
-    player.Wait(2);
+    player.WaitUntil("the machine's second look", [&] { return picture->Sprite() != before; });
+    player.Settle();
     EXPECT_EQ(growth->ObjectLevel(), 2);
     EXPECT_EQ(BallMachine()->ObjectData()->roomObjectGrade, 2);
-    EXPECT_NE(picture->Sprite(), before) << "the machine has its second look";
     player.Shot("the_machine_at_level_2");
 
     // The next level takes under a minute; it can be finished at once only by taps after its time.
     TakeBallMachine(player);
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_levelup_meu/Check/Time/Value"), "45s to go");
+    player.WaitForTextOf("object_levelup_meu/Check/Time/Value", "45s to go");
     player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
     PassTime(player, LEVEL_3_SEC + 1);
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
-    player.Wait(0.3);
+    player.Settle();
     TakeBallMachine(player);
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Slot/Levelup")) << "a finished build shows no bar";
   });
@@ -204,15 +203,15 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     TakeBallMachine(player);
     Room()->PopUpManager()->MainMenu()->SwitchObjectLevelupMenu(2);
     player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("object_levelup_meu/Complete/Cost/Value"), "30");
+    player.WaitForTextOf("object_levelup_meu/Complete/Cost/Value", "30");
+    player.Settle();
     player.Shot("the_finish_now_page");
     player.Tap("object_levelup_meu/Complete/Buttons/Finish");
     player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
-    player.Wait(2.5);
-    EXPECT_EQ(growth->ObjectLevel(), 2);
+    player.WaitUntil("the machine of the second level",
+                     [&] { return growth->ObjectLevel() == 2 && BallMachine()->ObjectData()->roomObjectGrade == 2; });
+    player.Settle();
     EXPECT_FALSE(growth->IsBuilding());
-    EXPECT_EQ(BallMachine()->ObjectData()->roomObjectGrade, 2);
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
       int gems = 0;
       server.WithPlayer([&](local::Player& me) { gems = me.State<local::UserState>().freeGems; });
@@ -252,9 +251,10 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
-    player.Wait(0.5);
-    EXPECT_EQ(Box()->ReceivePopItemQuantity, 2);
-    EXPECT_TRUE(Box()->Popup()->Owner().IsActiveInHierarchy());
+    player.WaitUntil("the balloon of two balls", [] {
+      return Box()->ReceivePopItemQuantity == 2 && Box()->Popup()->Owner().IsActiveInHierarchy();
+    });
+    player.Settle();
     player.Shot("the_balloon_over_the_machine");
     const int before = ServerGrowthPoints(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
@@ -275,10 +275,10 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     Time::SetSteppedDate(Time::UnixSeconds() + 700);
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(-700); });
     player.WaitUntil("the balloon is back", [] { return Box()->ReceiveWait(); });
-    player.Wait(0.5);
+    player.Settle();
     player.TapAt(BalloonPoint());
     player.WaitFor("SystemDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("an_early_collect_is_refused");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(700); });
     // Asked again once the server's time has come, it gives.
@@ -352,8 +352,8 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     EXPECT_FALSE(setups.contains(BALL_MACHINE)) << "no longer working in the room's records";
     EXPECT_FALSE(Box()->IsEnabled());
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
-    player.Wait(1);
-    EXPECT_FALSE(Box()->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
+    player.WaitUntil("the balloon to go", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
+    player.Settle();
     player.Shot("a_machine_past_its_period");
   });
 }
@@ -376,9 +376,8 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.WaitFor("ItemReceiveButton/Contents");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("ItemReceiveButton/Contents/Count/Label"), "2");
+    player.WaitForTextOf("ItemReceiveButton/Contents/Count/Label", "2");
+    player.Settle();
     player.Shot("the_receive_all_button");
     // The timer of the other room's machine adds the third ball on the device's clock.
     Time::SetSteppedDate(Time::UnixSeconds() + 600);
@@ -387,10 +386,10 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     const int before = ServerGrowthPoints(player);
     player.Tap("ItemReceiveButton/Contents");
     player.WaitFor("receive_all_item_popup/Ok");
-    player.Wait(0.6);
+    player.WaitForText("×150");
+    player.Settle();
     EXPECT_EQ(Room()->PopUpManager()->ReceiveAllPopup()->RowCount(), 1u);
     EXPECT_EQ(ServerGrowthPoints(player), before + 150);
-    EXPECT_TRUE(Player::SeesText("×150"));
     // The item's icon stands clear of its row's text.
     const Ref<GameObject> row = player.WaitFor("receive_all_item_popup/Row");
     const Rect icon = ScreenRectOf(row->Find("IconNode")->GetComponentInChildren<ItemIcon>()->GetTransform());
@@ -425,12 +424,13 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
         if (object->TimeLimitReceive()) cat = object->TimeLimitReceive();
       return cat && cat->Popup() && cat->Popup()->Owner().IsActiveInHierarchy();
     });
-    player.Wait(0.5);
     for (const char* side : {"TermL", "TermR"}) {
       const Ref<GameObject> mark = cat->GetObject()->FindDeep(side);
       ASSERT_TRUE(mark) << side;
-      EXPECT_TRUE(mark->GetComponent<SpriteRenderer>()->Sprite()) << "the term's mark on " << side;
+      player.WaitUntil(fmt::format("the term's mark on {}", side),
+                       [&] { return bool(mark->GetComponent<SpriteRenderer>()->Sprite()); });
     }
+    player.Settle();
     player.Shot("the_cats_gift_waits");
     const auto presents = [&] {
       return player.OnServer([](local::LocalServer& server) {
@@ -442,7 +442,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
     const int before = presents();
     player.TapAt(RoomScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
     player.WaitFor("time_limit_receive_popup/Ok");
-    player.Wait(0.6);
+    player.Settle();
     const int64_t next = player.OnServer([](local::LocalServer& server) {
       int64_t at = 0;
       server.WithPlayer([&](local::Player& me) {
@@ -521,25 +521,28 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     player.WaitUntil("the lantern's balloon", [] {
       return Lantern() && Lantern()->ObjectPresentBox() && Lantern()->ObjectPresentBox()->ReceiveWait();
     });
-    player.Wait(0.5);
-    EXPECT_EQ(Lantern()->ObjectPresentBox()->ReceivePopItemQuantity, 3);
+    player.WaitUntil("the lantern's three stars",
+                     [] { return Lantern()->ObjectPresentBox()->ReceivePopItemQuantity == 3; });
+    player.Settle();
     const int before = ServerEventPoints(player);
     ASSERT_LT(before + 3 * STAR_POINTS, 300) << "the points reach the 100 reward only";
     player.TapAt(RoomScreenPoint(Lantern()->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"),
                                  Vec3(0, 24, 0)));
     player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
-    player.Wait(0.3);
     const int after = before + 3 * STAR_POINTS;
+    // The points come with the list.
+    player.WaitUntil("the points' notice", [] { return Room()->PopUpManager()->ReceiveInfoPopupIsActive(); });
+    player.WaitForTextOf("receive_info_popup/Window/Total/Label", fmt::format("Event points: {}", after));
+    player.Settle();
     EXPECT_EQ(ServerEventPoints(player), after);
-    EXPECT_TRUE(Room()->PopUpManager()->ReceiveInfoPopupIsActive()) << "the points come with the list";
-    EXPECT_EQ(player.TextOf("receive_info_popup/Window/Total/Label"), fmt::format("Event points: {}", after));
     EXPECT_EQ(player.TextOf("receive_info_popup/Window/Fund/Label"), fmt::format("To use: {}", after));
     EXPECT_FALSE(RewardDialogShown()) << "the rewards wait for the list";
     player.Shot("the_points_beside_the_list");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
     EXPECT_FALSE(Room()->PopUpManager()->ReceiveInfoPopupIsActive()) << "the notice went with the list";
-    player.Wait(0.6);
-    EXPECT_TRUE(Player::SeesText("100")) << "the reward of 100 points";
+    // The reward of 100 points.
+    player.WaitForText("100");
+    player.Settle();
     player.Shot("the_rewards_of_the_points");
     player.Tap("event_point_reward_dialog/Ok");
     player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
@@ -555,20 +558,21 @@ JOURNEY(room_work, the_receive_all_popup_shows_the_event_points_and_its_closing_
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.WaitFor("ItemReceiveButton/Contents");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ItemReceiveButton/Contents");
     player.WaitFor("receive_all_item_popup/Ok");
-    player.Wait(0.6);
+    player.WaitUntil("the event points on the popup", [] { return Shown("receive_all_item_popup/EventPoints"); });
+    player.Settle();
     EXPECT_EQ(ServerEventPoints(player), 250 + 3 * STAR_POINTS);
-    EXPECT_TRUE(Shown("receive_all_item_popup/EventPoints"));
     EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Total/Value"), "370");
     EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Fund/Value"), "370");
     player.Shot("the_points_on_the_receive_all_popup");
     EXPECT_FALSE(RewardDialogShown());
     player.Tap("receive_all_item_popup/Ok");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
-    player.Wait(0.6);
-    EXPECT_TRUE(Player::SeesText("300")) << "the reward of 300 points";
+    // The reward of 300 points.
+    player.WaitForText("300");
+    player.Settle();
     player.Shot("the_rewards_after_receive_all");
     player.Tap("event_point_reward_dialog/Ok");
     player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
@@ -640,7 +644,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     Time::SetSteppedDate(Time::UnixSeconds() + BENCH_LEVEL_2_SEC);
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(-BENCH_LEVEL_2_SEC); });
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
-    player.Wait(0.3);
+    player.Settle();
     player.TapAt(RoomScreenPoint(growth->Popup()->GetObject()->FindDeep("Complete")));
     player.WaitFor("SystemDialog");
     player.Wait(3);
@@ -658,7 +662,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     EXPECT_EQ(growth->ObjectLevel(), 2);
     EXPECT_EQ(Bench()->ObjectData()->roomObjectGrade, 2);
     player.WaitUntil("the seat is offered again", SeatOffered);
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("the_bench_at_level_2");
   });
 }

@@ -7,17 +7,17 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_manager.h"
-#include "screens/room/camp_chibi_chara_rank_popup.h"
-#include "screens/room/camp_gift_menu.h"
-#include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/pop_up_manager.h"
+#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/camp_chibi_chara_rank_popup.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -34,7 +34,7 @@ void WaitForRoom(Player& player, const std::string& scene) {
   player.WaitForScene(scene);
   player.WaitUntil("the room is ready", [] { return Room() && Room()->IsSetupEnd(); });
   if (scene != "Camp") {
-    player.Wait(0.5);
+    player.Settle();
     return;
   }
   for (int step = 0; step < 200 && !Player::CanTap("MainMenu/Shop"); ++step) {
@@ -42,7 +42,7 @@ void WaitForRoom(Player& player, const std::string& scene) {
     player.Step(3);
   }
   player.WaitFor("MainMenu/Shop");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 void EnterRoomFromHome(Player& player) {
@@ -68,7 +68,8 @@ bool Shown(const std::string& path) {
 
 void ExpectClearOfHeader(Player& player, const std::string& popup) {
   const Ref<GameObject> window = player.WaitFor(popup + "/Window");
-  player.Wait(0.3);  // past the opening's overshoot
+  // Past the opening's overshoot.
+  player.Settle();
   const Rect bar = ScreenRectOf(player.WaitFor("Header/Bar")->GetTransform());
   EXPECT_EQ(bar.Intersection(ScreenRectOf(window->GetTransform())).size.y, 0) << popup << " slides under the header";
   for (const char* button : {"Header/Bar/BackButton", "Header/Bar/MenuButton"})
@@ -135,7 +136,7 @@ void TakeBallMachine(Player& player) {
   player.WaitUntil("the machine is selected", [] {
     return Room() && Room()->ObjectManager()->CurrentControlState() == CampObjectManager::ControlState::STATE_SELECTED;
   });
-  player.Wait(0.4);
+  player.Settle();
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }
@@ -163,7 +164,7 @@ std::string ChooseGiftReceiver(Player& player, const std::string& code) {
   const std::string chosen = codeOf(*figure);
   player.TapAt(ScreenPointOfFigure(*figure));
   player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
-  player.Wait(0.5);
+  player.Settle();
   return chosen;
 }
 

@@ -1,4 +1,4 @@
-#include "screens/room/camp_object_data.h"
+#include "screens/room/common/camp_object_data.h"
 
 #include "engine/core/time.h"
 #include "foundation/localization/localization_manager.h"

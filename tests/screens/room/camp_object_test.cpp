@@ -1,14 +1,14 @@
-#include "screens/room/camp_object.h"
+#include "screens/room/world/camp_object.h"
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "scenes/view/base_page.h"
-#include "screens/room/camp_depth.h"
-#include "screens/room/camp_object_attach.h"
-#include "screens/room/camp_object_data.h"
-#include "screens/room/camp_object_growth.h"
-#include "screens/room/camp_object_parts.h"
-#include "screens/room/camp_object_parts_group.h"
+#include "screens/room/common/camp_depth.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/world/camp_object_attach.h"
+#include "screens/room/world/camp_object_growth.h"
+#include "screens/room/world/camp_object_parts.h"
+#include "screens/room/world/camp_object_parts_group.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {

@@ -1,4 +1,4 @@
-#include "screens/room/camp_save_queue.h"
+#include "screens/room/scene/camp_save_queue.h"
 
 #include <gtest/gtest.h>
 

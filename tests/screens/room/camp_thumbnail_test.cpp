@@ -1,4 +1,4 @@
-#include "screens/room/camp_thumbnail.h"
+#include "screens/room/common/camp_thumbnail.h"
 
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
-#include "screens/room/camp_screen_shot_capture.h"
+#include "screens/room/scene/camp_screen_shot_capture.h"
 
 namespace engine {
 class Text;

@@ -6,8 +6,8 @@
 #include "engine/format/format.h"
 #include "engine/platform/screen.h"
 #include "records/room/room_action_master_dto.h"
-#include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_object.h"
+#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/camp_object.h"
 
 namespace tunora {
 namespace {

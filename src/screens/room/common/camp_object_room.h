@@ -1,0 +1,118 @@
+#pragma once
+
+#include <map>
+
+#include "screens/room/common/camp_menu_state.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/common/camp_popup.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+namespace tunora {
+
+class CampChibiCharaManager;
+class CampDTO;
+class CampMotionDataManager;
+class CampObjectControlMenu;
+struct CampObjectLevelupCompDTO;
+struct CampObjectLevelupVO;
+using CampObjectLevelupDTO = CampObjectLevelupVO;
+class CampObjectReceiveDTO;
+class CampSetupObjectDTO;
+class MasterProxy;
+class PushNotificationMasterDTO;
+class TimeLimitReceivePopup;
+class UIIconBuilder;
+
+/// What the scene tells the objects and does for them. Handed once the room's tables are in; until then the objects
+/// neither act on taps nor save.
+struct CampObjectRoom {
+  bool isVisit = false;
+  /// The rooms of the player whose room is shown, and the one shown (from 1).
+  Shared<CampDTO> camp;
+  int roomIndex = 0;
+  std::function<bool()> isTutorial;
+  /// The stored room has been laid out.
+  std::function<bool()> isLoaded;
+  std::function<int64_t()> serverTime;
+  MasterProxy* masters = nullptr;
+  /// The room objects' masters by code.
+  std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
+  /// The figures' motions, which the objects' action cells add to.
+  std::function<CampMotionDataManager*()> motions;
+  /// The figures, which use the action cells and step off the cells of a piece set.
+  Ref<CampChibiCharaManager> figures;
+  /// The interface's base parts shown or hidden, and whether one of its menus is open.
+  Action<bool> showBaseUI;
+  std::function<bool()> isMenuOpen;
+  std::function<Ref<UIIconBuilder>()> icons;
+  /// The room's save, queued; the callback runs once the queue has run empty.
+  Action<Action<>> save;
+  /// Holds on the save's countdown, taken and let go.
+  Action<> holdSave;
+  Action<> releaseSave;
+  /// The lesson's piece set: 1, or refused for taken cells: -1.
+  Action<int> tutorialObjectSet;
+  /// The figures' motions follow the objects that stand now.
+  Action<> motionsChanged;
+  /// The object clips of the figures go.
+  Action<> objectClipsDropped;
+  /// A notification of that master after the delay in seconds.
+  Action<std::string, int> notify;
+  /// The gold that a cancelled level-up hands back, with the gems as they are.
+  Action<int> goldReturned;
+  /// The object's timers are dropped.
+  Action<std::string, int> dropTimers;
+
+  // The requests of the placed objects: the object's code, its notification and number, the longest wait of its
+  // items where it has one, then the answer and the refusal.
+  /// The answer is the seconds that the level-up takes.
+  Action<std::string, Shared<PushNotificationMasterDTO>, int, Action<int>, Action<>> levelUp;
+  Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampObjectLevelupDTO>>, Action<>>
+      cancelLevelUp;
+  /// The number, and whether gems pay to finish at once.
+  Action<int, bool, Action<Shared<CampObjectLevelupCompDTO>>, Action<>> finishLevelUp;
+  Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampSetupObjectDTO>>, Action<>>
+      setCollect;
+  Action<std::string, int, Action<>, Action<>> removeCollect;
+  Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
+  Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
+};
+
+/// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and
+/// the alerts and notices of a set; and whether the command bar is shown.
+struct CampObjectMenus {
+  CampMenuStateSwitch switchState;
+  Action<int> switchControlMenu;
+  std::function<bool()> isControlMenuShown;
+  /// Shown or not, the alert's kind, and whether it is of a wall.
+  Action<bool, int, bool> objectSetAlert;
+  /// Shown or not, and whether the piece stands outside the wall.
+  Action<bool, bool> wallSetAlert;
+  Action<bool> cellLimitAlert;
+  /// Shown or not, and whether it is of a wall.
+  Action<bool, bool> message;
+  /// The lists show the record anew.
+  Action<Shared<CampObjectData>> updateContent;
+  /// The room's popups.
+  CampPopups popups;
+  /// The question before a wallpaper takes down what hangs on the old one: the wallpaper's name, then yes and no.
+  Action<std::string, Action<>, Action<>> askWallChange;
+  /// The purchase check buys the piece where it stands.
+  std::function<bool()> isBuyAndSet;
+  /// The popup of what a time-limited object hands out.
+  std::function<Ref<TimeLimitReceivePopup>()> timeLimitReceive;
+  // The command bar under the thing in hand; empty in a room without one: its set button taking no taps (true) or
+  // taps, its buttons for a step, its following of the piece in hand to a point of the screen seen by that camera, and
+  // a place of its own on the canvas.
+  Action<bool> disableSetButton;
+  Action<int> setCommand;
+  Action<float, float, Ref<engine::Camera>> followPiece;
+  Action<Vec3> placeCommandBar;
+  /// The bar itself, for the name under which the room's checks read it.
+  std::function<Ref<CampObjectControlMenu>()> commandBar;
+};
+
+}  // namespace tunora

@@ -1,0 +1,258 @@
+#pragma once
+
+#include <functional>
+
+#include "scenes/view/base_view.h"
+#include "screens/room/characters/camp_character_routes.h"
+#include "screens/room/common/camp_menu_state.h"
+#include "screens/room/common/camp_popup.h"
+#include "screens/room/common/camp_thumbnail.h"
+
+namespace engine {
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class CampItemReceiveButton;
+class CampMenuDock;
+class CampSettingPanel;
+class CampVisitorCounter;
+class CampChibiCharaSettingPopup;
+class CampGiftMenu;
+class CostumeDetailMasterDTO;
+class CostumeMasterDTO;
+class ChibiCharaBase;
+class CampFloorData;
+class CampObject;
+class CampObjectControlMenu;
+class CampObjectEffectMenu;
+class CampObjectInfo;
+class CampObjectLevelupMenu;
+class CampObjectSellPopup;
+class CampSelector;
+class CampReceiptAllMenu;
+class CampReceiptPopup;
+class CampSetAlart;
+class CampShopMenu;
+class CampShopPurchaseResult;
+class CampWallData;
+class CampWarehouseMenu;
+class ItemDTO;
+class MasterProxy;
+class UIIconBuilder;
+class UserDTO;
+struct CampObjectData;
+class CampShopBuyDTO;
+class CampDTO;
+
+/// The room's main menu in the owner's room, and the one router through which every room menu and popup opens and
+/// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It owns the heads-up
+/// parts, which its layout binds: the sliding column of buttons (CampMenuDock), the room-setting buttons with the like
+/// badges (CampSettingPanel), the visitor counter (CampVisitorCounter) and the characters' routes
+/// (CampCharacterRoutes); it keeps the new mark of the shop button and the placement alerts itself.
+class CampMainMenu : public BaseView {
+  COMPONENT(CampMainMenu, BaseView);
+
+ public:
+  using CampMenuType = tunora::CampMenuType;
+
+  /// What the room tells and does for its menu.
+  struct Room {
+    /// The rooms of the player, with the visits, the likes and the placed objects' timers.
+    Shared<CampDTO> camp;
+    /// The room shown, from 1.
+    int roomIndex = 0;
+    /// Whether the icons of an object category (main category × 100 + sub-category) are loaded.
+    std::function<bool(const std::string&)> iconsLoaded;
+    /// Where the visitor counter's period is kept.
+    MasterProxy* masters = nullptr;
+    Ref<UIIconBuilder> icons;
+    RoomPictureOf pictureOfRoom;
+    std::function<int()> gold;
+    std::function<bool()> isDialogOpen;
+    /// The shop's new pieces have been seen.
+    Action<> checkedNewItem;
+    /// Fills the purchase check for a piece that stays where it was put (true) or goes into the storage.
+    Action<bool> fillPurchaseCheck;
+    /// Object, count, then the answer or the failure.
+    Action<int, int, Action<Shared<CampShopBuyDTO>>, Action<>> requestSell;
+    // The field: the foundation and the background that the command bar shows.
+    std::function<std::string()> newFoundationCode;
+    std::function<std::string()> newBackgroundCode;
+  };
+  /// What the objects' controller tells and does for the menu; without it the menu covers the room.
+  struct Objects {
+    std::function<std::vector<Shared<CampObjectData>>()> shopList;
+    std::function<std::vector<Shared<CampObjectData>>()> ownedList;
+    std::function<Shared<CampObjectData>(const std::string&)> find;
+    /// The piece, floor and wall in hand.
+    std::function<Ref<CampObject>()> current;
+    std::function<Ref<CampFloorData>()> currentFloor;
+    std::function<Ref<CampWallData>()> currentWall;
+    std::function<int()> placedCount;
+    Action<int> setState;
+    Action<> startDrag;
+    Action<> endShopControl;
+    Action<> requestLevelup;
+    Action<> requestLevelupCancel;
+    Action<Shared<CampObjectData>, Shared<CampShopBuyDTO>> sold;
+    /// Floors, walls and effects, then when all went.
+    Action<bool, bool, bool, Action<>> receiptAll;
+    explicit operator bool() const { return static_cast<bool>(current); }
+  };
+  /// The menus that are absent in this room are given as none.
+  struct Menus {
+    Ref<CampObjectInfo> objectInfo;
+    Ref<CampShopMenu> shopMenu;
+    Ref<CampObjectSellPopup> sellPopup;
+    Ref<CampWarehouseMenu> warehouse;
+    Ref<CampObjectLevelupMenu> levelupMenu;
+    Ref<CampObjectEffectMenu> effectMenu;
+    Ref<CampReceiptAllMenu> receiptAllMenu;
+    Ref<CampReceiptPopup> receiptPopup;
+    Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
+    Ref<CampGiftMenu> giftMenu;
+  };
+  /// Set before the menus are built, which read its icons and pictures.
+  void SetRoom(Room room) { m_room = std::move(room); }
+  /// The characters' routes are handed their part of the room and their menus.
+  void Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters, const Menus& menus);
+
+  int GoldNum() const { return m_room.gold ? m_room.gold() : 0; }
+  const CampPopups& CampPopUpManager() const { return m_Popups; }
+  Ref<Text> MySpaceName() const { return m_MySpaceName; }
+  int CurrentGiftPage() const { return m_Characters->CurrentGiftPage(); }
+  Ref<CampGiftMenu> GiftMenu() const { return m_Characters->GiftMenu(); }
+  /// The buttons that the lesson points at.
+  Ref<GameObject> ShopButton() const { return m_ShopButton; }
+  Ref<GameObject> GiftButton() const { return m_GiftButton; }
+  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_Characters->ChibiCharaSettingPopup(); }
+  bool IsNewItemCheck() const { return m_IsNewItemCheck; }
+  void SetIsNewItemCheck(bool isNew);
+  bool IsEnableObjectControlMenu() const { return m_IsEnableObjectControlMenu; }
+  int BeforeStep() const { return m_BeforeStep; }
+  Ref<UIIconBuilder> IconBuilder();
+
+  /// The number text of every price and fund: thousands with commas, "error" below 0.
+  static std::string GetValueText(int64_t value);
+
+  void SwitchCampMenuState(CampMenuType type, int pattern = -1);
+  /// SwitchCampMenuState as a callback, for the parts that ask the menu for a state.
+  using StateSwitch = CampMenuStateSwitch;
+  StateSwitch StateSwitcher() { return Bind(Ref<CampMainMenu>(this), &CampMainMenu::SwitchCampMenuState); }
+  /// Shows the command bar for that step, or hides it when it is shown.
+  void SwitchObjectControlMenu(int step);
+  /// Pressing down on the command bar's image-change button starts dragging the new tile.
+  void ActivateImageChangeObject();
+  /// Whether a menu covers the room, so that the room takes no taps.
+  bool IsMenuOpen();
+
+  void UpdateFundInfomation();
+  void UpdateContent(const Shared<CampObjectData>& data);
+  /// The storage lists every kind owned now.
+  void RefreshWarehouse();
+  /// Rebuilds the list of running effects.
+  void UpdateContent();
+  /// The receive-all button counts what waits in the producing objects of every room.
+  void SetAllItemReceiveButton();
+  /// Whether the lists may show the icons of that object category.
+  bool IsIconPackLoaded(const std::string& categoryKey) const {
+    return m_room.iconsLoaded && m_room.iconsLoaded(categoryKey);
+  }
+  const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
+  Ref<CampSelector> Selector() const { return m_CampSelector; }
+  /// A picture of the scene's packs, by name.
+  void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
+  /// Hidden at the end of this frame.
+  void SetInvisible(Ref<GameObject> object);
+
+  // The placement alerts, shown by the placement controller and the shop.
+  void ObjectSetAlart(bool show, int alertType, bool isWall);
+  void WallSetAlart(bool show, bool isOutside);
+  void CellLimitAlart(bool show);
+  void LevelupObjectAlart(bool show);
+  void SetMessage(bool show, bool isWall);
+
+  // Bound to buttons.
+  void ShareScreenShot();
+  void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
+  void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
+  void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
+  void OpenMySpaceSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SETTING); }
+  void SwitchFriendList() { SwitchCampMenuState(CampMenuType::CAMP_FRIEND_LIST); }
+  void RandomVisit() { SwitchCampMenuState(CampMenuType::CAMP_RANDOM_VISIT); }
+  void OpenNiceList() { SwitchCampMenuState(CampMenuType::CAMP_GOOD_LIST); }
+  void OpenChibiCharaSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING); }
+  void SwitchGiftMenu() { SwitchCampMenuState(CampMenuType::CAMP_MENU_GIFT_MENU); }
+  void CancelBatchSelect() { m_Characters->CancelBatchSelect(); }
+
+  // The characters' routes, by the names that their menus use.
+  void SetupSelectManu(int slotIndex, const std::string& characterCode) {
+    m_Characters->SetupSelectManu(slotIndex, characterCode);
+  }
+  void ExecBatchSelect() { m_Characters->ExecBatchSelect(); }
+  void SwitchChibiCharaBatchSelectPopup() { m_Characters->SwitchChibiCharaBatchSelectPopup(); }
+  void ChangeGiftPage(int page) { m_Characters->ChangeGiftPage(page); }
+  CampChibiCharaManager::Menus FiguresMenus() { return m_Characters->FiguresMenus(); }
+
+  // The routes of the object's popups.
+  void SwitchObjectInfo(bool fromController);
+  void SwitchObjectLevelupMenu(int page);
+  void ExecuteObjectLevelup();
+  void ExecuteObjectLevelupCancel();
+  void ExecuteObjectLevelupComplete();
+  void SwitchSellCheckMenu();
+  void SwitchSellResultMenu();
+  /// The placed objects, into both lists.
+  /// The number of objects standing in the room and the room's limit, for the shop and the warehouse.
+  void UpdateTotalUseNum(int count, int limit);
+  /// The count of objects placed in the room, without a limit.
+  void UpdateTotalObjectNum();
+  /// Put one object away: the word that it went into the storage.
+  void SwitchReceipttPopup();
+  /// The question before everything placed goes into the storage.
+  void ReceiptAllCampObject();
+  void SwitchObjectSetAlart();
+
+ protected:
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+ private:
+  void CloseLevelupPages();
+  void ShopRoute(int pattern);
+  void WarehouseRoute(int pattern);
+
+  Room m_room;
+  Objects m_objects;
+  Ref<CampMenuDock> m_Dock;
+  Ref<CampSettingPanel> m_SettingPanel;
+  Ref<CampVisitorCounter> m_VisitorCounter;
+  Ref<CampCharacterRoutes> m_Characters;
+  Ref<GameObject> m_ShopButton;
+  Ref<GameObject> m_GiftButton;
+  Ref<GameObject> m_NewIcon;
+  bool m_IsNewItemCheck = false;
+  Ref<CampObjectControlMenu> m_ObjectControlMenu;
+  CampPopups m_Popups;
+  std::vector<Ref<GameObject>> m_InvisibleObjectList;
+  bool m_IsEnableObjectControlMenu = false;
+  Ref<Text> m_MySpaceName;
+  Ref<CampObjectInfo> m_ObjectInfo;
+  Ref<CampShopMenu> m_ShopMenu;
+  Ref<CampObjectSellPopup> m_ObjectSellPopup;
+  Ref<CampWarehouseMenu> m_Warehouse;
+  Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
+  Ref<CampObjectEffectMenu> m_ObjectEffectPopup;
+  Ref<CampSelector> m_CampSelector;
+  Ref<CampItemReceiveButton> m_ItemReceiveButton;
+  Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
+  Ref<CampReceiptPopup> m_ReceiptPopup;
+  Ref<CampSetAlart> m_ObjectSetAlart;
+  Ref<CampSetAlart> m_FloorAndWallMessage;
+  int m_BeforeStep = -1;
+};
+
+}  // namespace tunora

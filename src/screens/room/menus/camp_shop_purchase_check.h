@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+
+#include "scenes/view/base_view.h"
+#include "screens/room/common/camp_object_data.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tunora {
+
+class CampFieldManager;
+class CampShopPurchaseResult;
+
+/// The question before a room purchase: the price, the funds before and after, the kind of payment, and whether a
+/// second piece may follow at once.
+class CampShopPurchaseCheck : public BaseView {
+  COMPONENT(CampShopPurchaseCheck, BaseView);
+
+ public:
+  /// Takes the record and a copy of its entry's picture.
+  void Initialize(const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject);
+  /// The same, in the form whose first argument once named the main menu: the check is handed nothing else now.
+  void Initialize(std::nullptr_t, const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject) {
+    Initialize(data, iconObject);
+  }
+  /// `setPattern`: the object stays where the player put it; otherwise it goes into the warehouse.
+  void Setup(bool setPattern, int gold, int pulseGem, const Ref<CampFieldManager>& fieldManager);
+  void SetButtonActivate(bool isGold, bool canBuy);
+  /// After gems were bought in the gem shop.
+  void UpdatePGMenu(int pulseGem);
+  bool IsBuyAndSet() const;
+  void SetIsBuyAndSet(bool value);
+  const std::vector<Ref<GameObject>>& TypeButtons() const { return m_TypeButtons; }
+  bool IsContinueMasked() const;
+
+ private:
+  Ref<Text> m_Header;
+  Ref<Text> m_Infomation;
+  Ref<Text> m_ObjectName;
+  Ref<Text> m_ObjectNum;
+  Ref<GameObject> m_ObjectImage;
+  /// The gold mark and the gem mark.
+  std::vector<Ref<GameObject>> m_CirrencyIcons;
+  Ref<Text> m_Value;
+  Ref<Text> m_CirrencyLabel;
+  Ref<Text> m_BeforeFund;
+  Ref<Text> m_AfterFund;
+  /// Gold; gems enough; gems short; gold and another; gems and another.
+  std::vector<Ref<GameObject>> m_TypeButtons;
+  Ref<CampShopPurchaseResult> m_PurchaseResult;
+  std::vector<Ref<GameObject>> m_AgreePurchaseContinueMasks;
+  Shared<CampObjectData> m_ObjectData;
+  Ref<GameObject> m_IconObject;
+  Ref<Text> m_PurchaseWarning;
+  int m_CurrentFund = -1;
+  int m_PurchaseValue = -1;
+};
+
+}  // namespace tunora

@@ -1,0 +1,1156 @@
+#include "screens/room/scene/camp_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/format/strings.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "foundation/codecs/base64.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/notification/local_notification_proxy.h"
+#include "proxies/profile/profile_choice.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "proxies/tracking/event_tracker.h"
+#include "proxies/tracking/event_tracking_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "records/friend/friend_dto.h"
+#include "records/item/item_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_nice_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/system/push_notification_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/menu/menu_dialog.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/view/asset_answer.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/room/characters/camp_chibi_chara_setting.h"
+#include "screens/room/common/camp_event.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/common/camp_refusal.h"
+#include "screens/room/common/camp_thumbnail.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_item_receive_button.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/menus/camp_setting_menu.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_screen_shot_capture.h"
+#include "screens/room/visit/camp_nice_list.h"
+#include "screens/room/world/camp_area.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/camp_object_manager.h"
+#include "server/master/master_proxy.h"
+#include "server/vo/room_vo.h"
+#include "server/vo/user_vo.h"
+
+namespace tunora {
+namespace {
+
+constexpr int MAX_VISIT_HISTORY = 5;
+constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
+constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
+constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
+
+/// The lists' icons, one pack for each category key, in the order in which they load.
+constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
+    {"110", "contents/camp/objects_thumbnail/furniture_category/desk.orvex3d"},
+    {"111", "contents/camp/objects_thumbnail/furniture_category/chair.orvex3d"},
+    {"112", "contents/camp/objects_thumbnail/furniture_category/storage.orvex3d"},
+    {"220", "contents/camp/objects_thumbnail/living_category/sports.orvex3d"},
+    {"221", "contents/camp/objects_thumbnail/living_category/consumer_electronics.orvex3d"},
+    {"222", "contents/camp/objects_thumbnail/living_category/variety.orvex3d"},
+    {"330", "contents/camp/objects_thumbnail/space_category/wall_decoration.orvex3d"},
+    {"331", "contents/camp/objects_thumbnail/space_category/particion.orvex3d"},
+    {"332", "contents/camp/objects_thumbnail/space_category/space.orvex3d"},
+    {"440", "contents/camp/objects_thumbnail/facility_category/floor.orvex3d"},
+    {"450", "contents/camp/objects_thumbnail/facility_category/wall.orvex3d"},
+    {"470", "contents/camp/objects_thumbnail/facility_category/bg.orvex3d"},
+    {"460", "contents/camp/objects_thumbnail/facility_category/pedestal.orvex3d"},
+};
+
+/// Waits until the flag is set.
+engine::Until Until(const bool& flag) {
+  return {[&flag] { return flag; }};
+}
+
+/// The scene's download of packs, as a task of its own that keeps what it was handed.
+Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
+  if (scene) co_await scene->DownloadPacks(std::move(packs));
+}
+
+/// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
+Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
+  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
+}
+
+/// What the scene, its characters, the figures and the objects do for the characters' menus.
+CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  const Ref<CampObjectManager> objects = room ? room->ObjectManager() : nullptr;
+  CampCharacterRoutes::Room menu;
+  menu.activeCharacters = [characters] {
+    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
+  };
+  menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
+  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
+  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
+  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
+  menu.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  if (figures) {
+    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
+    menu.characters = figures->GetCampCharacterDatas();
+  }
+  if (objects)
+    menu.objectIcons = [objects] {
+      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
+    };
+  return menu;
+}
+
+/// What the scene, its characters and the figures do for the character setting.
+CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  CampChibiCharaSettingPopup::Room setting;
+  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
+  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
+  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
+    cast->ChangeCostume(code, cast->ReservationCostumeCode());
+  });
+  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
+  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  setting.character = [figures](const std::string& code) {
+    return figures ? figures->GetCampCharacterData(code) : nullptr;
+  };
+  return setting;
+}
+
+/// What the figures do for the gift menu; nothing without them.
+CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
+  if (!figures) return {};
+  return {
+      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
+      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
+      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+}
+
+/// What the scene and its parts tell and do for the interface that the popups build.
+PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
+  const Ref<CampShop> shop = room->Shop();
+  const Ref<CampFieldManager> field = room->FieldManager();
+  PopUpManager::Room ui;
+  ui.isVisit = room->IsVisiter();
+  ui.headerSwitch = room->HeaderSwitch();
+  ui.headerActivity = Bind(room, &CampManager::SetHeaderActivity);
+  ui.isTutorial = [room] { return room && room->IsTutorial(); };
+
+  CampMainMenu::Room& menu = ui.mainMenu;
+  menu.camp = room->Camp();
+  menu.roomIndex = room->RoomIndex();
+  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
+  menu.masters = &room->GetMasterProxy();
+  menu.icons = room->IconBuilder();
+  menu.pictureOfRoom = room->PictureOfRoom();
+  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
+  menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
+  menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
+  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
+  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  ui.fillPurchaseCheck = [room, field](const Ref<CampShopPurchaseCheck>& check, bool setPattern) {
+    if (room && check) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
+  };
+  ui.funds = [room] {
+    if (!room) return CampObjectLevelupMenu::Funds{};
+    const auto& user = room->LoginDTO() ? room->LoginDTO()->User() : nullptr;
+    return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
+  };
+  ui.pictureOfText = room->PictureOfText();
+
+  CampShopMenu::Room& strip = ui.shopMenu;
+  strip.gold = menu.gold;
+  strip.gems = [room] { return room ? room->PulseGemNum() : 0; };
+  strip.isTutorial = ui.isTutorial;
+  strip.save = Bind(room, &CampManager::SaveCampData);
+  strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
+  strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
+  strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
+  strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
+  ui.setFavorite = [room](const std::string& code, bool favorite) {
+    CampProxy& proxy = room->GetCampProxy();
+    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+  };
+
+  ui.characters = [room] { return CharacterRoutesRoom(room); };
+  ui.characterSetting = CharacterSettingRoom(room);
+  ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
+
+  const Shared<CampDTO>& camp = room->Camp();
+  ui.roomName = camp ? camp->GetName(room->RoomIndex()) : "";
+  ui.likes = camp ? camp->TotalNiceCount() : 0;
+  ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
+  return ui;
+}
+
+}  // namespace
+
+DESCRIBE(CampManager) {
+  REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
+                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop,
+                  m_Rooms);
+  FIELDS(m_IsVisiter, m_screenShotCapture);
+}
+
+CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
+
+MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
+
+void CampManager::OnCreate() {
+  Super::OnCreate();
+  m_SceneLoadedAt = Time::Real();
+  m_Thumbnails->Setup(m_IsVisiter, [self = Ref<CampManager>(this)](int roomIndex) {
+    const Shared<CampParamDTO> room = self && self->m_Camp ? self->m_Camp->GetCampParam(roomIndex) : nullptr;
+    return room && room->Index() == 0;
+  });
+}
+
+// The start-up.
+
+Task CampManager::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  co_await LoadObjectIcons();
+  m_Camp = nullptr;
+  if (m_IsVisiter) {
+    std::vector<std::string>& owners = GetCampProxy().RoomVisits().ownerDisplayCodes;
+    while (owners.size() > MAX_VISIT_HISTORY) owners.erase(owners.begin());
+    const std::string owner = owners.empty() ? "" : owners.back();
+    const auto camp = co_await GetCampProxy().RequestVisitCampData(owner);
+    if (!camp) co_return;
+    m_Camp = *camp;
+    m_RoomIndex = m_Camp->MainMySpaceIndex;
+  } else {
+    m_Characters->Load2CacheAnimationPath();
+    const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
+    if (!camp) co_return;
+    m_Camp = *camp;
+    m_RoomIndex = m_Camp->CurrentMySpaceIndex();
+  }
+  // Until a way out of the room says otherwise, the room shown is the one to show next.
+  GetCampProxy().SetRoomToShow(m_RoomIndex);
+  CollectDownloadAssetBundels();
+}
+
+Task CampManager::LoadObjectIcons() {
+  m_ObjectIconLoadState.clear();
+  PackPaths packs;
+  for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
+  co_await DownloadPacks(packs);
+  // The lists show a category's icons once its pack is open; nothing waits for it.
+  for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
+    m_ObjectIconLoadState[key] = false;
+    Preload({pack}, Bind(this, [this, key = std::string(key)] { m_ObjectIconLoadState[key] = true; }));
+  }
+}
+
+void CampManager::CollectDownloadAssetBundels() {
+  m_PreLoadAssetBundleList.clear();
+  if (!m_Camp) return;
+  const Shared<CampParamDTO> room = m_Camp->GetCampParam(m_RoomIndex);
+  if (!room) return;
+  const CampDataDTO& layout = room->CampDataDTO;
+  std::vector<std::string> codes{layout.bgMasterCode, layout.pedestalMasterCode};
+  for (const CampSetAreaDTO& area : layout.areas) {
+    codes.push_back(area.room_object_master_code);
+    codes.push_back(area.wall_master_code);
+  }
+  for (const CampSetObjectDTO& object : layout.objects) codes.push_back(object.room_object_master_code);
+  for (std::string code : codes) {
+    if (code.empty()) continue;
+    for (size_t at = code.find("room_"); at != std::string::npos; at = code.find("room_")) code.erase(at, 5);
+    if (std::ranges::find(m_PreLoadAssetBundleList, code) == m_PreLoadAssetBundleList.end())
+      m_PreLoadAssetBundleList.push_back(code);
+  }
+}
+
+void CampManager::OnStart() {
+  Super::OnStart();
+  m_SetupEnd = false;
+  if (!m_IsVisiter) m_SaveQueue.SetRun(Bind(this, &CampManager::RunSave));
+  StartTask(Initialize(HoldLoadingView()));
+  EventTracker::Send(EventTypes::EnterMySpace);
+}
+
+CampFieldManager::Objects CampManager::FieldObjects() {
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampFieldManager::Objects field;
+  field.all = [objects](bool withoutHand) {
+    return objects ? objects->GetAllCampObject(withoutHand) : std::vector<Ref<CampObject>>{};
+  };
+  field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
+  field.save = Bind(objects, [objects] { objects->SaveCampData({}); });
+  field.putAway = Bind(objects, [objects](Ref<CampObject> object, Action<> done) {
+    objects->ReceiptObject(false, false, true, false, std::move(object), std::move(done));
+  });
+  return field;
+}
+
+CampObjectManager::Room CampManager::ObjectsRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  CampObjectManager::Room room;
+  room.isVisit = m_IsVisiter;
+  room.camp = m_Camp;
+  room.roomIndex = m_RoomIndex;
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.isLoaded = [self] { return self && self->IsLoaded(); };
+  room.serverTime = [self] { return self ? self->ServerTime() : 0; };
+  room.masters = &GetMasterProxy();
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.motions = [characters = m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
+  room.figures = m_CampChibicharaManager;
+  room.showBaseUI = [canvas](bool shown) {
+    if (canvas) canvas->SetBaseUIEnableState(shown);
+  };
+  room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.save = Bind(this, &CampManager::SaveCampData);
+  room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
+  room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
+  room.tutorialObjectSet = Bind(m_Tutorial, [tutorial = m_Tutorial](int result) { tutorial->SetObjectSet(result); });
+  room.motionsChanged = Bind(m_Characters, [characters = m_Characters.Get()] { characters->UpdateMotionDatas({}); });
+  room.objectClipsDropped = Bind(m_Characters, &CampCharacters::RemoveObjectAnimationClip);
+  room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
+  m_Production->HandRequests(room);
+  return room;
+}
+
+CampProduction::Room CampManager::ProductionRoom() {
+  const Ref<CampManager> self(this);
+  CampProduction::Room room;
+  room.login = m_loginDTO;
+  room.camp = m_Camp;
+  room.roomIndex = [index = m_RoomIndex] { return index; };
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
+  room.giftItems = Bind(this, [this](std::vector<Shared<ItemDTO>> items) { m_ItemDTOs = std::move(items); });
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.canvas = m_CampCanvasManager;
+  room.objects = m_CampObjectManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  room.popups = popups->Popups();
+  room.receiveAll = [popups] { return popups ? popups->ReceiveAllPopup() : nullptr; };
+  room.collectItems = [popups] { return popups ? popups->CollectItemMenu() : nullptr; };
+  room.receiveInfo = [popups] { return popups ? popups->CampReceiveInfoPopUp() : nullptr; };
+  room.eventRewards = Bind(popups, &PopUpManager::EventRewardDialogOpen);
+  return room;
+}
+
+CampShop::Room CampManager::ShopRoom() {
+  const Ref<CampManager> self(this);
+  CampShop::Room room;
+  room.login = m_loginDTO;
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
+  room.fundsFromLogin = Bind(this, &CampManager::UpdateUserFundInformation);
+  room.gemShopParent = [self, canvas = m_CampCanvasManager]() -> Ref<GameObject> {
+    if (canvas) return canvas->GetObject();
+    return self ? self->GetObject() : nullptr;
+  };
+  room.binder = [self] { return self ? self->AssetsBinder() : nullptr; };
+  return room;
+}
+
+CampCameraManager::Room CampManager::CameraRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  const Ref<CampChibiCharaManager> figures = m_CampChibicharaManager;
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  CampCameraManager::Room room;
+  room.isReady = [self] { return self && self->IsSetupEnd(); };
+  room.fadeIn = Bind(this, [this] { FadeInCamp({}); });
+  room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
+  room.isCarrying = [objects, figures] {
+    return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
+  };
+  room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
+  room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
+  return room;
+}
+
+CampCharacters::Room CampManager::CharactersRoom() {
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  const Ref<CampCameraManager> camera = m_CampCameraManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampCharacters::Room room;
+  room.login = m_loginDTO;
+  room.roomIndex = [index = m_RoomIndex] { return index; };
+  room.fadeIn = Bind(this, &CampManager::FadeInCamp);
+  room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
+  room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
+  room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
+    if (const auto setting = popups ? popups->ChibiCharaSettingPopup() : nullptr)
+      setting->ChangeIconCostume(characterCode, costumeCode);
+  };
+  room.objectClips = Bind(objects, &CampObjectManager::AddChibiCharaAnimation);
+  room.downloadPacks = [self = Ref<CampManager>(this)](PackPaths packs) { return DownloadFor(self, std::move(packs)); };
+  return room;
+}
+
+void CampManager::LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback) {
+  StartTask(LoadPacks(names, std::move(callback)));
+}
+
+Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
+  PackPaths packs;
+  for (const std::string& name : names) {
+    if (!name.empty() && std::ranges::find(packs, name) == packs.end()) packs.push_back(name);
+  }
+  if (!packs.empty()) {
+    co_await DownloadPacks(packs);
+    co_await RequestPreload(packs);
+  }
+  if (done) done();
+}
+
+Task CampManager::DownloadPacks(PackPaths packs) {
+  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
+    co_await engine::Until{[] { return false; }};
+}
+
+CampChibiCharaManager::Room CampManager::FiguresRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampChibiCharaManager::Room room;
+  room.isVisit = [self] { return self && self->IsVisiter(); };
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
+  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
+  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
+  room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
+  room.showSubtitles = Bind(m_Characters, &CampCharacters::DisplayVoiceSubtitles);
+  room.trackPickup = Bind(this, [this](const std::string& label) {
+    RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
+  });
+  room.requestRankUp = Bind(m_Characters, &CampCharacters::RequestCharacterRankUp);
+  room.updateRoomVoices = Bind(m_Characters, &CampCharacters::UpdateEnableRoomVoice);
+  room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
+  room.keepMotionPacks = Bind(this, [this](const std::string& code, std::vector<std::string> packs) {
+    GetCampProxy().FigureMotionPacks()[code] = std::move(packs);
+  });
+  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
+  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
+  return room;
+}
+
+Action<bool> CampManager::HeaderSwitch() {
+  return Bind(this, [this](bool show) {
+    if (const Ref<HeaderManager> header = Header()) {
+      if (show) {
+        header->Show();
+      } else {
+        header->Hide();
+      }
+    }
+  });
+}
+
+void CampManager::SetHeaderActivity(bool active) {
+  if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
+}
+
+// The hold lives as long as the task, and takes the view back once the room is ready.
+Task CampManager::Initialize(LoadingViewHold /*loading*/) {
+  m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
+  m_CampFieldManager->SetMaxObjectNum(m_RoomObjectSetLimit);
+  m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
+  m_CampCameraManager->SetRoom(CameraRoom());
+  m_CampFieldManager->SetObjects(FieldObjects());
+  m_CampFieldManager->SetTapObject(
+      [camera = m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; });
+  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
+    m_CampObjectDictionary[row->Code()] = row;
+  CreateCampObjcetData();
+  m_CampChibicharaManager->SetRoom(FiguresRoom());
+  m_CampObjectManager->SetRoom(ObjectsRoom());
+
+  // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
+  std::erase_if(m_PreLoadAssetBundleList,
+                [this](const std::string& name) { return !m_CampObjectDictionary.contains("room_" + name); });
+  bool objectsLoaded = m_PreLoadAssetBundleList.empty();
+  auto remaining = std::make_shared<size_t>(m_PreLoadAssetBundleList.size());
+  for (const std::string& name : m_PreLoadAssetBundleList) {
+    m_CampObjectManager->LoadAssetBundle(name, [remaining, &objectsLoaded](const Shared<IAssetsBinder>&) {
+      if (--*remaining == 0) objectsLoaded = true;
+    });
+  }
+
+  m_Characters->CreateMotionData();
+  m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Characters->Setup(CharactersRoom());
+  m_Production->Setup(ProductionRoom());
+  m_Shop->Setup(ShopRoom());
+  m_Rooms->Setup({.camp = m_Camp,
+                  .thumbnails = m_Thumbnails,
+                  .objects = m_CampObjectManager,
+                  .canvas = m_CampCanvasManager,
+                  .save = Bind(this, &CampManager::SaveCampData)});
+  m_Visit->Setup(VisitRoom());
+  UpdateUserFund();
+  CampCharacters::Placed placedCharacters;
+  std::vector<Shared<CharacterDTO>> characters;
+  if (m_IsVisiter) {
+    placedCharacters = m_Camp->RoomCharacters;
+    characters = m_Camp->CharacterDTOs;
+    m_Visit->SetVisited(m_Camp->GetFriendDTO(), m_Camp->MainMySpaceIndex);
+  } else {
+    GetCampProxy().RoomVisits().isNormalRoot = true;
+    GetCampProxy().RoomVisits().ownerDisplayCodes.clear();
+    const auto placed = co_await GetCampProxy().RequestGetCampCharacter(m_RoomIndex);
+    if (!placed) co_return;
+    placedCharacters = *placed;
+    characters = m_loginDTO->Characters();
+  }
+  const int unlockedRooms = UnlockRooms();
+  m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
+  BindViewEvents();
+  co_await CreateCampShopContentObjectData();
+  const auto giftItems =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  if (!giftItems) co_return;
+  const PackPaths giftPictures = CreateCampItemContentData(*giftItems);
+  for (const auto& [code, possession] : m_Camp->PossessionObjectDictionary) {
+    if (!possession) continue;
+    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
+      data->SetObjectState(*possession, m_RoomIndex);
+    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
+      data->SetObjectState(*possession, m_RoomIndex);
+  }
+  m_Characters->InitializeChibiCharaData();
+  co_await RequestPreload({UI_PACK});
+  PackPaths pictures = m_Characters->PicturePacks();
+  pictures.insert(pictures.end(), giftPictures.begin(), giftPictures.end());
+  co_await LoadPacks(std::move(pictures));
+
+  std::vector<int> rooms;
+  for (int index = 1; index <= unlockedRooms; ++index) rooms.push_back(index);
+  if (!rooms.empty()) {
+    const auto captures = co_await GetCampProxy().RequestGetAllCapture(rooms, m_loginDTO->User()->DisplayCode());
+    if (!captures) co_return;
+    for (const auto& capture : (*captures)->room_captures) {
+      if (!capture) continue;
+      m_Thumbnails->Keep(capture->room_index, capture->capture_data);
+      if (const Shared<CampParamDTO> room = m_Camp->GetCampParam(capture->room_index); room && room->Index() != 0)
+        room->SetThumbnailString(capture->capture_data);
+    }
+  }
+
+  if (!m_IsVisiter) {
+    // The gift picture of the event that objects of the catalogue gather points for, for the event-point notices.
+    for (const auto& [code, master] : m_CampObjectDictionary) {
+      const Shared<EventMasterDTO>& event = master ? master->EventMaster() : nullptr;
+      if (!event) continue;
+      co_await RequestPreload({event->AssetBundleName()});
+      if (AssetsBinder()->HasAsset(event->IconGiftTextureName())) {
+        const auto gift = co_await AssetAnswer<Texture>(*this, event->IconGiftTextureName());
+        if (!gift) co_return;
+        m_PopupManager->SetEventItemIconTexture(*gift);
+      }
+      break;
+    }
+    bool menus = false;
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this), m_CampObjectManager, m_CampCanvasManager,
+                                          [&menus] { menus = true; }));
+    co_await Until(menus);
+    const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
+    if (menu) menu->SetIsNewItemCheck(m_Camp->IsNewShopItem());
+    if (menu) m_CampChibicharaManager->Initialize(menu->FiguresMenus());
+    UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+  } else {
+    bool menus = false;
+    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_CampCanvasManager,
+                                                  m_Visit->Owner(), m_Visit->IsFriend(), [&menus] { menus = true; }));
+    co_await Until(menus);
+  }
+  m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
+
+  co_await Until(objectsLoaded);
+  m_CampObjectManager->ShareObjectPictures(m_PreLoadAssetBundleList);
+  co_await LoadCampData();
+  if (!m_IsVisiter) {
+    if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+      menu->UpdateTotalUseNum(static_cast<int>(m_CampObjectManager->GetAllCampObject(true).size()),
+                              m_RoomObjectSetLimit);
+  }
+
+  co_await m_Characters->CreateFigures();
+
+  if (!m_IsVisiter) {
+    if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) m_Thumbnails->FitToCanvas(*canvas);
+  }
+  if (!m_IsVisiter && !GetCampProxy().CheckVer190Initialized()) {
+    bool saved = false;
+    SaveCampData(Bind(this, [this, &saved] {
+      GetCampProxy().SetVer190Initialized();
+      saved = true;
+    }));
+    co_await Until(saved);
+  }
+  OnReady();
+}
+
+/// Rank r opens the rooms up to the highest index of the lowest rank row that names it; the player's own rank counts,
+/// also on a visit.
+int CampManager::UnlockRooms() {
+  std::map<int, int> lowestRankOpening;
+  m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
+  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
+    const int opened = row->RoomIndexMax();
+    if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
+    auto [entry, added] = lowestRankOpening.emplace(opened, row->Rank());
+    if (!added) entry->second = std::min(entry->second, row->Rank());
+  }
+  const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
+  int unlocked = 0;
+  for (const auto& [index, required] : lowestRankOpening) {
+    const Shared<CampParamDTO> room = m_Camp->GetCampParam(index);
+    if (!room) continue;
+    if (rank < required) {
+      room->UnlockUserRank = std::min(room->UnlockUserRank, required);
+    } else {
+      unlocked = std::max(unlocked, index);
+    }
+  }
+  for (int index = 1; index <= unlocked; ++index) m_Camp->GetCampParam(index)->IsActive = true;
+  return unlocked;
+}
+
+void CampManager::OnReady() {
+  m_CampChibicharaManager->StartAppealTimer();
+  Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
+  m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
+  m_BuyButton = Header()->BuyButton.As<MultiTapPreventionButton>();
+  UpdateHeader();
+  m_Tutorial->Setup(TutorialRoom());
+  if (IsTutorial() && !m_IsVisiter) {
+    m_Tutorial->Begin();
+  } else if (!IsTutorial()) {
+    HeaderMultitapPrevention(true);
+  }
+  m_SetupEnd = true;
+}
+
+CampTutorial::Room CampManager::TutorialRoom() {
+  const Ref<CampManager> self(this);
+  CampTutorial::Room room;
+  room.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
+  room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
+  room.untilMenuStands = [self] { return self->UntilMenuStands(); };
+  room.login = m_loginDTO;
+  room.canvas = m_CampCanvasManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  room.shop = [popups] {
+    const auto* shop = popups ? popups->ShopPopup() : nullptr;
+    return shop ? shop->m_CampShopPopup : nullptr;
+  };
+  room.objectInfo = [popups] {
+    const auto* info = popups ? popups->ObjectInfoPopup() : nullptr;
+    return info ? info->m_CampObjectInfo : nullptr;
+  };
+  room.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.tips = [popups] {
+    const auto* tips = popups ? popups->TipsPopup() : nullptr;
+    return tips ? tips->m_CampTips : nullptr;
+  };
+  room.camera = m_CampCameraManager;
+  room.headerMenu = [self]() -> Ref<GameObject> {
+    const auto header = self ? self->Header() : nullptr;
+    return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;
+  };
+  room.characterButton = [self]() -> Ref<GameObject> {
+    const Ref<MenuDialog> menu =
+        self ? self->Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive) : nullptr;
+    return menu ? menu->CharacterButton() : nullptr;
+  };
+  room.controlObject = Bind(m_CampObjectManager, [objects = m_CampObjectManager] { objects->ControlObject(); });
+  room.giftReceived = Bind(m_CampChibicharaManager,
+                           [figures = m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
+                             figures->ReceiveGift(rewards, 1);
+                           });
+  room.saveRoom = [self] { return self->SaveLessonRoom(); };
+  return room;
+}
+
+Task CampManager::PlayTutorialSequence() {
+  while (Fade()->IsFading() || !m_SetupEnd) co_await NextFrame{};
+  if (m_IsVisiter) co_return;
+  co_await m_Tutorial->Play();
+}
+
+Task CampManager::PlayFirstTimeSequence() {
+  while (Fade()->IsFading()) co_await NextFrame{};
+  co_await Super::PlayFirstTimeSequence();
+}
+
+void CampManager::SceneIn() {
+  Input::SetMultiTouchEnabled(true);
+  Super::SceneIn();
+}
+
+// Every frame.
+
+void CampManager::OnLateUpdate() {
+  Super::OnLateUpdate();
+  m_SaveQueue.Frame();
+}
+
+void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
+
+// The save queue.
+
+void CampManager::SaveCampData(Action<> callback) {
+  if (IsTutorial() || !m_SaveQueue.HasRun()) {
+    if (callback) callback();
+    return;
+  }
+  m_SaveQueue.Ask(std::move(callback));
+}
+
+void CampManager::RunSave() { StartTask(Save()); }
+
+Task CampManager::Save() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await SendRoom(Bind(this, &CampManager::OnSaved));
+}
+
+Task CampManager::SendRoom(Action<> sent) {
+  co_await m_Thumbnails->Ready();
+  const std::string thumbnail = m_Thumbnails->Take(m_RoomIndex);
+  if (!co_await GetCampProxy().RequestUpdateCapture(m_RoomIndex, thumbnail)) co_return;
+  m_CampFieldManager->SaveCampData(m_Camp, m_RoomIndex);
+  if (!co_await GetCampProxy().RequestSaveCampData(m_RoomIndex)) co_return;
+  if (const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr)
+    room->SetThumbnailString(thumbnail);
+  m_Thumbnails->Keep(m_RoomIndex, thumbnail);
+  sent();
+}
+
+Task CampManager::SaveLessonRoom() {
+  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(m_RoomIndex); }));
+}
+
+void CampManager::OnSaved() {
+  if (const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr)
+    m_Camp->SetCampParam(m_RoomIndex, room);
+  if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
+    setting->SettingMenu()->UpdateContent(m_RoomIndex);
+  } else {
+    m_CampCanvasManager->UpdateMySpaceStatus(m_RoomIndex);
+  }
+  UpdateStatusUpObjects();
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
+  m_SaveQueue.Saved();
+}
+
+/// The working objects that stand in some room and work now give their boosts to every deck.
+void CampManager::UpdateStatusUpObjects() {
+  std::vector<std::string> codes;
+  for (const auto& [code, owned] : m_Camp->PossessionObjectDictionary) {
+    const Shared<RoomObjectMasterDTO>& master = owned ? owned->RoomObjectMaster() : nullptr;
+    if (!master || master->work_category().empty() || owned->RoomObjectUseStatus() < 1) continue;
+    int used = 0;
+    for (int room = 1; room <= CampDTO::ROOM_COUNT; ++room) used += owned->GetRoomObjectUseQuantityInRoom(room);
+    if (used == 0 || !master->IsActivePeriod()) continue;
+    codes.push_back(fmt::format("{}_{}", master->work_category(), owned->RoomObjectLevel()));
+  }
+  GetCampProxy().UpdateStatusUpObjectList(*m_loginDTO, codes);
+}
+
+// Timer, dialogs, fades.
+
+void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
+  m_IsDialogOpen = true;
+  const auto then = [this](Action<> callback) {
+    return Bind(this, [this, callback = std::move(callback)] {
+      if (callback) callback();
+      m_IsDialogOpen = false;
+    });
+  };
+  DialogBuilder::OpenYesNoDialog(title, text, then(std::move(yes)), then(std::move(no)));
+}
+
+void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
+  m_IsDialogOpen = true;
+  Action<> closed = Bind(this, [this, ok = std::move(ok)] {
+    if (ok) ok();
+    m_IsDialogOpen = false;
+  });
+  if (title.empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(text, std::move(closed));
+  } else {
+    DialogBuilder::OpenOkDialog(title, text, std::move(closed));
+  }
+}
+
+void CampManager::FadeInCamp(Action<> func) { FadeIn(std::move(func)); }
+
+void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
+
+// Leaving.
+
+void CampManager::Return(bool force) {
+  if (m_IsVisiter) {
+    GetCampProxy().SetRoomToShow(0);
+    return m_Visit->ReturnFromVisit(force);
+  }
+  GetCampProxy().RoomVisits().isNormalRoot = false;
+  // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
+  LeaveOwnRoom(Bind(this, [this] {
+    GetCampProxy().SetRoomToShow(0);
+    FadeOutAndChangeScene(SceneName::Home, false);
+  }));
+}
+
+void CampManager::HeaderMultitapPrevention(bool enable) {
+  for (const auto& button : {m_MenuButton, m_BuyButton}) {
+    if (!button) continue;
+    button->SetIsDelay(enable);
+    button->SetIsMultiTapPrevention(enable);
+  }
+}
+
+// The player's rooms.
+
+void CampManager::BindViewEvents() {
+  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus,
+                      [this](const Ref<BaseView>&) { m_Production->RefreshCollectAllItemStatus(); });
+  AddViewEventHandler(CampEvent::CollectAllItems,
+                      [this](const Ref<BaseView>&) { m_Production->RequestAllItemReceipt(); });
+  // The visits' and likes' events reach the scene, which hands them to its part.
+  AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
+  AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
+  AddViewEventHandler(CampEvent::GotoProfile, [this](const Shared<FriendDTO>& player) { m_Visit->OnProfile(player); });
+  AddViewEventHandler(CampEvent::GotoProfileNiceList,
+                      [this](const std::string& code) { m_Visit->OnProfileNiceList(code); });
+  AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
+  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, [this] { m_Visit->OnNice(); });
+  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, [this](std::vector<CampIsNicedRewardDTO> rewards, int limit) {
+    m_Visit->ShowIsNiceReward(std::move(rewards), limit);
+  });
+  AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
+  AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
+  if (m_IsVisiter) return;
+  AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
+  AddViewEventHandler(CampEvent::CreateNewCamp, [this](int roomIndex, Action<> callback) {
+    m_Rooms->RequestCreateNewCamp(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::ChangeMainCamp, [this](int roomIndex, Action<> callback) {
+    m_Rooms->RequestChangeMainCamp(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::CopyCamp, [this](std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+    m_Rooms->RequestCopyCamp(rooms, moveSetupObjects, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::ResetCamp, [this](int roomIndex, Action<> callback) {
+    m_Rooms->RequestResetCamp(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::UpdateCampSetting,
+                      [this](int roomIndex, Action<std::string> success, Action<> failure) {
+                        m_Rooms->RequestChangeCampSetting(roomIndex, std::move(success), std::move(failure));
+                      });
+  AddViewEventHandler(CampEvent::UpdateSelectContent,
+                      [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
+}
+
+void CampManager::ShareScreenShot() {
+  if (!m_screenShotCapture) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const Action<> finish = Bind(this, [this, loaded] {
+    loaded();
+    m_screenShotCapture->FinishAPIRequest();
+  });
+  const Action<> confirm = Bind(this, [this, finish] { StartTask(ConfirmShare(finish)); });
+  const Action<> failed = Bind(this, [this, loaded] {
+    loaded();
+    OpenOkDialog(LocalizationManager::GetText("common/error"),
+                 LocalizationManager::GetText("camp_main_menu/share_not_saved"), {});
+  });
+  // Without a share sheet to show it, the player is told where the picture went.
+  const Action<std::string> kept = Bind(this, [this](const std::string& folder) {
+    OpenOkDialog("", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
+  });
+  m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
+}
+
+Task CampManager::ConfirmShare(Action<> finish) {
+  const auto objection = co_await RootProxy()->RequestConfirmTwitter();
+  if (!objection) co_return;
+  if (objection->empty()) co_return finish();
+  OpenOkDialog(" ", ReplaceAll(*objection, "\\n", "\n"), finish);
+}
+
+void CampManager::SwitchMySpace(int roomIndex) {
+  m_CampObjectManager->ExecuteControlCancel(true, true);
+  m_LeavingLoading = HoldLoadingView();
+  SaveCampData(Bind(this, [this, roomIndex] {
+    GetCampProxy().SetRoomToShow(roomIndex);
+    FadeOutAndChangeScene(SceneName::Camp, false);
+  }));
+}
+
+void CampManager::LeaveOwnRoom(Action<> then) {
+  m_CampObjectManager->ExecuteControlCancel(true, true);
+  m_LeavingLoading = HoldLoadingView();
+  SaveCampData(std::move(then));
+}
+
+CampVisit::Room CampManager::VisitRoom() {
+  CampVisit::Room room;
+  room.login = m_loginDTO;
+  room.changeScene = Bind(this, [this](SceneName scene) { FadeOutAndChangeScene(scene, false); });
+  room.saveAndLeave = Bind(this, &CampManager::LeaveOwnRoom);
+  room.updateFunds = Bind(this, &CampManager::UpdateUserFundInformation);
+  return room;
+}
+
+void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
+  GetCampProxy().RoomVisits().ownerDisplayCodes.clear();
+  GetCampProxy().RoomVisits().isNormalRoot = false;
+  if (m_IsVisiter) {
+    GetCampProxy().SetRoomToShow(0);
+    onFinish();
+    return;
+  }
+  m_CampObjectManager->ExecuteControlCancel(true, true);
+  m_LeavingLoading = HoldLoadingView();
+  SaveCampData(Bind(this, [this, onFinish = std::move(onFinish)] {
+    GetCampProxy().SetRoomToShow(0);
+    onFinish();
+  }));
+}
+
+void CampManager::SceneOut() {
+  Super::SceneOut();
+  if (!m_SetupEnd) return;
+  m_Characters->DestroyFigures();
+  m_CampObjectManager->ClearOjectAnimationDictionary();
+  const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
+  for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
+  if (!m_IsVisiter) m_PopupManager->ClearCampUI();
+  HeaderMultitapPrevention(false);
+  m_LeavingLoading.Release();
+  EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
+}
+
+// The object records and funds that the start-up sets up.
+
+void CampManager::CreateCampObjcetData() {
+  for (const auto& [code, master] : m_CampObjectDictionary) {
+    auto data = MakeShared<CampObjectData>();
+    data->SetupCampObjectData(master);
+    m_CampObjectManager->AddCampObjectData(master, data);
+  }
+}
+
+Task CampManager::CreateCampShopContentObjectData() {
+  const auto answer = co_await GetCampProxy().RequestGetShopContents();
+  if (!answer) co_return;
+  const Shared<CampShopContentsDTO>& contents = *answer;
+  for (const auto& entry : contents->GetListContents()) {
+    const auto master = m_CampObjectDictionary.find(entry->code);
+    if (master == m_CampObjectDictionary.end()) continue;
+    auto data = MakeShared<CampObjectData>();
+    data->SetupCampObjectData(master->second);
+    data->roomObjectQuantity = entry->quantity;
+    data->roomObjectPurchaseQuantity = entry->purchase_quantity;
+    m_CampObjectManager->AddCampShopObjectData(entry->code, data);
+  }
+  for (const auto& entry : contents->GetRecommendContents()) {
+    if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 0);
+  }
+  for (const auto& entry : contents->GetFavoriteContents()) {
+    if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 1);
+  }
+}
+
+PackPaths CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
+  m_ItemDTOs = items->Items();
+  PackPaths pictures;
+  for (const auto& item : m_ItemDTOs) {
+    if (item->ItemMaster()) pictures.push_back(item->ItemMaster()->AssetBundleName());
+  }
+  return pictures;
+}
+
+void CampManager::UpdateUserFund() {
+  m_GoldNum = m_loginDTO->User()->Gold();
+  m_PulseGemNum = m_loginDTO->User()->PulseGemNum();
+}
+
+void CampManager::UpdateFundInfomation(int gold, int gems) {
+  m_GoldNum = gold;
+  m_PulseGemNum = gems;
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager ? m_CampCanvasManager->MainMenu() : nullptr)
+    menu->UpdateFundInfomation();
+  m_loginDTO->User()->UpdateGold(gold);
+  if (m_SetupEnd) UpdateHeader();
+}
+
+void CampManager::UpdateUserFundInformation() {
+  if (m_IsVisiter) return;
+  UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+}
+
+// The layout load.
+
+Task CampManager::LoadCampData() {
+  if (const Ref<CampMainMenu> menu = m_IsVisiter ? nullptr : m_CampCanvasManager->MainMenu();
+      menu && menu->MySpaceName())
+    menu->MySpaceName()->SetText(m_Camp->GetName(m_RoomIndex));
+  const Shared<CampParamDTO> param = m_Camp->GetCampParam(m_RoomIndex);
+  const CampDataDTO& layout = param->CampDataDTO;
+  m_CampObjectManager->SetIsInitSetup(true);
+  bool background = false, pedestal = false, areas = false;
+  CreateBG(param, [&background] { background = true; });
+  CreateFound(param, [&pedestal] { pedestal = true; });
+  if (layout.reverse && !m_CampFieldManager->FieldReverseState()) m_CampFieldManager->ReverseField();
+  CreateAreas(param, [&areas] { areas = true; });
+  while (!background || !pedestal || !areas) co_await NextFrame();
+
+  bool irregular = false;
+  for (const CampSetObjectDTO& stored : layout.objects) {
+    const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.room_object_master_code);
+    if (!data) continue;
+    if (m_IsVisiter) data->roomObjectLevel = std::max(stored.level, 1);
+    bool made = false;
+    Ref<GameObject> created;
+    m_CampObjectManager->AddObject(data, [&](Ref<GameObject> object) {
+      created = std::move(object);
+      made = true;
+    });
+    while (!made) co_await NextFrame();
+    const Ref<CampObject> object = created ? created->GetComponent<CampObject>() : nullptr;
+    if (!object) continue;
+    object->Rotate(static_cast<CampObject::RotatePattern>(stored.rotate_state));
+    const bool onFloor = data->targetType == 1;
+    bool set = false;
+    if (onFloor) {
+      m_CampObjectManager->MoveObject(stored.cell, false);
+      set = m_CampObjectManager->SetObject(false);
+    } else {
+      m_CampObjectManager->MoveWallObject(stored.cell, false);
+      set = m_CampObjectManager->SetWallObject(false);
+    }
+    if (!set) {
+      bool away = false;
+      m_CampObjectManager->ReceiptObject(false, false, true, true, object, [&away] { away = true; });
+      while (!away) co_await NextFrame();
+      if (onFloor) irregular = true;
+    }
+  }
+  // A room without stored objects is as loaded as any other.
+  m_IsLoaded = true;
+  if (!m_IsVisiter) {
+    m_CampObjectManager->RestoreObjectTimers();
+    m_Production->RefreshCollectAllItemStatus();
+  }
+  if (irregular) SaveCampData({});
+  m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);
+  m_CampObjectManager->SetIsInitSetup(false);
+}
+
+void CampManager::CreateBG(const Shared<CampParamDTO>& param, Action<> func) {
+  const std::string code =
+      param->CampDataDTO.bgMasterCode.empty() ? DEFAULT_BACKGROUND : param->CampDataDTO.bgMasterCode;
+  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
+  if (!data) return func();
+  m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
+                                   m_CampFieldManager->ConfirmNewBGs(false);
+                                   func();
+                                 }));
+}
+
+void CampManager::CreateFound(const Shared<CampParamDTO>& param, Action<> func) {
+  const std::string code =
+      param->CampDataDTO.pedestalMasterCode.empty() ? DEFAULT_PEDESTAL : param->CampDataDTO.pedestalMasterCode;
+  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
+  if (!data) return func();
+  m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
+                                   m_CampFieldManager->ConfirmNewFoundations(false);
+                                   func();
+                                 }));
+}
+
+/// An area whose floor has no record counts as done at once, and so does a room without areas.
+void CampManager::CreateAreas(const Shared<CampParamDTO>& param, Action<> func) {
+  struct Progress {
+    size_t left = 0;
+    std::vector<std::string> replaced, added;
+  };
+  const auto progress = std::make_shared<Progress>(Progress{.left = param->CampDataDTO.areas.size()});
+  const auto countDown = Bind(this, [this, progress, func] {
+    if (--progress->left > 0) return;
+    m_CampObjectManager->UpdateUsedWallData(progress->replaced, progress->added);
+    func();
+  });
+  if (progress->left == 0) return func();
+  for (const CampSetAreaDTO& stored : param->CampDataDTO.areas) {
+    m_CampFieldManager->SetArea(stored.cell, stored.type);
+    const Ref<CampArea> area = m_CampFieldManager->CurrentArea();
+    area->SetFloorObjectMasterCode(stored.room_object_master_code);
+    if (!m_CampObjectManager->GetCampObjectData(stored.room_object_master_code)) {
+      m_CampFieldManager->SetCurrentArea(nullptr);
+      countDown();
+      continue;
+    }
+    m_CampObjectManager->CreateFloorData(
+        area, stored.room_object_master_code, Bind(this, [this, area, stored, progress, countDown] {
+          progress->replaced.push_back(area->ConfirmNewFloor(stored.room_object_master_code, false));
+          progress->added.push_back(area->FloorObjectMasterCode());
+          m_CampFieldManager->SetCurrentArea(nullptr);
+          CreateWalls(stored, area, [progress, area, countDown](std::string old) {
+            progress->replaced.push_back(std::move(old));
+            progress->added.push_back(area->WallObjectMasterCode());
+            countDown();
+          });
+        }));
+  }
+}
+
+void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func) {
+  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.wall_master_code);
+  if (!data) return func("");
+  m_CampObjectManager->CreateWall(area, data->fileName, Bind(this, [area, stored, func] {
+                                    func(area->ConfirmNewWall(stored.wall_master_code, false));
+                                  }));
+}
+
+}  // namespace tunora

@@ -1,0 +1,328 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "foundation/async/answer.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/room/characters/camp_characters.h"
+#include "screens/room/menus/camp_shop.h"
+#include "screens/room/scene/camp_rooms.h"
+#include "screens/room/scene/camp_save_queue.h"
+#include "screens/room/scene/camp_thumbnails.h"
+#include "screens/room/scene/camp_tutorial.h"
+#include "screens/room/visit/camp_visit.h"
+#include "screens/room/work/camp_production.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/camp_object_manager.h"
+
+namespace engine {
+class Sprite;
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class EventRewardDTO;
+class ItemsDTO;
+
+class CampArea;
+class CharacterDTO;
+struct CharacterRankupRewardsDTO;
+class CostumeDetailMasterDTO;
+struct CampCharacterGetVO;
+using CampCharaterGetDTO = CampCharacterGetVO;
+class CampCameraManager;
+class CampParamDTO;
+struct CampSetAreaDTO;
+class CampCanvasManager;
+class CampDTO;
+class CampFieldManager;
+class CampObjectManager;
+class CampNiceRewardDTO;
+struct CampIsNicedRewardDTO;
+class CampProxy;
+struct CampCharacterSetVO;
+class CampScreenShotCapture;
+class FriendDTO;
+class ItemDTO;
+class LoginDTO;
+class MasterProxy;
+class MultiTapPreventionButton;
+class PopUpManager;
+class PushNotificationMasterDTO;
+class CampSetupObjectDTO;
+struct CampObjectData;
+class CampShopBuyDTO;
+class CampObjectReceiveDTO;
+struct CampObjectReceiveDataDTO;
+struct CampObjectLevelupCompDTO;
+struct CampObjectLevelupVO;
+using CampObjectLevelupDTO = CampObjectLevelupVO;
+class RoomObjectMasterDTO;
+
+/// The room game's scene: the player's own room (`Camp`) or a visit to another's (`OtherCamp`), told apart by the
+/// layout's `is_visiter`. It starts the room, keeps what all its parts share, queues the saves of the own room, and
+/// leads out of it. What passes from one room scene to the next (the room to show, the visits) is kept by CampProxy.
+class CampManager : public UISceneBase {
+  COMPONENT(CampManager, UISceneBase);
+
+ public:
+  using SaveExecSeq = CampSaveQueue::State;
+
+  bool IsVisiter() const { return m_IsVisiter; }
+  /// The rooms of the player whose room is shown, as the server sent them when the scene started; none before.
+  const Shared<CampDTO>& Camp() const { return m_Camp; }
+  /// The room shown, counted from 1.
+  int RoomIndex() const { return m_RoomIndex; }
+  int GoldNum() const { return m_GoldNum; }
+  void SetGoldNum(int value) { m_GoldNum = value; }
+  int PulseGemNum() const { return m_PulseGemNum; }
+  void SetPulseGemNum(int value) { m_PulseGemNum = value; }
+  int RoomObjectSetLimit() const { return m_RoomObjectSetLimit; }
+  void SetRoomObjectSetLimit(int value) { m_RoomObjectSetLimit = value; }
+  bool IsDialogOpen() const { return m_IsDialogOpen; }
+  void SetIsDialogOpen(bool value) { m_IsDialogOpen = value; }
+  const std::string& ReservationCostumeCode() const { return m_Characters->ReservationCostumeCode(); }
+  const std::vector<Shared<ItemDTO>>& ItemDTOs() const { return m_ItemDTOs; }
+  bool IsSetupEnd() const { return m_SetupEnd; }
+  bool IsLoaded() const { return m_IsLoaded; }
+  void SetIsLoaded(bool value) { m_IsLoaded = value; }
+  bool IsTutorial() { return IsDuringTutorial(); }
+  CampProxy& GetCampProxy();
+  MasterProxy& GetMasterProxy();
+  const Shared<LoginDTO>& LoginDTO() const { return m_loginDTO; }
+  /// Every room object row, by code.
+  const std::map<std::string, Shared<RoomObjectMasterDTO>>& CampObjectDictionary() const {
+    return m_CampObjectDictionary;
+  }
+  Ref<CampCameraManager> CameraManager() const { return m_CampCameraManager; }
+  Ref<CampFieldManager> FieldManager() const { return m_CampFieldManager; }
+  Ref<CampCanvasManager> CanvasManager() const { return m_CampCanvasManager; }
+  Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
+  Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
+  Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
+  Ref<CampShop> Shop() const { return m_Shop; }
+  Ref<CampThumbnails> Thumbnails() const { return m_Thumbnails; }
+  /// Whether the icon pack of that object category (main category × 100 + sub-category) is open.
+  bool IsObjectIconLoaded(const std::string& categoryKey) const {
+    const auto loaded = m_ObjectIconLoadState.find(categoryKey);
+    return loaded != m_ObjectIconLoadState.end() && loaded->second;
+  }
+  Ref<CampCharacters> Characters() const { return m_Characters; }
+  CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
+  // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
+  void SetTutorialGiftPresentTargetSelect(bool value) { m_Tutorial->SetGiftTargetChosen(value); }
+  void SetTutorialGiftPresented(bool value) { m_Tutorial->SetGiftGiven(value); }
+  void SetTutorialCharaAction(bool value) { m_Tutorial->SetReactionSeen(value); }
+  int TutorialObjectSet() const { return m_Tutorial->ObjectSet(); }
+  // The room's pages of tips, which the lesson keeps.
+  void CreateTipsImage(const std::vector<CampTutorial::TipsData>& tips, Action<> callback) {
+    m_Tutorial->CreateTipsImage(tips, std::move(callback));
+  }
+  Task SetupTips(std::string code) { return m_Tutorial->SetupTips(std::move(code)); }
+
+  void SetTapMaskCanvas(bool state);
+
+  // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
+  /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
+  void SaveCampData(Action<> callback);
+  // Holds on the countdown.
+  void SetSaveWaitOrder() { m_SaveQueue.Hold(); }
+  void RemoveSaveWaitOrder() { m_SaveQueue.Release(); }
+  SaveExecSeq SaveExecState() const { return m_SaveQueue.GetState(); }
+
+  void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
+  /// With an empty title, the dialog without a title band.
+  void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
+  void FadeInCamp(Action<> func);
+  void FadeOutCamp(Action<> func);
+  /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
+  void Return(bool force);
+  /// Lets the header's back and menu buttons be tapped, or not.
+  void SetHeaderActivity(bool active);
+  /// Shows or hides the header, with the interface's switch.
+  Action<bool> HeaderSwitch();
+  /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
+  void HeaderMultitapPrevention(bool enable);
+
+  // The requests of the placed objects (CampProduction), by the names that the room's checks know.
+  void RequestCampObjectLevelup(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
+                                int objectId, Action<int> success, Action<> failure) {
+    m_Production->RequestCampObjectLevelup(code, notification, objectId, std::move(success), std::move(failure));
+  }
+  void RequestCampObjectLevelupCancel(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
+                                      int objectId, int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
+                                      Action<> failure) {
+    m_Production->RequestCampObjectLevelupCancel(code, notification, objectId, maxTime, std::move(success),
+                                                 std::move(failure));
+  }
+  void RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
+                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
+    m_Production->RequestCampObjectLevelupComplete(objectId, forceFinish, std::move(success), std::move(failure));
+  }
+  void RequestSetCollectObject(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
+                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success,
+                               Action<> failure) {
+    m_Production->RequestSetCollectObject(code, notification, objectId, maxTime, std::move(success),
+                                          std::move(failure));
+  }
+  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure) {
+    m_Production->RequestRemoveCollectObject(code, objectId, std::move(success), std::move(failure));
+  }
+
+  /// The login user's funds, shown; nothing on a visit.
+  void UpdateUserFundInformation();
+  /// Reloads the funds from the login user without showing them.
+  void UpdateUserFund();
+  /// Stores and shows the funds, and writes the gold into the login user.
+  void UpdateFundInfomation(int gold, int gems);
+
+  // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
+  /// Saves the shown room, then shows that one.
+  void SwitchMySpace(int roomIndex);
+  // The operations on the rooms (CampRooms), by the names that the room's checks know.
+  void RequestCreateNewCamp(int roomIndex, Action<> callback) {
+    m_Rooms->RequestCreateNewCamp(roomIndex, std::move(callback));
+  }
+  void RequestChangeMainCamp(int roomIndex, Action<> callback) {
+    m_Rooms->RequestChangeMainCamp(roomIndex, std::move(callback));
+  }
+  void RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+    m_Rooms->RequestCopyCamp(rooms, moveSetupObjects, std::move(callback));
+  }
+  void RequestResetCamp(int roomIndex, Action<> callback) { m_Rooms->RequestResetCamp(roomIndex, std::move(callback)); }
+  void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+    m_Rooms->RequestChangeCampSetting(roomIndex, std::move(success), std::move(failure));
+  }
+  // Visits, which the visitor's menus and the room lists start.
+  void VisitFriends(const std::string& displayCode) { m_Visit->VisitFriends(displayCode); }
+  void VisitRandom() { m_Visit->VisitRandom(); }
+  /// What the room tells and does for its visits and likes.
+  CampVisit::Room VisitRoom();
+  /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;
+  /// then runs `then`.
+  void LeaveOwnRoom(Action<> then);
+  /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
+  /// written.
+  void ShareScreenShot();
+  /// Asks the server whether the picture may be posted, shows its objection if it has one, and then finishes.
+  Task ConfirmShare(Action<> finish);
+
+  // The room's characters (CampCharacters).
+  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func) {
+    m_Characters->CostumeChange(figure, costumeDetailCode, std::move(func));
+  }
+  void UpdateMotionDatas(Action<> func) { m_Characters->UpdateMotionDatas(std::move(func)); }
+  /// What the room tells and does for its characters, its figures, and its camera.
+  CampCharacters::Room CharactersRoom();
+  CampChibiCharaManager::Room FiguresRoom();
+  CampCameraManager::Room CameraRoom();
+  /// What the room's objects tell and do for the field.
+  CampFieldManager::Objects FieldObjects();
+  /// What the room tells and does for its objects.
+  CampObjectManager::Room ObjectsRoom();
+  void LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback);
+  /// Downloads the packs named (once each) and opens them in the scene's binder.
+  Task LoadPacks(std::vector<std::string> names, Action<> done = {});
+  /// A download that the player cancels leaves the task waiting: the room cannot stand without its packs.
+  Task DownloadPacks(PackPaths packs);
+
+ protected:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+  Task Prepare() override;
+  void SceneIn() override;
+  void SceneOut() override;
+  void OnChangeSceneByMenu(Action<> onFinish) override;
+  Task PlayTutorialSequence() override;
+  Task PlayFirstTimeSequence() override;
+
+  // The object records, funds, layout load and room pictures of the start-up.
+  void CreateCampObjcetData();
+  Task CreateCampShopContentObjectData();
+  /// Keeps the gift items, and gives the packs of their pictures.
+  PackPaths CreateCampItemContentData(const Shared<ItemsDTO>& items);
+  Task LoadCampData();
+
+ public:
+  /// What the room's menus are handed to show the rooms' pictures.
+  RoomPictureOf PictureOfRoom() { return m_Thumbnails->PictureOfRoom(); }
+  RoomPictureFrom PictureOfText() { return m_Thumbnails->PictureOfText(); }
+
+ private:
+  void OnStart() override;
+  void CreateBG(const Shared<CampParamDTO>& param, Action<> func);
+  void CreateFound(const Shared<CampParamDTO>& param, Action<> func);
+  void CreateAreas(const Shared<CampParamDTO>& param, Action<> func);
+  void CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func);
+  /// Keeps the loading view up until the room is ready.
+  Task Initialize(LoadingViewHold loading);
+  void OnReady();
+  /// What the room tells and does for its shop.
+  CampShop::Room ShopRoom();
+  /// What the room tells and does for its works.
+  CampProduction::Room ProductionRoom();
+  /// What the room tells and does for its lesson.
+  CampTutorial::Room TutorialRoom();
+  void CollectDownloadAssetBundels();
+  /// Fetches the lists' icon packs and starts opening them.
+  Task LoadObjectIcons();
+  /// Gives the highest room index that the player's rank opens.
+  int UnlockRooms();
+  void RunSave();
+  Task Save();
+  /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
+  Task SendRoom(Action<> sent);
+  /// The lesson's save, which the queue does not make.
+  Task SaveLessonRoom();
+  void OnSaved();
+  void UpdateStatusUpObjects();
+  void BindViewEvents();
+
+  // Set by the scene's layout.
+  bool m_IsVisiter = false;
+  Shared<CampDTO> m_Camp;
+  int m_RoomIndex = 0;
+  Ref<CampCameraManager> m_CampCameraManager;
+  Ref<CampFieldManager> m_CampFieldManager;
+  Ref<CampCanvasManager> m_CampCanvasManager;
+  Ref<CampObjectManager> m_CampObjectManager;
+  Ref<tunora::PopUpManager> m_PopupManager;
+  Ref<CampThumbnails> m_Thumbnails;
+  Ref<CampVisit> m_Visit;
+  Ref<CampTutorial> m_Tutorial;
+  Ref<CampProduction> m_Production;
+  Ref<CampShop> m_Shop;
+  Ref<CampRooms> m_Rooms;
+  Ref<CampScreenShotCapture> m_screenShotCapture;
+
+  Shared<tunora::LoginDTO> m_loginDTO;
+  std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
+  int m_GoldNum = 0;
+  int m_PulseGemNum = 0;
+  int m_RoomObjectSetLimit = 0;
+  bool m_SetupEnd = false;
+  bool m_IsDialogOpen = false;
+  bool m_IsLoaded = false;
+  std::vector<Shared<ItemDTO>> m_ItemDTOs;
+  Ref<CampChibiCharaManager> m_CampChibicharaManager;
+  Ref<CampCharacters> m_Characters;
+  /// By object category key: whether its icon pack is open.
+  std::map<std::string, bool> m_ObjectIconLoadState;
+  std::vector<std::string> m_PreLoadAssetBundleList;
+  CampSaveQueue m_SaveQueue;
+  double m_SceneLoadedAt = 0;
+  Ref<MultiTapPreventionButton> m_MenuButton;
+  Ref<MultiTapPreventionButton> m_BuyButton;
+  /// Covers the room from the save before a way out until the scene goes.
+  LoadingViewHold m_LeavingLoading;
+};
+
+}  // namespace tunora

@@ -1,0 +1,114 @@
+#include "screens/room/scene/camp_rooms.h"
+
+#include "proxies/room/camp_proxy.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/camp_param_dto.h"
+#include "records/room/room_object_master_dto.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/common/camp_refusal.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/scene/camp_thumbnails.h"
+#include "screens/room/world/camp_object.h"
+#include "screens/room/world/camp_object_manager.h"
+
+namespace tunora {
+
+DESCRIBE(CampRooms) {}
+
+void CampRooms::RequestCreateNewCamp(int roomIndex, Action<> callback) {
+  StartTask(SendCreateNewCamp(roomIndex, std::move(callback)));
+}
+
+Task CampRooms::SendCreateNewCamp(int roomIndex, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
+  const std::string picture = m_room.thumbnails->BuiltInText(0);
+  if (!co_await GetProxy<CampProxy>().RequestCreateNewCampData(roomIndex, picture)) co_return;
+  m_room.thumbnails->Keep(roomIndex, picture);
+  loading.Release();
+  if (callback) callback();
+}
+
+void CampRooms::RequestChangeMainCamp(int roomIndex, Action<> callback) {
+  StartTask(SendChangeMainCamp(roomIndex, std::move(callback)));
+}
+
+Task CampRooms::SendChangeMainCamp(int roomIndex, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
+  if (!co_await GetProxy<CampProxy>().RequestChangeMainCamp(roomIndex)) co_return;
+  loading.Release();
+  if (callback) callback();
+}
+
+void CampRooms::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+  StartTask(SendCopyCamp(rooms, moveSetupObjects, std::move(callback)));
+}
+
+Task CampRooms::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto [from, to] = rooms;
+  const std::string picture = m_room.thumbnails->TextOf(from);
+  if (!co_await GetProxy<CampProxy>().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
+  m_room.thumbnails->Keep(to, picture);
+  if (moveSetupObjects) {
+    for (const Ref<CampObject>& object : m_room.objects->GetAllCampObject(true)) {
+      const std::string& code = object->ObjectData()->master_code;
+      if (const auto setup = m_room.camp->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
+      if (const auto owned = m_room.camp->GetCampPossessionObjectDTO(code)) {
+        owned->SetRoomObjectUseQuantity(from, 0);
+        owned->SetRoomObjectUseQuantity(to, 1);
+      }
+      m_room.objects->ReceiptObject(false, false, false, true, object, {});
+    }
+  }
+  // The view stays up until the save has run, after the menu's callback.
+  m_room.save(Bind(this, [callback, loaded = std::move(loading).AsCallback()] {
+    if (callback) callback();
+    loaded();
+  }));
+}
+
+void CampRooms::RequestResetCamp(int roomIndex, Action<> callback) {
+  StartTask(SendResetCamp(roomIndex, std::move(callback)));
+}
+
+Task CampRooms::SendResetCamp(int roomIndex, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
+  const std::string picture = m_room.thumbnails->BuiltInText(1);
+  if (!co_await GetProxy<CampProxy>().RequestResetCampData(roomIndex, picture)) co_return;
+  m_room.thumbnails->Keep(roomIndex, picture);
+  std::vector<std::string> emptied;
+  for (const auto& [code, owned] : m_room.camp->PossessionObjectDictionary) {
+    if (!owned || owned->RoomObjectUseStatus() < 1) continue;
+    if (!owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
+    if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) < 1) continue;
+    emptied.push_back(code);
+    if (const auto data = m_room.objects->GetCampObjectData(code))
+      m_room.objects->ObjectQuantityUpdate(data, 0, -1, nullptr);
+  }
+  for (const std::string& code : emptied) {
+    m_room.camp->SetupObjectDictionary.erase(code);
+    if (const auto owned = m_room.camp->GetCampPossessionObjectDTO(code)) owned->SetRoomObjectUseQuantity(roomIndex, 0);
+  }
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu()) {
+    menu->UpdateContent(nullptr);
+    menu->UpdateContent();
+  }
+  loading.Release();
+  if (callback) callback();
+}
+
+void CampRooms::RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+  StartTask(ChangeCampSetting(roomIndex, std::move(success), std::move(failure)));
+}
+
+Task CampRooms::ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+  const Shared<CampParamDTO> room = m_room.camp->GetCampParam(roomIndex);
+  if (!room) co_return;
+  const auto objection = co_await GetProxy<CampProxy>().RequestChangeCampSetting(
+      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading(this, {}, std::move(failure)));
+  if (objection && success) success(*objection);
+}
+
+}  // namespace tunora

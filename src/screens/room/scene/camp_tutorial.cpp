@@ -1,0 +1,282 @@
+#include "screens/room/scene/camp_tutorial.h"
+
+#include "engine/core/frame_loop.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/texture.h"
+#include "scenes/tutorial/tutorial_guide.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/menus/camp_object_content.h"
+#include "screens/room/menus/camp_object_info.h"
+#include "screens/room/menus/camp_shop_menu_popup.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/menus/camp_shop_purchase_result.h"
+#include "screens/room/menus/camp_tips.h"
+#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/camp_object_control_menu.h"
+
+namespace tunora {
+namespace {
+
+using Cursor = TutorialGuide::Cursor;
+using enum TutorialStatuses;
+
+constexpr double SHORT_WAIT = 0.5;  // seconds
+constexpr float MODAL_FADE = 0.2f;  // seconds
+/// The object that the lesson buys.
+constexpr char TUTORIAL_OBJECT[] = "room_13_111130_00";
+/// From the middle of the menu's character button to the tip of the pointer.
+constexpr Vec2 CHARACTER_CURSOR_OFFSET{50, 20};
+
+/// The open wait: ten frames at the target rate.
+double OpenWait() { return 10.0 / std::max(FrameLoop::TargetRate(), 1); }
+
+/// The node of `copy` in the place that `original` has among the children of `base`, of which `copy` is a clone.
+Ref<GameObject> InCopy(const GameObject& base, const Ref<GameObject>& original, const GameObject& copy) {
+  for (int i = 0; i < base.ChildCount() && i < copy.ChildCount(); ++i)
+    if (original == &base.Child(i)) return &copy.Child(i);
+  return nullptr;
+}
+
+template <class T>
+Ref<GameObject> ObjectOf(const Ref<T>& component) {
+  return component ? Ref<GameObject>(&component->Owner()) : nullptr;
+}
+
+}  // namespace
+
+DESCRIBE(CampTutorial) {}
+
+void CampTutorial::Begin() {
+  if (const auto bar = m_room.canvas->ObjectControlMenu()) bar->InitTutorialCommand();
+  CollectTargets();
+  if (const TutorialStatuses status = m_room.status();
+      status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent) {
+    if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
+      menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_MAIN);
+  }
+}
+
+// The targets, by the names that the lesson uses: the buttons that the parts bind in their layouts.
+void CampTutorial::CollectTargets() {
+  auto& targets = m_Targets;
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu()) {
+    targets["Shop"] = menu->ShopButton();
+    targets["Gift"] = menu->GiftButton();
+  }
+  if (const Ref<CampObjectControlMenu> bar = m_room.canvas->ObjectControlMenu())
+    targets["SetObject"] = bar->SetCommand();
+  if (const Ref<CampShopMenuPopup> shop = m_room.shop ? m_room.shop() : nullptr) {
+    // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
+    targets["BuyObject"] = nullptr;
+    for (const auto& card : shop->GetComponentsInChildren<CampObjectContent>(Search::ActiveOnly)) {
+      if (card->ObjectData() && card->ObjectData()->master_code == TUTORIAL_OBJECT && card->GetBuyButton())
+        targets["BuyObject"] = &card->GetBuyButton()->Owner();
+    }
+    const Ref<CampShopPurchaseCheck> check = shop->CampShopPurchaseCheck();
+    targets["BuyButton"] = check && !check->TypeButtons().empty() ? check->TypeButtons()[0] : nullptr;
+    const Ref<CampShopPurchaseResult> result = shop->CampShopPurchaseResult();
+    targets["CloseButton"] = result ? result->CloseButton() : nullptr;
+  }
+  if (const Ref<CampObjectInfo> info = m_room.objectInfo ? m_room.objectInfo() : nullptr)
+    targets["Try"] = ObjectOf(info->TryButton());
+  if (const Ref<CampGiftMenu> gifts = m_room.gifts ? m_room.gifts() : nullptr) {
+    // A gift's row is there only while the player has a gift.
+    const Ref<CampGiftSelectMenu> list = gifts->SelectPopUp();
+    targets["GiftItem"] = list && !list->GiftContents().empty() && list->GiftContents()[0]
+                              ? list->GiftContents()[0]->GiveButton()
+                              : nullptr;
+    targets["GiftPresent"] = gifts->GiftCheckPopUp() ? gifts->GiftCheckPopUp()->GiveButton() : nullptr;
+    targets["GiftRewardOK"] = gifts->GiftResultPopUp() ? gifts->GiftResultPopUp()->OkButton() : nullptr;
+  }
+  targets["Header"] = m_room.headerMenu ? m_room.headerMenu() : nullptr;
+}
+
+Ref<GameObject> CampTutorial::Target(const std::string& name) {
+  // The shop's rows and the gift's rows are made when their lists fill, which may be after the room's start.
+  if (const auto found = m_Targets.find(name); found == m_Targets.end() || !found->second) CollectTargets();
+  const auto found = m_Targets.find(name);
+  return found == m_Targets.end() ? nullptr : found->second;
+}
+
+Task CampTutorial::IndicateTarget(std::string name, int cursor) {
+  const Ref<GameObject> target = Target(name);
+  if (target) {
+    if (const auto button = target->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
+  }
+  co_await m_room.guide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
+}
+
+Task CampTutorial::Play() {
+  const auto guide = m_room.guide ? m_room.guide() : nullptr;
+  if (!guide) co_return;
+  guide->Show();
+  const double openWait = OpenWait();
+
+  if (m_room.status() < RoomObjectPut) {
+    co_await guide->RequestShowTips(TutorialGuide::Tips::MySpace);
+    guide->SetCameraParam(m_room.camera->GetCameraSize());
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("Shop", static_cast<int>(Cursor::TopLeft));
+    guide->ResetCameraParam();
+    co_await Seconds{0.2};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("BuyObject", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("Try", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{SHORT_WAIT};
+    co_await SetObject();
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("BuyButton", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("CloseButton", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{SHORT_WAIT};
+    co_await Save();
+  }
+
+  const TutorialStatuses status = m_room.status();
+  if (status == CharaGiftPresent) {
+    // The server has had the gift already, when the game stopped after it: there is none left to give, and the
+    // lesson goes on from the gift's end.
+    co_await Seconds{SHORT_WAIT};
+    if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
+    if (m_room.status() != CharaRankUpItemUse) co_return;
+    co_await Seconds{SHORT_WAIT};
+  } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
+    co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
+    guide->SetCameraParam(m_room.camera->GetCameraSize());
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
+    guide->ResetCameraParam();
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("GiftItem", static_cast<int>(Cursor::BottomRight));
+    m_room.camera->SetRayCastBorder(1);
+    co_await Seconds{SHORT_WAIT};
+    while (!m_GiftTargetChosen) co_await NextFrame{};
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("GiftPresent", static_cast<int>(Cursor::BottomRight));
+    while (!m_GiftGiven) co_await NextFrame{};
+    const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_room.login);
+    if (!rewards) co_return;
+    m_room.giftReceived(*rewards);
+    while (!m_ReactionSeen) co_await NextFrame{};
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("GiftRewardOK", static_cast<int>(Cursor::BottomRight));
+    if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
+    m_room.camera->SetRayCastBorder(0);
+    if (m_room.status() != CharaRankUpItemUse) co_return;
+    co_await Seconds{SHORT_WAIT};
+  } else if (status == CharaRankUpItemUse) {
+    co_await Seconds{SHORT_WAIT};
+  } else {
+    co_return;
+  }
+
+  co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank1);
+  co_await Seconds{SHORT_WAIT};
+  co_await guide->RequestShowIndicator(Target("Header"), {.cursor = Cursor::BottomLeft});
+  co_await m_room.untilMenuStands();
+  co_await Seconds{SHORT_WAIT};
+  // From above on its right, where the pointer leaves the button's name in sight.
+  co_await guide->RequestShowIndicator(m_room.characterButton(),
+                                       {.cursor = Cursor::TopRight, .cursorOffset = CHARACTER_CURSOR_OFFSET});
+}
+
+/// The set: the player moves the object where it fits and taps set, through a see-through copy of the button that
+/// lets the real one show whether the cells are free; on taken cells the copy comes back until the object is set.
+Task CampTutorial::SetObject() {
+  const auto guide = m_room.guide();
+  guide->SetCameraParam(m_room.camera->GetCameraSize());
+  m_room.camera->SetRayCastBorder(1);
+  const Ref<GameObject> base = Target("SetObject");
+  if (!base || !base->Parent() || !base->Parent()->Parent()) {
+    m_room.camera->SetRayCastBorder(0);
+    co_return;
+  }
+  const Ref<GameObject> holder = base->Parent()->Parent();
+  const Ref<GameObject> cover = m_room.canvas->ObjectControlMenu()->SetCommandCover();
+  const auto seeThrough = [holder, base, cover](const Ref<GameObject>& copy) {
+    copy->SetParent(holder);
+    for (const auto& image : copy->GetComponentsInChildren<Image>(Search::IncludeInactive)) image->SetAlpha(0);
+    if (const auto disabled = InCopy(*base, cover, *copy)) disabled->SetActive(false);
+    return copy;
+  };
+  const Ref<GameObject> spare = seeThrough(base->Clone(holder));
+  spare->SetActive(false);
+  if (const auto button = base->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
+  co_await Seconds{SHORT_WAIT};
+
+  const Color modal = guide->GetModalColor();
+  guide->SetModalColor(Color(0, 0, 0, 0));
+  guide->FadeOutModal(MODAL_FADE);
+  for (;;) {
+    const Ref<GameObject> target = spare->Clone(holder);
+    target->SetActive(true);
+    co_await guide->RequestShowComplianceIndicator(
+        base, target, nullptr, {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false}, m_room.controlObject);
+    if (m_ObjectSet == 1) break;
+    m_ObjectSet = 0;
+    co_await NextFrame{};
+  }
+  spare->Destroy();
+  guide->SetModalColor(modal);
+  guide->ResetCameraParam();
+  m_room.camera->SetRayCastBorder(0);
+}
+
+/// The lesson's own save, as the save queue keeps nothing during the tutorial: the step, then the room with its
+/// picture.
+Task CampTutorial::Save() {
+  const LoadingViewHold loading = HoldLoadingView();
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
+    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
+  if (!co_await m_room.guide()->RequestUpdateRoomObject()) co_return;
+  co_await m_room.saveRoom();
+}
+
+// Tips pictures
+
+void CampTutorial::CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback) {
+  if (!m_Tips) m_Tips = std::make_shared<CampTips::Table>();
+  size_t count = 0;
+  for (const TipsData& entry : tips) count += entry.textureImage.size();
+  // Nothing to load is all loaded.
+  if (count == 0) {
+    for (const TipsData& entry : tips) (*m_Tips)[entry.code];
+    if (callback) callback();
+    return;
+  }
+  const auto remaining = std::make_shared<size_t>(count);
+  for (const TipsData& entry : tips) {
+    (*m_Tips)[entry.code] = {};
+    for (const std::string& name : entry.textureImage) {
+      LoadAssetAsync<Texture>(name, [this, code = entry.code, remaining, callback](const Shared<Texture>& texture) {
+        if (texture) (*m_Tips)[code].push_back(texture);
+        if (--*remaining == 0 && callback) callback();
+      });
+    }
+  }
+}
+
+Task CampTutorial::SetupTips(std::string code) {
+  const Ref<CampTips> popup = m_room.tips ? m_room.tips() : nullptr;
+  if (!m_Tips || m_Tips->empty() || !popup) co_return;
+  // Without a picture of its own there would be nothing to tap through, and no end.
+  if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
+  bool ended = false;
+  popup->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
+    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS);
+  while (!ended) co_await NextFrame{};
+}
+
+}  // namespace tunora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "screens/room/common/camp_object_data.h"
+
+namespace tunora {
+
+class CampDTO;
+class CampShopBuyDTO;
+
+/// The room's records of objects: the catalogue of the player's objects and the shop's, the numbers that the placed
+/// objects take, and the counts that purchases, sets and put-aways change.
+class CampObjectRecords {
+ public:
+  /// The rooms' record, whose possessions follow the counts, and the room shown (from 1), whose use they count.
+  void SetRoom(Shared<CampDTO> camp, int roomIndex) {
+    m_camp = std::move(camp);
+    m_roomIndex = roomIndex;
+  }
+
+  // The catalogues. A code is added once; the first record stays.
+  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data);
+  Shared<CampObjectData> GetCampObjectData(const std::string& code) const;
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const;
+  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data);
+  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const;
+  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const;
+  /// 1 marks a favourite, 0 a recommendation.
+  void UpdateCampShopObjectData(const std::string& key, int statusType);
+
+  // The numbers of the placed objects.
+  /// The least that no placed object has; nothing is taken yet.
+  int IssueObjectID() const;
+  void RegistrationObjectID(int id);
+  void RemoveObjectID(int id);
+  bool HasObjectID(int id) const;
+
+  /// After a purchase: the counts from the answer, then as ObjectQuantityUpdate.
+  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy);
+  /// Adds to the owned and bought counts and, but for floors and wallpapers, to the count in use in the shown room,
+  /// both in the record and in the room record's possession, which a first piece makes.
+  void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
+                            const Shared<CampShopBuyDTO>& shop_dto);
+  /// The record of a floor or wallpaper is marked in use in a room, or no more.
+  void UpdateUsedWallContent(const std::string& code, bool isUse);
+
+ private:
+  std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
+  std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
+  std::vector<int> m_ObjectIDList;
+  Shared<CampDTO> m_camp;
+  int m_roomIndex = 0;
+};
+
+}  // namespace tunora
