@@ -92,10 +92,10 @@ void BasePage::DeleteAssetsBinder(const std::string& key, Action<> done) {
   AddAssetsBinderWait(key, nullptr, std::move(done));
 }
 
-void BasePage::FadeIn(Action<> onFinish) { Fade()->StartBgFade(Fade::TYPE::IN, FADE_SECONDS, 0, std::move(onFinish)); }
+void BasePage::FadeIn() { StartBgFade(true, {}); }
 
-void BasePage::FadeOut(Action<> onFinish) {
-  Fade()->StartBgFade(Fade::TYPE::OUT, FADE_SECONDS, 0, std::move(onFinish));
+void BasePage::StartBgFade(bool isIn, Action<> onFinish) {
+  Fade()->StartBgFade(isIn ? Fade::TYPE::IN : Fade::TYPE::OUT, FADE_SECONDS, 0, std::move(onFinish));
 }
 
 bool BasePage::IsBgmPlaying() { return SoundPlayer()->IsBgmPlaying(); }

@@ -81,15 +81,15 @@ class BasePage : public BaseView, public IViewEventListener {
 
   Ref<BasePage> GetRootPage();
   /// From and to black, in 0.2 s. A fade that another takes the place of is over; the answer fails when the fade is
-  /// refused, as the game leaves. A task awaits the answer; the callback is for the room, which hands its fades on.
-  void FadeIn(Action<> onFinish = {});
-  void FadeOut(Action<> onFinish = {});
+  /// refused, as the game leaves. A task awaits the answer; FadeIn alone uncovers a screen that waits for nothing.
+  void FadeIn();
   Answer<> RequestFadeIn();
   Answer<> RequestFadeOut();
   bool IsBgmPlaying();
 
  private:
   Task CallSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene);
+  void StartBgFade(bool isIn, Action<> onFinish);
   template <class... Args, class... Parameters>
   void AddDeclaredHandler(const ViewEvent<Args...>& event, std::function<void(Parameters...)> handler) {
     static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),

@@ -55,13 +55,13 @@ Answer<> BasePage::RequestKeptBinder(const std::string& key, const PackPaths& pa
 
 Answer<> BasePage::RequestFadeIn() {
   Answer<> faded;
-  FadeIn(Bind(this, faded.Setter()));
+  StartBgFade(true, Bind(this, faded.Setter()));
   return faded;
 }
 
 Answer<> BasePage::RequestFadeOut() {
   Answer<> faded;
-  FadeOut(Bind(this, faded.Setter()));
+  StartBgFade(false, Bind(this, faded.Setter()));
   return faded;
 }
 
