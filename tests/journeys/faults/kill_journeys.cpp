@@ -47,8 +47,8 @@
 /// The game is killed, as by the system or a flat battery, at random frames of the first download, of an update of
 /// the masters, of a play, of a purchase, of a gacha draw and of a card's level-up, and at the moments that random
 /// frames rarely meet: the store's payment and its question. Every restart must reach the home screen as the same
-/// player, and the server's books must show nothing paid or granted twice. The moments of each world lie in its own
-/// folder, and those that spend gems in gem_kill_journeys.cpp. See kill_rig.h for a long run.
+/// player, and the server's books must show nothing paid or granted twice. The moments of each world alone lie in its
+/// own folder. See kill_rig.h for a long run.
 namespace tunora::journey {
 namespace {
 
@@ -57,18 +57,24 @@ constexpr int EASY_SONG_GOLD = 500;
 constexpr char DRAW_TICKET[] = "TICKET_001";
 
 enum class Moment { FirstDownload, MasterUpdate, Play, Purchase, Draw, LevelUp };
-constexpr int MOMENT_COUNT = static_cast<int>(Moment::LevelUp) + 1;
+struct MomentName {
+  Moment moment;
+  const char* name;
+};
+/// Every moment, each once, in the order in which their draws of frames and their masters' changes are given out.
+constexpr std::array MOMENTS{MomentName{Moment::FirstDownload, "first download"},
+                             MomentName{Moment::MasterUpdate, "master update"},
+                             MomentName{Moment::Play, "play"},
+                             MomentName{Moment::Purchase, "purchase"},
+                             MomentName{Moment::Draw, "gacha draw"},
+                             MomentName{Moment::LevelUp, "level-up"}};
+constexpr int MOMENT_COUNT = static_cast<int>(MOMENTS.size());
 
-constexpr const char* NameOf(Moment moment) {
-  switch (moment) {
-    case Moment::FirstDownload: return "first download";
-    case Moment::MasterUpdate: return "master update";
-    case Moment::Play: return "play";
-    case Moment::Purchase: return "purchase";
-    case Moment::Draw: return "gacha draw";
-    case Moment::LevelUp: return "level-up";
-  }
-  return "";
+/// The moment's place among MOMENTS; a moment left out of them does not compile where it is asked for as a constant.
+constexpr size_t IndexOf(Moment moment) {
+  const auto found = std::ranges::find(MOMENTS, moment, &MomentName::moment);
+  if (found == MOMENTS.end()) throw std::logic_error("a moment without its name");
+  return static_cast<size_t>(found - MOMENTS.begin());
 }
 /// Each of these moments' kills in CI, and where their draws of frames begin.
 constexpr int MOMENT_KILLS = 1;
@@ -196,7 +202,7 @@ class MomentJourney : public KillJourney {
 
   /// Kills the game at random frames of one moment and checks every restart and the server's books.
   void KillAtRandomFramesOf(const Moment moment) {
-    const auto index = static_cast<size_t>(moment);
+    const size_t index = IndexOf(moment);
     struct Before {
       std::optional<Identity> identity;
       int players = 0;
@@ -244,7 +250,7 @@ class MomentJourney : public KillJourney {
       EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
           << "a level-up was paid twice, or not given";
     };
-    KillAtRandomFramesOf(KilledMoment{.name = NameOf(moment),
+    KillAtRandomFramesOf(KilledMoment{.name = MOMENTS[index].name,
                                       .setUp = setUp,
                                       .prepare = [moment](Player& player) { Prepare(player, moment); },
                                       .live = [moment](Player& player) { Live(player, moment); },
@@ -253,9 +259,10 @@ class MomentJourney : public KillJourney {
   }
 };
 
-#define KILL_TEST(name, moment)                                                            \
-  GTEST_TEST_(kills, name, MomentJourney, ::testing::internal::GetTypeId<KillJourney>()) { \
-    KillAtRandomFramesOf(moment);                                                          \
+#define KILL_TEST(name, moment)                      \
+  KILL_JOURNEY(name, MomentJourney) {                \
+    static_assert(IndexOf(moment) < MOMENTS.size()); \
+    KillAtRandomFramesOf(moment);                    \
   }
 // One test a moment, so that they run side by side.
 KILL_TEST(a_kill_in_the_first_download_restarts_as_one_new_player_paid_nothing, Moment::FirstDownload)

@@ -25,6 +25,16 @@ Identity IdentityAtHome() {
           .ordered = ledger.orderCount};
 }
 
+JsonObject Gems(local::Player& player) {
+  const local::UserState& user = player.State<local::UserState>();
+  return {{"free", user.freeGems}, {"paid", user.paidGems}};
+}
+
+void SetGems(local::Player& player, int freeGems, int paidGems) {
+  player.State<local::UserState>().freeGems = freeGems;
+  player.State<local::UserState>().paidGems = paidGems;
+}
+
 Identity Restart(Player& player) {
   ReachHome(player);
   if (ReadStoreLedger().owned.empty()) return IdentityAtHome();
@@ -72,6 +82,22 @@ Identity KillJourney::NewPlayer(const std::string& device) {
   return Play({.device = device}, [](Player& player) {
     ReachHome(player);
     return IdentityAtHome();
+  });
+}
+
+std::function<Identity(const std::string&)> KillJourney::Given(Action<local::Player&> give) {
+  return [this, give](const std::string& device) {
+    const Identity identity = NewPlayer(device);
+    if (give) WithAccount(identity.uniqueId, give);
+    return identity;
+  };
+}
+
+std::function<Identity(const std::string&)> KillJourney::WithGems(int freeGems, int paidGems,
+                                                                  Action<local::Player&> more) {
+  return Given([freeGems, paidGems, more](local::Player& player) {
+    SetGems(player, freeGems, paidGems);
+    if (more) more(player);
   });
 }
 

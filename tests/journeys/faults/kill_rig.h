@@ -55,6 +55,13 @@ struct KillPoint {
 /// and the moment's own `salt`, so that moments killed side by side do not fall on the same frames.
 std::vector<KillPoint> DrawKills(int length, int defaultKills, uint32_t salt);
 
+/// What a player is given for a moment that pays `price` once: enough for a second payment and some over, so that a
+/// moment paid twice shows in the books rather than being refused for want of funds.
+constexpr int ForTwoPayments(int price) { return 2 * price + price / 5 + 1; }
+/// The player's gems on the server, free and paid.
+JsonObject Gems(local::Player& player);
+void SetGems(local::Player& player, int freeGems, int paidGems);
+
 /// A moment played on a device of its own, from where `prepare` leaves the game to where `live` ends.
 struct KilledMoment {
   std::string name;
@@ -88,9 +95,9 @@ struct PaidMoment {
 
 /// The fixture of the kill journeys, which each world writes beside its other journeys:
 ///   KILL_JOURNEY(a_wish_killed_on_its_way_is_paid_once_or_not_at_all) { KillAtRandomFramesOf(PaidMoment{…}, 4, 33); }
-/// `ctest -L faults` runs them all, wherever they lie. Those on a fixture of their own, derived from it, still give
-/// gtest its id as the one fixture of the suite:
-///   GTEST_TEST_(kills, name, MyKillJourney, ::testing::internal::GetTypeId<KillJourney>())
+/// `ctest -L faults` runs them all, wherever they lie. Those on a fixture of their own, derived from it, name it:
+///   KILL_JOURNEY(a_training_paid_with_balls_…, TrainingKillJourney) { … }
+/// and still give gtest its id as the one fixture of the suite.
 class KillJourney : public Journey {
  protected:
   std::string Query(const std::string& sql, const std::vector<std::string>& values);
@@ -100,6 +107,11 @@ class KillJourney : public Journey {
   int CountAnswers(const std::string& uniqueId, const std::string& call);
   /// A player past the first start, at home.
   Identity NewPlayer(const std::string& device);
+  /// A new player, given what the moment needs, if anything.
+  std::function<Identity(const std::string&)> Given(Action<local::Player&> give);
+  /// A new player with those gems, and given more, if anything.
+  std::function<Identity(const std::string&)> WithGems(int freeGems, int paidGems,
+                                                       Action<local::Player&> more = nullptr);
 
   /// Kills the game at random frames of the moment, after measuring how many frames it lasts when nothing kills it.
   void KillAtRandomFramesOf(const KilledMoment& moment, int defaultKills, uint32_t salt);
@@ -110,8 +122,13 @@ class KillJourney : public Journey {
   void KillAtRandomFramesOf(const PaidMoment& moment, int defaultKills, uint32_t salt);
 };
 
+/// The fixture that a kill journey names, KillJourney unless it names one derived from it.
+template <class Fixture = KillJourney>
+  requires std::derived_from<Fixture, KillJourney>
+using KillFixture = Fixture;
+
 }  // namespace tunora::journey
 
-#define KILL_JOURNEY(name)                                 \
-  GTEST_TEST_(kills, name, ::tunora::journey::KillJourney, \
+#define KILL_JOURNEY(name, ...)                                         \
+  GTEST_TEST_(kills, name, ::tunora::journey::KillFixture<__VA_ARGS__>, \
               ::testing::internal::GetTypeId<::tunora::journey::KillJourney>())

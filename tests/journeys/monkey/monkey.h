@@ -84,9 +84,20 @@ inline constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebVi
 
 /// Where a round of random taps begins, from the home screen at rest: each door of the game lies a few taps from one.
 enum class WayIn { Home, Banner, Menu, Shop, Missions, Notices };
-inline constexpr std::array WAYS_IN{WayIn::Home, WayIn::Banner,   WayIn::Menu,
-                                    WayIn::Shop, WayIn::Missions, WayIn::Notices};
-inline constexpr std::array WAY_IN_NAMES{"home screen", "banners", "menu", "shop", "missions", "notices"};
+struct WayInName {
+  WayIn way;
+  const char* name;
+};
+/// Every way in, each once, in the order in which a long run takes them in turn.
+inline constexpr std::array WAYS_IN{WayInName{WayIn::Home, "home screen"},  WayInName{WayIn::Banner, "banners"},
+                                    WayInName{WayIn::Menu, "menu"},         WayInName{WayIn::Shop, "shop"},
+                                    WayInName{WayIn::Missions, "missions"}, WayInName{WayIn::Notices, "notices"}};
+
+inline constexpr const char* NameOf(WayIn way) {
+  const auto found = std::ranges::find(WAYS_IN, way, &WayInName::way);
+  if (found == WAYS_IN.end()) throw std::logic_error("a way in without its name");
+  return found->name;
+}
 
 inline bool IsAtRestAtHome() {
   if (CurrentScene() != "Home" || !Player::Sees("HomeManager")) return false;

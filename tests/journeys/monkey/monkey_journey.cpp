@@ -112,7 +112,7 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
         if ((report.actions + 1) % ACTIONS_BETWEEN_RETURNS == 0) {
           monkey.ReturnHome();
           ++report.returnsHome;
-          monkey.EnterBy(WAYS_IN[report.returnsHome % WAYS_IN.size()]);
+          monkey.EnterBy(WAYS_IN[report.returnsHome % WAYS_IN.size()].way);
         }
       }
       monkey.ReturnHome();
@@ -197,8 +197,7 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
     };
     const auto enter = [&](WayIn way) {
       monkey.ReturnHome();
-      if (!monkey.EnterBy(way))
-        throw std::runtime_error(fmt::format("The {} could not be reached", WAY_IN_NAMES[static_cast<size_t>(way)]));
+      if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("The {} could not be reached", NameOf(way)));
       monkey.Settle(1);
     };
     for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
@@ -246,9 +245,9 @@ JOURNEY(monkey, taps_from_every_way_in_from_home_and_meets_no_shut_door) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
-    for (const WayIn way : WAYS_IN) {
+    for (const WayInName& wayIn : WAYS_IN) {
       monkey.ReturnHome();
-      monkey.EnterBy(way);
+      monkey.EnterBy(wayIn.way);
       for (int action = 0; action < ACTIONS_FROM_A_WAY_IN; ++action) {
         if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
         monkey.Act();

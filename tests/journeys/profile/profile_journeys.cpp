@@ -129,7 +129,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
       return room && room->IsSetupEnd();
     });
     player.Wait(0.5);
-    player.Shot("visited_room");
+    player.Shot("rivals_room");
     player.PressBack();
     WaitForPage(player);
     player.PressBack();

@@ -121,7 +121,7 @@ void ExpectFirstClearResults(const Seen& seen) {
 }
 
 /// Back on the song list, on the song that was played.
-void ExpectBackOn(Player& player, const Played& played) {
+void ExpectBackOn(Player& player, const Played& played, const std::string& shot) {
   player.WaitForScene("MusicSelect");
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
   EXPECT_EQ(SelectedSong()->MusicMaster()->Code(), played.song);
@@ -129,7 +129,7 @@ void ExpectBackOn(Player& player, const Played& played) {
   player.Tap("Frame/Reward");
   player.WaitFor("RewardDialog");
   player.Wait(0.5);
-  player.Shot("best_score");
+  player.Shot(shot);
   player.PressBack();
   player.WaitUntilGone("RewardDialog");
 }
@@ -141,7 +141,7 @@ JOURNEY(results, waiting_runs_every_page_of_a_first_clear_and_comes_back_to_the_
     const Played played = PlayFromHome(player);
     const Seen seen = WaitThroughResults(player, "waited");
     ExpectFirstClearResults(seen);
-    ExpectBackOn(player, played);
+    ExpectBackOn(player, played, "best_score");
   });
 }
 
@@ -151,12 +151,12 @@ JOURNEY(results, tapping_through_comes_back_to_the_song_whose_best_score_holds_a
   const Played played = Play([](Player& player) {
     const Played played = PlayFromHome(player);
     ExpectFirstClearResults(TapThroughResults(player));
-    ExpectBackOn(player, played);
+    ExpectBackOn(player, played, "best_score_tapped_through");
     return played;
   });
   Play([&](Player& player) {
     ReachSongList(player);
-    ExpectBackOn(player, played);
+    ExpectBackOn(player, played, "best_score_tapped_through");
   });
 }
 

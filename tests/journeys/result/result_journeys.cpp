@@ -248,7 +248,7 @@ JOURNEY(result, several_decks_turn_like_a_carousel) {
     scene->GetProxy<ResultProxy>().SetData(result->RhythmEnd(), {}, result->PreviousUserDTO(), cards);
     scene->FadeOutAndChangeScene(SceneName::Result, false);
     player.WaitForScene("Result");
-    GoOn(player, "lost");
+    GoOn(player, "carousel_lost");
     GoOn(player, "lost_rewards");
     player.WaitFor("TapNext");
 

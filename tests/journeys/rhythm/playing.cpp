@@ -303,7 +303,7 @@ JOURNEY(rhythm, a_pause_inside_a_hold_costs_nothing) {
     player.Shot("pause");
     player.Tap("PauseDialog/Right");
     player.Wait(1.5);
-    player.Shot("countdown");
+    player.Shot("countdown_after_a_pause");
     EXPECT_TRUE(song.IsHolding());
     EXPECT_EQ(SongPlayer::ChartTime(), pausedAt);
     ExpectFlawless(*song.PlayToEnd());

@@ -123,7 +123,7 @@ JOURNEY(stage, lets_go_of_the_intros_pictures_and_at_the_finish_of_the_notes) {
     PlayDrawn(song, 31);
     EXPECT_FALSE(IsOnCard("notes1_x2_0"));
     EXPECT_TRUE(IsOnCard("play_x2_0"));
-    player.Shot("finish");
+    player.Shot("finish_of_the_notes");
   });
 }
 

@@ -32,13 +32,13 @@ void Answer(Player& player, const std::string& entry, const std::string& button)
 }
 
 /// Taps too early, then `lateness` after the beat, then once more: only the second of each bar may count.
-void TapAlong(Player& player, double lateness) {
+void TapAlong(Player& player, double lateness, const std::string& shot) {
   const Vec2 point = player.PointOf("TapArea");
   for (int bar = 0; bar < 5; ++bar) {
     player.WaitFor("Beat1/Lit");
     player.TapAt(point);
     player.WaitFor("Beat4/Lit");
-    if (bar == 0) player.Shot("measuring");
+    if (bar == 0) player.Shot(shot);
     player.Wait(lateness);
     player.TapAt(point);
     player.TapAt(point);
@@ -78,7 +78,7 @@ JOURNEY(settings, hold_after_a_restart) {
     EXPECT_FLOAT_EQ(Sound().GetSeVolume(), 0.7f);
     player.Tap("Start");
     player.WaitUntilGone("Explanation");
-    TapAlong(player, 0.2);
+    TapAlong(player, 0.2, "measuring_before_a_restart");
     player.Shot("result");
     const int measured = std::stoi(player.TextOf("Result/Number"));
     EXPECT_NEAR(measured, 200 + 33 - 9, 2) << "the touch arrives a frame later, and 9 ms late counts as perfect";
@@ -150,7 +150,7 @@ JOURNEY(settings, calibration_reset_outlasts_a_cancel) {
     player.Tap("Calibrate");
     player.Tap("Explanation/Start");
     player.WaitUntilGone("Explanation");
-    TapAlong(player, 0.1);
+    TapAlong(player, 0.1, "measuring");
     player.Tap("Result/Again");
     player.WaitUntilGone("Result");
     EXPECT_EQ(player.TextOf("Result/Number"), "0");

@@ -174,7 +174,7 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     player.Shot("card_sort");
     player.Tap("CardSortDialog/Ok");
     player.WaitUntilGone("CardSortDialog");
-    player.Shot("card_picker");
+    player.Shot("order_card_picker");
     const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
     for (const auto& icon : icons) EXPECT_NE(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
     const int64_t picked = icons.back()->CardDTO()->ID();
@@ -191,7 +191,7 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Locked");
     player.Wait(0.5);
-    player.Shot("costume_condition");
+    player.Shot("order_costume_condition");
     player.PressBack();
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");

@@ -253,7 +253,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
     player.WaitForScene("Movie");
     player.WaitForText("Confetti March");
     player.Wait(0.5);
-    player.Shot("movie");
+    player.Shot("parade_movie");
     player.Tap("TapArea");
     player.WaitFor("Introduction/Next");
     player.Tap("Introduction/Next");

@@ -79,7 +79,7 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
     player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Play"));
-    player.Shot("song_dialog_read_before");
+    player.Shot("song_dialog_read_again");
     player.Tap("game_skip_dialog/Dialog/Skip");
     // The scene comes again for the part after the song, with auto play off.
     player.WaitUntil("the part after the song", [] {

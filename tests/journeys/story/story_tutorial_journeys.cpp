@@ -56,7 +56,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Settle();
     EXPECT_EQ(player.TextOf("game_skip_dialog/Description"), "") << "the lesson's song needs no description";
-    player.Shot("song_dialog");
+    player.Shot("lesson_song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
     player.WaitForScene("MusicalScene");
     PlayTheLesson(player);

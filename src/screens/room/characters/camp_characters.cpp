@@ -50,10 +50,6 @@ void AddOnce(std::vector<T>& list, const T& value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
 
-engine::Until Until(const bool& flag) {
-  return {[&flag] { return flag; }};
-}
-
 /// The figure number of "chara_0101": the number after the first "_".
 int FigureNumberOf(const std::string& code) {
   const size_t at = code.find('_');
@@ -63,6 +59,15 @@ int FigureNumberOf(const std::string& code) {
 std::string FourDigits(int number) { return fmt::format("{:04}", number); }
 
 }  // namespace
+
+/// What building figures loads: each figure's container by its key, which of its walks up begin with a start motion,
+/// the packs of the motions that it plays from the start, and those of the motions put off.
+struct CampFigureLoads {
+  std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers;
+  std::map<std::string, std::array<bool, 3>> walkStates;
+  std::vector<std::string> downloads;
+  std::vector<std::string> delayed;
+};
 
 DESCRIBE(CampCharacters) { REQUIRED_FIELDS(m_Figures); }
 
@@ -78,6 +83,7 @@ void CampCharacters::CreateMotionData() {
 void CampCharacters::Load2CacheAnimationPath() {
   for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks()) {
     m_CacheMotionDataPreloadState[key] = false;
+    // Started while the scene is not active yet, the load cannot be a task; the figure's building waits for its mark.
     PreloadWithNewBinder(packs, Bind(this, [this, key, packs](Shared<IAssetsBindable> binder) {
                            AddAssetsBinderWait(key, binder, Bind(this, [this, key, packs, binder] {
                                                  AddOnce(m_DataContainerKeys, key);
@@ -158,29 +164,21 @@ void CampCharacters::SetCostumeMasterForCharacter(const std::string& code, const
 
 Task CampCharacters::CreateFigures() {
   std::vector<std::string> delayed;
-  bool hasDelayed = false;
   const auto datas = m_Figures->GetActiveCharacterDatas(m_ActiveCharaCodes);
   if (!datas.empty()) {
-    bool built = false;
-    AddChibCharas(
-        datas,
-        [&](std::vector<std::string> packs) {
-          delayed = std::move(packs);
-          hasDelayed = built = true;
-        },
-        true);
-    co_await Until(built);
+    CampFigureLoads loads = PrepareFigures(datas);
+    delayed = loads.delayed;
+    co_await LoadFigures(std::move(loads));
   }
   SetupVoice();
-  bool faded = false;
-  m_room.fadeIn([&faded] { faded = true; });
-  co_await Until(faded);
+  // A refused fade means that the game is leaving: the figures stay as they are.
+  if (!co_await m_room.fadeIn()) co_await engine::Until{[] { return false; }};
   for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure) continue;
     StartTask(m_Figures->AppearEffect(figure->ChibiCharaBaseData()));
     co_await RealSeconds{APPEAR_SPACING};
   }
-  if (hasDelayed) StartTask(DataDelayLoad(delayed, datas));
+  if (!datas.empty()) StartTask(DataDelayLoad(delayed, datas));
   UpdateMotionDatas({});
   if (m_room.voicesPlaced) m_room.voicesPlaced();
 }
@@ -294,9 +292,7 @@ Task CampCharacters::SwitchActiveCharacter_Coroutine(std::vector<std::string> co
   }
   std::erase_if(m_ActiveCharaCodes, [&](const std::string& code) { return contains(removes, code); });
   if (!removes.empty()) {
-    bool removed = false;
-    RemoveChibiCharas(removes, true, [&removed] { removed = true; });
-    co_await Until(removed);
+    co_await RemoveChibiCharas(removes, true);
     removes.clear();
   }
   m_ActiveCharaCodes.clear();
@@ -315,9 +311,7 @@ Task CampCharacters::SwitchActiveCharacter_Coroutine(std::vector<std::string> co
     }
   }
   if (!removes.empty()) {
-    bool removed = false;
-    RemoveChibiCharas(removes, false, [&removed] { removed = true; });
-    co_await Until(removed);
+    co_await RemoveChibiCharas(removes, false);
     removes.clear();
   }
   if (!adds.empty()) {
@@ -325,15 +319,11 @@ Task CampCharacters::SwitchActiveCharacter_Coroutine(std::vector<std::string> co
     for (const auto& [code, data] : m_Figures->CampCharacterDataDictionary()) {
       if (contains(adds, code)) datas.push_back(data);
     }
-    bool added = false;
-    AddChibCharas(
-        datas,
-        [this, &added](std::vector<std::string>) {
-          SetupVoice();
-          added = true;
-        },
-        false);
-    co_await Until(added);
+    CampFigureLoads loads = PrepareFigures(datas);
+    std::vector<std::string> delayed = loads.delayed;
+    co_await LoadFigures(std::move(loads));
+    StartTask(DataDelayLoad(std::move(delayed), datas));
+    SetupVoice();
   }
   for (const std::string& code : redress) {
     const int number = FigureNumberOf(code);
@@ -479,11 +469,12 @@ Shared<Detail> CampCharacters::CreateMotionDetailData(const Shared<Action_>& act
   return detail;
 }
 
-void CampCharacters::AddChibCharas(std::vector<Shared<CharacterData>> datas, Action<std::vector<std::string>> callback,
-                                   bool is_init) {
-  std::vector<std::string> downloads, delayed;
-  std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers;
-  std::map<std::string, std::array<bool, 3>> walkStates;
+CampFigureLoads CampCharacters::PrepareFigures(const std::vector<Shared<CharacterData>>& datas) {
+  CampFigureLoads loads;
+  std::vector<std::string> downloads;
+  std::vector<std::string>& delayed = loads.delayed;
+  auto& containers = loads.containers;
+  auto& walkStates = loads.walkStates;
   for (const Shared<CharacterData>& data : datas) {
     m_MotionDataManager->AnimationDataList.clear();
     for (const Shared<Action_>& action : m_MotionDataManager->BaseActionDataList) {
@@ -543,14 +534,13 @@ void CampCharacters::AddChibCharas(std::vector<Shared<CharacterData>> datas, Act
     }
     containers.emplace_back(std::to_string(data->ChibiCharaCode()), std::move(container));
   }
-  std::vector<std::string> distinct;
-  for (const std::string& pack : downloads) AddOnce(distinct, pack);
-  Download(distinct, Bind(this, [this, containers, walkStates, callback, is_init, delayed, datas] {
-             StartTask(DataLoad(containers, walkStates, Bind(this, [this, callback, is_init, delayed, datas] {
-                                  if (!is_init) StartTask(DataDelayLoad(delayed, datas));
-                                  if (callback) callback(delayed);
-                                })));
-           }));
+  for (const std::string& pack : downloads) AddOnce(loads.downloads, pack);
+  return loads;
+}
+
+Task CampCharacters::LoadFigures(CampFigureLoads loads) {
+  co_await m_room.downloadPacks(std::move(loads.downloads));
+  co_await DataLoad(std::move(loads.containers), std::move(loads.walkStates), {});
 }
 
 Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
@@ -625,8 +615,8 @@ Task CampCharacters::DataDelayLoad(std::vector<std::string> packs, std::vector<S
   }
 }
 
-void CampCharacters::RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder,
-                                       Action<> callback) {
+Task CampCharacters::RemoveChibiCharas(std::vector<std::string> codes, bool releaseAssetBinder) {
+  std::vector<Answer<>> released;
   for (const std::string& code : codes) {
     const auto master = GetProxy<MasterProxy>().FindMaster<CharacterMasterDTO>(code);
     const int number =
@@ -637,11 +627,10 @@ void CampCharacters::RemoveChibiCharas(const std::vector<std::string>& codes, bo
     if (releaseAssetBinder) {
       m_CacheMotionDataPreloadState.erase(key);
       std::erase(m_DataContainerKeys, key);
-      DeleteAssetsBinder(key, callback);
-    } else if (callback) {
-      callback();
+      released.push_back(RequestAssetsBinderWait(key, nullptr));
     }
   }
+  for (const Answer<>& answer : released) co_await answer;
 }
 
 void CampCharacters::RemoveObjectAnimationClip() {

@@ -15,6 +15,7 @@ struct CampCharacterSetVO;
 struct CharacterRankupRewardsDTO;
 class CostumeDetailMasterDTO;
 class LoginDTO;
+struct CampFigureLoads;
 
 /// The room's characters: their records, costumes and voices, which of them stand in the room, and the building of
 /// their figures and of the motions that the figures play, in the room and at its objects. The figures themselves
@@ -30,8 +31,8 @@ class CampCharacters : public BasePage {
     Shared<tunora::LoginDTO> login;
     /// The room shown, counted from 1.
     std::function<int()> roomIndex;
-    /// Brings the room in from the fade and then calls back.
-    Action<Action<>> fadeIn;
+    /// Brings the room in from the fade; the answer comes once it is in, and fails when the game leaves instead.
+    std::function<Answer<>()> fadeIn;
     /// The camera sets the figures' voices to their distance.
     Action<> voicesPlaced;
     /// The name of the character speaking and the words, under the room.
@@ -106,12 +107,16 @@ class CampCharacters : public BasePage {
   Task SaveCharacters(std::vector<CampCharacterSetVO> entries);
   Task SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
                            Action<Shared<CharacterRankupRewardsDTO>> success);
-  void AddChibCharas(std::vector<Shared<CharacterData>> datas, Action<std::vector<std::string>> callback, bool is_init);
+  /// The motions of the characters' figures, and what building the figures loads.
+  CampFigureLoads PrepareFigures(const std::vector<Shared<CharacterData>>& datas);
+  /// Downloads the figures' packs and builds the figures.
+  Task LoadFigures(CampFigureLoads loads);
   Shared<CampMotionDataManager::CharacterMotionDetailData> CreateMotionDetailData(
       const Shared<CampMotionDataManager::BaseActionData>& action, const CharacterData& data, bool objectMotion);
   bool GenerateActionCode(const CampMotionDataManager::BaseActionData& action, const CharacterData& data, int type,
                           std::string& motionName, int& faceType, bool& attached);
-  void RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder, Action<> callback);
+  /// Takes the characters' figures out; with their binders, it ends once the binders have been let go.
+  Task RemoveChibiCharas(std::vector<std::string> codes, bool releaseAssetBinder);
   Task UpdateOjectMotionData_Coroutine(Shared<CharacterData> data);
   Task DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
                 std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);

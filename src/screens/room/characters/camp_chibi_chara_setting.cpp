@@ -358,11 +358,11 @@ void CampCharacterSelectCheckPopup::CheckYesFunc() {
   const Ref<CampChibiCharaMiniInfo> target = m_TargetChibiCharaInfo;
   if (!target || !m_setting.slots) return;
   if (m_setting.close) m_setting.close();
-  const Ref<CampChibiCharaSetting>& setting = m_setting.slots;
+  const CampSlotRow& slots = m_setting.slots;
   // The slot holds a copy; the list's card of the same character is the one whose frames show.
   Ref<CampChibiCharaMiniInfo> cleared = target;
   if (!m_RemoveCheck) {
-    const auto inSlot = setting->GetCurrentContentInfo();
+    const auto inSlot = slots.currentCard();
     cleared = inSlot && m_setting.cardOf ? m_setting.cardOf(inSlot->CharacterCode()) : nullptr;
   }
   if (cleared) {
@@ -371,16 +371,16 @@ void CampCharacterSelectCheckPopup::CheckYesFunc() {
     cleared->UpdateStatusFrame();
   }
   if (m_RemoveCheck) {
-    setting->RemoveContent(-1);
-    setting->LeftJustified();
-    setting->ResetCurrentContentIndexToEmptySlot();
+    slots.empty(-1);
+    slots.closeUp();
+    slots.editFirstEmpty();
   } else {
     target->SetIsRemoveChara(true);
     target->SetIsSelectedChara(true);
-    target->SetSelectedIndex(setting->CurrentContentIndex());
+    target->SetSelectedIndex(slots.currentIndex());
     target->UpdateStatusFrame();
-    setting->SetupContent(setting->CurrentContentIndex(), target->CharacterCode(), false);
-    setting->LeftJustified();
+    slots.fill(slots.currentIndex(), target->CharacterCode(), false);
+    slots.closeUp();
   }
   m_TargetChibiCharaInfo = nullptr;
   // Back to the slots, which show the change.
@@ -482,14 +482,13 @@ bool CampCharacterSelectPopup::BatchSelectSwitch() {
     card->SetIsSelectedChara(false);
     card->UpdateStatusFrame();
   }
-  const Ref<CampChibiCharaSetting>& setting = m_setting.slots;
+  const CampSlotRow& slots = m_setting.slots;
   for (const auto& card : m_SelectMiniInfoList) {
     card->SetIsSelectedChara(card->IsBatchSelectedChara());
-    if (card->IsBatchSelectedChara()) setting->SetupContent(card->SelectedIndex(), card->CharacterCode(), false);
+    if (card->IsBatchSelectedChara()) slots.fill(card->SelectedIndex(), card->CharacterCode(), false);
     card->UpdateStatusFrame();
   }
-  for (int index = static_cast<int>(m_BatchSelectedInfos.size()); index < m_OpenSlotCount; ++index)
-    setting->RemoveContent(index);
+  for (int index = static_cast<int>(m_BatchSelectedInfos.size()); index < m_OpenSlotCount; ++index) slots.empty(index);
   return true;
 }
 
@@ -537,7 +536,7 @@ void CampChibiCharaSettingPopup::UIInitialize(Room room, Menu menu) {
   m_CampChibiCharaInfoPopup->SetIcons(m_menu.icons);
   const Ref<CampChibiCharaSettingPopup> self(this);
   m_CharacterSelectCheckPopup->Initalize(
-      {m_ChibiCharaSetting, [self](const std::string& code) { return self ? self->GetMiniInfoContent(code) : nullptr; },
+      {SlotRow(), [self](const std::string& code) { return self ? self->GetMiniInfoContent(code) : nullptr; },
        Bind(this, &CampChibiCharaSettingPopup::CloseSelectCheckPopUp),
        Bind(this, [this] { SwitchCampMenuState(static_cast<int>(CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT)); })},
       m_menu.icons);
@@ -562,7 +561,7 @@ void CampChibiCharaSettingPopup::Initialize(const std::vector<Shared<CampChibiCh
         const Shared<LoginDTO> login = m_room.login ? m_room.login() : nullptr;
         const auto rank = login && login->User() ? login->User()->UserRankMaster() : nullptr;
         m_ChibiCharaSetting->Initialize(Slots(), rank ? rank->RoomCharacterMax() : 0, codes, placedCodes);
-        m_CharacterSelectPopup->Initialize({m_ChibiCharaSetting,
+        m_CharacterSelectPopup->Initialize({SlotRow(),
                                             Bind(this,
                                                  [this](Ref<CampChibiCharaMiniInfo> card) {
                                                    m_CharacterSelectWarningPopup->WarningWindowSetup(card);
@@ -578,6 +577,19 @@ void CampChibiCharaSettingPopup::Initialize(const std::vector<Shared<CampChibiCh
         if (done) done();
       }));
   CreateCostumeDialog();
+}
+
+CampSlotRow CampChibiCharaSettingPopup::SlotRow() {
+  const Ref<CampChibiCharaSetting> row = m_ChibiCharaSetting;
+  if (!row) return {};
+  CampSlotRow slots;
+  slots.currentIndex = [row] { return row ? row->CurrentContentIndex() : -1; };
+  slots.currentCard = [row] { return row ? row->GetCurrentContentInfo() : nullptr; };
+  slots.fill = Bind(row, &CampChibiCharaSetting::SetupContent);
+  slots.empty = Bind(row, &CampChibiCharaSetting::RemoveContent);
+  slots.closeUp = Bind(row, &CampChibiCharaSetting::LeftJustified);
+  slots.editFirstEmpty = Bind(row, &CampChibiCharaSetting::ResetCurrentContentIndexToEmptySlot);
+  return slots;
 }
 
 CampCharacterSlots CampChibiCharaSettingPopup::Slots() {

@@ -107,6 +107,19 @@ struct CampCharacterSlots {
   std::function<Ref<CampChibiCharaMiniInfo>(const std::string&)> cardOf;
 };
 
+/// What the question and the select list may do with the row of slots, handed by the setting: the slot being edited
+/// and its card, a character set into a slot (and whether for a change of costume), a slot emptied (below 0 the one
+/// being edited), the figures moved up to the first slots, and the first empty slot made the one being edited.
+struct CampSlotRow {
+  std::function<int()> currentIndex;
+  std::function<Ref<CampChibiCharaMiniInfo>()> currentCard;
+  Action<int, std::string, bool> fill;
+  Action<int> empty;
+  Action<> closeUp;
+  Action<> editFirstEmpty;
+  explicit operator bool() const { return static_cast<bool>(fill); }
+};
+
 /// One of the ten slots of the character setting: locked (with the rank that opens it) or open, and then empty or
 /// holding its own copy of a card, with buttons to choose its character, see the character and change its costume.
 class ChibiCharaSettingContent : public BaseView {
@@ -217,7 +230,7 @@ class CampCharacterSelectCheckPopup : public CampChibiCharaDetailPopup {
   /// What the setting hands its question: the slots that it changes, the card of a character in the list, the
   /// question's own close, and the way back to the slots.
   struct Setting {
-    Ref<CampChibiCharaSetting> slots;
+    CampSlotRow slots;
     std::function<Ref<CampChibiCharaMiniInfo>(const std::string&)> cardOf;
     Action<> close;
     Action<> backToSlots;
@@ -264,7 +277,7 @@ class CampCharacterSelectPopup : public BaseView {
   /// What the setting hands its select list: the slots that a batch fills, and the warning and the question that a
   /// tapped card opens.
   struct Setting {
-    Ref<CampChibiCharaSetting> slots;
+    CampSlotRow slots;
     Action<Ref<CampChibiCharaMiniInfo>> warn;
     Action<Ref<CampChibiCharaMiniInfo>> ask;
   };
@@ -408,6 +421,8 @@ class CampChibiCharaSettingPopup : public BaseView {
   void CreateCostumeDialog();
   /// What the row of slots and each slot are handed.
   CampCharacterSlots Slots();
+  /// What the question and the select list are handed of the row of slots.
+  CampSlotRow SlotRow();
 
   Ref<CampChibiCharaSetting> m_ChibiCharaSetting;
   Ref<CampCharacterSelectPopup> m_CharacterSelectPopup;

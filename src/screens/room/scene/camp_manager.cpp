@@ -265,7 +265,8 @@ Task CampManager::LoadObjectIcons() {
   PackPaths packs;
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
   co_await DownloadPacks(packs);
-  // The lists show a category's icons once its pack is open; nothing waits for it.
+  // The lists show a category's icons once its pack is open; nothing waits for it. The scene is not active yet and
+  // can start no task of its own, so the loads call back.
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
     m_ObjectIconLoadState[key] = false;
     Preload({pack}, Bind(this, [this, key = std::string(key)] { m_ObjectIconLoadState[key] = true; }));
@@ -396,7 +397,7 @@ CampCameraManager::Room CampManager::CameraRoom() {
   const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
-  room.fadeIn = Bind(this, [this] { FadeInCamp({}); });
+  room.fadeIn = Bind(this, [this] { FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
@@ -414,7 +415,8 @@ CampCharacters::Room CampManager::CharactersRoom() {
   CampCharacters::Room room;
   room.login = m_loginDTO;
   room.roomIndex = [index = m_RoomIndex] { return index; };
-  room.fadeIn = Bind(this, &CampManager::FadeInCamp);
+  // No answer comes once the scene has gone, and with it the characters.
+  room.fadeIn = [self = Ref<CampManager>(this)] { return self ? self->RequestFadeIn() : Answer<>{}; };
   room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
   room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
   room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
@@ -820,10 +822,6 @@ void CampManager::OpenOkDialog(const std::string& title, const std::string& text
     DialogBuilder::OpenOkDialog(title, text, std::move(closed));
   }
 }
-
-void CampManager::FadeInCamp(Action<> func) { FadeIn(std::move(func)); }
-
-void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
 
 // Leaving.
 

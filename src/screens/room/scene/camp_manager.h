@@ -141,8 +141,6 @@ class CampManager : public UISceneBase {
   void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
   /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
-  void FadeInCamp(Action<> func);
-  void FadeOutCamp(Action<> func);
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
   /// Lets the header's back and menu buttons be tapped, or not.

@@ -221,23 +221,25 @@ void CampProduction::RemoveSetupObjectData(const std::string& code, int objectId
 }
 
 Action<> CampProduction::EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards) {
-  return Bind(this, [this, eventRewards] {
-    PackPaths packs;
-    for (const Shared<EventRewardDTO>& reward : eventRewards) {
-      for (const auto& master : reward->EventPointRewardMasters()) {
-        AddRewardPack(packs, master->Reward());
-        AddRewardPack(packs, master->ExReward());
-      }
+  return Bind(this, [this, eventRewards] { StartTask(ShowEventRewards(eventRewards)); });
+}
+
+Task CampProduction::ShowEventRewards(std::vector<Shared<EventRewardDTO>> eventRewards) {
+  PackPaths packs;
+  for (const Shared<EventRewardDTO>& reward : eventRewards) {
+    for (const auto& master : reward->EventPointRewardMasters()) {
+      AddRewardPack(packs, master->Reward());
+      AddRewardPack(packs, master->ExReward());
     }
-    for (const Shared<EventRewardDTO>& reward : eventRewards)
-      for (const auto& repeat : reward->RepeatRewards()) AddRewardPack(packs, repeat);
-    if (packs.empty()) return;
-    Action<> loaded = HoldLoadingView().AsCallback();
-    Preload(packs, Bind(this, [this, eventRewards, loaded] {
-              loaded();
-              if (m_room.eventRewards) m_room.eventRewards(eventRewards);
-            }));
-  });
+  }
+  for (const Shared<EventRewardDTO>& reward : eventRewards)
+    for (const auto& repeat : reward->RepeatRewards()) AddRewardPack(packs, repeat);
+  if (packs.empty()) co_return;
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await RequestPreload(std::move(packs));
+  }
+  if (m_room.eventRewards) m_room.eventRewards(eventRewards);
 }
 
 void CampProduction::RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,

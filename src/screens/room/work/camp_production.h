@@ -114,6 +114,7 @@ class CampProduction : public BasePage {
   /// What the collect's popup or list runs once closed: the rewards that the event points reached, their pictures
   /// loaded first.
   Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
+  Task ShowEventRewards(std::vector<Shared<EventRewardDTO>> eventRewards);
 
   Room m_room;
 };

@@ -1,0 +1,101 @@
+#include "local_server/rules/series.h"
+#include "local_server/rules/tuning.h"
+#include "rhythm/play/musical.h"
+#include "tests/journeys/faults/kill_rig.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/series.h"
+
+/// The game is killed at random frames of a continue for gems, in a song and in a series; see
+/// tests/journeys/faults/kill_rig.h.
+namespace tunora::journey {
+namespace {
+
+/// Each moment's kills in CI; a long run sets TUNORA_KILLS.
+constexpr int GEM_KILLS = 2;
+constexpr char EXPERT_SONG[] = "music_30_0101_0001_4";
+
+/// A song that is continued for gems once its tension runs out: the call that pays, what the player does once before
+/// the moment, if anything, and the way into the song.
+struct ContinuedSong {
+  const char* name;
+  const char* call;
+  void (*arrange)(Player&);
+  void (*enter)(Player&);
+};
+constexpr ContinuedSong SONG_CONTINUE{"song continue", "PUT /api/musics/continue", nullptr, [](Player& player) {
+                                        SettleAtHome(player);
+                                        EnterSong(player, EXPERT_SONG);
+                                      }};
+/// The series' first song, after a run has been drawn.
+constexpr ContinuedSong SERIES_CONTINUE{"series continue", "PUT /api/series/continue",
+                                        [](Player& player) {
+                                          SettleAtHome(player);
+                                          player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+                                          OpenSeriesSongs(player);
+                                          player.Tap("Page/Cost/Draw");
+                                          player.WaitFor("Frame/Skip");
+                                          player.Tap("Frame/Skip");
+                                          player.WaitFor("Page/Footer/Start");
+                                        },
+                                        [](Player& player) {
+                                          SettleAtHome(player);
+                                          OpenSeriesSongs(player);
+                                          player.WaitUntil("the run's songs",
+                                                           [] { return Player::CanTap("Page/Footer/Start"); });
+                                          StartSeries(player);
+                                        }};
+
+Json GemBooks(local::Player& player) { return JsonObject{{"gems", Gems(player)}}; }
+
+/// Until the game's play goes on after the continue.
+void WaitForThePlayToGoOn(Player& player) {
+  player.WaitUntilGone("RetryDialog");
+  player.WaitUntil("the play to go on", [] { return Musical::SI() && !Musical::SI()->IsPause(); });
+}
+
+/// Into a song whose tension runs out for want of taps.
+void LoseTension(Player& player) {
+  player.PointOf("InterruptionDialog/Right");
+  player.Tap("InterruptionDialog/Right");
+  player.PointOf("RetryDialog/Right");
+}
+
+class ContinueKillJourney : public KillJourney {
+ protected:
+  /// A continue of a song for gems, from the retry dialog's tap to the play's going on.
+  PaidMoment ContinueMoment(const ContinuedSong& song) {
+    return PaidMoment{.name = song.name,
+                      .setUp =
+                          [this, song](const std::string& device) {
+                            const Identity identity =
+                                WithGems(ForTwoPayments(local::Tuning::GAME_CONTINUE_COST), 0)(device);
+                            if (song.arrange) Play({.device = device}, song.arrange);
+                            return identity;
+                          },
+                      .prepare =
+                          [song](Player& player) {
+                            song.enter(player);
+                            LoseTension(player);
+                          },
+                      .live =
+                          [](Player& player) {
+                            player.Tap("RetryDialog/Right");
+                            WaitForThePlayToGoOn(player);
+                          },
+                      .books = GemBooks,
+                      .call = song.call,
+                      .changes = {{"/gems/free", -local::Tuning::GAME_CONTINUE_COST}}};
+  }
+};
+
+KILL_JOURNEY(a_song_continued_for_gems_killed_at_any_moment_is_paid_once_or_not_at_all, ContinueKillJourney) {
+  KillAtRandomFramesOf(ContinueMoment(SONG_CONTINUE), GEM_KILLS, 15);
+}
+
+KILL_JOURNEY(a_series_song_continued_for_gems_killed_at_any_moment_is_paid_once_or_not_at_all, ContinueKillJourney) {
+  KillAtRandomFramesOf(ContinueMoment(SERIES_CONTINUE), GEM_KILLS, 16);
+}
+
+}  // namespace
+}  // namespace tunora::journey
