@@ -6,6 +6,7 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "records/gacha/gacha_result_dto.h"
 #include "screens/cards/info/card_loading_records.h"
+#include "screens/gacha/gacha_event.h"
 
 namespace tunora {
 
@@ -38,8 +39,8 @@ void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, S
   m_isSkipAnimation = result->IsSkipAnimation();
   if (!m_soundPlayer) m_soundPlayer = GameAudioManager::InstanceIfAny();
   m_onEndPlayVoice = Bind(this, [this] { m_delayedSkipTask = StartTask(DelayedSkip(VOICE_SKIP_DELAY)); });
-  m_playVoiceCallback =
-      Bind(this, [this](const Shared<CardVoiceDataContainer>& voice) { DispatchViewEvent(PlayVoice, voice); });
+  m_playVoiceCallback = Bind(
+      this, [this](const Shared<CardVoiceDataContainer>& voice) { DispatchViewEvent(GachaEvent::PlayVoice, voice); });
   m_isCanSkip = false;
   m_isPartChanged = false;
   m_isSkipping = false;
@@ -48,7 +49,7 @@ void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, S
   const auto contents = MakeShared<CardAnimationContentsDataContainer>(
       result->result()->cards(),
       Bind(this, [this, result](const Shared<IAssetsBindable>&) { OnPicturesLoaded(result); }));
-  DispatchViewEvent(CreateCardAnimTextures, contents);
+  DispatchViewEvent(GachaEvent::CreateCardAnimTextures, contents);
 }
 
 void GachaAnimationManager::OnPicturesLoaded(const Shared<GachaResultDTO>& result) {

@@ -37,13 +37,6 @@ class GachaAnimationManager : public BaseView {
   /// After a card's voice, before the card shows.
   static constexpr float VOICE_SKIP_DELAY = 4;  // seconds
 
-  // The events that the scene answers.
-  /// With a CardAnimationContentsDataContainer of the drawn cards.
-  static constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{
-      "CreateCardAnimTextures"};
-  /// With a CardVoiceDataContainer; the scene calls its EndPlayVoice when the voice is over.
-  static constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
-
   virtual void Setup(const Shared<SystemSettingDTO>& setting, Shared<IAssetsBinder> cardTexBinder,
                      Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result, Action<> onShow,
                      Action<> onEnd);

@@ -6,6 +6,7 @@
 #include "records/card/card_master_dto.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/cards/info/card_loading_records.h"
+#include "screens/gacha/gacha_event.h"
 
 namespace tunora {
 
@@ -141,7 +142,7 @@ Task GachaCardAnimation::LoadCard() {
         Bind(this, [this] {
           if (Owner().IsActiveSelf() && m_onEndPlayVoice) m_onEndPlayVoice();
         }));
-    DispatchViewEvent(LoadVoiceData, m_voiceContainer);
+    DispatchViewEvent(GachaEvent::LoadVoiceData, m_voiceContainer);
     co_await Until([loaded] { return *loaded; });
   }
 

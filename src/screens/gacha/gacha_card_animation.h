@@ -24,8 +24,6 @@ class GachaCardAnimation : public BaseView {
   static constexpr char R_ANIM_NAME[] = "R";
   static constexpr char SR_ANIM_NAME[] = "SR";
   static constexpr char SSR_ANIM_NAME[] = "SSR";
-  /// With the voice's record; the scene loads its pack and calls the record's Finish.
-  static constexpr ViewEvent<Shared<CardVoiceDataContainer>> LoadVoiceData{"LoadVoiceData"};
 
   struct SetupDataContainer {
     CardMasterDTO::RarityEnum Rarity = CardMasterDTO::RarityEnum::N;

@@ -29,9 +29,12 @@ inline constexpr ViewEvent<Shared<GachaCardFullDataContainer>> CreateFullCardTex
 inline constexpr ViewEvent<Shared<GachaQuoteDataContainer>> CreateQuoteTextures{"CreateQuoteTextures"};
 inline constexpr ViewEvent<bool> ShowHeader{"ShowHeader"};
 inline constexpr ViewEvent<Shared<GachaPickupDataContainer>> LoadPickupAssetBundle{"LoadPickupAssetBundle"};
+/// With the drawn cards' animation contents.
 inline constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{"CreateCardAnimTextures"};
 inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
+/// The scene loads the voice's pack and calls the record's Finish.
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> LoadVoiceData{"LoadVoiceData"};
+/// The scene calls the record's EndPlayVoice when the voice is over.
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
 /// The callback runs once the gachas are listed again.
 inline constexpr ViewEvent<Action<>> RefreshGachas{"RefreshGachas"};

@@ -20,6 +20,7 @@
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 
+#include "screens/events/common/event_view_events.h"
 namespace tunora::journey {
 
 /// Holds an event's ranking and reward pages, which the point event's sub page shows, with the header's rank.
@@ -33,7 +34,7 @@ class EventRankingGallery : public UISceneBase {
   }
   void OnStart() override {
     Super::OnStart();
-    AddViewEventHandler(EventRankingManager::UpdateMyRank, [this](int rank) { ranks.push_back(rank); });
+    AddViewEventHandler(EventSubMessage::UpdateMyRank, [this](int rank) { ranks.push_back(rank); });
   }
   /// Runs a page's set-up to its end, as the sub page does.
   void Run(Player& player, Task task) {

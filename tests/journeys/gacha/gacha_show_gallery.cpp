@@ -9,6 +9,7 @@
 #include "records/item/item_dto.h"
 #include "scenes/root/root.h"
 #include "screens/cards/info/card_loading_records.h"
+#include "screens/gacha/gacha_event.h"
 #include "screens/gacha/gacha_term_pick_up_content.h"
 #include "server/vo/item_vo.h"
 
@@ -56,13 +57,13 @@ Shared<GachaResultDTO> GachaShowGallery::Result(const std::vector<Card>& cards, 
 void GachaShowGallery::OnCreate() {
   Super::OnCreate();
   AddViewEventHandler(
-      GachaAnimationManager::CreateCardAnimTextures,
+      GachaEvent::CreateCardAnimTextures,
       [this](const Shared<CardAnimationContentsDataContainer>& contents) { StartTask(LoadCards(contents)); });
-  AddViewEventHandler(GachaCardAnimation::LoadVoiceData, [this](const Shared<CardVoiceDataContainer>& voice) {
+  AddViewEventHandler(GachaEvent::LoadVoiceData, [this](const Shared<CardVoiceDataContainer>& voice) {
     ++m_voicesLoaded;
     StartTask(LoadVoice(voice));
   });
-  AddViewEventHandler(GachaAnimationManager::PlayVoice, [this](const Shared<CardVoiceDataContainer>& voice) {
+  AddViewEventHandler(GachaEvent::PlayVoice, [this](const Shared<CardVoiceDataContainer>& voice) {
     ++m_voicesPlayed;
     PlayVoice(voice->VoiceCode, voice->VoiceCue, voice->EndPlayVoice);
   });

@@ -11,6 +11,7 @@
 #include "records/event/event_progress.h"
 #include "records/music/music_profile_master_dto.h"
 #include "screens/events/common/event_info.h"
+#include "screens/events/common/event_view_events.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -92,7 +93,7 @@ void EventBasePageManager::onInformationClose() {
 }
 
 void EventBasePageManager::onGotoMission() {
-  DispatchViewEvent(GotoMissionEvent);
+  DispatchViewEvent(EventPageEvent::GotoMission);
   PlaySe(SE::COM_OK);
 }
 

@@ -19,8 +19,6 @@ class EventBasePageManager : public UIBasePage {
   COMPONENT(EventBasePageManager, UIBasePage);
 
  public:
-  static constexpr ViewEvent<> GotoMissionEvent{"GotoMission"};
-
   /// A rank of 0 is none yet.
   static std::string RankDisp(int rank);
 

@@ -7,6 +7,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_rankings_dto.h"
 #include "screens/events/common/event_ranking_manager.h"
+#include "screens/events/common/event_view_events.h"
 
 namespace tunora {
 namespace {
@@ -22,7 +23,7 @@ DESCRIBE(EventContributionManager) {
 
 void EventContributionManager::OnStart() {
   Super::OnStart();
-  AddViewEventHandler(RankingNode::MoveProfile, &EventContributionManager::MoveProfile);
+  AddViewEventHandler(EventSubMessage::MoveProfile, &EventContributionManager::MoveProfile);
   m_EntiretyToggle->OnValueChanged().Add(this, [this](bool isOn) { OnTab(m_FriendToggle, m_EntiretyList, isOn); });
   m_FriendToggle->OnValueChanged().Add(this, [this](bool isOn) { OnTab(m_EntiretyToggle, m_FriendList, isOn); });
   m_FriendList->SetActive(false);

@@ -41,7 +41,8 @@ void EventPage::OnStart() {
       if (guard(*this, SceneName::MusicSelect)) return;
     }
   });
-  AddViewEventHandler(EVENTCOOPPAGEMANAGER_GOTO_HOME, [this] { ChangeScene(SceneName::TransitionToHome, false); });
+  AddViewEventHandler(EventPageEvent::EVENTCOOPPAGEMANAGER_GOTO_HOME,
+                      [this] { ChangeScene(SceneName::TransitionToHome, false); });
   if (m_PlayingStory) StartTask(StartPlayingStory());
 }
 
@@ -67,7 +68,7 @@ Task EventPage::PrepareKind(Shared<EventMasterDTO> event) {
   const LoadingViewHold loading = HoldLoadingView();
   SetBgmCode(event->BgmName());
   m_assets = {event->AssetBundleName()};
-  AddViewEventHandler(GotoMission, [this] { JumpMissionSceneByEvent(*this); });
+  AddViewEventHandler(EventPageEvent::GotoMission, [this] { JumpMissionSceneByEvent(*this); });
   co_await m_kind->Request(*this);
   if (!m_kind->HasRecord() || m_PlayingStory) co_return;
 

@@ -5,20 +5,11 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/view_event.h"
 #include "screens/events/common/event_kinds.h"
+#include "screens/events/common/event_view_events.h"
 
 namespace tunora {
 
 class StoryMasterDTO;
-
-/// The names of the view events that top pages raise towards the event top scene.
-struct EventPageEvent {
-  static constexpr ViewEvent<> CONFIR_SERIES_INTERVAL{"CONFIR_SERIES_INTERVAL"};
-  /// The payload of EVENT_STORY.
-  struct StoryParam {
-    Shared<StoryMasterDTO> storyMaster;
-  };
-  static constexpr ViewEvent<Shared<EventPageEvent::StoryParam>> EVENT_STORY{"EVENT_STORY"};
-};
 
 /// The event top screen: the frame round the top page of the event that EventProxy holds, whatever its kind. It asks
 /// the kind (EventTopKind) for the record, preloads what the page shows, makes the page of the kind's template and
@@ -27,9 +18,6 @@ class EventPage : public UISceneBase {
   COMPONENT(EventPage, UISceneBase);
 
  public:
-  static constexpr ViewEvent<> GotoMission{"GotoMission"};
-  static constexpr ViewEvent<> EVENTCOOPPAGEMANAGER_GOTO_HOME{"EVENTCOOPPAGEMANAGER_GOTO_HOME"};
-
   /// The template of a kind's top page; empty for a kind that has none.
   std::string PrefabName(EventMasterDTO::Types type) const;
 

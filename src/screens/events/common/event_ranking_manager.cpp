@@ -65,7 +65,7 @@ void RankingNode::SetInfo(const Shared<EventRankingDTO>& dto, const Shared<IAsse
 
 void RankingNode::OnMoveProfile() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent(MoveProfile, m_DisplayCode);
+  DispatchViewEvent(EventSubMessage::MoveProfile, m_DisplayCode);
 }
 
 DESCRIBE(EventRankingManager) {
@@ -78,7 +78,7 @@ DESCRIBE(EventRankingManager) {
 void EventRankingManager::OnStart() {
   Super::OnStart();
   AddViewEventHandler(SelectRankingPopUp::SetRankingCount, &EventRankingManager::SetRankingCount);
-  AddViewEventHandler(RankingNode::MoveProfile, &EventRankingManager::MoveProfile);
+  AddViewEventHandler(EventSubMessage::MoveProfile, &EventRankingManager::MoveProfile);
   m_RightButton->OnClick().Add(this, [this] { OnNextPage(); });
   m_LeftButton->OnClick().Add(this, [this] { OnPreviousPage(); });
 }

@@ -3,6 +3,7 @@
 #include "foundation/async/answer.h"
 #include "records/event/event_ranking_reward_master_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/events/common/event_view_events.h"
 
 namespace engine {
 class Button;
@@ -26,9 +27,6 @@ class RankingNode : public BaseView {
   COMPONENT(RankingNode, BaseView);
 
  public:
-  /// Carries the display code of the player whose card was tapped.
-  static constexpr ViewEvent<std::string> MoveProfile{"MoveProfile"};
-
   void SetInfo(const Shared<EventRankingDTO>& dto, const Shared<IAssetsBinder>& binder,
                const Ref<UIIconBuilder>& builder);
   void OnMoveProfile();
@@ -50,8 +48,6 @@ class EventRankingManager : public UIBasePage {
 
  public:
   static constexpr int ROWS_PER_PAGE = 100;
-  /// Carries the player's place, 0 while unranked, after every load.
-  static constexpr ViewEvent<int> UpdateMyRank{"UpdateMyRank"};
   static constexpr std::array<const char*, 2> AssetsBinderKeys{"Key1", "Key2"};
 
   /// The tiers are the event's ranking rewards; those of the plain kind are the borders to jump to.
@@ -77,7 +73,7 @@ class EventRankingManager : public UIBasePage {
   /// apart, so that one list's next page does not let go of the other's pictures.
   virtual std::string BinderKey(int keyIndex) const { return AssetsBinderKeys.at(keyIndex); }
   /// The view event that tells the player's place after each load.
-  virtual ViewEvent<int> MyRankMessage() const { return UpdateMyRank; }
+  virtual ViewEvent<int> MyRankMessage() const { return EventSubMessage::UpdateMyRank; }
   /// A row view, once when it is made for the pool.
   virtual void OnRowMade(const Ref<RankingNode>& /*row*/) {}
   /// Fills a row view with a row of the page shown.

@@ -4,6 +4,7 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/view_event.h"
 #include "screens/events/common/event_kinds.h"
+#include "screens/events/common/event_view_events.h"
 
 namespace engine {
 class Prefab;
@@ -20,19 +21,6 @@ class EventRepeatMasterDTO;
 class IMasterFinder;
 class StoryChapterDTO;
 class StoryDTO;
-
-/// The names of the view events that pass between the sub page managers and their parts.
-struct EventSubMessage {
-  static constexpr ViewEvent<int> UpdateMyRank{"UpdateMyRank"};
-  static constexpr ViewEvent<Shared<EventShopItemDTO>, int> ConfirExchange{"ConfirExchange"};
-  static constexpr ViewEvent<std::string, int> Exchange{"Exchange"};
-  static constexpr ViewEvent<std::string> ChangeCardSelectPage{"ChangeCardSelectPage"};
-  static constexpr ViewEvent<Shared<CardMasterDTO>> OpenCardDetailDialog{"OpenCardDetailDialog"};
-  static constexpr ViewEvent<std::string, std::vector<Shared<EventSubRankingDTO>>> ShowSubRankingPopup{
-      "ShowSubRankingPopup"};
-  static constexpr ViewEvent<std::string> MoveProfile{"MoveProfile"};
-  static constexpr ViewEvent<> ReturnScene{"ReturnScene"};
-};
 
 /// The event sub screens: one scene for the stories, rankings, rewards and exchanges of every kind of event. Which
 /// one it shows is EventProxy::SelectEventPage; the kind (EventSubKind) requests the record, makes its manager and

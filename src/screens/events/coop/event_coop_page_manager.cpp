@@ -28,6 +28,7 @@
 #include "scenes/icons/ui_icon.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/events/common/event_info.h"
+#include "screens/events/common/event_view_events.h"
 #include "screens/events/coop/event_coop_animation.h"
 #include "screens/events/coop/event_coop_share.h"
 #include "screens/result/common/count_number.h"
@@ -365,7 +366,7 @@ void EventCoopPageManager::OnGotoHome() {
 }
 
 Task EventCoopPageManager::GoHomeAfterFade() {
-  if (co_await RequestFadeOut()) DispatchViewEvent(EVENTCOOPPAGEMANAGER_GOTO_HOME);
+  if (co_await RequestFadeOut()) DispatchViewEvent(EventPageEvent::EVENTCOOPPAGEMANAGER_GOTO_HOME);
 }
 
 void EventCoopPageManager::onInformationClose() {

@@ -34,7 +34,6 @@ class EventCoopPageManager : public EventBasePageManager {
   COMPONENT(EventCoopPageManager, EventBasePageManager);
 
  public:
-  static constexpr ViewEvent<> EVENTCOOPPAGEMANAGER_GOTO_HOME{"EVENTCOOPPAGEMANAGER_GOTO_HOME"};
   static constexpr ViewEvent<Shared<EventCoopCharacterMasterDTO>, int, Action<>> EventCoopPlayVoice{
       "EventCoopPlayVoice"};
   static constexpr ViewEvent<Ref<EventCoopSimpleChara>> EventCoopSimpleCharaAnimation{"EventCoopSimpleCharaAnimation"};

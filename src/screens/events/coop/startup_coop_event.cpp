@@ -8,6 +8,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/header/header_manager.h"
+#include "screens/events/common/event_view_events.h"
 #include "screens/events/coop/event_coop_page_manager.h"
 #include "screens/events/coop/event_coop_start.h"
 
@@ -60,7 +61,7 @@ Task StartupCoopEvent::Prepare() {
 }
 
 void StartupCoopEvent::OnStart() {
-  AddViewEventHandler(EventCoopPageManager::EVENTCOOPPAGEMANAGER_GOTO_HOME,
+  AddViewEventHandler(EventPageEvent::EVENTCOOPPAGEMANAGER_GOTO_HOME,
                       [this] { ChangeScene(SceneName::TransitionToHome, false); });
   if (m_IsSkip) ChangeScene(SceneName::TransitionToHome, false);
 }

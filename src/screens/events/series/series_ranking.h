@@ -24,7 +24,9 @@ class EventSeriesRanking : public EventRankingManager {
   Answer<Shared<EventRankingsDTO>> GetRanking(bool searchOwn) override;
   EventRankingRewardMasterDTO::RewardType TierType() const override;
   std::string BinderKey(int keyIndex) const override;
-  ViewEvent<int> MyRankMessage() const override { return m_RankingSwitchFlag ? UpdateMyHiScoreRank : UpdateMyRank; }
+  ViewEvent<int> MyRankMessage() const override {
+    return m_RankingSwitchFlag ? UpdateMyHiScoreRank : EventSubMessage::UpdateMyRank;
+  }
 
  private:
   /// False on the list of event points, true on the high-score list.

@@ -42,6 +42,7 @@ using LocalizationManager::GetText;
 /// In seconds.
 constexpr float REWARD_DIALOG_DELAY = 3;
 constexpr float PRESENT_EFFECT_SECONDS = 2;
+/// A factor of the figure's own size.
 constexpr float CHIBI_SCALE = 1.2f;
 
 }  // namespace

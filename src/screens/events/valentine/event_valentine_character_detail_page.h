@@ -14,9 +14,6 @@ class EventDetailMasterDTO;
 struct EventValentineCharacterDetailEvent {
   static constexpr ViewEvent<> EVENT_EVENTVALENTINECHARACTERDETAIL_STORY{"EVENT_EVENTVALENTINECHARACTERDETAIL_STORY"};
   static constexpr ViewEvent<> EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD{"EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD"};
-  /// Named for the twin's sake; the valentine page shows a picture of its own and never asks for a figure.
-  static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_CREATE_CHIBICHARA[] =
-      "EVENT_EVENTVALENTINECHARACTERDETAIL_CREATE_CHIBICHARA";
   /// Comes with a UsePointParam.
   static constexpr ViewEvent<Shared<EventUsePointParam>> EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT{
       "EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT"};

@@ -4,13 +4,9 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
 #include "screens/story/menu/scroll_set_postion.h"
+#include "screens/story/menu/story_menu_events.h"
 
 namespace tunora {
-namespace {
-
-constexpr ViewEvent<> IS_ANIMATION_PROCESS_NAME{"IsStoryMenuAnimation"};
-
-}  // namespace
 
 DESCRIBE(StoryChapterLists) {
   REQUIRED_FIELDS(m_Slide, m_Chapters, m_ChaptersContent, m_Stories, m_StoriesContent, m_ScrollManager,
@@ -25,7 +21,7 @@ void StoryChapterLists::SetHeader(bool withAnimation) {
 
 void StoryChapterLists::SlideIn(Action<> then) {
   m_Slide->onRightIn(Bind(this, [this, then = std::move(then)] {
-    DispatchViewEvent(IS_ANIMATION_PROCESS_NAME);
+    DispatchViewEvent(StoryMenuEvents::ANIMATION_DONE);
     if (then) then();
   }));
 }
@@ -35,7 +31,7 @@ void StoryChapterLists::LeaveToTop(Ref<GameObject> shown, Action<> before) {
   m_Slide->onRightOut(Bind(this, [this, shown, before = std::move(before)] {
     if (before) before();
     shown->SetActive(false);
-    DispatchViewEvent(EVENT_SHOW_STORY_TOP);
+    DispatchViewEvent(StoryMenuEvents::SHOW_STORY_TOP);
   }));
 }
 

@@ -21,8 +21,6 @@ class StoryChapterLists : public UIBasePage {
  public:
   enum class Page { Chapters, Stories };
 
-  static constexpr ViewEvent<> EVENT_SHOW_STORY_TOP{"ShowStoryTop"};
-
   virtual Task InitChapters(bool slideHeader) = 0;
   virtual void OnBack() = 0;
   /// Where the rows of the chapters, and of one chapter's stories, are put.

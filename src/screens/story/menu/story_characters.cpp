@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "scenes/view/story_events.h"
+#include "screens/story/menu/story_menu_events.h"
 
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
@@ -90,7 +91,7 @@ void StoryCharacters::OnBack() {
   Header()->OnOutAnimation();
   m_Slide->onRightOut(Bind(this, [this] {
     m_Characters->SetActive(false);
-    DispatchViewEvent(EventShowStoryTop);
+    DispatchViewEvent(StoryMenuEvents::SHOW_STORY_TOP);
   }));
 }
 

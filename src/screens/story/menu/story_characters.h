@@ -13,8 +13,6 @@ class StoryCharacters : public UIBasePage {
   COMPONENT(StoryCharacters, UIBasePage);
 
  public:
-  static constexpr ViewEvent<> EventShowStoryTop{"ShowStoryTop"};
-
   /// Shows the list, built once a visit of the menu, and calls back once it is shown.
   Task InitCharacters(Action<> callback);
   /// After a release: when the player has any of those characters, the list is built anew next time.

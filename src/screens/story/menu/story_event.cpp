@@ -10,6 +10,7 @@
 #include "scenes/view/asset_answer.h"
 #include "scenes/view/story_events.h"
 #include "screens/events/common/event_story_list_icons.h"
+#include "screens/story/menu/story_menu_events.h"
 #include "server/vo/story_vo.h"
 
 namespace tunora {
@@ -18,7 +19,6 @@ namespace {
 using LocalizationManager::GetText;
 using Types = StoryMasterDTO::StoryTypes;
 
-constexpr ViewEvent<> EVENT_BACK_HOME{"OnBackHome"};
 constexpr float BG_FADE_SECONDS = 0.5f;
 constexpr int PROLOGUE = 0;
 constexpr int EPILOGUE = 999;
@@ -182,7 +182,7 @@ void StoryEvent::OnBack() {
   if (m_NowPage == Page::Chapters) return LeaveToTop(m_Chapters);
   if (m_StoryType == Types::Birthday) {
     switch (Proxy().BirthdayStoryRoot) {
-      case StoryProxy::BirthdayRoot::BANNER: DispatchViewEvent(EVENT_BACK_HOME); return;
+      case StoryProxy::BirthdayRoot::BANNER: DispatchViewEvent(StoryMenuEvents::BACK_HOME); return;
       case StoryProxy::BirthdayRoot::BIRTHDAY: LeaveToTop(m_Stories); return;
       default: BackToChapters(); return;
     }

@@ -17,6 +17,7 @@
 #include "scenes/view/story_events.h"
 #include "screens/story/menu/story_list_icons.h"
 #include "screens/story/menu/story_main.h"
+#include "screens/story/menu/story_menu_events.h"
 #include "screens/story/menu/story_menu_manager.h"
 #include "screens/story/menu/story_top.h"
 
@@ -49,8 +50,8 @@ void StoryMenu::OnStart() {
     SoundPlayer()->StopBgm(0);
   AddViewEventHandler(StoryListEvent::GoToVazararov, &StoryMenu::GoToVazararov);
   AddViewEventHandler(StoryListEvent::GoToStoryAnotherCharacter, [this] { GoToStoryAnotherCharacter(); });
-  AddViewEventHandler(StoryTop::EVENT_BACK_HOME, [this] { OnBack(); });
-  AddViewEventHandler(IsAnimationProcessName, [this] { m_IsSlideAnimation = false; });
+  AddViewEventHandler(StoryMenuEvents::BACK_HOME, [this] { OnBack(); });
+  AddViewEventHandler(StoryMenuEvents::ANIMATION_DONE, [this] { m_IsSlideAnimation = false; });
   AddViewEventHandler(StoryListEvent::SetEventBgm, &StoryMenu::SetEventBGM);
   AddViewEventHandler(StoryListEvent::SetStoryBgm, [this] { SetStoryBGM(); });
 }

@@ -17,7 +17,6 @@ class StoryMenu : public UISceneBase {
 
  public:
   static constexpr char ManagerPrefabPath[] = "out_game/story/story_menu_manager.prefab";
-  static constexpr ViewEvent<> IsAnimationProcessName{"IsStoryMenuAnimation"};
   /// The second visit of the tutorial has been guided; it stays so for the rest of the run.
   static inline bool IsTutorialStory2Playing = false;
 

@@ -18,6 +18,7 @@
 #include "screens/story/menu/story_characters.h"
 #include "screens/story/menu/story_event.h"
 #include "screens/story/menu/story_main.h"
+#include "screens/story/menu/story_menu_events.h"
 #include "screens/story/menu/story_special_event.h"
 #include "screens/story/menu/story_top.h"
 #include "screens/story/scene/event_special_story_unlock_popup.h"
@@ -42,16 +43,16 @@ DESCRIBE(StoryMenuManager) {
 
 void StoryMenuManager::OnStart() {
   Super::OnStart();
-  AddViewEventHandler(StoryMain::EVENT_SHOW_STORY_TOP, &StoryMenuManager::ShowStoryTop);
+  AddViewEventHandler(StoryMenuEvents::SHOW_STORY_TOP, &StoryMenuManager::ShowStoryTop);
   AddViewEventHandler(StoryTop::EVENT_SHOW_MAIN_CHAPTERS, &StoryMenuManager::ShowMainChapters);
-  AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
+  AddViewEventHandler(StoryMenuEvents::SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
   AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_STORIES, &StoryMenuManager::ShowEventStories);
   AddViewEventHandler(StoryListEvent::UnlockPopupOpen, &StoryMenuManager::OnUnlockPopupOpen);
   AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen, &StoryMenuManager::OnUnlockPopupOpen);
   AddViewEventHandler(StoryListEvent::ReleaseStoryPopup, &StoryMenuManager::ShowReleaseStoryPopup);
   AddViewEventHandler(StoryTop::EVENT_SHOW_STORY_CHARACTERS, &StoryMenuManager::ShowStoryCharacters);
   AddViewEventHandler(StoryEvent::EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, &StoryMenuManager::ShowSpecialEventCharacters);
-  AddViewEventHandler(StorySpecialEvent::EventShowEventChapters, &StoryMenuManager::ShowEventChapters);
+  AddViewEventHandler(StoryMenuEvents::SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
   AddViewEventHandler(StoryListEvent::CharacterPopup,
                       [this](const Shared<StoryDTO>& story) { m_AdventCharaPopup->SetData(story); });
 }

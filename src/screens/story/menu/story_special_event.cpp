@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "scenes/view/asset_answer.h"
 #include "scenes/view/story_events.h"
+#include "screens/story/menu/story_menu_events.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/format/format.h"
@@ -248,7 +249,7 @@ void StorySpecialEvent::OnBack() {
   }
   m_Slide->onRightOut(Bind(this, [this] {
     m_Characters->SetActive(false);
-    DispatchViewEvent(EventShowEventChapters);
+    DispatchViewEvent(StoryMenuEvents::SHOW_EVENT_CHAPTERS);
   }));
 }
 

@@ -27,7 +27,6 @@ class StorySpecialEvent : public UIBasePage {
   enum class Page { Characters, MainStories, CharacterStories };
   /// The group of the stories without a character.
   static constexpr char MainStoryKey[] = "Main";
-  static constexpr ViewEvent<> EventShowEventChapters{"ShowEventChapters"};
 
   Task InitCharacters(std::string chapterCode);
   /// Scrolled to the row of that story; an empty code scrolls to the top.

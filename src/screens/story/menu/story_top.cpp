@@ -7,12 +7,12 @@
 #include "records/character/character_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "screens/story/menu/story_menu_events.h"
 
 namespace tunora {
 namespace {
 
 enum NewMark { MAIN, EVENT, CHARACTER, BIRTHDAY, COUNT };
-constexpr ViewEvent<> IS_ANIMATION_PROCESS_NAME{"IsStoryMenuAnimation"};
 
 }  // namespace
 
@@ -40,9 +40,9 @@ void StoryTop::SetNewMarks(const StoryTopDTO& storyTop) {
 
 void StoryTop::Show(const StoryTopDTO& storyTop) {
   SetNewMarks(storyTop);
-  m_Slide->onRightIn(Bind(this, [this] { DispatchViewEvent(IS_ANIMATION_PROCESS_NAME); }));
+  m_Slide->onRightIn(Bind(this, [this] { DispatchViewEvent(StoryMenuEvents::ANIMATION_DONE); }));
   Header()->SetLayoutPatternA(LocalizationManager::GetText("common/story"), true,
-                              Bind(this, [this] { DispatchViewEvent(EVENT_BACK_HOME); }),
+                              Bind(this, [this] { DispatchViewEvent(StoryMenuEvents::BACK_HOME); }),
                               Bind(this, [this] { UpdateHeader(); }));
 }
 
@@ -53,7 +53,7 @@ void StoryTop::OnMainChapters() {
 
 void StoryTop::OnEventChapters() {
   PlaySe(SE::COM_OK);
-  SlideOutAndThen([this] { DispatchViewEvent(EVENT_SHOW_EVENT_CHAPTERS); });
+  SlideOutAndThen([this] { DispatchViewEvent(StoryMenuEvents::SHOW_EVENT_CHAPTERS); });
 }
 
 void StoryTop::OnCharacters() {

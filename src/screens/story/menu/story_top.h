@@ -17,10 +17,8 @@ class StoryTop : public UIBasePage {
 
  public:
   static constexpr ViewEvent<> EVENT_SHOW_MAIN_CHAPTERS{"ShowMainChapters"};
-  static constexpr ViewEvent<> EVENT_SHOW_EVENT_CHAPTERS{"ShowEventChapters"};
   static constexpr ViewEvent<Action<>> EVENT_SHOW_STORY_CHARACTERS{"ShowStoryCharacters"};
   static constexpr ViewEvent<std::string, Action<>> EVENT_SHOW_EVENT_STORIES{"ShowEventStories"};
-  static constexpr ViewEvent<> EVENT_BACK_HOME{"OnBackHome"};
 
   void Init(const StoryTopDTO& storyTop);
   /// Slides in with the header; the end of the slide raises "IsStoryMenuAnimation".
