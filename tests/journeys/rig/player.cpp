@@ -36,11 +36,10 @@ std::filesystem::path ShotsFolder() {
          (isUsual ? std::string("shots") : fmt::format("shots-{}x{}", screen.width, screen.height));
 }
 
-/// When this program was linked: the claims on shots that an older one made are no longer true.
-std::filesystem::file_time_type ProgramBuilt() {
-  static const std::filesystem::file_time_type built =
-      std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe"));
-  return built;
+/// This build of the program: the claims on shots that another one made are no longer true.
+const std::string& ThisProgram() {
+  static const std::string program = ProgramOf();
+  return program;
 }
 
 bool IsSceneCovered() {
@@ -163,7 +162,7 @@ void Player::Shot(const std::string& what) {
   const std::filesystem::path shot = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string journey = fmt::format("{}.{}", test.test_suite_name(), test.name());
-  if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ProgramBuilt())) {
+  if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ThisProgram())) {
     ADD_FAILURE() << fmt::format("The shot {} is already that of {}: give this one a name of its own", shot.string(),
                                  *owner);
     return;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,24 +36,30 @@ class ClaimsLock {
 }  // namespace
 
 std::optional<std::string> ClaimShot(const std::filesystem::path& claims, const std::filesystem::path& shot,
-                                     const std::string& journey, std::filesystem::file_time_type programBuilt) {
+                                     const std::string& journey, const std::string& program) {
   std::filesystem::create_directories(claims);
   const ClaimsLock lock(claims);
   const std::filesystem::path claim = claims / shot;
-  std::error_code missing;
-  const auto claimed = std::filesystem::last_write_time(claim, missing);
-  if (!missing && claimed >= programBuilt) {
-    std::string owner;
-    std::getline(std::ifstream(claim), owner);
-    // A journey killed as it wrote its claim leaves it empty.
-    if (!owner.empty() && owner != journey) return owner;
-  }
+  std::string owner;
+  std::string ownersProgram;
+  if (std::ifstream file(claim); std::getline(file, owner)) std::getline(file, ownersProgram);
+  // A journey killed as it wrote its claim leaves it empty, and so without a program.
+  if (ownersProgram == program && owner != journey) return owner;
   std::filesystem::create_directories(claim.parent_path());
   std::ofstream file(claim, std::ios::trunc);
-  file << journey << '\n';
+  file << journey << '\n' << program << '\n';
   file.close();
   if (!file) throw std::runtime_error("Could not write the claim " + claim.string());
   return std::nullopt;
+}
+
+std::string ProgramOf(const std::filesystem::path& executable) {
+  // A process's link to its program leads to the file that it started from, even once that file has been replaced.
+  struct stat file{};
+  if (stat(executable.c_str(), &file) != 0) {
+    throw std::system_error(errno, std::generic_category(), "reading the program " + executable.string());
+  }
+  return fmt::format("{}:{} {}.{:09}", file.st_dev, file.st_ino, file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
 }
 
 }  // namespace tunora::journey

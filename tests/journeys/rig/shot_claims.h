@@ -11,10 +11,14 @@ namespace tunora::journey {
 /// lasts as long as the program that made it, since a program built later may have renamed its shots.
 ///
 /// The claims lie in `claims`, one file for each shot under the shot's own path (<scene>/<what>.png), which names the
-/// journey. Returns the name of the journey that has already claimed the shot, or nothing once the shot is this
-/// journey's. A claim written before `programBuilt` is that of an older program, and is taken over. Safe between the
-/// processes of one run.
+/// journey and its `program` (ProgramOf). Returns the name of the journey that has already claimed the shot, or nothing
+/// once the shot is this journey's. A claim of another program, even one made after this program was built (by a run
+/// that started before), is taken over, and so is one left empty by a kill. Safe between the processes of one run.
 std::optional<std::string> ClaimShot(const std::filesystem::path& claims, const std::filesystem::path& shot,
-                                     const std::string& journey, std::filesystem::file_time_type programBuilt);
+                                     const std::string& journey, const std::string& program);
+
+/// Names the build of a program, by its file as the process started it: another build is another file, even where a
+/// run of the old one goes on after the new one has replaced it, and the old file is gone.
+std::string ProgramOf(const std::filesystem::path& executable = "/proc/self/exe");
 
 }  // namespace tunora::journey
