@@ -48,7 +48,7 @@ void CampObjectActions::CreateActionCell(const Ref<CampObject>& obj, int pattern
   if (!dto || dto->Weight() <= 0 || !obj) return;
   const Ref<GameObject> node = GameObject::Create("ActionCell-" + obj->Owner().Name());
   const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-  cell->Initialize(m_motionActive, obj, pattern, dto);
+  cell->Initialize(m_motionActive, CampObjectActionCell::UsableOf(obj), pattern, dto);
   if (!obj->AddActionCell(cell, reverse)) node->Destroy();
 }
 
@@ -97,7 +97,7 @@ void CampObjectActions::CleanupActionCell(const Ref<CampObject>& obj) {
       const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
       if (!cell) continue;
       if (motions) motions->RemoveBaseObjectActionData(cell->AnimationControllerStateIndex());
-      if (auto* controller = cell->Controller()) controller->ReleaseUser(obj);
+      if (auto* controller = cell->Controller()) controller->ReleaseUser();
       cell->SetAnimationControllerStateIndex(-1);
     }
   }
