@@ -7,9 +7,6 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_levelup_popup.h"
-#include "screens/room/world/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -211,14 +208,6 @@ int CampObjectActionCell::DistOfOffset(Vec3 offset) {
 
 Vec3 CampObjectActionCell::CellPositionOf(Vec2 cellOffset) {
   return cellOffset.x * Vec3(-64, 32, 0) + cellOffset.y * Vec3(64, 32, 0);
-}
-
-CampObjectActionCell::Usable CampObjectActionCell::UsableOf(const Ref<CampObject>& object) {
-  return [object] {
-    if (!object || !object->IsMine) return false;
-    const Ref<CampObjectLevelupPopup> popup = object->LevelupPopup();
-    return !popup || !popup->Owner().IsActiveSelf();
-  };
 }
 
 void CampObjectActionCell::Initialize(MotionActive motionActive, Usable usable, int pattern,

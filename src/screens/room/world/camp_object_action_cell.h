@@ -1,7 +1,5 @@
 #pragma once
 
-#include <concepts>
-
 #include "engine/animation/tween.h"
 #include "engine/core/component.h"
 #include "presentation/chibi/chibi_chara_animation_holder.h"
@@ -12,7 +10,6 @@ class AnimationClip;
 
 namespace tunora {
 
-class CampObject;
 class ChibiCharaBase;
 class RoomActionCellMasterDTO;
 
@@ -152,13 +149,6 @@ class CampObjectActionCell : public Component {
   using Usable = std::function<bool()>;
   void Initialize(MotionActive motionActive, Usable usable, int pattern,
                   const Shared<RoomActionCellMasterDTO>& actionCellMaster);
-  /// The cell of that object, which tells whether it may be used.
-  template <std::same_as<CampObject> Piece>
-  void Initialize(MotionActive motionActive, const Ref<Piece>& object, int pattern,
-                  const Shared<RoomActionCellMasterDTO>& actionCellMaster) {
-    Initialize(std::move(motionActive), UsableOf(object), pattern, actionCellMaster);
-  }
-  static Usable UsableOf(const Ref<CampObject>& object);
   /// `clipsOf` gives the object clips that a figure plays at the cell.
   void SetupOrders(ClipsOf clipsOf, int stateIndex, std::vector<Shared<ActionOrder>> orders);
   void ResetController();
