@@ -29,12 +29,13 @@ void MusicalSpecialBlow::Play() {
   play->BG()->SetIsSpecialBlowPlaying(true);
   m_go = InstantiateInPlay(param.SpecialPrefab(), GetObject());
   StageFigures::AttachCharacters(*m_go, ChibiCharaType::Special);
-  for (const CourtType court : {CourtType::Player, CourtType::Enemy, CourtType::Gallery}) {
-    MusicalStage::ChangeBgSpriteSpecial(court, *m_go);
+  const Ref<SpecialBlowScene> scene = m_go->GetComponent<SpecialBlowScene>();
+  if (scene) {
+    MusicalStage::ChangeBgSpriteSpecial(*scene);
+    MusicalStage::ChangeSpCutinImage(*scene);
   }
-  MusicalStage::ChangeSpCutinImage(*m_go);
   if (param.KakiwariPrefab()) InstantiateInPlay(param.KakiwariPrefab(), m_go);
-  if (const Ref<GameObject> cutIn = m_go->FindDeep("Cutin")) cutIn->SetActive(true);
+  if (scene) scene->CutIn()->SetActive(true);
 }
 
 void MusicalSpecialBlow::Stop() {
@@ -52,6 +53,8 @@ void MusicalSpecialBlow::SetMoving(bool isMoving) {
     isMoving ? particles->Play() : particles->Pause();
   }
 }
+
+DESCRIBE(SpecialBlowScene) { REQUIRED_FIELDS(m_court, m_cutIn, m_cutInPicture, m_cutInCard); }
 
 DESCRIBE(MusicalSpecialBlowEvents) {
   FIELDS(m_isNotStartPlayVoice);

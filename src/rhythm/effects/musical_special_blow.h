@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite_renderer.h"
 #include "scenes/view/base_view.h"
 
 namespace tunora {
@@ -24,6 +25,25 @@ class MusicalSpecialBlow : public BaseView {
   void SetMoving(bool isMoving);
 
   Ref<GameObject> m_go;
+};
+
+/// The nodes of a special blow's scene that the play fills in, bound in special_blow.layout.yaml.
+class SpecialBlowScene : public Component {
+  COMPONENT(SpecialBlowScene, Component);
+
+ public:
+  /// The picture of the leader's court, behind the blow.
+  const Ref<SpriteRenderer>& Court() const { return m_court; }
+  const Ref<GameObject>& CutIn() const { return m_cutIn; }
+  /// The leader's cut-in picture, and the card's that stands in for one that the leader lacks.
+  const Ref<SpriteRenderer>& CutInPicture() const { return m_cutInPicture; }
+  const Ref<GameObject>& CutInCard() const { return m_cutInCard; }
+
+ private:
+  Ref<SpriteRenderer> m_court;
+  Ref<GameObject> m_cutIn;
+  Ref<SpriteRenderer> m_cutInPicture;
+  Ref<GameObject> m_cutInCard;
 };
 
 /// Receives the events of a special blow's clip.

@@ -1,12 +1,25 @@
 #pragma once
 
 #include "engine/assets/prefab.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "rhythm/play/play_types.h"
 #include "rhythm/stage/musical_bg_transition.h"
 
 namespace tunora {
 
 class MusicalSpecialBlow;
+class SpecialBlowScene;
+
+/// What every court scene has, bound in court.layout.yaml: the picture that the stage puts in.
+class MusicalCourt : public Component {
+  COMPONENT(MusicalCourt, Component);
+
+ public:
+  const Ref<SpriteRenderer>& Picture() const { return m_picture; }
+
+ private:
+  Ref<SpriteRenderer> m_picture;
+};
 
 /// Holds what is seen behind the notes: one court scene at a time, or the pictures of a stage musical.
 class MusicalStage : public Component {
@@ -20,8 +33,8 @@ class MusicalStage : public Component {
   void HideStage();
 
   /// These two put the play's pictures into a special blow's scene.
-  static void ChangeBgSpriteSpecial(CourtType court, const GameObject& blow);
-  static void ChangeSpCutinImage(const GameObject& blow);
+  static void ChangeBgSpriteSpecial(const SpecialBlowScene& blow);
+  static void ChangeSpCutinImage(const SpecialBlowScene& blow);
 
   Ref<GameObject> Stage() const { return m_stage; }
   Ref<MusicalBgTransition> StavioEffect() const { return m_stavioEffect; }
