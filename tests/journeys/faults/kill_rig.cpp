@@ -102,8 +102,8 @@ int KillJourney::CountPlayers() {
   return count;
 }
 
-Books KillJourney::ReadBooks(const std::string& uniqueId) {
-  Books books;
+PlayerBooks KillJourney::ReadPlayerBooks(const std::string& uniqueId) {
+  PlayerBooks books;
   books.starts = CountAnswers(uniqueId, "POST /api/musics");
   books.ends = CountAnswers(uniqueId, "PUT /api/musics") + CountAnswers(uniqueId, "PUT /api/musics/nogame");
   books.draws = CountAnswers(uniqueId, "POST /api/gachas/draw");
@@ -224,13 +224,14 @@ void KillJourney::KillAtRandomFramesOf(const BookedMoment& moment, int defaultKi
   struct Before {
     std::optional<Identity> identity;
     int players = 0;
-    Books books;
+    PlayerBooks books;
   };
   std::map<std::string, Before> before;
   const auto setUp = [&](const std::string& device) {
     const std::optional<Identity> identity = moment.setUp(device);
-    before[device] = {
-        .identity = identity, .players = CountPlayers(), .books = identity ? ReadBooks(identity->uniqueId) : Books{}};
+    before[device] = {.identity = identity,
+                      .players = CountPlayers(),
+                      .books = identity ? ReadPlayerBooks(identity->uniqueId) : PlayerBooks{}};
     return identity.value_or(Identity{});
   };
   const auto check = [&](const std::string& device, const Identity&, bool) {
@@ -244,7 +245,7 @@ void KillJourney::KillAtRandomFramesOf(const BookedMoment& moment, int defaultKi
     }
     EXPECT_EQ(CountPlayers(), was.players + (was.identity ? 0 : 1)) << "a player was made twice";
 
-    const Books books = ReadBooks(after.uniqueId);
+    const PlayerBooks books = ReadPlayerBooks(after.uniqueId);
     EXPECT_LE(books.starts, 1) << "a play was paid for twice";
     EXPECT_LE(books.ends, books.starts);
     EXPECT_EQ(books.playCount, books.ends) << "a play was rewarded twice";

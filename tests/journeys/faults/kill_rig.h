@@ -99,7 +99,7 @@ struct PaidMoment {
 
 /// What the server holds of a player for the moments that any start, play, gem purchase, draw with a ticket or card's
 /// level-up may reach.
-struct Books {
+struct PlayerBooks {
   int starts = 0;
   int ends = 0;
   int playCount = 0;
@@ -124,7 +124,7 @@ struct BookedMoment {
   /// From the tap that begins the moment to the answer's being shown.
   std::function<void(Player&)> live;
   /// More to check after each restart, given the books before the moment and after it; may be empty.
-  std::function<void(const Books& before, const Books& after)> more;
+  std::function<void(const PlayerBooks& before, const PlayerBooks& after)> more;
 };
 
 /// The fixture of the kill journeys, which each world writes beside its other journeys:
@@ -145,7 +145,7 @@ class KillJourney : public Journey {
   std::function<Identity(const std::string&)> Given(Action<local::Player&> give);
   /// The players that the server knows.
   int CountPlayers();
-  Books ReadBooks(const std::string& uniqueId);
+  PlayerBooks ReadPlayerBooks(const std::string& uniqueId);
   /// A new player with those gems, and given more, if anything.
   std::function<Identity(const std::string&)> WithGems(int freeGems, int paidGems,
                                                        Action<local::Player&> more = nullptr);

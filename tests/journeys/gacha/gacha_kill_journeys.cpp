@@ -93,7 +93,7 @@ KILL_JOURNEY(a_kill_in_a_gacha_draw_restarts_as_the_same_player_and_pays_and_giv
                 BackFromTheResult(player);
               },
           .more =
-              [](const Books& before, const Books& after) {
+              [](const PlayerBooks& before, const PlayerBooks& after) {
                 EXPECT_LE(after.draws, 1) << "a draw was paid for twice";
                 EXPECT_EQ(after.drawTickets, 1 - after.draws) << "a draw was paid for twice, or given without pay";
                 EXPECT_EQ(after.cards - before.cards, after.draws) << "a draw's card was given twice, or not at all";

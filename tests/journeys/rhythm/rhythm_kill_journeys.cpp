@@ -112,8 +112,8 @@ KILL_JOURNEY(a_kill_in_a_play_restarts_as_the_same_player_and_the_play_is_paid_a
                 FinishSong(player);
                 player.WaitForScene("Result");
               },
-          .more = [](const Books& before,
-                     const Books& after) { EXPECT_EQ(after.gold - before.gold, EASY_SONG_GOLD * after.ends); }},
+          .more = [](const PlayerBooks& before,
+                     const PlayerBooks& after) { EXPECT_EQ(after.gold - before.gold, EASY_SONG_GOLD * after.ends); }},
       PLAY_KILLS, 42);
 }
 

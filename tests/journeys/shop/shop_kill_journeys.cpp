@@ -232,13 +232,13 @@ KILL_JOURNEY(a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop
     player.WaitUntil("the store to take the payment", [] { return !ReadStoreLedger().owned.empty(); });
     player.Kill();
   });
-  EXPECT_EQ(ReadBooks(before.uniqueId).paidGems, 0);
+  EXPECT_EQ(ReadPlayerBooks(before.uniqueId).paidGems, 0);
 
   const Identity after = Play({.device = "paid"}, Restart);
   EXPECT_EQ(after.userId, before.userId);
   EXPECT_EQ(after.unconsumed, 0);
   EXPECT_EQ(after.ordered, 1);
-  EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
+  EXPECT_EQ(ReadPlayerBooks(after.uniqueId).paidGems, STARTER_GEMS);
 }
 
 // Killed while the store asks: nothing was paid, so nothing is owed, and the next purchase goes through once.
@@ -252,7 +252,7 @@ KILL_JOURNEY(a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_
     player.Wait(0.5);
     player.Kill();
   });
-  EXPECT_EQ(ReadBooks(before.uniqueId).paidGems, 0);
+  EXPECT_EQ(ReadPlayerBooks(before.uniqueId).paidGems, 0);
 
   const Identity after = Play({.device = "asked"}, [](Player& player) {
     const Identity restarted = Restart(player);
@@ -267,7 +267,7 @@ KILL_JOURNEY(a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_
   EXPECT_EQ(after.userId, before.userId);
   EXPECT_EQ(after.unconsumed, 0);
   EXPECT_EQ(after.ordered, 1);
-  EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
+  EXPECT_EQ(ReadPlayerBooks(after.uniqueId).paidGems, STARTER_GEMS);
 }
 
 }  // namespace
