@@ -28,6 +28,13 @@ class EventUsePointDTO;
 class Slide;
 struct EventUsePointParam;
 
+/// What a character detail page asks of its scene: the event's story or its rewards, or to give the points.
+namespace EventCharacterDetailEvent {
+inline constexpr ViewEvent<> Story{"EVENT_CHARACTERDETAIL_STORY"};
+inline constexpr ViewEvent<> Reward{"EVENT_CHARACTERDETAIL_REWARD"};
+inline constexpr ViewEvent<Shared<EventUsePointParam>> UsePoint{"EVENT_CHARACTERDETAIL_USE_POINT"};
+}  // namespace EventCharacterDetailEvent
+
 /// What the character detail pages of the special and the valentine event have in common: the rank with the way to the
 /// next and the next reward, the points held, the amount to give (buttons that repeat while held, a slider or the
 /// number pad), the story and reward buttons, and the gift itself: confirmed, sent through the scene, counted up and
@@ -73,9 +80,6 @@ class EventCharacterDetailPageBase : public PageBase {
   virtual void SetupOwn(const EventCharacterListDTO& character) = 0;
   /// The slides that move with the page's own.
   virtual std::vector<Ref<Slide>> CompanionSlides() const = 0;
-  virtual const ViewEvent<>& StoryEvent() const = 0;
-  virtual const ViewEvent<>& RewardEvent() const = 0;
-  virtual const ViewEvent<Shared<EventUsePointParam>>& UsePointEvent() const = 0;
   /// The highest amount that the amount's controls may reach.
   virtual int PointsLimit() = 0;
   /// Whether the character may be given more at all.
