@@ -31,11 +31,10 @@ void MusicalSpecialBlow::Play() {
   StageFigures::AttachCharacters(*m_go, ChibiCharaType::Special);
   const Ref<SpecialBlowScene> scene = m_go->GetComponent<SpecialBlowScene>();
   if (scene) {
-    MusicalStage::ChangeBgSpriteSpecial(*scene);
-    MusicalStage::ChangeSpCutinImage(*scene);
+    scene->ShowLeader(param.GetNormalBg(CourtType::Player), param.GetCardParam(MusicalParam::PLAYER)->SpCutinImage());
   }
   if (param.KakiwariPrefab()) InstantiateInPlay(param.KakiwariPrefab(), m_go);
-  if (scene) scene->CutIn()->SetActive(true);
+  if (scene) scene->StartCutIn();
 }
 
 void MusicalSpecialBlow::Stop() {
@@ -55,6 +54,16 @@ void MusicalSpecialBlow::SetMoving(bool isMoving) {
 }
 
 DESCRIBE(SpecialBlowScene) { REQUIRED_FIELDS(m_court, m_cutIn, m_cutInPicture, m_cutInCard); }
+
+void SpecialBlowScene::ShowLeader(const Shared<Sprite>& court, const Shared<Sprite>& cutIn) {
+  constexpr float CUT_IN_SCALE = 100;  // a factor
+  m_court->SetSprite(court);
+  if (!cutIn) return;
+  m_cutInPicture->GetTransform().SetLocalScale(CUT_IN_SCALE);
+  m_cutInPicture->SetSprite(cutIn);
+  // The card's ordinary picture only stands in for a cut-in that the leader lacks.
+  m_cutInCard->SetActive(false);
+}
 
 DESCRIBE(MusicalSpecialBlowEvents) {
   FIELDS(m_isNotStartPlayVoice);

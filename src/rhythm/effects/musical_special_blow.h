@@ -27,17 +27,14 @@ class MusicalSpecialBlow : public BaseView {
   Ref<GameObject> m_go;
 };
 
-/// The nodes of a special blow's scene that the play fills in, bound in special_blow.layout.yaml.
+/// A special blow's scene, whose nodes are bound in special_blow.layout.yaml.
 class SpecialBlowScene : public Component {
   COMPONENT(SpecialBlowScene, Component);
 
  public:
-  /// The picture of the leader's court, behind the blow.
-  const Ref<SpriteRenderer>& Court() const { return m_court; }
-  const Ref<GameObject>& CutIn() const { return m_cutIn; }
-  /// The leader's cut-in picture, and the card's that stands in for one that the leader lacks.
-  const Ref<SpriteRenderer>& CutInPicture() const { return m_cutInPicture; }
-  const Ref<GameObject>& CutInCard() const { return m_cutInCard; }
+  /// Puts the leader's court behind the blow, and the leader's cut-in picture, if any, in place of the card's.
+  void ShowLeader(const Shared<Sprite>& court, const Shared<Sprite>& cutIn);
+  void StartCutIn() { m_cutIn->SetActive(true); }
 
  private:
   Ref<SpriteRenderer> m_court;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Vec2 IN_VIEW{0, 0};
 constexpr Vec2 OUT_OF_VIEW{10, 0};
-constexpr float CUT_IN_SCALE = 100;  // a factor
 
 const MusicalParam& Param() { return *Musical::SI()->Param(); }
 
@@ -108,20 +107,6 @@ void MusicalStage::StavioChangeBg(const std::string& transition, const std::stri
   m_stage = InstantiateInPlay(Param().StavioBgEffectPrefab(), m_stageNode);
   m_stavioEffect = m_stage->GetComponent<MusicalBgTransition>();
   m_stavioEffect->Init(picture, isZoom);
-}
-
-void MusicalStage::ChangeBgSpriteSpecial(const SpecialBlowScene& blow) {
-  blow.Court()->SetSprite(Param().GetNormalBg(CourtType::Player));
-}
-
-void MusicalStage::ChangeSpCutinImage(const SpecialBlowScene& blow) {
-  const Shared<Sprite> picture = Param().GetCardParam(MusicalParam::PLAYER)->SpCutinImage();
-  if (!picture) return;
-  const Ref<SpriteRenderer> node = blow.CutInPicture();
-  node->GetTransform().SetLocalScale(CUT_IN_SCALE);
-  node->SetSprite(picture);
-  // The card's ordinary picture only stands in for a cut-in that it lacks.
-  blow.CutInCard()->SetActive(false);
 }
 
 }  // namespace tunora

@@ -8,7 +8,6 @@
 namespace tunora {
 
 class MusicalSpecialBlow;
-class SpecialBlowScene;
 
 /// What every court scene has, bound in court.layout.yaml: the picture that the stage puts in.
 class MusicalCourt : public Component {
@@ -31,10 +30,6 @@ class MusicalStage : public Component {
   // A hidden stage plays on, out of view.
   void ShowStage();
   void HideStage();
-
-  /// These two put the play's pictures into a special blow's scene.
-  static void ChangeBgSpriteSpecial(const SpecialBlowScene& blow);
-  static void ChangeSpCutinImage(const SpecialBlowScene& blow);
 
   Ref<GameObject> Stage() const { return m_stage; }
   Ref<MusicalBgTransition> StavioEffect() const { return m_stavioEffect; }

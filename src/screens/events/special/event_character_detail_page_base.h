@@ -28,13 +28,6 @@ class EventUsePointDTO;
 class Slide;
 struct EventUsePointParam;
 
-/// What a character detail page asks of its scene: the event's story or its rewards, or to give the points.
-namespace EventCharacterDetailEvent {
-inline constexpr ViewEvent<> Story{"EVENT_CHARACTERDETAIL_STORY"};
-inline constexpr ViewEvent<> Reward{"EVENT_CHARACTERDETAIL_REWARD"};
-inline constexpr ViewEvent<Shared<EventUsePointParam>> UsePoint{"EVENT_CHARACTERDETAIL_USE_POINT"};
-}  // namespace EventCharacterDetailEvent
-
 /// What the character detail pages of the special and the valentine event have in common: the rank with the way to the
 /// next and the next reward, the points held, the amount to give (buttons that repeat while held, a slider or the
 /// number pad), the story and reward buttons, and the gift itself: confirmed, sent through the scene, counted up and
@@ -163,5 +156,12 @@ class EventCharacterDetailPageBase : public PageBase {
 
 extern template class EventCharacterDetailPageBase<UIBasePage>;
 extern template class EventCharacterDetailPageBase<ChibiCharaPageBase>;
+
+/// What a character detail page asks of its scene: the event's story or its rewards, or to give the points.
+namespace EventCharacterDetailEvent {
+inline constexpr ViewEvent<> Story{"EVENT_CHARACTERDETAIL_STORY"};
+inline constexpr ViewEvent<> Reward{"EVENT_CHARACTERDETAIL_REWARD"};
+inline constexpr ViewEvent<Shared<EventUsePointParam>> UsePoint{"EVENT_CHARACTERDETAIL_USE_POINT"};
+}  // namespace EventCharacterDetailEvent
 
 }  // namespace tunora
