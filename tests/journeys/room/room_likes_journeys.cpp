@@ -133,7 +133,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
 
     // The likes list: the given tab holds Noa's room.
     player.Tap("VisiterMenu/Ways/Likes");
-    WaitOpen(player, [](PopUpManager& popups) { return popups.CampNiceListIsActive(); });
+    WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::NiceList); });
     EXPECT_TRUE(Player::Sees("List/NoneReceived"));
     player.Tap("List/Tabs/Given");
     player.WaitForTextOf("Nice1/Name", "Noa");
@@ -143,7 +143,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Shot("likes_list");
     ExpectClearOfHeader(player, "camp_nice_list/List");
     player.Tap("camp_nice_list/List/Window/Close");
-    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
+    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
     player.Settle();
 
     // A room at random, after asking: only Noa's is open to this player.
@@ -311,10 +311,10 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
     player.Tap("nice_receive_info_popup/Notice/Window");
     player.Tap("camp_nice_list/List/Window/Close");
-    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
+    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
     player.Settle();
     player.Tap("MySpaceMenu/Panel/Likes");
-    player.WaitUntil("the list", [] { return Room()->PopUpManager()->CampNiceListIsActive(); });
+    player.WaitUntil("the list", [] { return Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
     player.Wait(1);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);

@@ -48,12 +48,17 @@ void Accept(Player& player, const std::string& path) {
   player.OnServer([](local::LocalServer& server, std::string path) { server.StopServing(path); }, path);
 }
 
-using Query = bool (PopUpManager::*)() const;
+using Query = std::function<bool(const PopUpManager&)>;
+
+/// Asks the popups' table after one popup.
+Query Shown(CampPopup popup) {
+  return [popup](const PopUpManager& popups) { return popups.IsOpen(popup); };
+}
 
 /// Waits until the popup has opened, or closed, and stands still.
 void WaitOpen(Player& player, Query isOpen, bool open = true) {
   player.WaitUntil(open ? "the popup to open" : "the popup to close",
-                   [isOpen, open] { return Room() && (*Room()->PopUpManager().*isOpen)() == open; });
+                   [isOpen, open] { return Room() && isOpen(*Room()->PopUpManager()) == open; });
   player.Settle();
 }
 void WaitShut(Player& player, Query isOpen) { WaitOpen(player, isOpen, false); }
@@ -67,7 +72,7 @@ void OpenSettings(Player& player) {
 
 void OpenRoomMenu(Player& player, int roomIndex) {
   player.Tap(fmt::format("Setting/MySpace{}/Edit", roomIndex));
-  WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
+  WaitOpen(player, Shown(CampPopup::ControlMenu));
 }
 
 std::string RowName(Player& player, int roomIndex) { return player.TextOf(fmt::format("MySpace{}/Name", roomIndex)); }
@@ -96,10 +101,10 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Shot("room_menu_empty_slot");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("ControlMenu/Actions/Create/Button");
-    WaitOpen(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlCheck));
     player.Shot("room_check_create");
     player.Tap("ControlCheck/Buttons/Create");
-    WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_EQ(Calls(player, "/api/rooms", "POST"), 1);
     EXPECT_EQ(Stored(player, 2).room_index, 2);
     EXPECT_FALSE(Player::Sees("MySpace2/Show/Modal"));
@@ -153,11 +158,11 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
 
     // Making it the main room.
     player.Tap("ControlMenu/Actions/MakeMain/Button");
-    WaitOpen(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Player::Sees("ControlCheck/Main"));
     player.Shot("room_check_main");
     player.Tap("ControlCheck/Buttons/MakeMain");
-    WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Stored(player, 2).is_main);
     EXPECT_FALSE(Stored(player, 1).is_main);
     EXPECT_EQ(Room()->Camp()->MainMySpaceIndex, 2);
@@ -167,7 +172,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     // Copying the shown room into the third, moving its objects.
     OpenRoomMenu(player, 3);
     player.Tap("ControlMenu/Actions/CopyNew/Button");
-    WaitOpen(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Player::Sees("ControlCheck/Move/Box/Unticked")) << "the option starts unticked";
     player.Tap("ControlCheck/Move/Box");
     EXPECT_TRUE(Player::Sees("ControlCheck/Move/Box/Ticked"));
@@ -175,7 +180,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     ExpectClearOfHeader(player, "camp_setting_menu_popup/ControlCheck");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("ControlCheck/Buttons/CopyNew");
-    WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_EQ(Calls(player, "/api/rooms/copy", "PUT"), 1);
     EXPECT_EQ(Stored(player, 3).room_index, 3);
 
@@ -183,45 +188,45 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     OpenRoomMenu(player, 3);
     EXPECT_FALSE(Player::Sees("ControlMenu/Actions/Reset/Modal"));
     player.Tap("ControlMenu/Actions/Reset/Button");
-    WaitOpen(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlCheck));
     player.Shot("room_check_reset");
     player.Tap("ControlCheck/Buttons/Reset");
-    WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
+    WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Stored(player, 3).room_data->set_objects.empty());
     EXPECT_EQ(Room()->Camp()->GetCampParam(3)->ThumbnailString(), "reset");
     EXPECT_EQ(Stored(player, 3).capture_data, Room()->Thumbnails()->TextOf(3));
 
     // Who may visit: friends; the same choice again sends nothing; a refused choice puts the old one back.
     player.Tap("Setting/Tools/Disclosure");
-    WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlMenu));
     player.Tap("ControlMenu/Disclosure/Choices/Friends");
     player.Shot("disclosure");
     player.Tap("ControlMenu/Window/Close");
-    WaitShut(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitShut(player, Shown(CampPopup::ControlMenu));
     EXPECT_EQ(StoredRange(player), local::RoomRules::PUBLIC_FRIENDS);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Setting/Tools/Disclosure");
-    WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlMenu));
     player.Tap("ControlMenu/Window/Close");
-    WaitShut(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitShut(player, Shown(CampPopup::ControlMenu));
     EXPECT_EQ(Calls(player, SETTINGS), 0) << "an unchanged range is not sent";
     Refuse(player, SETTINGS, "Try again later.");
     player.Tap("Setting/Tools/Disclosure");
-    WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlMenu));
     player.Tap("ControlMenu/Disclosure/Choices/Nobody");
     player.Tap("ControlMenu/Window/Close");
     player.WaitForText("Try again later.");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
-    WaitShut(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitShut(player, Shown(CampPopup::ControlMenu));
     EXPECT_EQ(Room()->Camp()->CampStatus()->DisclosureType(), local::RoomRules::PUBLIC_FRIENDS);
     EXPECT_EQ(Room()->Camp()->GetMainCampParam()->PublicStatus(), local::RoomRules::PUBLIC_FRIENDS);
     Accept(player, SETTINGS);
     player.Tap("Setting/Tools/Disclosure");
-    WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitOpen(player, Shown(CampPopup::ControlMenu));
     EXPECT_TRUE(player.WaitFor("ControlMenu/Disclosure/Choices/Friends/Face/Rim/Mark")->IsActiveInHierarchy());
     player.Tap("ControlMenu/Window/Close");
-    WaitShut(player, &PopUpManager::MySpaceControlMenuIsActive);
+    WaitShut(player, Shown(CampPopup::ControlMenu));
 
     // The page closes, and the selector shows the second room.
     player.Tap("camp_setting_menu_popup/Setting/Window/Close");

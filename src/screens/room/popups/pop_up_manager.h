@@ -208,12 +208,9 @@ class PopUpManager : public BaseView {
   bool CampReceiveAllPopupIsActive() const { return IsOpen(CampPopup::ReceiveAll); }
   bool CampTipsIsActive() const { return IsOpen(CampPopup::Tips); }
   bool CampFriendListIsActive() const { return IsOpen(CampPopup::FriendList); }
-  bool CampNiceListIsActive() const { return IsOpen(CampPopup::NiceList); }
   bool CampRandomVisitPopupIsActive() const { return IsOpen(CampPopup::RandomVisit); }
   bool MyCampMenuIsActive() const { return IsOpen(CampPopup::MyCampMenu); }
   bool MySpaceNameEntryIsActive() const { return IsOpen(CampPopup::NameEntry); }
-  bool MySpaceControlMenuIsActive() const { return IsOpen(CampPopup::ControlMenu); }
-  bool MySpaceControlCheckIsActive() const { return IsOpen(CampPopup::ControlCheck); }
 
   /// Whether the gift menu lets the camera move.
   bool IsCameraMoveEnable() const;
