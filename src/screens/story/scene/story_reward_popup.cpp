@@ -7,7 +7,8 @@
 #include "records/music/music_profile_master_dto.h"
 #include "records/story/story_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
-#include "screens/story/scene/preload_param.h"
+#include "scenes/view/asset_answer.h"
+#include "scenes/view/base_page.h"
 
 namespace tunora {
 
@@ -69,25 +70,22 @@ Task StoryRewardPopup::Preload(Shared<StoryRewardsDTO> dto, Ref<UIIconBuilder> i
     if (enableMoveMusicSelectButton) m_MoveMusicSelectButton->SetActive(true);
   }
 
-  bool isLoading = true;
-  std::vector<std::string> packs;
+  PackPaths packs;
   for (const auto& reward : rewards) {
     // A message or an unknown row has no icon to load.
     if (std::string pack = reward->AssetName(); !pack.empty()) packs.push_back(std::move(pack));
   }
-  DispatchViewEvent(StoryRewardEvent::PreloadAssetBundle,
-                    MakeShared<PreloadParam>(Bind(this, [&isLoading] { isLoading = false; }), std::move(packs)));
-  co_await Until{[&] { return !isLoading; }};
+  // Into the story scene's binder, where the icons look for them.
+  const Ref<BasePage> scene = GetRootView().As<BasePage>();
+  if (!scene) co_return;
+  co_await scene->RequestPreload(std::move(packs));
 
   if (hasSong) {
     const auto music = (*song)->Reward() ? (*song)->Reward().As<MusicProfileMasterDTO>() : nullptr;
     if (music) {
-      isLoading = true;
-      LoadAssetAsync<Texture>(music->SmallJacketTextureName(), [this, &isLoading](Shared<Texture> jacket) {
-        m_JacketTexture = std::move(jacket);
-        isLoading = false;
-      });
-      co_await Until{[&] { return !isLoading; }};
+      const auto jacket = co_await AssetAnswer<Texture>(*this, music->SmallJacketTextureName());
+      if (!jacket) co_return;
+      m_JacketTexture = *jacket;
     }
   }
 
