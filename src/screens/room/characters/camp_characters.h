@@ -14,6 +14,7 @@ struct CampCharacterGetVO;
 struct CampCharacterSetVO;
 struct CharacterRankupRewardsDTO;
 class CostumeDetailMasterDTO;
+class ItemDTO;
 class LoginDTO;
 struct CampFigureLoads;
 
@@ -89,6 +90,10 @@ class CampCharacters : public BasePage {
   void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
                           Action<Ref<ChibiCharaBase>> callback);
 
+  /// The player's rank-up items, which the gift menu offers to the characters.
+  const std::vector<Shared<ItemDTO>>& GiftItems() const { return m_GiftItems; }
+  void SetGiftItems(std::vector<Shared<ItemDTO>> items) { m_GiftItems = std::move(items); }
+
   // The figures' motions.
   CampMotionDataManager* MotionDataManager() const { return m_MotionDataManager.get(); }
   /// After objects were put away: drops the clips of their actions.
@@ -140,6 +145,7 @@ class CampCharacters : public BasePage {
   std::map<std::string, bool> m_CacheMotionDataPreloadState;
   /// Until the first figures stand: one of them then opens the room with its act.
   bool m_IsOpeningAct = true;
+  std::vector<Shared<ItemDTO>> m_GiftItems;
 };
 
 }  // namespace tunora

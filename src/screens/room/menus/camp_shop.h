@@ -10,6 +10,7 @@ struct CampObjectData;
 
 /// The requests of the room's shop: a piece bought with gold or gems, pieces sold, the new goods seen, and the gem
 /// shop opened over the room. The funds that they change are the scene's, which shows them.
+/// A component for its requests' tasks, which end with it; it has no node of a layout to bind.
 class CampShop : public BasePage {
   COMPONENT(CampShop, BasePage);
 

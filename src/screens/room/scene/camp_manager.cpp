@@ -110,7 +110,7 @@ CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
   menu.activeCharacters = [characters] {
     return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
   };
-  menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
+  menu.items = [characters] { return characters ? characters->GiftItems() : std::vector<Shared<ItemDTO>>{}; };
   menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
   menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
   menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
@@ -257,7 +257,6 @@ Task CampManager::Prepare() {
   }
   // Until a way out of the room says otherwise, the room shown is the one to show next.
   GetCampProxy().SetRoomToShow(m_RoomIndex);
-  CollectDownloadAssetBundels();
 }
 
 Task CampManager::LoadObjectIcons() {
@@ -273,11 +272,10 @@ Task CampManager::LoadObjectIcons() {
   }
 }
 
-void CampManager::CollectDownloadAssetBundels() {
-  m_PreLoadAssetBundleList.clear();
-  if (!m_Camp) return;
-  const Shared<CampParamDTO> room = m_Camp->GetCampParam(m_RoomIndex);
-  if (!room) return;
+std::vector<std::string> CampManager::CollectDownloadAssetBundels() const {
+  std::vector<std::string> names;
+  const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr;
+  if (!room) return names;
   const CampDataDTO& layout = room->CampDataDTO;
   std::vector<std::string> codes{layout.bgMasterCode, layout.pedestalMasterCode};
   for (const CampSetAreaDTO& area : layout.areas) {
@@ -288,9 +286,9 @@ void CampManager::CollectDownloadAssetBundels() {
   for (std::string code : codes) {
     if (code.empty()) continue;
     for (size_t at = code.find("room_"); at != std::string::npos; at = code.find("room_")) code.erase(at, 5);
-    if (std::ranges::find(m_PreLoadAssetBundleList, code) == m_PreLoadAssetBundleList.end())
-      m_PreLoadAssetBundleList.push_back(code);
+    if (std::ranges::find(names, code) == names.end()) names.push_back(code);
   }
+  return names;
 }
 
 void CampManager::OnStart() {
@@ -361,7 +359,7 @@ CampProduction::Room CampManager::ProductionRoom() {
   room.gold = [self] { return self ? self->GoldNum() : 0; };
   room.gems = [self] { return self ? self->PulseGemNum() : 0; };
   room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
-  room.giftItems = Bind(this, [this](std::vector<Shared<ItemDTO>> items) { m_ItemDTOs = std::move(items); });
+  room.giftItems = Bind(m_Characters, &CampCharacters::SetGiftItems);
   room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
   room.canvas = m_CampCanvasManager;
   room.objects = m_CampObjectManager;
@@ -492,8 +490,7 @@ void CampManager::SetHeaderActivity(bool active) {
 
 // The hold lives as long as the task, and takes the view back once the room is ready.
 Task CampManager::Initialize(LoadingViewHold /*loading*/) {
-  m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
-  m_CampFieldManager->SetMaxObjectNum(m_RoomObjectSetLimit);
+  m_CampFieldManager->SetMaxObjectNum(RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity());
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
   m_CampCameraManager->SetRoom(CameraRoom());
   m_CampFieldManager->SetObjects(FieldObjects());
@@ -506,11 +503,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampObjectManager->SetRoom(ObjectsRoom());
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
-  std::erase_if(m_PreLoadAssetBundleList,
+  std::vector<std::string> objectPacks = CollectDownloadAssetBundels();
+  std::erase_if(objectPacks,
                 [this](const std::string& name) { return !m_CampObjectDictionary.contains("room_" + name); });
-  bool objectsLoaded = m_PreLoadAssetBundleList.empty();
-  auto remaining = std::make_shared<size_t>(m_PreLoadAssetBundleList.size());
-  for (const std::string& name : m_PreLoadAssetBundleList) {
+  bool objectsLoaded = objectPacks.empty();
+  auto remaining = std::make_shared<size_t>(objectPacks.size());
+  for (const std::string& name : objectPacks) {
     m_CampObjectManager->LoadAssetBundle(name, [remaining, &objectsLoaded](const Shared<IAssetsBinder>&) {
       if (--*remaining == 0) objectsLoaded = true;
     });
@@ -606,12 +604,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
 
   co_await Until(objectsLoaded);
-  m_CampObjectManager->ShareObjectPictures(m_PreLoadAssetBundleList);
+  m_CampObjectManager->ShareObjectPictures(objectPacks);
   co_await LoadCampData();
   if (!m_IsVisiter) {
     if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
       menu->UpdateTotalUseNum(static_cast<int>(m_CampObjectManager->GetAllCampObject(true).size()),
-                              m_RoomObjectSetLimit);
+                              m_CampFieldManager->MaxObjectNum());
   }
 
   co_await m_Characters->CreateFigures();
@@ -659,8 +657,6 @@ int CampManager::UnlockRooms() {
 void CampManager::OnReady() {
   m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
-  m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
-  m_BuyButton = Header()->BuyButton.As<MultiTapPreventionButton>();
   UpdateHeader();
   m_Tutorial->Setup(TutorialRoom());
   if (IsTutorial() && !m_IsVisiter) {
@@ -839,7 +835,10 @@ void CampManager::Return(bool force) {
 }
 
 void CampManager::HeaderMultitapPrevention(bool enable) {
-  for (const auto& button : {m_MenuButton, m_BuyButton}) {
+  const Ref<HeaderManager> header = Header();
+  if (!header) return;
+  for (const Ref<MultiTapPreventionButton>& button :
+       {header->MenuButton.As<MultiTapPreventionButton>(), header->BuyButton.As<MultiTapPreventionButton>()}) {
     if (!button) continue;
     button->SetIsDelay(enable);
     button->SetIsMultiTapPrevention(enable);
@@ -1000,9 +999,9 @@ Task CampManager::CreateCampShopContentObjectData() {
 }
 
 PackPaths CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
-  m_ItemDTOs = items->Items();
+  m_Characters->SetGiftItems(items->Items());
   PackPaths pictures;
-  for (const auto& item : m_ItemDTOs) {
+  for (const auto& item : m_Characters->GiftItems()) {
     if (item->ItemMaster()) pictures.push_back(item->ItemMaster()->AssetBundleName());
   }
   return pictures;

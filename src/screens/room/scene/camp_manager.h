@@ -51,10 +51,8 @@ class CampProxy;
 struct CampCharacterSetVO;
 class CampScreenShotCapture;
 class FriendDTO;
-class ItemDTO;
 class LoginDTO;
 class MasterProxy;
-class MultiTapPreventionButton;
 class PopUpManager;
 class PushNotificationMasterDTO;
 class CampSetupObjectDTO;
@@ -85,12 +83,9 @@ class CampManager : public UISceneBase {
   void SetGoldNum(int value) { m_GoldNum = value; }
   int PulseGemNum() const { return m_PulseGemNum; }
   void SetPulseGemNum(int value) { m_PulseGemNum = value; }
-  int RoomObjectSetLimit() const { return m_RoomObjectSetLimit; }
-  void SetRoomObjectSetLimit(int value) { m_RoomObjectSetLimit = value; }
   bool IsDialogOpen() const { return m_IsDialogOpen; }
   void SetIsDialogOpen(bool value) { m_IsDialogOpen = value; }
   const std::string& ReservationCostumeCode() const { return m_Characters->ReservationCostumeCode(); }
-  const std::vector<Shared<ItemDTO>>& ItemDTOs() const { return m_ItemDTOs; }
   bool IsSetupEnd() const { return m_SetupEnd; }
   bool IsLoaded() const { return m_IsLoaded; }
   void SetIsLoaded(bool value) { m_IsLoaded = value; }
@@ -245,7 +240,7 @@ class CampManager : public UISceneBase {
   // The object records, funds, layout load and room pictures of the start-up.
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
-  /// Keeps the gift items, and gives the packs of their pictures.
+  /// Hands the gift items to the characters, and gives the packs of their pictures.
   PackPaths CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
 
@@ -269,7 +264,8 @@ class CampManager : public UISceneBase {
   CampProduction::Room ProductionRoom();
   /// What the room tells and does for its lesson.
   CampTutorial::Room TutorialRoom();
-  void CollectDownloadAssetBundels();
+  /// The packs of the objects that the room shown stands on and holds, each once.
+  std::vector<std::string> CollectDownloadAssetBundels() const;
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
   /// Gives the highest room index that the player's rank opens.
@@ -305,20 +301,15 @@ class CampManager : public UISceneBase {
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
   int m_GoldNum = 0;
   int m_PulseGemNum = 0;
-  int m_RoomObjectSetLimit = 0;
   bool m_SetupEnd = false;
   bool m_IsDialogOpen = false;
   bool m_IsLoaded = false;
-  std::vector<Shared<ItemDTO>> m_ItemDTOs;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
   Ref<CampCharacters> m_Characters;
   /// By object category key: whether its icon pack is open.
   std::map<std::string, bool> m_ObjectIconLoadState;
-  std::vector<std::string> m_PreLoadAssetBundleList;
   CampSaveQueue m_SaveQueue;
   double m_SceneLoadedAt = 0;
-  Ref<MultiTapPreventionButton> m_MenuButton;
-  Ref<MultiTapPreventionButton> m_BuyButton;
   /// Covers the room from the save before a way out until the scene goes.
   LoadingViewHold m_LeavingLoading;
 };

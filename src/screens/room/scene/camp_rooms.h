@@ -13,6 +13,7 @@ class CampThumbnails;
 
 /// The operations on the player's rooms that the room setting asks for: a room made, made the main one, copied,
 /// reset, or its name, range and lock sent. Each shows the loading view while it waits, and keeps the rooms' pictures.
+/// A component for its requests' tasks and bound callbacks, which end with it; it has no node of a layout to bind.
 class CampRooms : public BasePage {
   COMPONENT(CampRooms, BasePage);
 

@@ -25,6 +25,7 @@ struct CharacterRankupRewardsDTO;
 /// The room's part of a new player's lesson: buying, trying and setting a first object, a first gift, and the way on
 /// to the characters; and the room's pages of tips. Its pointer goes to buttons that the room's parts bind in their
 /// layouts and hand out, gathered by the names that the steps use.
+/// A component for its tasks and bound callbacks, which end with it; it has no node of a layout to bind.
 class CampTutorial : public BasePage {
   COMPONENT(CampTutorial, BasePage);
 

@@ -17,6 +17,7 @@ struct CampIsNicedRewardDTO;
 /// The visits to other players' rooms and the likes: the way to a visit, back along the visits or to a profile, the
 /// like of a visited room, and the rewards of likes given and received. The way back along the visits is kept by
 /// CampProxy, since it passes from one room scene to the next and through a profile.
+/// A component for its requests' tasks and bound callbacks, which end with it; it has no node of a layout to bind.
 class CampVisit : public BasePage {
   COMPONENT(CampVisit, BasePage);
 

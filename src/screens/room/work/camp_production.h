@@ -23,6 +23,7 @@ struct CampObjectReceiveDataDTO;
 /// set up and taken away, and what the objects made collected, one object's or every room's at once, with the list or
 /// the totals that show it and the event rewards that its points reached; and the notifications of what is ready.
 /// The requests show the loading view while they wait; a refusal changes nothing and goes to the caller's failure.
+/// A component for its requests' tasks and bound callbacks, which end with it; it has no node of a layout to bind.
 class CampProduction : public BasePage {
   COMPONENT(CampProduction, BasePage);
 

@@ -36,6 +36,7 @@ struct CampObjectHand {
 /// putting it away or cancelling, the hand-over to the purchase check, and the floors, wallpapers, backgrounds and
 /// foundations on show. Menus ask for a state, and the next frame's step acts on it; the objects do the moves and
 /// sets that it asks for.
+/// A component for the callbacks that it binds to itself, which end with it; its owner hands it all it works on.
 class CampObjectPlacement : public BasePage {
   COMPONENT(CampObjectPlacement, BasePage);
 
