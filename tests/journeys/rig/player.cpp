@@ -18,6 +18,7 @@
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/shot_claims.h"
 
 namespace tunora::journey {
 namespace {
@@ -33,6 +34,12 @@ std::filesystem::path ShotsFolder() {
   const bool isUsual = screen.width == ScreenSize().width && screen.height == ScreenSize().height;
   return Resources::ContentFolder().parent_path() /
          (isUsual ? std::string("shots") : fmt::format("shots-{}x{}", screen.width, screen.height));
+}
+
+/// This build of the program: the claims on shots that another one made are no longer true.
+const std::string& ThisProgram() {
+  static const std::string program = ProgramOf();
+  return program;
 }
 
 bool IsSceneCovered() {
@@ -152,7 +159,15 @@ bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight:
 
 void Player::Shot(const std::string& what) {
   FrameLoop::RunPhase(FramePhase::Layout);
-  Rendering::CaptureToPng(ShotsFolder() / Scene::Active().Name() / (what + ".png"));
+  const std::filesystem::path shot = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string journey = fmt::format("{}.{}", test.test_suite_name(), test.name());
+  if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ThisProgram())) {
+    ADD_FAILURE() << fmt::format("The shot {} is already that of {}: give this one a name of its own", shot.string(),
+                                 *owner);
+    return;
+  }
+  Rendering::CaptureToPng(ShotsFolder() / shot);
 }
 
 Vec2 Player::WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find) {

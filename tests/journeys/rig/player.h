@@ -56,7 +56,8 @@ class Player {
   static bool SeesText(const std::string& part) { return !Sight::FindTexts(part).empty(); }
   static bool CanTap(const std::string& path);
   std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
-  /// Saves build/shots/<scene>/<what>.png.
+  /// Saves build/shots/<scene>/<what>.png, a file of this journey's own: once another journey of the same program has
+  /// saved it, the journey fails with that journey's name, and the file keeps the other's picture.
   void Shot(const std::string& what);
   /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
   void NameRun(std::string name) { m_runName = std::move(name); }

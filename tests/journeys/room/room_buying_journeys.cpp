@@ -51,8 +51,10 @@ int ServerGold(Player& player) {
   });
 }
 
-/// The shop's furniture, then the good's buy, its information and its try: the good is in hand in the room.
-void TryFromShop(Player& player, const std::string& code, const std::string& tab, const std::string& subTab = "") {
+/// The shop's furniture, then the good's buy, its information (saved as the shot `information`) and its try: the good
+/// is in hand in the room.
+void TryFromShop(Player& player, const std::string& information, const std::string& code, const std::string& tab,
+                 const std::string& subTab = "") {
   player.Tap("MainMenu/Shop");
   player.WaitFor("ShopMenu/MainTabs/" + tab);
   player.Settle();
@@ -65,7 +67,7 @@ void TryFromShop(Player& player, const std::string& code, const std::string& tab
   player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
   player.WaitFor("object_info_popup/Try");
   player.Settle();
-  player.Shot("buy_shows_the_information");
+  player.Shot(information);
   player.Tap("object_info_popup/Try");
   WaitForState(player, ControlState::STATE_MOVE);
   player.Settle();
@@ -78,7 +80,7 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
   SetGold(Server(), 5000);
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    TryFromShop(player, DESK, "Tab3");
+    TryFromShop(player, "the_desk_information", DESK, "Tab3");
     ASSERT_TRUE(Objects().CurrentObject());
     EXPECT_FALSE(Objects().CurrentObject()->IsMine) << "a good on trial is not the player's";
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set"));
@@ -134,7 +136,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    TryFromShop(player, DESK, "Tab3");
+    TryFromShop(player, "gold_short_the_desk_information", DESK, "Tab3");
     player.TapAt(ScreenPointOf({14, 4}));
     player.Settle();
     player.Tap("camp_object_control_menu/Slot/Set");
@@ -154,7 +156,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    TryFromShop(player, "room_12_220020_00", "Tab4");
+    TryFromShop(player, "gems_short_the_stand_information", "room_12_220020_00", "Tab4");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/GemShort");
     player.Settle();
@@ -190,7 +192,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
   Play([PALM, RACKETS](Player& player) {
     EnterRoomFromHome(player);
     // The racket stand's limit is one: the check masks buying another.
-    TryFromShop(player, RACKETS, "Tab4");
+    TryFromShop(player, "the_stand_information_before_its_limit", RACKETS, "Tab4");
     player.Tap("camp_object_control_menu/Slot/Set");
     // One of one: the mask.
     player.WaitFor("PurchaseCheck/Buttons/GemMore/Mask");
@@ -208,7 +210,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.Settle();
 
     // Palms, five at most: buy one and another at once, and the next comes into hand by itself.
-    TryFromShop(player, PALM, "Tab5", "Tab32");
+    TryFromShop(player, "the_palm_information", PALM, "Tab5", "Tab32");
     player.TapAt(ScreenPointOf({14, 4}));
     player.Settle();
     player.Tap("camp_object_control_menu/Slot/Set");
