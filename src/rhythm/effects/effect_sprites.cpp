@@ -61,6 +61,7 @@ void EffectTrigger::OnCreate() {
       continue;
     }
     const Ref<GameObject> effect = Instantiate(m_effect[i], GetObject());
+    // By name: the trigger's layout names the node of whichever effect it plays.
     if (m_sprite && effect->FindDeep(m_changeSpriteNode)) Swap(*effect, {m_changeSpriteNode, m_sprite});
   }
 }
@@ -69,6 +70,7 @@ void EffectTrigger::Swap(const GameObject& effect, const SpriteNode& node) {
   if (node.changeSpriteNode.empty() || !node.changeSprite) {
     return Debug::LogError("[ChangeSpriteNode's Name is Null or Empty] or [ChangeSprite is Null]");
   }
+  // By name, as the trigger's layout gives it.
   const Ref<GameObject> object = effect.FindDeep(node.changeSpriteNode);
   if (!object) return Debug::LogErrorFormat("{0} is not found!", node.changeSpriteNode);
   const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();

@@ -29,12 +29,12 @@ void MusicalSpecialBlow::Play() {
   play->BG()->SetIsSpecialBlowPlaying(true);
   m_go = InstantiateInPlay(param.SpecialPrefab(), GetObject());
   StageFigures::AttachCharacters(*m_go, ChibiCharaType::Special);
-  for (const CourtType court : {CourtType::Player, CourtType::Enemy, CourtType::Gallery}) {
-    MusicalStage::ChangeBgSpriteSpecial(court, *m_go);
+  const Ref<SpecialBlowScene> scene = m_go->GetComponent<SpecialBlowScene>();
+  if (scene) {
+    scene->ShowLeader(param.GetNormalBg(CourtType::Player), param.GetCardParam(MusicalParam::PLAYER)->SpCutinImage());
   }
-  MusicalStage::ChangeSpCutinImage(*m_go);
   if (param.KakiwariPrefab()) InstantiateInPlay(param.KakiwariPrefab(), m_go);
-  if (const Ref<GameObject> cutIn = m_go->FindDeep("Cutin")) cutIn->SetActive(true);
+  if (scene) scene->StartCutIn();
 }
 
 void MusicalSpecialBlow::Stop() {
@@ -51,6 +51,18 @@ void MusicalSpecialBlow::SetMoving(bool isMoving) {
   for (const Ref<ParticleSystem>& particles : m_go->GetComponentsInChildren<ParticleSystem>()) {
     isMoving ? particles->Play() : particles->Pause();
   }
+}
+
+DESCRIBE(SpecialBlowScene) { REQUIRED_FIELDS(m_court, m_cutIn, m_cutInPicture, m_cutInCard); }
+
+void SpecialBlowScene::ShowLeader(const Shared<Sprite>& court, const Shared<Sprite>& cutIn) {
+  constexpr float CUT_IN_SCALE = 100;  // a factor
+  m_court->SetSprite(court);
+  if (!cutIn) return;
+  m_cutInPicture->GetTransform().SetLocalScale(CUT_IN_SCALE);
+  m_cutInPicture->SetSprite(cutIn);
+  // The card's ordinary picture only stands in for a cut-in that the leader lacks.
+  m_cutInCard->SetActive(false);
 }
 
 DESCRIBE(MusicalSpecialBlowEvents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite_renderer.h"
 #include "scenes/view/base_view.h"
 
 namespace tunora {
@@ -24,6 +25,22 @@ class MusicalSpecialBlow : public BaseView {
   void SetMoving(bool isMoving);
 
   Ref<GameObject> m_go;
+};
+
+/// A special blow's scene, whose nodes are bound in special_blow.layout.yaml.
+class SpecialBlowScene : public Component {
+  COMPONENT(SpecialBlowScene, Component);
+
+ public:
+  /// Puts the leader's court behind the blow, and the leader's cut-in picture, if any, in place of the card's.
+  void ShowLeader(const Shared<Sprite>& court, const Shared<Sprite>& cutIn);
+  void StartCutIn() { m_cutIn->SetActive(true); }
+
+ private:
+  Ref<SpriteRenderer> m_court;
+  Ref<GameObject> m_cutIn;
+  Ref<SpriteRenderer> m_cutInPicture;
+  Ref<GameObject> m_cutInCard;
 };
 
 /// Receives the events of a special blow's clip.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Vec2 IN_VIEW{0, 0};
 constexpr Vec2 OUT_OF_VIEW{10, 0};
-constexpr float CUT_IN_SCALE = 100;  // a factor
 
 const MusicalParam& Param() { return *Musical::SI()->Param(); }
 
@@ -25,14 +24,10 @@ void SetSprite(const Ref<GameObject>& node, const Shared<Sprite>& sprite) {
   }
 }
 
-void SetCourt(const Ref<GameObject>& court, const Shared<Sprite>& sprite) {
-  if (court) SetSprite(court->Find("bgsprite"), sprite);
-}
-
 /// A court is laid out for a 16:9 screen. On a squarer one it is drawn smaller, so that the figures at its sides stay
 /// in view, and its picture as large as before, so that it still fills the screen. On a screen wider than its picture,
 /// the picture alone grows until it reaches both sides.
-void FitCourtToScreen(const GameObject& court) {
+void FitCourtToScreen(GameObject& court, const Ref<SpriteRenderer>& renderer) {
   /// Of a width over a height.
   constexpr float LAID_OUT_FOR = 16.f / 9;  // width over height
   /// In pixels.
@@ -40,15 +35,13 @@ void FitCourtToScreen(const GameObject& court) {
   const float aspect = Screen::Size().x / Screen::Size().y;
   const float fit = std::min(1.f, aspect / LAID_OUT_FOR);
   // The picture itself, since a scene may animate the scale of its parent.
-  const Ref<GameObject> picture = court.FindDeep("bgsprite", Search::ActiveOnly);
   if (fit < 1) {
     court.GetTransform().SetLocalScale(court.GetTransform().LocalScale() * fit);
-    if (picture) picture->GetTransform().SetLocalScale(picture->GetTransform().LocalScale() / fit);
+    if (renderer) renderer->GetTransform().SetLocalScale(renderer->GetTransform().LocalScale() / fit);
     return;
   }
-  const Ref<SpriteRenderer> renderer = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
   if (!renderer || !renderer->Sprite()) return;
-  Transform& transform = picture->GetTransform();
+  Transform& transform = renderer->GetTransform();
   const Rect bounds = renderer->LocalBounds();
   const float halfWidth = COURT_HEIGHT * aspect / 2;
   const float x = transform.LocalPosition().x;
@@ -60,12 +53,9 @@ void FitCourtToScreen(const GameObject& court) {
   if (grow > 1) transform.SetLocalScale(transform.LocalScale() * grow);
 }
 
-const char* CourtNodeName(CourtType court) {
-  constexpr std::array NAMES{"bg_player", "bg_enemy", "bg_gallery", "bg_vs"};
-  return NAMES.at(static_cast<int>(court) - static_cast<int>(CourtType::Player));
-}
-
 }  // namespace
+
+DESCRIBE(MusicalCourt) { REQUIRED_FIELDS(m_picture); }
 
 DESCRIBE(MusicalStage) {
   REQUIRED_FIELDS(m_stageNode, m_specialBlow, m_simpleBackEffectVsPref, m_simpleBackEffectGalleryPref, m_shadowPref);
@@ -103,8 +93,10 @@ void MusicalStage::ReplaceStage(const Shared<Prefab>& scene, const std::string& 
     m_stage->Destroy();
   }
   m_stage = InstantiateInPlay(scene, m_stageNode);
-  SetCourt(m_stage->FindDeep("bg", Search::ActiveOnly), Param().GetNormalBg(effectId));
-  FitCourtToScreen(*m_stage);
+  const Ref<MusicalCourt> court = m_stage->GetComponent<MusicalCourt>();
+  const Ref<SpriteRenderer> picture = court ? court->Picture() : nullptr;
+  if (picture) picture->SetSprite(Param().GetNormalBg(effectId));
+  FitCourtToScreen(*m_stage, picture);
 }
 
 void MusicalStage::StavioChangeBg(const std::string& transition, const std::string& pictureName, bool isZoom) {
@@ -115,20 +107,6 @@ void MusicalStage::StavioChangeBg(const std::string& transition, const std::stri
   m_stage = InstantiateInPlay(Param().StavioBgEffectPrefab(), m_stageNode);
   m_stavioEffect = m_stage->GetComponent<MusicalBgTransition>();
   m_stavioEffect->Init(picture, isZoom);
-}
-
-void MusicalStage::ChangeBgSpriteSpecial(CourtType court, const GameObject& blow) {
-  SetCourt(blow.FindDeep(CourtNodeName(court)), Param().GetNormalBg(court));
-}
-
-void MusicalStage::ChangeSpCutinImage(const GameObject& blow) {
-  const Shared<Sprite> picture = Param().GetCardParam(MusicalParam::PLAYER)->SpCutinImage();
-  const Ref<GameObject> node = blow.FindDeep("cutin_chara");
-  if (!picture || !node) return;
-  node->GetTransform().SetLocalScale(CUT_IN_SCALE);
-  SetSprite(node, picture);
-  // The card's ordinary picture only stands in for a cut-in that it lacks.
-  if (const Ref<GameObject> standIn = blow.FindDeep("cutin_card")) standIn->SetActive(false);
 }
 
 }  // namespace tunora

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "engine/assets/prefab.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "rhythm/play/play_types.h"
 #include "rhythm/stage/musical_bg_transition.h"
 
 namespace tunora {
 
 class MusicalSpecialBlow;
+
+/// What every court scene has, bound in court.layout.yaml: the picture that the stage puts in.
+class MusicalCourt : public Component {
+  COMPONENT(MusicalCourt, Component);
+
+ public:
+  const Ref<SpriteRenderer>& Picture() const { return m_picture; }
+
+ private:
+  Ref<SpriteRenderer> m_picture;
+};
 
 /// Holds what is seen behind the notes: one court scene at a time, or the pictures of a stage musical.
 class MusicalStage : public Component {
@@ -18,10 +30,6 @@ class MusicalStage : public Component {
   // A hidden stage plays on, out of view.
   void ShowStage();
   void HideStage();
-
-  /// These two put the play's pictures into a special blow's scene.
-  static void ChangeBgSpriteSpecial(CourtType court, const GameObject& blow);
-  static void ChangeSpCutinImage(const GameObject& blow);
 
   Ref<GameObject> Stage() const { return m_stage; }
   Ref<MusicalBgTransition> StavioEffect() const { return m_stavioEffect; }

@@ -38,6 +38,7 @@ void MusicalStageEvent::Direct(MusicalParam::TargetType target, const MotionCue&
   for (const std::string& key : MusicalParam::GetTargetKeys(target)) {
     const Ref<MusicalChibiCharaWrapper> figure = m_chibiCharaTable[key];
     if (!figure) continue;
+    // By name: the clip's cue names the node that the figure moves to.
     if (const Ref<GameObject> node = cue.node.empty() ? nullptr : Owner().FindDeep(cue.node)) {
       figure->Owner().SetParent(node);
     }

@@ -32,6 +32,7 @@ void AttachCharacters(const GameObject& scene, ChibiCharaType type, float startT
       param.GetCardParam(MusicalParam::PLAYER)->Settings().CardMasterDto->Rarity() != CardMasterDTO::RarityEnum::SSR;
 
   for (const std::string& key : MusicalParam::GetTargetKeys(MusicalParam::TargetType::All)) {
+    // By name: each side's anchor is named by its key, in whichever court or blow scene the song plays.
     const Ref<GameObject> anchor = scene.FindDeep(key);
     const Shared<CardParam> card = param.GetCardParam(key);
     const Ref<MusicalChibiCharaWrapper> figure = anchor && card ? card->Figure(type) : nullptr;

@@ -21,6 +21,15 @@ Answer<> PopUp::RequestOpen() {
   return opened;
 }
 
+void PopUp::ShowAndOpen() {
+  SetActive(true);
+  onOpen();
+}
+
+void PopUp::CloseAndHide() {
+  onClose(Bind(this, [this] { SetActive(false); }));
+}
+
 void PopUp::PlayEnd() {
   const Action<> callback = m_PlayEndCallBack;  // it may start the next animation
   Utils::Call(callback);

@@ -21,6 +21,9 @@ class PopUp : public Component {
   void onClose(Action<> callback = {}) { Play("Small", std::move(callback)); }
   void onOpen2(Action<> callback = {}) { Play("Big2", std::move(callback)); }
   void onClose2(Action<> callback = {}) { Play("Small2", std::move(callback)); }
+  /// Shows the object and grows it open; shrinks it closed and then hides it.
+  void ShowAndOpen();
+  void CloseAndHide();
   void onOpen3(Action<> callback = {}) { Play("Big3", std::move(callback)); }
   void onClose3(Action<> callback = {}) { Play("Small3", std::move(callback)); }
 

@@ -125,6 +125,7 @@ void LoadProxy::Finish() {
 
 void LoadProxy::Abandon() {
   m_load.Stop();
+  for (const TaskHandle& stream : std::exchange(m_downloadStreams, {})) stream.Stop();
   m_isLoading = false;
   m_isAsking = false;
   m_requests.clear();
@@ -165,18 +166,33 @@ std::optional<LoadErrorInfo> LoadProxy::CheckFreeSpace() const {
 // Downloading
 
 Task LoadProxy::DownloadFiles(std::deque<std::string> files, Failure failure) {
-  const auto running = std::make_shared<size_t>(0);
-  const auto onDone = [running, failure](std::optional<LoadErrorInfo> error) {
-    --*running;
-    if (!*failure) *failure = std::move(error);
-  };
-  for (; !files.empty() && !*failure; files.pop_front()) {
-    ++*running;
-    if (auto error = StartDownload(files.front(), onDone)) onDone(std::move(error));
-    co_await Until{[running] { return *running < DownloadStreamNum; }};
-  }
-  co_await Until{[running, failure] { return *running == 0 || *failure; }};
+  const auto queue = MakeShared<std::deque<std::string>>(std::move(files));
+  std::vector<TaskHandle> streams;
+  for (size_t i = 0; i < DownloadStreamNum; ++i) streams.push_back(StartGlobalTask(DownloadStream(queue, failure)));
+  m_downloadStreams = streams;
+  for (const TaskHandle& stream : streams) co_await stream;
   if (auto error = StoreArrivedVersions(); error && !*failure) *failure = std::move(error);
+}
+
+Task LoadProxy::DownloadStream(Shared<std::deque<std::string>> files, Failure failure) {
+  while (!files->empty() && !*failure) {
+    const std::string file = std::move(files->front());
+    files->pop_front();
+    const auto error = co_await RequestFileDownload(file);
+    if (!error) co_return;  // aborted with the load
+    if (*error && !*failure) {
+      *failure = *error;
+      // The load ends with its first failure: the downloads still running go, as they would once it has ended.
+      m_progress.Abort();
+    }
+  }
+}
+
+Answer<std::optional<LoadErrorInfo>> LoadProxy::RequestFileDownload(const std::string& file) {
+  Answer<std::optional<LoadErrorInfo>> downloaded;
+  const auto give = downloaded.Setter();
+  if (auto error = StartDownload(file, give)) give(std::move(error));
+  return downloaded;
 }
 
 std::optional<LoadErrorInfo> LoadProxy::StartDownload(const std::string& file,

@@ -85,6 +85,10 @@ class LoadProxy : public MasterUsableProxy {
   std::optional<LoadErrorInfo> CheckFreeSpace() const;
 
   Task DownloadFiles(std::deque<std::string> files, Failure failure);
+  /// Downloads the files one after another, with the load's other streams, until none are left or the load fails.
+  Task DownloadStream(Shared<std::deque<std::string>> files, Failure failure);
+  /// A file's download, answered with its failure or none once it is stored; it fails if the download is aborted.
+  Answer<std::optional<LoadErrorInfo>> RequestFileDownload(const std::string& file);
   std::optional<LoadErrorInfo> StartDownload(const std::string& file, Action<std::optional<LoadErrorInfo>> onDone);
   std::optional<LoadErrorInfo> CheckDownload(const std::string& file, const HttpResponse& response);
   std::optional<LoadErrorInfo> StoreArrivedVersions();
@@ -108,6 +112,8 @@ class LoadProxy : public MasterUsableProxy {
   /// The size of the download is known, and the player is asked whether to begin it.
   bool m_isAsking = false;
   TaskHandle m_load;
+  /// Those of the load's downloads, which stop with it.
+  std::vector<TaskHandle> m_downloadStreams;
   Ref<ICpkBindable> m_cpkBinder;
   tunora::DownloadProgress m_progress;
   /// The files that arrived whole and whose versions are not stored yet: they are stored together, since each write

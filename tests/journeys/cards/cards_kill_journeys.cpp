@@ -4,15 +4,17 @@
 #include "proxies/card/training_proxy.h"
 #include "records/card/card_nodes_dto.h"
 #include "tests/journeys/faults/kill_rig.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/training.h"
 
-/// The game is killed at random frames of a training paid with gems or with balls; see
+/// The game is killed at random frames of a training paid with gems or with balls and of a card's level-up; see
 /// tests/journeys/faults/kill_rig.h.
 namespace tunora::journey {
 namespace {
 
 /// Each moment's kills in CI; a long run sets TUNORA_KILLS.
 constexpr int GEM_KILLS = 2;
+constexpr int LEVEL_UP_KILLS = 1;
 /// A new player's leader, whose first node takes two blue balls or 10 gems.
 constexpr char TRAINED_CARD[] = "card_1101";
 constexpr char TRAINED_NODE[] = "board_1101_01";
@@ -102,6 +104,30 @@ KILL_JOURNEY(a_training_paid_with_gems_is_paid_once_whenever_it_is_killed, Train
                                         local::PayItem(player, BLUE_BALLS, local::ItemCount(player, BLUE_BALLS));
                                       }),
                        5, 21);
+}
+
+// The lessons' card is raised two levels; the rig's books check that it is bought whole, once, or not at all.
+KILL_JOURNEY(a_kill_in_a_level_up_restarts_as_the_same_player_and_buys_it_whole_or_not_at_all) {
+  KillAtRandomFramesOf(
+      BookedMoment{.name = "level-up",
+                   .setUp = [this](const std::string& device) { return std::optional(NewPlayer(device)); },
+                   .prepare =
+                       [](Player& player) {
+                         ReachCardList(player);
+                         OpenCardDetail(player, LESSONS_CARD);
+                         player.Tap("Actions/LevelUp");
+                         player.WaitFor("LevelUpPanel/Popup/Decide");
+                         player.Wait(0.6);
+                         player.Tap("Steps/Plus");
+                         player.Tap("Steps/Plus");
+                       },
+                   .live =
+                       [](Player& player) {
+                         player.Tap("LevelUpPanel/Popup/Decide");
+                         player.WaitFor("LevelUpEffect/Burst");
+                         player.WaitUntilGone("LevelUpEffect/Burst");
+                       }},
+      LEVEL_UP_KILLS, 45);
 }
 
 }  // namespace

@@ -6,12 +6,23 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "local_server/core/database.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/songs.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
+#include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
+namespace {
+
+/// A new player's growth points, and what the lessons' card pays from level 1 to 3.
+constexpr int STARTING_GROWTH_POINTS = 5000;
+constexpr int TWO_LEVELS = 20 + 40;
+
+}  // namespace
 
 StoreLedger ReadStoreLedger() {
   return FromJsonText<StoreLedger>(Device::Current().Settings().GetString("store_ledger", "{}"));
@@ -83,6 +94,30 @@ Identity KillJourney::NewPlayer(const std::string& device) {
     ReachHome(player);
     return IdentityAtHome();
   });
+}
+
+int KillJourney::CountPlayers() {
+  int count = 0;
+  Server().WithWorld([&](local::World& world) { count = static_cast<int>(world.Players().size()); });
+  return count;
+}
+
+PlayerBooks KillJourney::ReadPlayerBooks(const std::string& uniqueId) {
+  PlayerBooks books;
+  books.starts = CountAnswers(uniqueId, "POST /api/musics");
+  books.ends = CountAnswers(uniqueId, "PUT /api/musics") + CountAnswers(uniqueId, "PUT /api/musics/nogame");
+  books.draws = CountAnswers(uniqueId, "POST /api/gachas/draw");
+  WithAccount(uniqueId, [&](local::Player& player) {
+    const local::UserState& user = player.State<local::UserState>();
+    books.playCount = local::RecordOf(player, EASY_SONG).playCount;
+    books.gold = user.gold;
+    books.paidGems = user.paidGems;
+    books.drawTickets = local::ItemCount(player, DRAW_TICKET);
+    for (const auto& card : player.State<local::CardsState>().cards) books.cards += 1 + card->limit_break;
+    books.growthPoints = user.growthPoints;
+    books.lessonsCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level;
+  });
+  return books;
 }
 
 std::function<Identity(const std::string&)> KillJourney::Given(Action<local::Player&> give) {
@@ -183,6 +218,49 @@ void KillJourney::KillAtRandomFramesOf(const PaidMoment& moment, int defaultKill
                                     .live = moment.live,
                                     .check = check},
                        defaultKills, salt);
+}
+
+void KillJourney::KillAtRandomFramesOf(const BookedMoment& moment, int defaultKills, uint32_t salt) {
+  struct Before {
+    std::optional<Identity> identity;
+    int players = 0;
+    PlayerBooks books;
+  };
+  std::map<std::string, Before> before;
+  const auto setUp = [&](const std::string& device) {
+    const std::optional<Identity> identity = moment.setUp(device);
+    before[device] = {.identity = identity,
+                      .players = CountPlayers(),
+                      .books = identity ? ReadPlayerBooks(identity->uniqueId) : PlayerBooks{}};
+    return identity.value_or(Identity{});
+  };
+  const auto check = [&](const std::string& device, const Identity&, bool) {
+    const Before& was = before.at(device);
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(Query("select player_id from devices where unique_id = ?", {after.uniqueId}),
+              std::to_string(after.userId));
+    if (was.identity) {
+      EXPECT_EQ(after.userId, was.identity->userId);
+      EXPECT_EQ(after.uniqueId, was.identity->uniqueId);
+    }
+    EXPECT_EQ(CountPlayers(), was.players + (was.identity ? 0 : 1)) << "a player was made twice";
+
+    const PlayerBooks books = ReadPlayerBooks(after.uniqueId);
+    EXPECT_LE(books.starts, 1) << "a play was paid for twice";
+    EXPECT_LE(books.ends, books.starts);
+    EXPECT_EQ(books.playCount, books.ends) << "a play was rewarded twice";
+    EXPECT_EQ(after.unconsumed, 0) << "a paid purchase was never credited";
+    EXPECT_LE(after.ordered, 1);
+    EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
+    // The level-up is bought whole, once, or not at all.
+    EXPECT_TRUE(books.lessonsCardLevel == 1 || books.lessonsCardLevel == 3) << books.lessonsCardLevel;
+    EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
+        << "a level-up was paid twice, or not given";
+    if (moment.more) moment.more(was.books, books);
+  };
+  KillAtRandomFramesOf(
+      KilledMoment{.name = moment.name, .setUp = setUp, .prepare = moment.prepare, .live = moment.live, .check = check},
+      defaultKills, salt);
 }
 
 }  // namespace tunora::journey

@@ -16,6 +16,10 @@ inline constexpr uint32_t DEFAULT_KILL_SEED = 1;
 inline constexpr int DEFAULT_KILLS = 6;
 /// After the last frame that the kill waits for: long enough for a request or a write to be half done.
 inline constexpr int MAX_KILL_MICROSECONDS = 3000;
+/// What the gem shop's first product credits.
+inline constexpr int STARTER_GEMS = 250;
+/// The ticket that a draw of the sample's first gacha takes.
+inline constexpr char DRAW_TICKET[] = "TICKET_001";
 
 /// What the game says of itself at home.
 struct Identity {
@@ -93,6 +97,36 @@ struct PaidMoment {
   std::function<void(const std::string& device, const Identity&, bool isPaid, const Json& uncut)> afterRestart;
 };
 
+/// What the server holds of a player for the moments that any start, play, gem purchase, draw with a ticket or card's
+/// level-up may reach.
+struct PlayerBooks {
+  int starts = 0;
+  int ends = 0;
+  int playCount = 0;
+  int gold = 0;
+  int paidGems = 0;
+  int draws = 0;
+  int drawTickets = 0;
+  /// Every copy: a card drawn again breaks its limit instead of being added.
+  int cards = 0;
+  int growthPoints = 0;
+  int lessonsCardLevel = 0;
+};
+
+/// A moment whose every kill is checked against the whole of the player's books: each restart reaches home as the
+/// same player, or as one new player when the moment makes it, and nothing was paid or granted twice.
+struct BookedMoment {
+  std::string name;
+  /// Makes the player of the device and gives it what the moment needs; returns who it is, or nothing when the moment
+  /// itself makes the player.
+  std::function<std::optional<Identity>(const std::string& device)> setUp;
+  std::function<void(Player&)> prepare;
+  /// From the tap that begins the moment to the answer's being shown.
+  std::function<void(Player&)> live;
+  /// More to check after each restart, given the books before the moment and after it; may be empty.
+  std::function<void(const PlayerBooks& before, const PlayerBooks& after)> more;
+};
+
 /// The fixture of the kill journeys, which each world writes beside its other journeys:
 ///   KILL_JOURNEY(a_wish_killed_on_its_way_is_paid_once_or_not_at_all) { KillAtRandomFramesOf(PaidMoment{…}, 4, 33); }
 /// `ctest -L faults` runs them all, wherever they lie. Those on a fixture of their own, derived from it, name it:
@@ -109,6 +143,9 @@ class KillJourney : public Journey {
   Identity NewPlayer(const std::string& device);
   /// A new player, given what the moment needs, if anything.
   std::function<Identity(const std::string&)> Given(Action<local::Player&> give);
+  /// The players that the server knows.
+  int CountPlayers();
+  PlayerBooks ReadPlayerBooks(const std::string& uniqueId);
   /// A new player with those gems, and given more, if anything.
   std::function<Identity(const std::string&)> WithGems(int freeGems, int paidGems,
                                                        Action<local::Player&> more = nullptr);
@@ -120,6 +157,9 @@ class KillJourney : public Journey {
   /// player's books are then as they were before the moment or as the moment uncut leaves them, with its call answered
   /// once or not at all.
   void KillAtRandomFramesOf(const PaidMoment& moment, int defaultKills, uint32_t salt);
+
+  /// Kills the game at random frames of a moment and checks every restart against the player's books.
+  void KillAtRandomFramesOf(const BookedMoment& moment, int defaultKills, uint32_t salt);
 };
 
 /// The fixture that a kill journey names, KillJourney unless it names one derived from it.

@@ -1,16 +1,18 @@
 #include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 
-/// The game is killed at random frames of draws of one and of ten for gems and of the daily draw of paid gems; see
-/// tests/journeys/faults/kill_rig.h.
+/// The game is killed at random frames of draws of one and of ten for gems, of the daily draw of paid gems and of a
+/// draw with a ticket; see tests/journeys/faults/kill_rig.h.
 namespace tunora::journey {
 namespace {
 
 /// Each moment's kills in CI; a long run sets TUNORA_KILLS.
 constexpr int GEM_KILLS = 2;
+constexpr int TICKET_KILLS = 1;
 /// The sample's first gacha's ten-card draw.
 constexpr int TEN_DRAW_PRICE = 2500;
 
@@ -64,6 +66,39 @@ KILL_JOURNEY(a_ten_card_draw_for_gems_killed_at_any_moment_is_paid_and_given_who
 KILL_JOURNEY(the_daily_draw_for_paid_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
   KillAtRandomFramesOf(DrawMoment("daily draw", WithGems(0, 200), "Courses/Course3", "GachaDialog/Decide"), GEM_KILLS,
                        13);
+}
+
+KILL_JOURNEY(a_kill_in_a_gacha_draw_restarts_as_the_same_player_and_pays_and_gives_at_most_once) {
+  KillAtRandomFramesOf(
+      BookedMoment{
+          .name = "gacha draw",
+          .setUp =
+              [this](const std::string& device) {
+                const Identity identity = NewPlayer(device);
+                WithAccount(identity.uniqueId, [](local::Player& player) { local::AddItem(player, DRAW_TICKET, 1); });
+                return std::optional(identity);
+              },
+          .prepare =
+              [](Player& player) {
+                SettleAtHome(player);
+                OpenGacha(player);
+              },
+          // With the ticket, so that the gems stay the purchases' alone.
+          .live =
+              [](Player& player) {
+                player.Tap("Courses/Course1");
+                player.Tap("GachaSelectItemDialog/Secondary/Decide");
+                player.WaitUntilGone("GachaSelectItemDialog");
+                HurryThroughTheShow(player);
+                BackFromTheResult(player);
+              },
+          .more =
+              [](const PlayerBooks& before, const PlayerBooks& after) {
+                EXPECT_LE(after.draws, 1) << "a draw was paid for twice";
+                EXPECT_EQ(after.drawTickets, 1 - after.draws) << "a draw was paid for twice, or given without pay";
+                EXPECT_EQ(after.cards - before.cards, after.draws) << "a draw's card was given twice, or not at all";
+              }},
+      TICKET_KILLS, 44);
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/series.h"
 
-/// The game is killed at random frames of a continue for gems, in a song and in a series; see
+/// The game is killed at random frames of a play and of a continue for gems, in a song and in a series; see
 /// tests/journeys/faults/kill_rig.h.
 namespace tunora::journey {
 namespace {
 
 /// Each moment's kills in CI; a long run sets TUNORA_KILLS.
 constexpr int GEM_KILLS = 2;
+constexpr int PLAY_KILLS = 1;
+/// What the easy song pays at the end.
+constexpr int EASY_SONG_GOLD = 500;
 constexpr char EXPERT_SONG[] = "music_30_0101_0001_4";
 
 /// A song that is continued for gems once its tension runs out: the call that pays, what the player does once before
@@ -95,6 +98,23 @@ KILL_JOURNEY(a_song_continued_for_gems_killed_at_any_moment_is_paid_once_or_not_
 
 KILL_JOURNEY(a_series_song_continued_for_gems_killed_at_any_moment_is_paid_once_or_not_at_all, ContinueKillJourney) {
   KillAtRandomFramesOf(ContinueMoment(SERIES_CONTINUE), GEM_KILLS, 16);
+}
+
+KILL_JOURNEY(a_kill_in_a_play_restarts_as_the_same_player_and_the_play_is_paid_and_rewarded_at_most_once) {
+  KillAtRandomFramesOf(
+      BookedMoment{
+          .name = "play",
+          .setUp = [this](const std::string& device) { return std::optional(NewPlayer(device)); },
+          .prepare = SettleAtHome,
+          .live =
+              [](Player& player) {
+                EnterSong(player);
+                FinishSong(player);
+                player.WaitForScene("Result");
+              },
+          .more = [](const PlayerBooks& before,
+                     const PlayerBooks& after) { EXPECT_EQ(after.gold - before.gold, EASY_SONG_GOLD * after.ends); }},
+      PLAY_KILLS, 42);
 }
 
 }  // namespace

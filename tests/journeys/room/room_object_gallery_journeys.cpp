@@ -125,7 +125,7 @@ JOURNEY(room_object_gallery, the_debug_aid_marks_an_objects_action_cells_and_bui
       masters.Add(row);
       const Ref<GameObject> node = GameObject::Create("ActionCell-" + row.code);
       const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-      cell->Initialize(nullptr, sofa, 0, masters.FindMaster<RoomActionCellMasterDTO>(row.code));
+      cell->Initialize(nullptr, nullptr, 0, masters.FindMaster<RoomActionCellMasterDTO>(row.code));
       ASSERT_TRUE(sofa->AddActionCell(cell, row.code.starts_with('R')));
     }
     sofa->CreateDebugActionCell(gallery.GetObject()->Find("ActionCellMarker"), gallery.Objects());

@@ -44,10 +44,21 @@
 #include "tests/journeys/story/story_scene_gallery.h"
 #include "tests/journeys/tutorial/lessons.h"
 
-/// The game is killed at random frames of an item, a costume and an item pack bought; see
+/// The game is killed at random frames of an item, a costume, an item pack and gems bought, and at the moments of the
+/// gem purchase that random frames rarely meet: the store's payment and its question; see
 /// tests/journeys/faults/kill_rig.h.
 namespace tunora::journey {
 namespace {
+
+constexpr int GEM_PURCHASE_KILLS = 1;
+
+/// From the tap on the gem shop to the word of what was bought.
+void BuyGems(Player& player) {
+  player.Tap("BuyButton");
+  player.Tap("Products/Buy");
+  player.Tap("StoreSheet/Buy");
+  player.WaitForText("You got 250 gems");
+}
 
 // An item bought for gold in the item shop, killed at any frame from the tap of OK to the word that it is bought: the
 // game comes back home as the same player, with the item paid for and given once or not at all.
@@ -199,6 +210,64 @@ KILL_JOURNEY(an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_whole_
                                   << "an order was answered twice, or its answer was kept without its purchase";
                             }},
                        DEFAULT_KILLS, 1);
+}
+
+KILL_JOURNEY(a_kill_in_a_purchase_restarts_as_the_same_player_and_credits_it_once) {
+  KillAtRandomFramesOf(
+      BookedMoment{.name = "purchase",
+                   .setUp = [this](const std::string& device) { return std::optional(NewPlayer(device)); },
+                   .prepare = SettleAtHome,
+                   .live = BuyGems},
+      GEM_PURCHASE_KILLS, 43);
+}
+
+// The moment that random kills rarely meet: the store has taken the money and the game server has not heard of it.
+KILL_JOURNEY(a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop_after_the_restart) {
+  const Identity before = NewPlayer("paid");
+  Play({.device = "paid"}, [](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
+    player.WaitUntil("the store to take the payment", [] { return !ReadStoreLedger().owned.empty(); });
+    player.Kill();
+  });
+  EXPECT_EQ(ReadPlayerBooks(before.uniqueId).paidGems, 0);
+
+  const Identity after = Play({.device = "paid"}, Restart);
+  EXPECT_EQ(after.userId, before.userId);
+  EXPECT_EQ(after.unconsumed, 0);
+  EXPECT_EQ(after.ordered, 1);
+  EXPECT_EQ(ReadPlayerBooks(after.uniqueId).paidGems, STARTER_GEMS);
+}
+
+// Killed while the store asks: nothing was paid, so nothing is owed, and the next purchase goes through once.
+KILL_JOURNEY(a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_credited_once) {
+  const Identity before = NewPlayer("asked");
+  Play({.device = "asked"}, [](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.Tap("Products/Buy");
+    player.WaitFor("StoreSheet/Buy");
+    player.Wait(0.5);
+    player.Kill();
+  });
+  EXPECT_EQ(ReadPlayerBooks(before.uniqueId).paidGems, 0);
+
+  const Identity after = Play({.device = "asked"}, [](Player& player) {
+    const Identity restarted = Restart(player);
+    EXPECT_EQ(restarted.ordered, 0) << "the store took a payment that was never agreed to";
+    EXPECT_EQ(restarted.unconsumed, 0);
+    SettleAtHome(player);
+    BuyGems(player);
+    player.Tap("Success/Ok");
+    player.WaitUntil("the purchase to be consumed", [] { return ReadStoreLedger().owned.empty(); });
+    return IdentityAtHome();
+  });
+  EXPECT_EQ(after.userId, before.userId);
+  EXPECT_EQ(after.unconsumed, 0);
+  EXPECT_EQ(after.ordered, 1);
+  EXPECT_EQ(ReadPlayerBooks(after.uniqueId).paidGems, STARTER_GEMS);
 }
 
 }  // namespace

@@ -42,12 +42,14 @@ TEST(CampObjectActionCellDirectionTest, AStepsDirectionFollowsTheSignsOfItsOffse
 
 class CampObjectActionCellTest : public EngineTest {
  protected:
-  Ref<CampObjectActionCell> Cell(RoomActionCellMasterVO row) {
+  Ref<CampObjectActionCell> Cell(RoomActionCellMasterVO row, CampObjectActionCell::MotionActive motionActive = nullptr,
+                                 CampObjectActionCell::Usable usable = nullptr) {
     row.code = "AC_" + std::to_string(++m_rows);
     masters.Add(row);
     const Ref<GameObject> node = GameObject::Create("ActionCell");
     const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-    cell->Initialize(nullptr, nullptr, 0, masters.FindMaster<RoomActionCellMasterDTO>(row.code));
+    cell->Initialize(std::move(motionActive), std::move(usable), 0,
+                     masters.FindMaster<RoomActionCellMasterDTO>(row.code));
     return cell;
   }
   static std::vector<Order::ActionType> Types(const CampObjectActionCell& cell) {
@@ -151,26 +153,19 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
 TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreaksOffOnce) {
   const Ref<CampObjectActionCell> cell = Cell({.room_action_master_code = "OBJ_SIT", .weight = 1});
   m_manager->CreateActionOrder(0, cell);
-  const Ref<GameObject> objectNode = GameObject::Create("Sofa");
-  const Ref<CampObject> sofa = objectNode->AddComponent<CampObject>();
   int takenBack = 0, brokenOff = 0;
-  Ref<CampObject> takenFrom;
   const auto user = [&] {
     CampObjectActionCell::User used{.object = m_figureNode};
-    used.takeBack = [&](const Ref<CampObject>& object) {
-      ++takenBack;
-      takenFrom = object;
-    };
+    used.takeBack = [&] { ++takenBack; };
     used.breakOff = [&] { ++brokenOff; };
     return used;
   };
   auto* controller = cell->Controller();
   controller->SetUser(user());
-  controller->ReleaseUser(sofa);
+  controller->ReleaseUser();
   EXPECT_EQ(takenBack, 1);
-  EXPECT_EQ(takenFrom, sofa);
   EXPECT_FALSE(controller->HasUser());
-  controller->ReleaseUser(sofa);
+  controller->ReleaseUser();
   controller->BreakOffUser();
   EXPECT_EQ(takenBack + brokenOff, 1) << "nothing more without a user";
 
@@ -183,7 +178,7 @@ TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreak
   controller->SetUser(user());
   m_figureNode->Destroy();
   StepFrames(1);
-  controller->ReleaseUser(sofa);
+  controller->ReleaseUser();
   controller->BreakOffUser();
   EXPECT_EQ(takenBack + brokenOff, 2) << "a figure gone is told nothing";
 }
@@ -205,6 +200,26 @@ TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothingAndCoolsDown) {
   EXPECT_FALSE(grid->GetActionCellData("chara_0101"));
   grid->RemoveActionCellData(cell);
   EXPECT_EQ(grid->GetActionCellNum(), 1) << "one entry at a time";
+}
+
+TEST_F(CampObjectActionCellTest, ACellIsOfferedWhileItsObjectMayBeUsedTheMotionIsOnAndItHasRested) {
+  bool usable = false;
+  std::string askedFor;
+  const Ref<CampObjectActionCell> cell = Cell(
+      {.room_action_master_code = "OBJ_SIT", .weight = 1},
+      [&](const std::string& chara, const std::string&) {
+        askedFor = chara;
+        return chara == "chara_0101";
+      },
+      [&] { return usable; });
+  m_manager->CreateActionOrder(0, cell);
+  EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "its object may not be used";
+  usable = true;
+  EXPECT_TRUE(cell->IsEnableActionCell("chara_0101"));
+  EXPECT_EQ(askedFor, "chara_0101");
+  EXPECT_FALSE(cell->IsEnableActionCell("chara_0202")) << "that figure has not the motion";
+  cell->SetCoolDownTime(1);
+  EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "resting";
 }
 
 TEST_F(CampObjectActionCellTest, ObjectClipSetsAreNamedByTheirFirstClipAndKeepWhatALaterAddLacks) {

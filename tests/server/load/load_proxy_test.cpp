@@ -230,5 +230,21 @@ TEST_F(LoadProxyTest, AFailureLeavesTheLoadsQueuedBehindItToGoOn) {
   EXPECT_EQ(Load({FIRST}, NewBinder()), LoadErrorTypes::None);
 }
 
+// A few downloads run at once: more files than that all arrive, and the first failure among them ends the load.
+TEST_F(LoadProxyTest, MoreFilesThanRunAtOnceArriveAndAFailureAmongThemEndsTheLoad) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < LoadProxy::DownloadStreamNum * 2 + 1; ++i) {
+    names.push_back("test/file" + std::to_string(i) + ".orvex3d");
+    Publish(names.back(), std::string(i + 1, 'x'));
+  }
+  LogIn();
+  Server().FailNext(names[LoadProxy::DownloadStreamNum]);
+  EXPECT_EQ(Load(names), LoadErrorTypes::ResponseCodeNotOK);
+  EXPECT_FALSE(IsOnDisk(names[LoadProxy::DownloadStreamNum]));
+
+  EXPECT_EQ(Load(names), LoadErrorTypes::None);
+  for (const std::string& name : names) EXPECT_TRUE(IsOnDisk(name)) << name;
+}
+
 }  // namespace
 }  // namespace tunora

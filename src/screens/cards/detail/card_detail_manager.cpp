@@ -216,13 +216,12 @@ bool CardDetailManager::TutorialLevelUpPlusEnd() const { return m_CardDetailLeve
 
 void CardDetailManager::onCardBigButton() {
   PlaySe(SE::COM_OK_S);
-  m_FullCanvas->SetActive(true);
-  m_FullCanvas->onOpen();
+  m_FullCanvas->ShowAndOpen();
 }
 
 void CardDetailManager::onCardSmallButton() {
   PlaySe(SE::COM_OK_S);
-  m_FullCanvas->onClose(Bind(this, [this] { m_FullCanvas->SetActive(false); }));
+  m_FullCanvas->CloseAndHide();
 }
 
 void CardDetailManager::onLevelUp() {

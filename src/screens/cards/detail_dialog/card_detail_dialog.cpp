@@ -233,13 +233,12 @@ void CardDetailDialog::OnCloseButton() {
 
 void CardDetailDialog::OnCardFullButton() {
   PlaySe(SE::COM_OK_S);
-  m_fullCanvas->SetActive(true);
-  m_fullCanvas->onOpen();
+  m_fullCanvas->ShowAndOpen();
 }
 
 void CardDetailDialog::OnCardFullBack() {
   PlaySe(SE::COM_OK_S);
-  m_fullCanvas->onClose(Bind(this, [this] { m_fullCanvas->SetActive(false); }));
+  m_fullCanvas->CloseAndHide();
 }
 
 }  // namespace tunora

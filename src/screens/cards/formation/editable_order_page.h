@@ -77,9 +77,18 @@ class EditableOrderPage : public UIBasePage {
     }));
   }
 
+  /// The deck at `index` anew, after a change to it, and what the page shows of it.
+  void ShowDeck(int index) {
+    const DeckProxy& decks = GetProxy<DeckProxy>();
+    m_list->UpdateDeck(index, decks.EditableDecks(), decks.PutDecks(), GetProxy<CardProxy>().GetServerTime());
+    OnDeckShown(index);
+  }
+
   virtual const OrderPageEvents& Events() const = 0;
   virtual void SlideOutPage(Action<> callback) = 0;
   virtual void OnDetail(const Shared<DeckDTO>& deck) = 0;
+  /// What the page shows beside the deck that ShowDeck has shown anew.
+  virtual void OnDeckShown(int index) = 0;
 
   Ref<OrderStatusDialog> m_orderStatusDialogPrefab;
   Ref<List> m_list;

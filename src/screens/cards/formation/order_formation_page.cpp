@@ -145,12 +145,6 @@ void OrderFormationPage::OnRecommendButton() {
   m_recommendedOrderDialog->Open();
 }
 
-void OrderFormationPage::ShowDeck(int index) {
-  const DeckProxy& decks = GetProxy<DeckProxy>();
-  m_list->UpdateDeck(index, decks.EditableDecks(), decks.PutDecks(), GetProxy<CardProxy>().GetServerTime());
-  OnPageUpdate(index);
-}
-
 void OrderFormationPage::OnDetail(const Shared<DeckDTO>& deck) {
   PlaySe(SE::COM_OK);
   Clone(m_orderStatusDialogPrefab, GetObject())

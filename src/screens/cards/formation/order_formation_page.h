@@ -65,7 +65,7 @@ class OrderFormationPage : public EditableOrderPage<OrderFormationList> {
   void OnDetail(const Shared<DeckDTO>& deck) override;
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
-  void ShowDeck(int index);
+  void OnDeckShown(int index) override { OnPageUpdate(index); }
   /// The leader of the deck at `index` stands on its panel, and on no other.
   void ShowLeaderFigure(int index);
 

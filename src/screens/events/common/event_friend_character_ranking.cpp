@@ -104,7 +104,7 @@ void EventFriendCharacterRankingNode::OnMoveProfile() {
 
 void EventFriendCharacterRankingNode::OnShowSubRanking() {
   PlaySe(SE::COM_OK_S);
-  DispatchViewEvent(EventSubMessage::ShowSubRankingPopup, UserData()->Name(), m_friend->CharacterRanking());
+  DispatchViewEvent(EventSubMessage::ShowFriendSubRanking, UserData()->Name(), m_friend->CharacterRanking());
 }
 
 DESCRIBE(EventFriendCharacterRanking) {
@@ -120,7 +120,7 @@ void EventFriendCharacterRanking::OnStart() {
     Profile::DisplayCode = std::move(displayCode);
     FadeOutAndCallScene(SceneName::Profile, false);
   });
-  AddViewEventHandler(EventSubMessage::ShowSubRankingPopup,
+  AddViewEventHandler(EventSubMessage::ShowFriendSubRanking,
                       [this](std::string name, std::vector<Shared<EventSubRankingDTO>> rows) {
                         StartTask(SetUpSubRanking(std::move(name), std::move(rows)));
                       });

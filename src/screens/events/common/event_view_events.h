@@ -34,8 +34,9 @@ struct EventSubMessage {
   static constexpr ViewEvent<std::string, int> Exchange{"Exchange"};
   static constexpr ViewEvent<std::string> ChangeCardSelectPage{"ChangeCardSelectPage"};
   static constexpr ViewEvent<Shared<CardMasterDTO>> OpenCardDetailDialog{"OpenCardDetailDialog"};
-  static constexpr ViewEvent<std::string, std::vector<Shared<EventSubRankingDTO>>> ShowSubRankingPopup{
-      "ShowSubRankingPopup"};
+  /// Carries the friend's name and character ranking.
+  static constexpr ViewEvent<std::string, std::vector<Shared<EventSubRankingDTO>>> ShowFriendSubRanking{
+      "ShowFriendSubRanking"};
   /// Carries the display code of the player whose card was tapped.
   static constexpr ViewEvent<std::string> MoveProfile{"MoveProfile"};
   static constexpr ViewEvent<> ReturnScene{"ReturnScene"};

@@ -17,6 +17,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/feature_dialogs/common_title_dialog.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_info.h"
 #include "screens/events/encounter/encounter_history_dialog.h"
 
@@ -74,19 +75,13 @@ void Introduction::Setup(const Shared<EncounterDTO>& encounter) {
   m_IsRare = character.Rarity() == Rarity::RARE;
   m_EncounterEffect = Clone(m_IsRare ? m_RareEffectPrefab : m_NormalEffectPrefab, m_EffectParent);
   m_EncounterEffect->AnimationStop();
-  m_IsAnimationReady = false;
+  m_encounter = encounter;
+  m_picture.reset();
   const CardMasterDTO& card = *character.EventEncounterCharacterMaster()->CardMaster();
   const std::string picture = character.IsAwakeIllust() ? card.FullTextureAwakeName() : card.FullTextureNormalName();
   // A card picture that cannot be had leaves the card empty rather than the introduction waiting for good.
-  if (!AssetsBinder()->HasAsset(picture)) {
-    m_EncounterEffect->Setup(character, nullptr);
-    m_IsAnimationReady = true;
-    return;
-  }
-  LoadAssetAsync<Sprite>(picture, [this, encounter](Shared<Sprite> sprite) {
-    m_EncounterEffect->Setup(*encounter->EncounterCharacter(), sprite);
-    m_IsAnimationReady = true;
-  });
+  if (!AssetsBinder()->HasAsset(picture)) return m_EncounterEffect->Setup(character, nullptr);
+  m_picture = AssetAnswer<Sprite>(*this, picture);
 }
 
 void Introduction::OnStart() { StartTask(Play()); }
@@ -97,7 +92,10 @@ void Introduction::OnDisable() { m_InputOff.Release(); }
 Task Introduction::Play() {
   m_InputOff = OrvexUtils::HoldInputOff();
   m_BgCamera->SetAlpha(1);
-  co_await Until{[this] { return m_IsAnimationReady; }};
+  if (m_picture) {
+    const auto sprite = co_await *m_picture;
+    m_EncounterEffect->Setup(*m_encounter->EncounterCharacter(), sprite ? *sprite : nullptr);
+  }
   co_await Seconds{1};
   m_EncounterEffect->AnimationStart();
   co_await Seconds{1.5f};

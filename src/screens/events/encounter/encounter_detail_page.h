@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/model/live2d_page.h"
 #include "scenes/view/view_event.h"
@@ -78,7 +79,9 @@ class Introduction : public BaseView {
   Ref<EncounterEffect> m_EncounterEffect;
   bool m_IsRare = false;
   bool m_IsTap = false;
-  bool m_IsAnimationReady = false;
+  Shared<EncounterDTO> m_encounter;
+  /// The card's picture, while it is on its way; none when there is none to load.
+  std::optional<Answer<Shared<Sprite>>> m_picture;
   /// While the introduction plays, the page takes no taps.
   OrvexUtils::InputOffHold m_InputOff;
 };

@@ -6,6 +6,7 @@
 #include "engine/format/format.h"
 #include "engine/platform/screen.h"
 #include "records/room/room_action_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/room/world/camp_chibi_chara.h"
 #include "screens/room/world/camp_object.h"
 
@@ -237,15 +238,9 @@ void BaseEventRoom::SetAnimationNames(const std::string& key, std::vector<std::s
 DESCRIBE(EventRoomManager) { REQUIRED_FIELDS(m_EventRoomPrefabPath, m_Mgr); }
 
 Task EventRoomManager::CreateEventRoom() {
-  Shared<Prefab> prefab;
-  bool arrived = false;
-  LoadAssetAsync<Prefab>(m_EventRoomPrefabPath, [&prefab, &arrived](Shared<Prefab> loaded) {
-    prefab = std::move(loaded);
-    arrived = true;
-  });
-  co_await Until{[&arrived] { return arrived; }};
-  if (!prefab) co_return;
-  m_EventRoom = Instantiate<BaseEventRoom>(prefab, GetObject());
+  const auto prefab = co_await AssetAnswer<Prefab>(*this, m_EventRoomPrefabPath);
+  if (!prefab || !*prefab) co_return;
+  m_EventRoom = Instantiate<BaseEventRoom>(*prefab, GetObject());
   if (m_EventRoom) co_await m_EventRoom->Prepare();
 }
 
@@ -291,13 +286,9 @@ ChibiCharaManager::DataContainer EventRoomManager::GetDataContainer(
 Task EventRoomManager::CreateChibiChara(std::vector<ChibiCharaManager::ChibiCharaData> datas,
                                         ChibiCharaManager::AnimationDatas animations) {
   if (datas.empty()) co_return;
-  bool built = false;
-  m_Mgr->GetChibiCharaBase(AssetsBinder(), datas, animations, m_EventRoom->LoadAnimationDataName(),
-                           Bind(this, [this, &built](ChibiCharaManager::Figures figures) {
-                             if (!figures.empty() && figures.front()) m_EventRoom->SetChibiCharaBase(figures.front());
-                             built = true;
-                           }));
-  co_await Until{[&built] { return built; }};
+  const auto figures =
+      co_await m_Mgr->RequestChibiCharaBase(AssetsBinder(), datas, animations, m_EventRoom->LoadAnimationDataName());
+  if (figures && !figures->empty() && figures->front()) m_EventRoom->SetChibiCharaBase(figures->front());
 }
 
 }  // namespace tunora

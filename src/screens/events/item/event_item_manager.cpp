@@ -141,13 +141,9 @@ Task EventItemManager::Exchange(std::string shopItemCode, int count) {
       item->ExchangedCount = result.ExchangeCount();
   }
 
-  const auto isClosed = MakeShared<bool>(false);
-  m_ConfirExchange->Close(Bind(this, [this, isClosed] {
-    m_ConfirExchange->MaterialReset();
-    m_ConfirExchange->SetActive(false);
-    *isClosed = true;
-  }));
-  co_await Until([isClosed] { return *isClosed; });
+  if (!co_await m_ConfirExchange->RequestClose()) co_return;
+  m_ConfirExchange->MaterialReset();
+  m_ConfirExchange->SetActive(false);
 
   m_CompExchange->SetUp(result.ShopItem()->Reward(), *IconBuilder(), count, remain,
                         [this](const RewardDTO& reward) { return GetCharaName(reward); });

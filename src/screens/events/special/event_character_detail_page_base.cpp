@@ -185,13 +185,13 @@ void EventCharacterDetailPageBase<PageBase>::PreviewAmount(int amount) {
 template <class PageBase>
 void EventCharacterDetailPageBase<PageBase>::OnStory() {
   PlaySe(SE::COM_OK);
-  this->DispatchViewEvent(StoryEvent());
+  this->DispatchViewEvent(EventCharacterDetailEvent::Story);
 }
 
 template <class PageBase>
 void EventCharacterDetailPageBase<PageBase>::OnReward() {
   PlaySe(SE::COM_OK);
-  this->DispatchViewEvent(RewardEvent());
+  this->DispatchViewEvent(EventCharacterDetailEvent::Reward);
 }
 
 template <class PageBase>
@@ -236,7 +236,7 @@ void EventCharacterDetailPageBase<PageBase>::OnDecide() {
     m_usablePoint = before;
     OnUsePointResult(result);
   });
-  this->DispatchViewEvent(UsePointEvent(), param);
+  this->DispatchViewEvent(EventCharacterDetailEvent::UsePoint, param);
 }
 
 template <class PageBase>

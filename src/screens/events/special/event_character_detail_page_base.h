@@ -73,9 +73,6 @@ class EventCharacterDetailPageBase : public PageBase {
   virtual void SetupOwn(const EventCharacterListDTO& character) = 0;
   /// The slides that move with the page's own.
   virtual std::vector<Ref<Slide>> CompanionSlides() const = 0;
-  virtual const ViewEvent<>& StoryEvent() const = 0;
-  virtual const ViewEvent<>& RewardEvent() const = 0;
-  virtual const ViewEvent<Shared<EventUsePointParam>>& UsePointEvent() const = 0;
   /// The highest amount that the amount's controls may reach.
   virtual int PointsLimit() = 0;
   /// Whether the character may be given more at all.
@@ -159,5 +156,12 @@ class EventCharacterDetailPageBase : public PageBase {
 
 extern template class EventCharacterDetailPageBase<UIBasePage>;
 extern template class EventCharacterDetailPageBase<ChibiCharaPageBase>;
+
+/// What a character detail page asks of its scene: the event's story or its rewards, or to give the points.
+namespace EventCharacterDetailEvent {
+inline constexpr ViewEvent<> Story{"EVENT_CHARACTERDETAIL_STORY"};
+inline constexpr ViewEvent<> Reward{"EVENT_CHARACTERDETAIL_REWARD"};
+inline constexpr ViewEvent<Shared<EventUsePointParam>> UsePoint{"EVENT_CHARACTERDETAIL_USE_POINT"};
+}  // namespace EventCharacterDetailEvent
 
 }  // namespace tunora

@@ -8,6 +8,7 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/view_event.h"
 #include "screens/events/common/event_character_detail_requests.h"
+#include "screens/events/special/event_character_detail_page_base.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -36,9 +37,7 @@ class EventCharacterDetailSceneBase : public SceneBase {
   Task PreparePage(const char* prefabName, Shared<EventSpecialDTO> record, Shared<EventCharacterListDTO> entry,
                    PackPaths ownPacks);
   /// The page's gift and its ways to the event's sub page.
-  void AddPageHandlers(const ViewEvent<Shared<EventUsePointParam>>& usePoint, const ViewEvent<>& story,
-                       EventProxy::EventSubPage storyPage, const ViewEvent<>& reward,
-                       EventProxy::EventSubPage rewardPage);
+  void AddPageHandlers(EventProxy::EventSubPage storyPage, EventProxy::EventSubPage rewardPage);
   /// The header with its title and the back action, then the character's detail, then the page slides in; `headerIn`
   /// is the header's own slide-in callback (none shows the header at once).
   void ShowHeaderThenPage(const std::string& title, Action<> headerIn);
@@ -92,13 +91,13 @@ Task EventCharacterDetailSceneBase<SceneBase, DetailPage>::PreparePage(const cha
 }
 
 template <class SceneBase, class DetailPage>
-void EventCharacterDetailSceneBase<SceneBase, DetailPage>::AddPageHandlers(
-    const ViewEvent<Shared<EventUsePointParam>>& usePoint, const ViewEvent<>& story, EventProxy::EventSubPage storyPage,
-    const ViewEvent<>& reward, EventProxy::EventSubPage rewardPage) {
+void EventCharacterDetailSceneBase<SceneBase, DetailPage>::AddPageHandlers(EventProxy::EventSubPage storyPage,
+                                                                           EventProxy::EventSubPage rewardPage) {
+  using namespace EventCharacterDetailEvent;
   this->AddViewEventHandler(
-      usePoint, [this](Shared<EventUsePointParam> param) { this->StartTask(OnUsePoint(std::move(param))); });
-  this->AddViewEventHandler(story, [this, storyPage] { ToSubPage(storyPage); });
-  this->AddViewEventHandler(reward, [this, rewardPage] { ToSubPage(rewardPage); });
+      UsePoint, [this](Shared<EventUsePointParam> param) { this->StartTask(OnUsePoint(std::move(param))); });
+  this->AddViewEventHandler(Story, [this, storyPage] { ToSubPage(storyPage); });
+  this->AddViewEventHandler(Reward, [this, rewardPage] { ToSubPage(rewardPage); });
 }
 
 template <class SceneBase, class DetailPage>

@@ -20,10 +20,7 @@ Task EventSpecialCharacterDetail::Prepare() {
 
 void EventSpecialCharacterDetail::OnStart() {
   Super::OnStart();
-  using Event = EventSpecialCharacterDetailEvent;
-  AddPageHandlers(Event::EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT, Event::EVENT_EVENTSPECIALCHARACTERDETAIL_STORY,
-                  EventProxy::EventSubPage::SpecialStory, Event::EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD,
-                  EventProxy::EventSubPage::SpecialReward);
+  AddPageHandlers(EventProxy::EventSubPage::SpecialStory, EventProxy::EventSubPage::SpecialReward);
 }
 
 void EventSpecialCharacterDetail::SceneIn() {

@@ -6,17 +6,6 @@ namespace tunora {
 
 class EventDetailMasterDTO;
 
-/// What the detail pages ask of their scene.
-struct EventSpecialCharacterDetailEvent {
-  static constexpr ViewEvent<> EVENT_EVENTSPECIALCHARACTERDETAIL_STORY{"EVENT_EVENTSPECIALCHARACTERDETAIL_STORY"};
-  static constexpr ViewEvent<> EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD{"EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD"};
-  /// Comes with a UsePointParam.
-  static constexpr ViewEvent<Shared<EventUsePointParam>> EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT{
-      "EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT"};
-
-  using UsePointParam = EventUsePointParam;
-};
-
 /// One character of the special event: its rank and the way to the next, the next reward, the gifts received and its
 /// figure; the amount to give, set by buttons that repeat while held, a slider or the number pad; and the gift itself,
 /// confirmed, counted up and rewarded.
@@ -47,15 +36,6 @@ class EventSpecialCharacterDetailPage : public EventCharacterDetailPageBase<Chib
  private:
   void SetupOwn(const EventCharacterListDTO& character) override;
   std::vector<Ref<Slide>> CompanionSlides() const override { return {m_chibiCanvasSlide}; }
-  const ViewEvent<>& StoryEvent() const override {
-    return EventSpecialCharacterDetailEvent::EVENT_EVENTSPECIALCHARACTERDETAIL_STORY;
-  }
-  const ViewEvent<>& RewardEvent() const override {
-    return EventSpecialCharacterDetailEvent::EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD;
-  }
-  const ViewEvent<Shared<EventUsePointParam>>& UsePointEvent() const override {
-    return EventSpecialCharacterDetailEvent::EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT;
-  }
   int PointsLimit() override { return m_usablePoint; }
   bool MayBeGiven(const EventCharacterListDTO& character) const override;
   void ShowLevel(int rank, int cap, bool isChange) override;

@@ -57,14 +57,14 @@ void EventSpecialRankingNode::SetSubRankingBtTex(const Shared<Sprite>& spr) {
 
 void EventSpecialRankingNode::OnShowSubRanking() {
   PlaySe(SE::COM_OK_S);
-  DispatchViewEvent(ShowSubRankingPopup, m_UserInfo);
+  DispatchViewEvent(ShowRankedPlayerSubRanking, m_UserInfo);
 }
 
 DESCRIBE(EventSpecialRankingManager) { REQUIRED_FIELDS(m_SubRankingPopup); }
 
 void EventSpecialRankingManager::OnStart() {
   Super::OnStart();
-  AddViewEventHandler(EventSpecialRankingNode::ShowSubRankingPopup,
+  AddViewEventHandler(EventSpecialRankingNode::ShowRankedPlayerSubRanking,
                       [this](const Shared<EventRankingUserDTO>& user) { StartTask(SetUpSubRanking(user)); });
 }
 

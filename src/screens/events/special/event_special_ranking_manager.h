@@ -21,7 +21,7 @@ class EventSpecialRankingNode : public RankingNode {
 
  public:
   /// Carries the player of the row whose character ranking was asked for.
-  static constexpr ViewEvent<Shared<EventRankingUserDTO>> ShowSubRankingPopup{"ShowSubRankingPopup"};
+  static constexpr ViewEvent<Shared<EventRankingUserDTO>> ShowRankedPlayerSubRanking{"ShowRankedPlayerSubRanking"};
 
   void SetInfo(const Shared<EventRankingDTO>& dto, const Shared<EventDetailMasterDTO>& detail,
                const Shared<IAssetsBinder>& binder, const Ref<UIIconBuilder>& builder);

@@ -83,27 +83,19 @@ void ChocolateMaking::StopMaikingEffect() {
 
 // ---- A grade up
 
-void ChocolateGradeup::Play(int grade, Action<> finishedCallback) {
+Task ChocolateGradeup::Play(int grade) {
   m_Canvas->DestroyChildren();
   const Ref<GameObject> instance = Clone(m_GradeupPrefab, m_Canvas);
   instance->SetLayerRecursively(Layers::Index("Transition"));
   instance->SetActive(true);
   const Ref<GameObject> animated = instance->Find("Animation");
   m_Animator = animated ? animated->GetComponent<Animator>() : nullptr;
-  if (!m_Animator) {
-    if (finishedCallback) finishedCallback();
-    return;
-  }
-  if (!m_AnimationNames.empty()) {
+  if (m_Animator && !m_AnimationNames.empty()) {
     const size_t index = std::min(static_cast<size_t>(std::max(grade, 0)), m_AnimationNames.size() - 1);
     m_Animator->PlayFrom(m_AnimationNames[index], 0);
   }
-  StartTask(WaitForEnd(std::move(finishedCallback)));
-}
-
-Task ChocolateGradeup::WaitForEnd(Action<> finished) {
   while (m_Animator && m_Animator->NormalizedTime() < 1) co_await NextFrame{};
-  if (finished) finished();
+  Owner().SetActive(false);
 }
 
 }  // namespace tunora

@@ -51,16 +51,15 @@ class ChocolateMaking : public BaseView {
   Ref<ParticleSystem> m_Particle;
 };
 
-/// The chocolate of a higher grade, shown over the page; it tells when its animation has played.
+/// The chocolate of a higher grade, shown over the page; it hides itself when its animation has played.
 class ChocolateGradeup : public BaseView {
   COMPONENT(ChocolateGradeup, BaseView);
 
  public:
-  void Play(int grade, Action<> finishedCallback);
+  /// Ends once the animation has played and the chocolate is hidden, or at once when it has no animation.
+  Task Play(int grade);
 
  private:
-  Task WaitForEnd(Action<> finished);
-
   Ref<GameObject> m_Canvas;
   Ref<GameObject> m_GradeupPrefab;
   std::vector<std::string> m_AnimationNames;

@@ -28,11 +28,9 @@ Task EventValentineCharacterDetail::Prepare() {
 
 void EventValentineCharacterDetail::OnStart() {
   Super::OnStart();
-  using Event = EventValentineCharacterDetailEvent;
-  AddPageHandlers(Event::EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT,
-                  Event::EVENT_EVENTVALENTINECHARACTERDETAIL_STORY, EventProxy::EventSubPage::ValentineStory,
-                  Event::EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD, EventProxy::EventSubPage::ValentineReward);
-  AddViewEventHandler(Event::EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT, &Self::OnPresent);
+  AddPageHandlers(EventProxy::EventSubPage::ValentineStory, EventProxy::EventSubPage::ValentineReward);
+  AddViewEventHandler(EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT,
+                      &Self::OnPresent);
 }
 
 void EventValentineCharacterDetail::SceneIn() {

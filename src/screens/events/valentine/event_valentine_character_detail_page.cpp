@@ -245,14 +245,10 @@ Task EventValentineCharacterDetailPage::ChocolateGradeupCO() {
     m_ChocolateGradeup = Clone(m_ChocolateGradeupPrefab, GetObject())->GetComponent<ChocolateGradeup>();
   }
   m_ChocolateGradeup->GetObject()->SetActive(true);
-  const auto isFinished = std::make_shared<bool>(false);
-  m_ChocolateGradeup->Play(m_ChocolateGrade, Bind(this, [this, isFinished] {
-                             m_ChocolateGradeup->GetObject()->SetActive(false);
-                             *isFinished = true;
-                           }));
+  const TaskHandle played = StartTask(m_ChocolateGradeup->Play(m_ChocolateGrade));
   co_await Seconds{GRADE_PICTURE_DELAY};
   m_ChocolateMaking->UpdateChocolateGrade(m_ChocolateGrade, *m_record->EventMasterData());
-  co_await Until{[isFinished] { return *isFinished; }};
+  co_await played;
 }
 
 }  // namespace tunora

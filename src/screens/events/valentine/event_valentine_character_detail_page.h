@@ -10,18 +10,11 @@ class ChocolateGradeup;
 class ChocolateMaking;
 class EventDetailMasterDTO;
 
-/// What the valentine detail page asks of its scene.
+/// What the valentine detail page asks of its scene beside what every detail page asks.
 struct EventValentineCharacterDetailEvent {
-  static constexpr ViewEvent<> EVENT_EVENTVALENTINECHARACTERDETAIL_STORY{"EVENT_EVENTVALENTINECHARACTERDETAIL_STORY"};
-  static constexpr ViewEvent<> EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD{"EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD"};
-  /// Comes with a UsePointParam.
-  static constexpr ViewEvent<Shared<EventUsePointParam>> EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT{
-      "EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT"};
   /// The chocolate is to be handed over in the room.
   static constexpr ViewEvent<> EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT{
       "EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT"};
-
-  using UsePointParam = EventUsePointParam;
 };
 
 /// One character of the valentine event: its level and the way to the next, the next reward, the chocolate of its
@@ -58,15 +51,6 @@ class EventValentineCharacterDetailPage : public EventCharacterDetailPageBase<UI
   void SetupOwn(const EventCharacterListDTO& character) override;
   std::vector<Ref<Slide>> CompanionSlides() const override {
     return {m_ChocolateMakingLayerSlide, m_ChocolateMakingOverLayerSlide};
-  }
-  const ViewEvent<>& StoryEvent() const override {
-    return EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_STORY;
-  }
-  const ViewEvent<>& RewardEvent() const override {
-    return EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD;
-  }
-  const ViewEvent<Shared<EventUsePointParam>>& UsePointEvent() const override {
-    return EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT;
   }
   int PointsLimit() override { return UsablePointTotal(); }
   bool MayBeGiven(const EventCharacterListDTO& character) const override;

@@ -9,6 +9,7 @@
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
 #include "records/event/event_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/event_room/event_room.h"
 #include "screens/events/valentine/valentine_room.h"
 #include "screens/events/valentine/valentine_room_rules.h"
@@ -32,15 +33,9 @@ Task EventValentineRoomBase::Prepare() {
   const auto& character = room.RoomCharacter() ? room.RoomCharacter()->CharacterMaster() : nullptr;
   if (!event || !character) co_return Stop();
 
-  Shared<Prefab> prefab;
-  bool arrived = false;
-  LoadAssetAsync<Prefab>(EventRoomManager::PREFAB_PATH, [&prefab, &arrived](Shared<Prefab> loaded) {
-    prefab = std::move(loaded);
-    arrived = true;
-  });
-  co_await Until{[&arrived] { return arrived; }};
-  if (!prefab) co_return Stop();
-  m_Mgr = Instantiate<EventRoomManager>(prefab, GetObject());
+  const auto prefab = co_await AssetAnswer<Prefab>(*this, EventRoomManager::PREFAB_PATH);
+  if (!prefab || !*prefab) co_return Stop();
+  m_Mgr = Instantiate<EventRoomManager>(*prefab, GetObject());
 
   const auto grades = finder.FindMasters<EventCharacterGradeMasterDTO>("event_master_code", event->Code());
   if (const auto grade = ChocolateGradeFor(grades, room.RoomCharacter()->Rank()))

@@ -98,10 +98,8 @@ void EventValentineRoomCharacterSelectManager::OnBack() {
 bool EventValentineRoomCharacterSelectManager::IsListShown() const { return m_CanvasGroup->BlocksRaycasts(); }
 
 Task EventValentineRoomCharacterSelectManager::CalenderAnimation() {
-  bool shown = false;
   m_Calender->Owner().SetActive(true);
-  m_Calender->Setup(0, [&shown] { shown = true; });
-  co_await Until{[&shown] { return shown; }};
+  co_await m_Calender->Show(0);
   co_await Tweens::Fade(m_CanvasGroup, 1, LIST_FADE_SECONDS);
   m_CanvasGroup->SetBlocksRaycasts(true);
 }

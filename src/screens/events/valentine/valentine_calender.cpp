@@ -15,6 +15,12 @@ void ValentineCalender::Setup(int remainDays, Action<> callback) {
   StartTask(CoPlay(std::move(callback)));
 }
 
+Task ValentineCalender::Show(int remainDays) {
+  UpdateCalender(remainDays);
+  co_await Seconds{SHOW_SECONDS};
+  Owner().SetActive(false);
+}
+
 void ValentineCalender::UpdateCalender(int remainDays) {
   for (const auto& child : m_CalenderCanvas->Children()) child->DestroyImmediate();
   const int count = static_cast<int>(m_AnimationNames.size());

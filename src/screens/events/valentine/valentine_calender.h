@@ -16,6 +16,8 @@ class ValentineCalender : public BaseView {
 
   /// Shows the sheet for that count, then hides this widget and calls back.
   void Setup(int remainDays, Action<> callback);
+  /// The same for a task of another object to await: it ends once the widget is hidden.
+  Task Show(int remainDays);
   /// No sheet for a count that has no picture.
   void UpdateCalender(int remainDays);
 

@@ -42,9 +42,8 @@ void Tell(BaseView& dialog, TYPE type, const Shared<FriendDTO>& player) {
 }  // namespace
 
 DESCRIBE(FriendDialog) {
-  REQUIRED_FIELDS(m_TitleMes, m_MesList, m_DialogMes, m_YesButtonMes, m_NoButtonMes, m_PopUp, m_TitleText, m_YesButton,
-                  m_YesButtonText, m_NoButtonText, m_UserObject, m_Icon, m_Decoration, m_UserName, m_MesText,
-                  m_SearchObject, m_SearchInputText, m_SerachMesText, m_SerachIDMesText2, m_Keyboard, m_AllDeleteObject,
+  DescribeFriendAsking<Self>(type);
+  REQUIRED_FIELDS(m_SearchObject, m_SearchInputText, m_SerachMesText, m_SerachIDMesText2, m_Keyboard, m_AllDeleteObject,
                   m_AllDeleteText);
   ACTIONS(onOk, onCancel, onSearch);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/player/friend/friend_asking.h"
 
 namespace tunora {
 
@@ -25,7 +26,7 @@ inline constexpr ViewEvent<std::string> SearchName{"SEARCH_USER_NAME"};
 
 /// The pop-up of every action on players: it asks, sends, shows the outcome or the server's reason, and tells the
 /// page by a view event named after the action which list to load again.
-class FriendDialog : public UIBasePage {
+class FriendDialog : public UIBasePage, public FriendAsking {
   COMPONENT(FriendDialog, UIBasePage);
 
  public:
@@ -65,21 +66,6 @@ class FriendDialog : public UIBasePage {
   void Report(const std::string& message, Action<> done);
   void CloseThen(Action<> done);
 
-  std::vector<std::string> m_TitleMes;
-  std::vector<std::string> m_MesList;
-  std::vector<std::string> m_DialogMes;
-  std::vector<std::string> m_YesButtonMes;
-  std::vector<std::string> m_NoButtonMes;
-  Ref<PopUp> m_PopUp;
-  Ref<Text> m_TitleText;
-  Ref<ButtonCover> m_YesButton;
-  Ref<Text> m_YesButtonText;
-  Ref<Text> m_NoButtonText;
-  Ref<GameObject> m_UserObject;
-  Ref<GameObject> m_Icon;
-  Ref<GameObject> m_Decoration;
-  Ref<Text> m_UserName;
-  Ref<Text> m_MesText;
   Ref<GameObject> m_SearchObject;
   Ref<Text> m_SearchInputText;
   Ref<Text> m_SerachMesText;

@@ -25,7 +25,7 @@ DESCRIBE(InheritanceDialog) {
 
 void InheritanceDialog::OnCreate() {
   SetOkCallback(Bind(this, &InheritanceDialog::OnOk));
-  const auto deleteManager = Bind(this, [this] { DispatchViewEvent(InheritanceEvent::DeleteManager); });
+  const auto deleteManager = Bind(this, [this] { DispatchViewEvent(InheritanceEvent::InheritanceClosed); });
   SetCancelCallback(Bind(this, [this, deleteManager] { Close(deleteManager); }));
 }
 

@@ -10,7 +10,8 @@ inline constexpr ViewEvent<std::string> NotInputCorrectly{"NotInputCorrectly"};
 /// A password too short, in the menu.
 inline constexpr ViewEvent<> PasswordTooShort{"PasswordTooShort"};
 inline constexpr ViewEvent<> Copy{"Copy"};
-inline constexpr ViewEvent<> DeleteManager{"DeleteManager"};
+/// The transfer's dialog was cancelled: its manager goes.
+inline constexpr ViewEvent<> InheritanceClosed{"InheritanceClosed"};
 /// With the code and the password.
 inline constexpr ViewEvent<std::string, std::string> CheckInheritanceData{"CheckInheritanceData"};
 /// With the password.

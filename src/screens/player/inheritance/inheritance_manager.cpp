@@ -13,7 +13,7 @@ namespace tunora {
 DESCRIBE(InheritancePage) { REQUIRED_FIELDS(m_ErrorDialog, m_ErrorMessage); }
 
 void InheritancePage::OnCreate() {
-  AddViewEventHandler(InheritanceEvent::DeleteManager, [this] { Owner().Destroy(); });
+  AddViewEventHandler(InheritanceEvent::InheritanceClosed, [this] { Owner().Destroy(); });
   m_ErrorDialog->HideOnCancel();
 }
 

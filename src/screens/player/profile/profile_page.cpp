@@ -53,9 +53,7 @@ const std::vector<std::string> ProfilePage::AnimationNames{"IDLE"};
 const std::vector<std::string> ProfilePage::BaseMotionCodes{"IDLE_0001_R_START_R_LOOP_R_END"};
 
 DESCRIBE(ProfileFriendDialog) {
-  FIELDS(m_TitleMes, m_MesList, m_DialogMes, m_YesButtonMes, m_NoButtonMes);
-  REQUIRED_FIELDS(m_PopUp, m_TitleText, m_YesButtonCover, m_YesButtonText, m_NoButtonText, m_UserBlock,
-                  m_CardIconParent, m_DecorationIconParent, m_UserNameText, m_MessageText);
+  DescribeFriendAsking<Self>(type);
   ACTIONS(onOk, onCancel);
 }
 
@@ -87,17 +85,17 @@ void ProfileFriendDialog::onOpen(Shared<ShowProfileDTO> profile, TYPE type) {
   m_Type = type;
   m_ShowProfileDTO = std::move(profile);
   m_IsSending = false;
-  m_CardIconParent->DestroyChildren();
-  IconBuilder()->CreateCardM(m_CardIconParent, m_ShowProfileDTO->IsAwake(), m_ShowProfileDTO->CardMaster(),
+  m_Icon->DestroyChildren();
+  IconBuilder()->CreateCardM(m_Icon, m_ShowProfileDTO->IsAwake(), m_ShowProfileDTO->CardMaster(),
                              m_ShowProfileDTO->LimitBreak(), SceneCardIcon::Mode::CARD100);
-  m_DecorationIconParent->DestroyChildren();
+  m_Decoration->DestroyChildren();
   if (const auto decoration = m_ShowProfileDTO->DecorationMaster())
-    IconBuilder()->CreateDecorationS(m_DecorationIconParent, decoration, nullptr);
-  m_UserNameText->SetText(m_ShowProfileDTO->Name());
-  m_MessageText->SetText(At(m_MesList, type));
+    IconBuilder()->CreateDecorationS(m_Decoration, decoration, nullptr);
+  m_UserName->SetText(m_ShowProfileDTO->Name());
+  m_MesText->SetText(At(m_MesList, type));
   m_TitleText->SetText(At(m_TitleMes, type));
-  m_UserBlock->SetActive(true);
-  m_YesButtonCover->SetCover(false);
+  m_UserObject->SetActive(true);
+  m_YesButton->SetCover(false);
   if (!m_YesButtonMes.empty()) m_YesButtonText->SetText(m_YesButtonMes[0]);
   if (!m_NoButtonMes.empty()) m_NoButtonText->SetText(m_NoButtonMes[0]);
 }
@@ -112,7 +110,7 @@ void ProfileFriendDialog::onOk() {
   // A second tap while the request is on its way, or while the dialog closes, sends nothing more.
   if (m_IsSending) return;
   m_IsSending = true;
-  m_YesButtonCover->SetCover(true);
+  m_YesButton->SetCover(true);
   PlaySe(SE::COM_OK);
   StartTask(Send());
 }

@@ -3,6 +3,7 @@
 #include "engine/format/date_time.h"
 #include "presentation/chibi/chibi_chara_page_base.h"
 #include "scenes/view/view_event.h"
+#include "screens/player/friend/friend_asking.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ std::string LastLoginTimes(const DateTime& loginTime, const DateTime& serverTime
 
 /// Asks whether to send, withdraw or end a friendship with the player shown, sends it, and tells the page once the
 /// server has taken it.
-class ProfileFriendDialog : public UIBasePage {
+class ProfileFriendDialog : public UIBasePage, public FriendAsking {
   COMPONENT(ProfileFriendDialog, UIBasePage);
 
  public:
@@ -52,23 +53,6 @@ class ProfileFriendDialog : public UIBasePage {
 
  private:
   Task Send();
-
-  std::vector<std::string> m_TitleMes;
-  std::vector<std::string> m_MesList;
-  std::vector<std::string> m_DialogMes;
-  std::vector<std::string> m_YesButtonMes;
-  std::vector<std::string> m_NoButtonMes;
-
-  Ref<PopUp> m_PopUp;
-  Ref<Text> m_TitleText;
-  Ref<ButtonCover> m_YesButtonCover;
-  Ref<Text> m_YesButtonText;
-  Ref<Text> m_NoButtonText;
-  Ref<GameObject> m_UserBlock;
-  Ref<GameObject> m_CardIconParent;
-  Ref<GameObject> m_DecorationIconParent;
-  Ref<Text> m_UserNameText;
-  Ref<Text> m_MessageText;
 
   TYPE m_Type = TYPE::REQUEST;
   Shared<ShowProfileDTO> m_ShowProfileDTO;

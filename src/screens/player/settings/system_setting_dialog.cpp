@@ -107,8 +107,9 @@ void SystemSettingDialog::CloseWith(Shared<SystemSettingDTO> result) {
   m_AudioManager->StopVoice();
   // After OK too: a channel unmuted by one tap on its slider is still silent.
   ApplySystemVolumes(*m_AudioManager, *m_DTO);
-  Close(
-      Bind(this, [this, result = std::move(result)] { DispatchViewEvent(SystemSettingEvent::DeleteManager, result); }));
+  Close(Bind(this, [this, result = std::move(result)] {
+    DispatchViewEvent(SystemSettingEvent::SystemSettingClosed, result);
+  }));
 }
 
 }  // namespace tunora

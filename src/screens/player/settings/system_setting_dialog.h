@@ -13,7 +13,7 @@ class EditUserNameDialog;
 
 namespace SystemSettingEvent {
 /// With the edited Shared<SystemSettingDTO>, which is none after a cancel.
-inline constexpr ViewEvent<Shared<SystemSettingDTO>> DeleteManager{"DeleteManager"};
+inline constexpr ViewEvent<Shared<SystemSettingDTO>> SystemSettingClosed{"SystemSettingClosed"};
 }  // namespace SystemSettingEvent
 
 enum class DisplayRotateType { DISP_ROTATE_AUTO, DISP_ROTATE_LSD, DISP_ROTATE_RSD };

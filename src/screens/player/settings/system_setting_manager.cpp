@@ -30,7 +30,7 @@ Task SystemSettingManager::SetUp(Action<> createdCallback) {
   co_await RequestPreload(SampleVoicePacks(GetProxy<SystemSettingProxy>().MasterFinder()));
   loading.Release();
 
-  AddViewEventHandler(SystemSettingEvent::DeleteManager, &SystemSettingManager::OnClosed);
+  AddViewEventHandler(SystemSettingEvent::SystemSettingClosed, &SystemSettingManager::OnClosed);
   AddViewEventHandler(SystemSettingEvent::UpdateUserName, [this](std::string name, Action<> onAccepted) {
     StartTask(UpdateUserName(std::move(name), std::move(onAccepted)));
   });

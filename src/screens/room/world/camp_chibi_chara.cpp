@@ -71,6 +71,9 @@ CampChibiChara::Grid CampChibiChara::GridOf(const Ref<CampFieldManager>& field) 
   Grid grid;
   grid.panel = [field](Vec2 cell) { return field ? field->GetCell(cell) : nullptr; };
   grid.actionCells = [field](Vec2 cell) { return field ? field->GetCampCell(cell) : nullptr; };
+  grid.objectOf = [field](const Ref<CampObjectActionCell>& cell) {
+    return field ? field->ObjectOfActionCell(cell) : nullptr;
+  };
   grid.nearestPanel = [field](Vec3 at, bool freeOnly) {
     return field ? field->GetNearestPanel(at, freeOnly) : nullptr;
   };
@@ -550,7 +553,7 @@ std::string CampChibiChara::CharaKey() const {
 
 // A figure's use of objects through their action cells.
 
-CampObjectActionCell::User CampChibiChara::CellUser() {
+CampObjectActionCell::User CampChibiChara::CellUser(const Ref<CampObject>& object) {
   const Ref<CampChibiChara> figure(this);
   CampObjectActionCell::User user{.object = GetObject(), .body = chibiChara};
   user.turnTowards = [figure](Vec3 offset) {
@@ -560,10 +563,12 @@ CampObjectActionCell::User CampChibiChara::CellUser() {
   };
   user.timeTo = [figure](Vec3 offset) { return figure ? figure->GetTimeRequired2Dist(offset) : 0.0f; };
   user.clipOf = [figure](const std::string& state) { return figure ? figure->GetClipName2State(state) : state; };
-  user.lend = Bind(figure, [figure](const Ref<CampObject>& object, const std::string& clip, int pattern) {
-    object->StartChibiCharaAction(figure, clip, pattern);
+  user.lend = Bind(figure, [figure, object](const std::string& clip, int pattern) {
+    if (object) object->StartChibiCharaAction(figure, clip, pattern);
   });
-  user.takeBack = Bind(figure, [figure](const Ref<CampObject>& object) { object->EndChibiCharaAction(figure); });
+  user.takeBack = Bind(figure, [figure, object] {
+    if (object) object->EndChibiCharaAction(figure);
+  });
   user.breakOff = Bind(figure, &CampChibiChara::ActionInit);
   return user;
 }
@@ -591,7 +596,7 @@ void CampChibiChara::ActObjectAction() {
   if (!cell || !cell->Controller()) return ActionInit();
   m_walk.fWalkSpeed = WALK_SPEED;
   Vec3 at = GetTransform().LocalPosition();
-  const Ref<CampObject> object = cell->ParentObject();
+  const Ref<CampObject> object = GetUseOject();
   if (object && object->IsPositionAdjust()) {
     if (const Ref<GameObject> cells = object->GetActionCellParent()) at.z = cells->GetTransform().LocalPosition().z;
   } else if (m_grid) {
@@ -603,7 +608,7 @@ void CampChibiChara::ActObjectAction() {
   }
   GetTransform().SetLocalPosition(at);
   if (object) object->EndChibiCharaAction(Ref<CampChibiChara>(this));
-  cell->StartAction(CellUser(), Bind(this, &CampChibiChara::OnObjectActionFinished));
+  cell->StartAction(CellUser(object), Bind(this, &CampChibiChara::OnObjectActionFinished));
   m_ObjectActionState = OBJ_ACT_END_WAIT;
 }
 
@@ -629,12 +634,13 @@ void CampChibiChara::OnObjectActionFinished() {
 
 void CampChibiChara::ResetObjectState() {
   m_ObjectActionState = OBJ_ACT_NONE;
-  const Ref<CampObjectActionCell> cell = std::exchange(m_CurrentActionCell, nullptr);
-  if (cell && cell->ParentObject()) cell->ParentObject()->ResetState();
+  const Ref<CampObject> object = GetUseOject();
+  m_CurrentActionCell = nullptr;
+  if (object) object->ResetState();
 }
 
 Ref<CampObject> CampChibiChara::GetUseOject() const {
-  return m_CurrentActionCell ? m_CurrentActionCell->ParentObject() : nullptr;
+  return m_CurrentActionCell && m_grid.objectOf ? m_grid.objectOf(m_CurrentActionCell) : nullptr;
 }
 
 }  // namespace tunora

@@ -68,6 +68,8 @@ class CampChibiChara : public Component {
     /// The panel of a cell, and the action cells that lie on it.
     std::function<Ref<GameObject>(Vec2)> panel;
     std::function<Ref<CampCell>(Vec2)> actionCells;
+    /// The placed object whose action cell that is.
+    std::function<Ref<CampObject>(const Ref<CampObjectActionCell>&)> objectOf;
     /// The panel nearest a point of the world, of the free ones only (true) or of all.
     std::function<Ref<GameObject>(Vec3, bool)> nearestPanel;
     /// The depth weight of a cell, and the directions open from it.
@@ -124,8 +126,8 @@ class CampChibiChara : public Component {
   float GetTimeRequired2Dist(Vec3 v) const;
   Ref<GameObject> GetAttachParent(const std::string& name) const;
   Ref<CampObject> GetUseOject() const;
-  /// What an action cell moves and plays of the figure while it uses the cell.
-  CampObjectActionCell::User CellUser();
+  /// What an action cell moves and plays of the figure while it uses the cell, and what the cell's object lends it.
+  CampObjectActionCell::User CellUser(const Ref<CampObject>& object = nullptr);
   bool CheckDist(int dist) const { return m_walk.charaDist == dist; }
 
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }

@@ -89,6 +89,17 @@ void CampFieldManager::UpdateActionCell(const Ref<CampObject>& obj, bool state) 
   }
 }
 
+Ref<CampObject> CampFieldManager::ObjectOfActionCell(const Ref<CampObjectActionCell>& actionCell) const {
+  if (!actionCell || !m_objects.all) return nullptr;
+  const Ref<GameObject> holder = actionCell->Owner().Parent();
+  if (!holder) return nullptr;
+  for (const Ref<CampObject>& object : m_objects.all(false)) {
+    if (object && (object->GetActionCellParent(false) == holder || object->GetActionCellParent(true) == holder))
+      return object;
+  }
+  return nullptr;
+}
+
 CampFieldManager::CampPanel* CampFieldManager::GetCampPanel(int x, int y) {
   const auto found = m_Panels.find(PanelName(x, y));
   return found == m_Panels.end() ? nullptr : &found->second;

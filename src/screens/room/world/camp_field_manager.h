@@ -11,6 +11,7 @@ class CampArea;
 class CampDTO;
 class CampCell;
 class CampObject;
+class CampObjectActionCell;
 class CommonInput;
 
 /// One rectangle that is sorted into depth: an object's keep-out area.
@@ -95,6 +96,8 @@ class CampFieldManager : public Component {
   Ref<CampCell> GetCampCell(Vec2 cell) const { return GetCampCell(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
   /// The object's action cells for the way it faces join the cells they lie on (`state`) or leave them.
   void UpdateActionCell(const Ref<CampObject>& obj, bool state);
+  /// The object, placed or in hand, under whose action cells that one lies; none for a cell of no such object.
+  Ref<CampObject> ObjectOfActionCell(const Ref<CampObjectActionCell>& actionCell) const;
   /// The cell by a rounding rule that is exact at every panel's centre; not clamped to the grid.
   static Vec2 CalcCellID(Vec3 pos);
   /// The cell of the panel whose centre is nearest.

@@ -7,9 +7,6 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_levelup_popup.h"
-#include "screens/room/world/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -32,12 +29,12 @@ DESCRIBE(CampCell) {}
 Controller::ActionCellController(ClipsOf clipsOf, std::string motionState, Ref<Object> owner)
     : m_ClipsOf(std::move(clipsOf)), m_Owner(std::move(owner)), m_MotionState(std::move(motionState)) {}
 
-void Controller::ActionUpdate(const Ref<CampObject>& campObject) {
+void Controller::ActionUpdate() {
   if (!m_ActionOrderList.empty() && m_ActionOrderStep < static_cast<int>(m_ActionOrderList.size())) {
     const Shared<Order>& current = m_ActionOrderList[m_ActionOrderStep];
     const size_t following = static_cast<size_t>(m_ActionOrderStep) + 1;
     Order* next = following < m_ActionOrderList.size() ? m_ActionOrderList[following].Get() : nullptr;
-    if (OrderUpdate(campObject, current, next)) ++m_ActionOrderStep;
+    if (OrderUpdate(current, next)) ++m_ActionOrderStep;
   }
   if (m_ActionOrderStep != static_cast<int>(m_ActionOrderList.size())) return;
   m_ActionOrderStep = 0;
@@ -50,7 +47,7 @@ void Controller::ActionUpdate(const Ref<CampObject>& campObject) {
   }
 }
 
-bool Controller::OrderUpdate(const Ref<CampObject>& campObject, const Shared<Order>& order, Order* next) {
+bool Controller::OrderUpdate(const Shared<Order>& order, Order* next) {
   Order& current = *order;
   using enum Order::ActionType;
   if (!m_User.object) return false;
@@ -70,7 +67,7 @@ bool Controller::OrderUpdate(const Ref<CampObject>& campObject, const Shared<Ord
       return true;
     case ACTION_CHARACTER_MOTION: {
       const std::string clipName = m_User.clipOf(m_BaseMotionState);
-      if (campObject && m_User.lend) m_User.lend(campObject, clipName, current.ActionOrderPattern());
+      if (m_User.lend) m_User.lend(clipName, current.ActionOrderPattern());
       const Vec3 back = next && next->Type() == ACTION_OFFSET_RETURN ? next->Offset() : Vec3(0);
       const bool walksBack = next && next->Type() == ACTION_OFFSET_RETURN;
       const Ref<Object> owner = m_Owner;
@@ -80,8 +77,8 @@ bool Controller::OrderUpdate(const Ref<CampObject>& campObject, const Shared<Ord
         current.SetIsActionEnd(true);
         return false;
       }
-      body->PlayAnimation(m_BaseMotionState, 0, false, Bind(owner, [order, user = m_User, campObject, walksBack, back] {
-                            if (campObject && user.object && user.takeBack) user.takeBack(campObject);
+      body->PlayAnimation(m_BaseMotionState, 0, false, Bind(owner, [order, user = m_User, walksBack, back] {
+                            if (user.object && user.takeBack) user.takeBack();
                             if (user.object && user.body) {
                               if (walksBack) {
                                 const std::string walk = user.turnTowards(back);
@@ -172,9 +169,9 @@ void Controller::SwitchAnimationClip(const Ref<ChibiCharaBase>& baseChara, int p
   baseChara->SetupAnimationClip(part->GetObject(), type, OBJECT_ACTION_START_SLOT + 2, end);
 }
 
-void Controller::ReleaseUser(const Ref<CampObject>& campObject) {
+void Controller::ReleaseUser() {
   if (!m_User.object) return;
-  if (campObject && m_User.takeBack) m_User.takeBack(campObject);
+  if (m_User.takeBack) m_User.takeBack();
   m_User = {};
 }
 
@@ -213,10 +210,10 @@ Vec3 CampObjectActionCell::CellPositionOf(Vec2 cellOffset) {
   return cellOffset.x * Vec3(-64, 32, 0) + cellOffset.y * Vec3(64, 32, 0);
 }
 
-void CampObjectActionCell::Initialize(MotionActive motionActive, Ref<CampObject> parentObject, int pattern,
+void CampObjectActionCell::Initialize(MotionActive motionActive, Usable usable, int pattern,
                                       const Shared<RoomActionCellMasterDTO>& actionCellMaster) {
   m_motionActive = std::move(motionActive);
-  m_CampObject = std::move(parentObject);
+  m_usable = std::move(usable);
   m_ActionCellMaster = actionCellMaster;
   if (actionCellMaster) {
     m_Weight = actionCellMaster->Weight();
@@ -255,10 +252,8 @@ void CampObjectActionCell::ViewerSetting() {
 }
 
 bool CampObjectActionCell::IsEnableActionCell(const std::string& charaCode) const {
-  if (!m_Controller || !m_CampObject || !m_CampObject->IsMine) return false;
+  if (!m_Controller || !m_usable || !m_usable()) return false;
   if (!m_motionActive || !m_motionActive(charaCode, m_MotionStateName)) return false;
-  if (const Ref<CampObjectLevelupPopup>& popup = m_CampObject->LevelupPopup(); popup && popup->Owner().IsActiveSelf())
-    return false;
   if (m_CoolDown > 0) return false;
   return !m_Controller->IsActive();
 }
@@ -287,7 +282,7 @@ void CampObjectActionCell::StartViewerAction(User user, Action<> callback) {
 }
 
 void CampObjectActionCell::OnUpdate() {
-  if (m_Controller && m_Controller->IsActive()) m_Controller->ActionUpdate(m_CampObject);
+  if (m_Controller && m_Controller->IsActive()) m_Controller->ActionUpdate();
   if (m_CoolDown > 0) m_CoolDown -= Time::Delta();
 }
 

@@ -10,7 +10,6 @@ class AnimationClip;
 
 namespace tunora {
 
-class CampObject;
 class ChibiCharaBase;
 class RoomActionCellMasterDTO;
 
@@ -35,9 +34,10 @@ class CampObjectActionCell : public Component {
     std::function<float(Vec3)> timeTo;
     /// The figure's clip of an object action state.
     std::function<std::string(const std::string&)> clipOf;
-    /// The object lends the figure its attachments for the motion of that clip and pattern, and takes them back.
-    Action<Ref<CampObject>, std::string, int> lend;
-    Action<Ref<CampObject>> takeBack;
+    /// The cell's object lends the figure its attachments for the motion of that clip and pattern, and takes them
+    /// back.
+    Action<std::string, int> lend;
+    Action<> takeBack;
     /// The use is broken off: the figure idles on.
     Action<> breakOff;
   };
@@ -88,9 +88,9 @@ class CampObjectActionCell : public Component {
     ActionCellController& operator=(const ActionCellController&) = delete;
 
     /// One frame of the current step; at the end of the list the figure is let go and the callback runs.
-    void ActionUpdate(const Ref<CampObject>& campObject);
+    void ActionUpdate();
     /// True once the current step has ended.
-    bool OrderUpdate(const Ref<CampObject>& campObject, const Shared<ActionOrder>& current, ActionOrder* next);
+    bool OrderUpdate(const Shared<ActionOrder>& current, ActionOrder* next);
     /// Puts the object's clips for this figure into the fixed object action states.
     void SwapObjectAnimation(const Ref<ChibiCharaBase>& baseChara);
     static void SwitchAnimationClip(const Ref<ChibiCharaBase>& baseChara, int parts_id,
@@ -111,7 +111,7 @@ class CampObjectActionCell : public Component {
     bool HasUser() const { return static_cast<bool>(m_User.object); }
     void SetUser(User user) { m_User = std::move(user); }
     /// The figure lets go: the object takes back what it lent.
-    void ReleaseUser(const Ref<CampObject>& campObject);
+    void ReleaseUser();
     /// The figure is let go and idles on.
     void BreakOffUser();
     void SetCallback(Action<> callback) { m_Callback = std::move(callback); }
@@ -145,7 +145,9 @@ class CampObjectActionCell : public Component {
 
   /// Whether the figure of that character may play that motion state of an object.
   using MotionActive = std::function<bool(const std::string& charaCode, const std::string& motionState)>;
-  void Initialize(MotionActive motionActive, Ref<CampObject> parentObject, int pattern,
+  /// Whether the cell's object may be used now: it is the player's own and shows no level-up.
+  using Usable = std::function<bool()>;
+  void Initialize(MotionActive motionActive, Usable usable, int pattern,
                   const Shared<RoomActionCellMasterDTO>& actionCellMaster);
   /// `clipsOf` gives the object clips that a figure plays at the cell.
   void SetupOrders(ClipsOf clipsOf, int stateIndex, std::vector<Shared<ActionOrder>> orders);
@@ -157,7 +159,6 @@ class CampObjectActionCell : public Component {
   void StartAction(User user, Action<> callback);
   void StartViewerAction(User user, Action<> callback);
 
-  const Ref<CampObject>& ParentObject() const { return m_CampObject; }
   int ActionCellWeight() const { return m_Weight; }
   int MotionPattern() const { return m_MotionPattern; }
   const std::string& BaseActionCode() const { return m_BaseActionCode; }
@@ -176,7 +177,7 @@ class CampObjectActionCell : public Component {
 
  private:
   MotionActive m_motionActive;
-  Ref<CampObject> m_CampObject;
+  Usable m_usable;
   int m_Weight = 0;
   int m_MotionPattern = 0;
   std::string m_BaseActionCode;

@@ -7,6 +7,7 @@
 #include "screens/room/world/camp_motion_data_manager.h"
 #include "screens/room/world/camp_object.h"
 #include "screens/room/world/camp_object_action_cell.h"
+#include "screens/room/world/camp_object_levelup_popup.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -16,6 +17,15 @@ using Order = CampObjectActionCell::ActionOrder;
 
 constexpr size_t OBJECT_CLIP_COUNT = 12;
 constexpr char NO_START[] = "non";
+
+/// A figure may use a cell of an object that is the player's own while it shows no level-up.
+CampObjectActionCell::Usable UsableOf(const Ref<CampObject>& object) {
+  return [object] {
+    if (!object || !object->IsMine) return false;
+    const Ref<CampObjectLevelupPopup> popup = object->LevelupPopup();
+    return !popup || !popup->Owner().IsActiveSelf();
+  };
+}
 
 }  // namespace
 
@@ -48,7 +58,7 @@ void CampObjectActions::CreateActionCell(const Ref<CampObject>& obj, int pattern
   if (!dto || dto->Weight() <= 0 || !obj) return;
   const Ref<GameObject> node = GameObject::Create("ActionCell-" + obj->Owner().Name());
   const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-  cell->Initialize(m_motionActive, obj, pattern, dto);
+  cell->Initialize(m_motionActive, UsableOf(obj), pattern, dto);
   if (!obj->AddActionCell(cell, reverse)) node->Destroy();
 }
 
@@ -97,7 +107,7 @@ void CampObjectActions::CleanupActionCell(const Ref<CampObject>& obj) {
       const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
       if (!cell) continue;
       if (motions) motions->RemoveBaseObjectActionData(cell->AnimationControllerStateIndex());
-      if (auto* controller = cell->Controller()) controller->ReleaseUser(obj);
+      if (auto* controller = cell->Controller()) controller->ReleaseUser();
       cell->SetAnimationControllerStateIndex(-1);
     }
   }

@@ -132,7 +132,7 @@ void ChibiCharaCostumeConfirmPopup::ShowHolding(int holding) {
 
 void ChibiCharaCostumeConfirmPopup::OnOk() {
   if (!m_Info) return;
-  if (!m_IsShortage) return DispatchViewEvent(CostumeShopScene::Purchase, *m_Info);
+  if (!m_IsShortage) return DispatchViewEvent(CostumeShopScene::PurchaseCostume, *m_Info);
   DispatchViewEvent(CostumeShopScene::ShowPulseGemShop, Action<Shared<UserDTO>>(Bind(this, &Self::OnPurchased)),
                     Action<>(Bind(this, [this] { ShowAndOpen(); })));
 }

@@ -25,7 +25,7 @@ class CostumeShopScene : public UISceneBase {
   static constexpr ViewEvent<> ReturnCostumeSelect{"ReturnCostumeSelect"};
   static constexpr ViewEvent<Ref<GameObject>, Shared<CostumeMasterDTO>> CreateCostumeIcon{"CreateCostumeIcon"};
   static constexpr ViewEvent<ConfirInfo> ConfirPurchase{"ConfirPurchase"};
-  static constexpr ViewEvent<ConfirInfo> Purchase{"Purchase"};
+  static constexpr ViewEvent<ConfirInfo> PurchaseCostume{"PurchaseCostume"};
   static constexpr ViewEvent<Action<Shared<UserDTO>>, Action<>> ShowPulseGemShop{"ShowPulseGemShop"};
   static constexpr ViewEvent<std::string, std::vector<Ref<Image>>> SetPriceIcon{"SetPriceIcon"};
   static constexpr ViewEvent<int, Ref<Image>> SetSchoolLabel{"SetSchoolLabel"};

@@ -38,7 +38,7 @@ void CostumeShopManager::AddHandlers() {
   AddViewEventHandler(Event::ReturnCostumeSelect, [this] { ReturnCostumeSelect(); });
   AddViewEventHandler(Event::CreateCostumeIcon, &Self::CreateCostumeIcon);
   AddViewEventHandler(Event::ConfirPurchase, [this](const ConfirInfo& info) { Start(CoConfirPurchase(info)); });
-  AddViewEventHandler(Event::Purchase, [this](const ConfirInfo& info) { Start(CoPurchase(info)); });
+  AddViewEventHandler(Event::PurchaseCostume, [this](const ConfirInfo& info) { Start(CoPurchase(info)); });
   AddViewEventHandler(Event::ShowPulseGemShop, [this](Action<Shared<UserDTO>> onPurchased, Action<> onClosed) {
     Start(CoShowPulseGemShop(std::move(onPurchased), std::move(onClosed)));
   });

@@ -86,7 +86,7 @@ DESCRIBE(PGShopParentConfirmationDialog) {}
 
 void PGShopParentConfirmationDialog::Open(const Shared<ShopProductDTO>& product) {
   SetOkCallback(Bind(this, [this, product] {
-    DispatchViewEvent(PGShopEvent::Purchase, product);
+    DispatchViewEvent(PGShopEvent::PurchaseGems, product);
     CloseAndHide();
   }));
   HideOnCancel();

@@ -13,7 +13,7 @@ class UserDTO;
 /// What the gem shop's dialogs tell their page.
 namespace PGShopEvent {
 // These two come with a Shared<ShopProductDTO>.
-inline constexpr ViewEvent<Shared<ShopProductDTO>> Purchase{"Purchase"};
+inline constexpr ViewEvent<Shared<ShopProductDTO>> PurchaseGems{"PurchaseGems"};
 inline constexpr ViewEvent<Shared<ShopProductDTO>> CheckPurchase{"CheckPurchase"};
 inline constexpr ViewEvent<> ProductZero{"ProductZero"};
 inline constexpr ViewEvent<> TermsOfUse{"TermsOfUse"};

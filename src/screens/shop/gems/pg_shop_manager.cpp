@@ -63,7 +63,7 @@ void PGShopManager::Init() {
     }));
   }
   AddViewEventHandler(PGShopEvent::CheckPurchase, &PGShopManager::CheckPurchase);
-  AddViewEventHandler(PGShopEvent::Purchase, &PGShopManager::Purchase);
+  AddViewEventHandler(PGShopEvent::PurchaseGems, &PGShopManager::Purchase);
   AddViewEventHandler(PGShopEvent::ProductZero, &PGShopManager::OnProductZero);
   AddViewEventHandler(PGShopEvent::TermsOfUse, [this] { OpenLegalText(&WebViewManager::OpenTermsOfUse); });
   AddViewEventHandler(PGShopEvent::PaymentServicesAct,

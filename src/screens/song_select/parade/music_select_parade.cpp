@@ -107,6 +107,7 @@ void MusicSelectParade::SetEffect() {
   if (!prefab) return;
   // The effect draws with a camera of its own, so it stands beside the backdrop rather than in the pages' canvas.
   const Ref<GameObject> effect = Instantiate(prefab, m_BgCamera->Owner().Parent());
+  // By name: the camera lies in whichever of the parade's effects the day picks.
   const Ref<GameObject> cameraObject = effect->FindDeep(EFFECT_CAMERA);
   if (const Ref<Camera> camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr) {
     camera->SetDepth(m_BgCamera->Depth() + 1);

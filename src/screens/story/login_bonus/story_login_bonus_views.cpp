@@ -5,6 +5,7 @@
 #include "presentation/audio/se_manager.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/home/login_bonus/login_bonus_item.h"
 #include "screens/story/stage/vazararov_manager.h"
 
@@ -23,13 +24,7 @@ Task LoadTitle(SceneBase& view, Show show) {
   }
   const std::string asset = manager->GetLoginBonusTitleAssetName();
   if (asset.empty()) co_return;
-  bool arrived = false;
-  // The binder is the view's own: its callback goes with the view, and so does this task.
-  view.AssetsBinder()->LoadAssetAsync<Sprite>(asset, [&arrived, show](const Shared<Sprite>& sprite) {
-    if (sprite) show(sprite);
-    arrived = true;
-  });
-  co_await Until{[&] { return arrived; }};
+  if (const auto sprite = co_await AssetAnswer<Sprite>(view, asset); sprite && *sprite) show(*sprite);
 }
 
 /// A card lives inside the scripted scene, which goes on without it: it lets go of its own packs and sounds only. The

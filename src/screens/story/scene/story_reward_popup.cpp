@@ -7,6 +7,7 @@
 #include "records/music/music_profile_master_dto.h"
 #include "records/story/story_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/story/scene/preload_param.h"
 
 namespace tunora {
@@ -82,12 +83,9 @@ Task StoryRewardPopup::Preload(Shared<StoryRewardsDTO> dto, Ref<UIIconBuilder> i
   if (hasSong) {
     const auto music = (*song)->Reward() ? (*song)->Reward().As<MusicProfileMasterDTO>() : nullptr;
     if (music) {
-      isLoading = true;
-      LoadAssetAsync<Texture>(music->SmallJacketTextureName(), [this, &isLoading](Shared<Texture> jacket) {
-        m_JacketTexture = std::move(jacket);
-        isLoading = false;
-      });
-      co_await Until{[&] { return !isLoading; }};
+      const auto jacket = co_await AssetAnswer<Texture>(*this, music->SmallJacketTextureName());
+      if (!jacket) co_return;
+      m_JacketTexture = *jacket;
     }
   }
 

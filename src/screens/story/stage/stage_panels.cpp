@@ -27,6 +27,7 @@ void PlayToggleSe(int se = SE_TOGGLE) {
   if (const Ref<GameAudioManager> audio = GameAudioManager::InstanceIfAny()) audio->PlaySe(se);
 }
 
+/// By name: the nodes that a script's cuts name lie in whatever the script has put up.
 Ref<engine::GameObject> FindInScene(std::string_view name) {
   VazararovManager* manager = VazararovManager::I();
   return manager && manager->rootPrefab ? manager->rootPrefab->FindDeep(name) : nullptr;

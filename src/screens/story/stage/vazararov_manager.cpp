@@ -71,7 +71,7 @@ bool IsSelectorShown(const engine::GameObject& root) {
 
 }  // namespace
 
-DESCRIBE(VazararovManager) { REQUIRED_FIELDS(rootPrefab, m_fullVoiceImage); }
+DESCRIBE(VazararovManager) { REQUIRED_FIELDS(rootPrefab, m_fullVoiceImage, m_secondCamera, m_backgroundBase); }
 
 VazararovManager::VazararovManager() = default;
 VazararovManager::~VazararovManager() = default;
@@ -124,9 +124,9 @@ void VazararovManager::OnStart() {
   m_live2dGlobalScale = 1;
   scriptVM->Load(cacheScriptData);
   RegisterOwnCommands();
-  if (const Ref<engine::GameObject> camera = rootPrefab->FindDeep(CommonDef::canvas2DSecondCamera)) {
-    camera->SetActive(false);
-    camera->SetActive(true);
+  if (m_secondCamera) {
+    m_secondCamera->SetActive(false);
+    m_secondCamera->SetActive(true);
   }
   m_vazararovInput = rootPrefab->GetComponentInChildren<ITapPanel>(engine::Search::IncludeInactive);
   StartTask(SecondStepAtStart());
@@ -546,13 +546,14 @@ void VazararovManager::PositionCheck() {
   if (!rootPrefab) return;
   const std::vector<Expected> boxes{{"name_base_ui1", {{-226, -186}, {-226, 79}}},
                                     {"message_base_ui1", {{0, -265}, {0, 0}}}};
+  // By name: the table names the boxes to check, wherever the stage's layout puts them.
   for (const Expected& box : boxes) {
     if (const Ref<engine::GameObject> object = rootPrefab->FindDeep(box.name)) check(*object, box.places);
   }
   const std::vector<engine::Vec2> backgrounds{{0, 0},    {0, -29}, {0, 100}, {0, -65}, {0, -110},
                                               {0, -160}, {0, 95},  {0, -80}, {0, -165}};
-  if (const Ref<engine::GameObject> bg = rootPrefab->FindDeep(CommonDef::GetBaseObjectName(CommonDef::eBASEID::BG))) {
-    for (const Ref<engine::GameObject>& child : bg->Children()) {
+  if (m_backgroundBase) {
+    for (const Ref<engine::GameObject>& child : m_backgroundBase->Children()) {
       if (child->Name().find("bg_18") != std::string::npos) check(*child, backgrounds);
     }
   }

@@ -168,6 +168,9 @@ class VazararovManager : public engine::Component, public ScriptHost {
   Ref<engine::GameObject> rootPrefab;
   /// The mark of a story with every line voiced, which the second 2D camera's pictures hide.
   Ref<engine::Image> m_fullVoiceImage;
+  /// The second 2D camera, under the main one, and the base object that the backgrounds are put under.
+  Ref<engine::GameObject> m_secondCamera;
+  Ref<engine::GameObject> m_backgroundBase;
 
  protected:
   void OnCreate() override;

@@ -30,11 +30,12 @@ TEST_F(ChocolateMakingTest, TheDaysLeftPickTheirPictureAndACountBeyondThePicture
   }
 }
 
-TEST_F(ChocolateMakingTest, AGradeUpWithoutAnAnimationEndsAtOnce) {
-  int finished = 0;
-  m_root->Find("Gradeup")->GetComponent<ChocolateGradeup>()->Play(3, [&] { ++finished; });
-  EXPECT_EQ(finished, 1);
-  EXPECT_EQ(m_root->Find("Gradeup/Canvas")->ChildCount(), 1u) << "the instance stays shown";
+TEST_F(ChocolateMakingTest, AGradeUpWithoutAnAnimationHidesAndEndsAtOnce) {
+  const Ref<ChocolateGradeup> gradeup = m_root->Find("Gradeup")->GetComponent<ChocolateGradeup>();
+  const TaskHandle played = StartGlobalTask(gradeup->Play(3));
+  EXPECT_FALSE(played.IsRunning());
+  EXPECT_FALSE(gradeup->Owner().IsActiveSelf());
+  EXPECT_EQ(m_root->Find("Gradeup/Canvas")->ChildCount(), 1u) << "the instance stays for the next grade up";
 }
 
 }  // namespace

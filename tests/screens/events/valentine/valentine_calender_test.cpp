@@ -35,7 +35,7 @@ TEST_F(ValentineCalenderTest, TheLastPictureStandsForNoDaysLeftAndCountsBeyondTh
   }
 }
 
-TEST_F(ValentineCalenderTest, ItHidesAndCallsBackAfterFiveSecondsEvenWithoutAPicture) {
+TEST_F(ValentineCalenderTest, ItHidesAndCallsBackOrEndsAfterFiveSecondsEvenWithoutAPicture) {
   for (const int days : {3, 99}) {
     m_root->SetActive(true);
     int calls = 0;
@@ -46,6 +46,14 @@ TEST_F(ValentineCalenderTest, ItHidesAndCallsBackAfterFiveSecondsEvenWithoutAPic
     StepSeconds(0.4);
     EXPECT_FALSE(m_root->IsActiveSelf()) << days;
     EXPECT_EQ(calls, 1) << days;
+
+    m_root->SetActive(true);
+    const TaskHandle shown = StartGlobalTask(m_calender->Show(days));
+    StepSeconds(ValentineCalender::SHOW_SECONDS - 0.2);
+    EXPECT_TRUE(shown.IsRunning()) << days;
+    StepSeconds(0.4);
+    EXPECT_FALSE(shown.IsRunning()) << days;
+    EXPECT_FALSE(m_root->IsActiveSelf()) << days;
   }
 }
 

@@ -15,17 +15,20 @@ StageTest::~StageTest() {
 
 Shared<engine::Prefab> StageTest::MakeStage() {
   std::unique_ptr<GameObject> root = GameObject::Assemble("vazararov_system");
+  Ref<GameObject> backgroundBase;
   root->AddAssembledChild(GameObject::Assemble("MainCamera")).AddComponent<engine::Camera>();
   for (const auto& [canvasName, baseName] :
        {std::pair{"CanvasBG", "VazararovBaseObjectBG"}, std::pair{"Canvas2D", "VazararovBaseObject"},
         std::pair{"Canvas2DSecond", "VazararovBaseObjectSecond"}}) {
     GameObject& canvas = root->AddAssembledChild(GameObject::Assemble(canvasName));
-    canvas.AddAssembledChild(GameObject::Assemble(baseName));
+    GameObject& base = canvas.AddAssembledChild(GameObject::Assemble(baseName));
+    if (std::string_view(canvasName) == "CanvasBG") backgroundBase = &base;
     if (std::string_view(canvasName) == "Canvas2D")
       canvas.AddAssembledChild(GameObject::Assemble("TapPanel")).AddComponent<TestTapPanel>();
   }
   const Ref<VazararovManager> manager = root->AddComponent<VazararovManager>();
   manager->rootPrefab = root.get();
+  manager->m_backgroundBase = backgroundBase;
   return MakeShared<engine::Prefab>(std::move(root));
 }
 

@@ -200,9 +200,7 @@ void SupporterOrderPage::OnRecommendButton() {
   m_recommendedOrderDialog->Open();
 }
 
-void SupporterOrderPage::ShowDeck(int index) {
-  const DeckProxy& decks = GetProxy<DeckProxy>();
-  m_list->UpdateDeck(index, decks.EditableDecks(), decks.PutDecks(), GetProxy<CardProxy>().GetServerTime());
+void SupporterOrderPage::OnDeckShown(int index) {
   m_list->UpdateArrows(*GetProxy<EventProxy>().EventMasterData());
   OnPageUpdate(index);
 }

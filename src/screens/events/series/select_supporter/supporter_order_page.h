@@ -100,7 +100,7 @@ class SupporterOrderPage : public EditableOrderPage<SupporterOrderList> {
   const OrderPageEvents& Events() const override { return SupporterOrderPageEvent::EVENTS; }
   void SlideOutPage(Action<> callback) override { SlideOut(std::move(callback)); }
   void OnDetail(const Shared<DeckDTO>& deck) override;
-  void ShowDeck(int index);
+  void OnDeckShown(int index) override;
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
 

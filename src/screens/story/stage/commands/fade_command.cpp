@@ -68,6 +68,7 @@ void CommandFade::Execute(Program& program) {
     fade->FadeOut(duration, fadeColor, [] {});
   }
   if (program.isSkip) fade->FinishFade();
+  // The monitor is made here, at the first fade of a command, and known again by the name that it is given.
   if (fade->Owner().FindDeep("Fade-Monitor")) return;
   const Ref<engine::GameObject> monitorObject = engine::GameObject::Create("Fade-Monitor", fade->GetObject());
   monitorObject->AddComponent<TweenMonitor>()->isCommandFade = true;
