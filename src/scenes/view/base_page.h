@@ -56,6 +56,8 @@ class BasePage : public BaseView, public IViewEventListener {
   Answer<> RequestAssetsBinderWait(const std::string& key, Shared<IAssetsBindable> binder);
   /// A new binder of the packs, kept under the key: the answer comes once it is.
   Answer<> RequestKeptBinder(const std::string& key, const PackPaths& paths);
+  /// The same, answered with the binder.
+  Answer<Shared<IAssetsBindable>> RequestKeptNewBinder(const std::string& key, const PackPaths& paths);
 
   template <class T>
   T& GetProxy() {

@@ -24,6 +24,9 @@ class BaseView : public Component {
   virtual std::optional<Playback> PlaySe(int id);
   virtual std::optional<Playback> PlaySe(const std::string& cueName);
   virtual void PlayVoice(const std::string& sheetName, const std::string& cueName, Action<> done = {});
+  /// The same, for a task to await: the answer comes when the voice is over, and fails when another voice takes its
+  /// place or there is none to play it (page_answers.cpp).
+  Answer<> RequestPlayVoice(const std::string& sheetName, const std::string& cueName);
   /// True without a root view.
   virtual bool IsPlayingVoice();
   virtual void StopVoice();

@@ -13,6 +13,12 @@ Answer<> BaseView::RequestUnloadUnusedAssets() {
   return unloaded;
 }
 
+Answer<> BaseView::RequestPlayVoice(const std::string& sheetName, const std::string& cueName) {
+  Answer<> played;
+  PlayVoice(sheetName, cueName, Bind(this, played.Setter()));
+  return played;
+}
+
 Task BasePage::RequestPreload(PackPaths paths) {
   Answer<> loaded;
   Preload(paths, Bind(this, loaded.Setter()));
@@ -49,6 +55,14 @@ Answer<> BasePage::RequestKeptBinder(const std::string& key, const PackPaths& pa
   Answer<> kept;
   PreloadWithNewBinder(paths, Bind(this, [this, key, give = kept.Setter()](Shared<IAssetsBindable> binder) {
                          AddAssetsBinderWait(key, std::move(binder), give);
+                       }));
+  return kept;
+}
+
+Answer<Shared<IAssetsBindable>> BasePage::RequestKeptNewBinder(const std::string& key, const PackPaths& paths) {
+  Answer<Shared<IAssetsBindable>> kept;
+  PreloadWithNewBinder(paths, Bind(this, [this, key, give = kept.Setter()](const Shared<IAssetsBindable>& binder) {
+                         AddAssetsBinderWait(key, binder, [give, binder] { give(binder); });
                        }));
   return kept;
 }

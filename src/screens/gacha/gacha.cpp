@@ -73,9 +73,8 @@ Task Gacha::Prepare() {
   // Refused: the root has told the player and leads to the title; the gacha does not come in without its pages.
   const auto held = co_await tickets;
   if (!held) co_await Until{[] { return false; }};
-  m_ticketsDTO = *held;
 
-  if (!co_await GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, false)) co_await Until{[] { return false; }};
+  if (!co_await GetProxy<GachaProxy>().RequestGachas(*held, false)) co_await Until{[] { return false; }};
   co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
   m_page = co_await RequestChangePage<GachaManager>(GACHA_MANAGER_PREFAB_PATH, true);
 }
@@ -116,12 +115,7 @@ void Gacha::OnPurchased() {
 void Gacha::OnBack() { FadeOutAndGoBack(); }
 
 void Gacha::AddEventHandlers() {
-  AddViewEventHandler(GachaEvent::CreateCardTextures, &Gacha::CreateCardTextures);
-  AddViewEventHandler(GachaEvent::CreateFullCardTextures, &Gacha::CreateFullCardTextures);
-  AddViewEventHandler(GachaEvent::CreateQuoteTextures, &Gacha::CreateQuoteTextures);
-  AddViewEventHandler(GachaEvent::LoadPickupAssetBundle, &Gacha::LoadPickupAssetBundle);
   AddViewEventHandler(GachaEvent::LoadCardSelectAssetBundle, &Gacha::LoadCardSelectAssetBundle);
-  AddViewEventHandler(GachaEvent::LoadItemIconBinder, &Gacha::LoadOmakeItemIcon);
   AddViewEventHandler(GachaEvent::CreateCardAnimTextures, &Gacha::CreateCardAnimTextures);
   AddViewEventHandler(GachaEvent::LoadVoiceData, &Gacha::LoadVoiceData);
   AddViewEventHandler(GachaEvent::PlayVoice,
@@ -129,8 +123,6 @@ void Gacha::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
   AddViewEventHandler(GachaEvent::HeaderOnBack, [this](const Ref<BaseView>&) { OnBack(); });
   AddViewEventHandler(GachaEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
-  AddViewEventHandler(GachaEvent::RefreshGachas,
-                      [this](const Action<>& callback) { StartTask(RefreshGachas(callback)); });
   AddViewEventHandler(GachaEvent::DecideReview, [this](const Ref<BaseView>&) { StartTask(DecideReview()); });
   AddViewEventHandler(GachaEvent::CancelReview, [this](const Ref<BaseView>&) { StartTask(CancelReview()); });
   AddViewEventHandler(GachaEvent::OnPurchased, [this](const Ref<BaseView>&) { OnPurchased(); });
@@ -153,43 +145,6 @@ void Gacha::StoreBinder(const std::string& key, const PackPaths& packs, Action<S
                        }));
 }
 
-void Gacha::CreateCardTextures(const Shared<GachaIconDataContainer>& record) {
-  if (!record) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  StoreBinder(CARD_ICON_BINDER_NAME, record->TargetAssetBundleNames,
-              [record, loaded](const Shared<IAssetsBindable>& binder) {
-                if (record->Finish) record->Finish(binder);
-                loaded();
-              });
-}
-
-void Gacha::CreateFullCardTextures(const Shared<GachaCardFullDataContainer>& record) {
-  if (!record) return;
-  StoreBinder(FULL_CARD_BINDER_NAME, record->TargetAssetBundleNames, [record](const Shared<IAssetsBindable>& binder) {
-    if (record->Finish) record->Finish(binder);
-  });
-}
-
-void Gacha::CreateQuoteTextures(const Shared<GachaQuoteDataContainer>& record) {
-  if (!record) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  StoreBinder(QUOTE_BINDER_NAME, record->TargetAssetBundleNames,
-              [record, loaded](const Shared<IAssetsBindable>& binder) {
-                if (record->FinishLoad) record->FinishLoad(binder);
-                loaded();
-              });
-}
-
-void Gacha::LoadPickupAssetBundle(const Shared<GachaPickupDataContainer>& record) {
-  if (!record) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  StoreBinder(GachaPickupDataContainer::PICKUP_CARD_BINDER_KEY, record->TargetAssetBundleNames,
-              [record, loaded](const Shared<IAssetsBindable>& binder) {
-                if (record->OnFinish) record->OnFinish(binder);
-                loaded();
-              });
-}
-
 void Gacha::LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record) {
   if (!record || record->BinderKey.empty()) return;
   const Action<> loaded = HoldLoadingView().AsCallback();
@@ -198,25 +153,6 @@ void Gacha::LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& re
                 if (record->OnFinish) record->OnFinish(binder);
                 loaded();
               });
-}
-
-void Gacha::LoadOmakeItemIcon(const Shared<GachaItemIconDataContainer>& record) {
-  if (!record) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  Preload(record->TargetAssetBundleNames, Bind(this, [record, loaded] {
-            if (record->FinishPreload) record->FinishPreload();
-            loaded();
-          }));
-}
-
-Task Gacha::RefreshGachas(Action<> callback) {
-  const LoadingViewHold loading = HoldLoadingView();
-  const auto items = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, true);
-  if (!items) co_return;
-  m_ticketsDTO = *items;
-  if (!co_await GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, true)) co_return;
-  co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
-  if (callback) callback();
 }
 
 void Gacha::CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record) {
@@ -248,9 +184,10 @@ Task Gacha::PlayCardVoice(Shared<CardVoiceDataContainer> record) {
   const float volume = GetProxy<SystemSettingProxy>().SystemSetting()->BgmVolume();
   // The music steps back while the card speaks, and comes back once it has.
   sound->SetBgmVolume(volume * VOICE_BGM_RATE);
-  const auto ended = MakeShared<bool>(record->VoiceCode.empty() || record->VoiceCue.empty());
-  if (!*ended) PlayVoice(record->VoiceCode, record->VoiceCue, [ended] { *ended = true; });
-  co_await Until([ended] { return *ended; });
+  // A voice that another takes the place of leaves the music and the show to the card that spoke next.
+  if (!record->VoiceCode.empty() && !record->VoiceCue.empty() &&
+      !co_await RequestPlayVoice(record->VoiceCode, record->VoiceCue))
+    co_return;
   for (float elapsed = 0; elapsed < VOICE_BGM_FADE_SECONDS; elapsed += Time::Delta()) {
     sound->SetBgmVolume(volume * (VOICE_BGM_RATE + (1 - VOICE_BGM_RATE) * elapsed / VOICE_BGM_FADE_SECONDS));
     co_await NextFrame{};

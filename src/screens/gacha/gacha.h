@@ -8,13 +8,7 @@ class CardAnimationContentsDataContainer;
 class CardVoiceDataContainer;
 class GachaManager;
 class GachasDTO;
-class ItemsDTO;
-struct GachaCardFullDataContainer;
 struct GachaCardSelectContainer;
-struct GachaIconDataContainer;
-struct GachaItemIconDataContainer;
-struct GachaPickupDataContainer;
-struct GachaQuoteDataContainer;
 
 /// The card lottery: it loads what the gacha views ask for, and opens the manager page, which runs the screen.
 class Gacha : public UISceneBase {
@@ -43,7 +37,6 @@ class Gacha : public UISceneBase {
 
  private:
   void AddEventHandlers();
-  Task RefreshGachas(Action<> callback);
   void OnBack();
   void SetDefaultHeader();
   void SetGachaResultHeader();
@@ -52,17 +45,11 @@ class Gacha : public UISceneBase {
   void GoToReview();
   void ShowHeaderEvent(bool isShow);
   void StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done);
-  void CreateCardTextures(const Shared<GachaIconDataContainer>& record);
-  void CreateFullCardTextures(const Shared<GachaCardFullDataContainer>& record);
-  void CreateQuoteTextures(const Shared<GachaQuoteDataContainer>& record);
-  void LoadPickupAssetBundle(const Shared<GachaPickupDataContainer>& record);
   void LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record);
-  void LoadOmakeItemIcon(const Shared<GachaItemIconDataContainer>& record);
   void CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record);
   void LoadVoiceData(const Shared<CardVoiceDataContainer>& record);
   Task PlayCardVoice(Shared<CardVoiceDataContainer> record);
 
-  Shared<ItemsDTO> m_ticketsDTO;
   Ref<GachaManager> m_page;
   bool m_isFirstSceneIn = true;
   double m_loadedAt = 0;

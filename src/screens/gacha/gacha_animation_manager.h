@@ -56,6 +56,8 @@ class GachaAnimationManager : public BaseView {
   bool IsCanSkip() const { return m_isCanSkip; }
   bool IsPartChanged() const { return m_isPartChanged; }
   bool IsSkipping() const { return m_isSkipping; }
+  /// From the moment that the show hands over to the result, once.
+  bool IsEnded() const { return m_isEnded; }
   const GachaAnimParams* AnimationParams() const { return m_animationParams.get(); }
   const Ref<GachaBallAnimation>& BallAnimation() const { return m_ballAnimation; }
   const Ref<GachaCardAnimation>& CardAnimation() const { return m_cardAnimation; }

@@ -128,12 +128,10 @@ Task GachaCardAnimation::LoadCard() {
   co_await ReleaseUnusedAssets();
 
   if (isSSR) {
-    const auto quote = MakeShared<std::optional<Shared<Sprite>>>();
-    m_setupContainer.QuoteTexBinder->LoadAssetAsync<Sprite>(card->QuoteTextureName(),
-                                                            [quote](Shared<Sprite> sprite) { *quote = sprite; });
-    co_await Until([quote] { return quote->has_value(); });
+    const auto quote = co_await AssetAnswer<Sprite>(*m_setupContainer.QuoteTexBinder, card->QuoteTextureName());
+    if (!quote) co_await Until{[] { return false; }};
     ShowByFeel(m_quoteFogR, m_quoteFogB, m_quoteFogG);
-    m_quoteImage->SetSprite(**quote);
+    m_quoteImage->SetSprite(*quote);
     m_quoteImage->SetActive(true);
 
     const auto loaded = MakeShared<bool>(false);
@@ -150,11 +148,9 @@ Task GachaCardAnimation::LoadCard() {
   if (!name) co_await Until{[] { return false; }};
   for (const auto& image : m_cardNameImages) image->SetSprite(*name);
 
-  const auto picture = MakeShared<std::optional<Shared<Sprite>>>();
-  m_setupContainer.CardTexBinder->LoadAssetAsync<Sprite>(card->FullTextureNormalName(),
-                                                         [picture](Shared<Sprite> sprite) { *picture = sprite; });
-  co_await Until([picture] { return picture->has_value(); });
-  m_cardImages->SetSprite(**picture);
+  const auto picture = co_await AssetAnswer<Sprite>(*m_setupContainer.CardTexBinder, card->FullTextureNormalName());
+  if (!picture) co_await Until{[] { return false; }};
+  m_cardImages->SetSprite(*picture);
 
   if (m_onPartChanged) m_onPartChanged();
   Pause(false);

@@ -134,8 +134,8 @@ const std::vector<Ref<GachaCardDetailContentBlock>>& GachaCardDetailGroup::Pool(
   return *const_cast<GachaCardDetailGroup*>(this)->PartsOf(section).pool;
 }
 
-void GachaCardDetailGroup::Setup(bool isForce, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
-                                 const GachaProxy::NodesByCard* nodeDic, Action<> onComplete) {
+Task GachaCardDetailGroup::Setup(bool isForce, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
+                                 const GachaProxy::NodesByCard* nodeDic) {
   for (int s = 0; s < static_cast<int>(Section::NUM); ++s) *PartsOf(static_cast<Section>(s)).info = nullptr;
   m_cardNodeDic = nodeDic ? nodeDic : &m_emptyNodes;
   m_isTargetingGacha = isTargetingGacha;
@@ -155,17 +155,14 @@ void GachaCardDetailGroup::Setup(bool isForce, bool isTargetingGacha, Shared<Gac
       }
     }
   }
-  const auto done = std::make_shared<int>(0);
-  for (int s = 0; s < static_cast<int>(Section::NUM); ++s) StartTask(BuildSection(static_cast<Section>(s), done));
-  StartTask(WaitForSections(done, std::move(onComplete)));
+  // Side by side.
+  std::vector<TaskHandle> sections;
+  for (int s = 0; s < static_cast<int>(Section::NUM); ++s)
+    sections.push_back(StartTask(BuildSection(static_cast<Section>(s))));
+  for (const TaskHandle& section : sections) co_await section;
 }
 
-Task GachaCardDetailGroup::WaitForSections(std::shared_ptr<int> done, Action<> onComplete) {
-  co_await Until([done] { return *done >= static_cast<int>(Section::NUM); });
-  if (onComplete) onComplete();
-}
-
-Task GachaCardDetailGroup::BuildSection(Section section, std::shared_ptr<int> done) {
+Task GachaCardDetailGroup::BuildSection(Section section) {
   const Parts parts = PartsOf(section);
   const Shared<GachaCardInfoDTO> info = *parts.info;
   const bool isPickupSection = section == Section::SSR_PICKUP || section == Section::SR_PICKUP;
@@ -204,7 +201,6 @@ Task GachaCardDetailGroup::BuildSection(Section section, std::shared_ptr<int> do
     co_await Fill(section);
     parts.group->SetActive(true);
   }
-  ++*done;
 }
 
 Task GachaCardDetailGroup::Fill(Section section) {

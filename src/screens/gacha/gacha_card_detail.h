@@ -59,8 +59,9 @@ class GachaCardDetailGroup : public BaseView {
  public:
   enum class Section { SSR_PICKUP, SSR_OTHER, SR_PICKUP, SR_OTHER, R, N, NUM };
 
-  void Setup(bool isForce, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
-             const GachaProxy::NodesByCard* nodeDic, Action<> onComplete);
+  /// Ends once every section is built.
+  Task Setup(bool isForce, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
+             const GachaProxy::NodesByCard* nodeDic);
   void Show(bool isShown) { SetActive(isShown); }
   /// The pooled blocks of a section, shown or not.
   const std::vector<Ref<GachaCardDetailContentBlock>>& Pool(Section section) const;
@@ -79,8 +80,7 @@ class GachaCardDetailGroup : public BaseView {
   };
 
   Parts PartsOf(Section section);
-  Task BuildSection(Section section, std::shared_ptr<int> done);
-  Task WaitForSections(std::shared_ptr<int> done, Action<> onComplete);
+  Task BuildSection(Section section);
   Task Fill(Section section);
 
   Ref<engine::Text> m_ssrPickupHeaderTitleText, m_ssrOtherHeaderTitleText, m_srPickupHeaderTitleText,

@@ -132,8 +132,9 @@ void GachaCardInfoDialog::SetDropRateTabShape(const Shared<Sprite>& active, cons
   m_inactivePercentageImage->SetSprite(inactive);
 }
 
-Task GachaCardInfoDialog::Setup(bool hasGuranteedRarity, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
-                                GachaProxy::NodesByCard nodeDic, Action<> createContentsComplete) {
+Task GachaCardInfoDialog::Setup(BasePage& page, bool hasGuranteedRarity, bool isTargetingGacha,
+                                Shared<GachaCardDetailsDTO> dto, GachaProxy::NodesByCard nodeDic,
+                                Action<> createContentsComplete) {
   m_isTargetingGacha = isTargetingGacha;
   m_nodeDic = std::move(nodeDic);
   m_pickupCardGroup->SetActive(true);
@@ -157,9 +158,7 @@ Task GachaCardInfoDialog::Setup(bool hasGuranteedRarity, bool isTargetingGacha, 
   }
   for (const auto& [group, isForce] : {std::pair{m_cardDetailGroup, false}, std::pair{m_cardForceDetailGroup, true}}) {
     group->Show(true);
-    const auto built = MakeShared<bool>(false);
-    group->Setup(isForce, isTargetingGacha, dto, &m_nodeDic, [built] { *built = true; });
-    co_await Until([built] { return *built; });
+    co_await group->Setup(isForce, isTargetingGacha, dto, &m_nodeDic);
   }
 
   m_pickupCardMasterDTOs = dto->PickupCardMasters();
@@ -175,17 +174,13 @@ Task GachaCardInfoDialog::Setup(bool hasGuranteedRarity, bool isTargetingGacha, 
   if (!IsPickupCardNullOrEmpty()) {
     m_noSelectedTargetCardReco->SetActive(false);
     SelectTab(Tab::PICKUP);
-    const auto container = MakeShared<GachaPickupDataContainer>(m_pickupCardMasterDTOs);
-    const auto binder = MakeShared<Shared<IAssetsBindable>>();
-    const auto bound = MakeShared<bool>(false);
-    container->OnFinish = [binder, bound](Shared<IAssetsBindable> loaded) {
-      *binder = std::move(loaded);
-      *bound = true;
-    };
-    DispatchViewEvent(GachaEvent::LoadPickupAssetBundle, container);
-    co_await Until([bound] { return *bound; });
-    const auto listed = std::make_shared<bool>(false);
-    co_await CreatePickupCardList(*binder, listed);
+    // Kept by the scene until the next opening's take their place. A load that cannot come leaves the dialog
+    // waiting, as the root leads away.
+    const auto binder =
+        co_await page.RequestKeptNewBinder(GachaPickupDataContainer::PICKUP_CARD_BINDER_KEY,
+                                           GachaPickupDataContainer(m_pickupCardMasterDTOs).TargetAssetBundleNames);
+    if (!binder) co_await Until{[] { return false; }};
+    co_await CreatePickupCardList(*binder);
     if (createContentsComplete) createContentsComplete();
     Show({});
     co_return;
@@ -211,7 +206,7 @@ Task GachaCardInfoDialog::Setup(bool hasGuranteedRarity, bool isTargetingGacha, 
   Show({});
 }
 
-Task GachaCardInfoDialog::CreatePickupCardList(Shared<IAssetsBinder> binder, std::shared_ptr<bool> done) {
+Task GachaCardInfoDialog::CreatePickupCardList(Shared<IAssetsBinder> binder) {
   if (m_pickupCardMasterDTOs.empty() || !binder) co_return;
   DestroyPickupCards();
   co_await NextFrame{};
@@ -225,7 +220,6 @@ Task GachaCardInfoDialog::CreatePickupCardList(Shared<IAssetsBinder> binder, std
     co_await NextFrame{};
   }
   co_await NextFrame{};
-  *done = true;
 }
 
 void GachaCardInfoDialog::DestroyPickupCards() {

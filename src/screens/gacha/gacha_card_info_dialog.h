@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/base_page.h"
 #include "screens/gacha/gacha_card_detail.h"
 
 namespace tunora {
@@ -62,8 +63,8 @@ class GachaCardInfoDialog : public BaseDialog {
   static constexpr char INACTIVE_COLOR_CODE[] = "303030FF";
 
   /// Runs over frames. `createContentsComplete` comes once the featured cards are built, or once the rates are when
-  /// there are none.
-  Task Setup(bool hasGuranteedRarity, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
+  /// there are none. The page is the one that opened it, which has the featured cards' packs kept by the scene.
+  Task Setup(BasePage& page, bool hasGuranteedRarity, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
              GachaProxy::NodesByCard nodeDic, Action<> createContentsComplete);
   void Show(Action<> onEndCallback);
   void Hide();
@@ -79,7 +80,7 @@ class GachaCardInfoDialog : public BaseDialog {
 
   void SelectTab(Tab tab);
   void ScrollAllToTop();
-  Task CreatePickupCardList(Shared<IAssetsBinder> binder, std::shared_ptr<bool> done);
+  Task CreatePickupCardList(Shared<IAssetsBinder> binder);
   void DestroyPickupCards();
   void SetDropRateTabShape(const Shared<Sprite>& active, const Shared<Sprite>& inactive);
 

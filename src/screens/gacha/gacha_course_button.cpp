@@ -234,14 +234,11 @@ void GachaCourseButtonBase::FadeIn() {
   Tweens::Fade(CanvasGroup(), 1, GachaGlobalSetting::TOP_UI_FADEIN_SPEED);
 }
 
-void GachaCourseButtonBase::FadeOut(Action<> onComplete) {
-  if (!CanvasGroup()) {
-    if (onComplete) onComplete();
-    return;
-  }
+Tween GachaCourseButtonBase::FadeOut() {
+  if (!CanvasGroup()) return {};
   Tweens::KillAll(CanvasGroup());
   CanvasGroup()->SetAlpha(1);
-  Tweens::Fade(CanvasGroup(), 0, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED).OnComplete(std::move(onComplete));
+  return Tweens::Fade(CanvasGroup(), 0, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED);
 }
 
 void GachaCourseButtonBase::Reset() {

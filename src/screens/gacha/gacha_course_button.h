@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animation/tween.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
@@ -89,7 +90,8 @@ class GachaCourseButtonBase : public BaseView {
   void Hide() { SetActive(false); }
   void SetAlpha(float alpha);
   void FadeIn();
-  void FadeOut(Action<> onComplete);
+  /// None without a canvas group.
+  Tween FadeOut();
   virtual void Reset();
   virtual void StartTimer();
   bool IsTicketShortage() const;

@@ -11,24 +11,15 @@ class CardAnimationContentsDataContainer;
 class CardVoiceDataContainer;
 class GachaCourseDTO;
 class GachaStepUpDTO;
-struct GachaCardFullDataContainer;
 struct GachaCardSelectContainer;
-struct GachaIconDataContainer;
-struct GachaItemIconDataContainer;
-struct GachaPickupDataContainer;
-struct GachaQuoteDataContainer;
 
 /// The view events of the gacha screens. Each name is the name of its constant.
 namespace GachaEvent {
 using Rarity = CardMasterDTO::RarityEnum;
-inline constexpr ViewEvent<Shared<GachaIconDataContainer>> CreateCardTextures{"CreateCardTextures"};
 inline constexpr ViewEvent<> ShowReviewPopup{"ShowReviewPopup"};
 inline constexpr ViewEvent<> CancelReview{"CancelReview"};
 inline constexpr ViewEvent<> DecideReview{"DecideReview"};
-inline constexpr ViewEvent<Shared<GachaCardFullDataContainer>> CreateFullCardTextures{"CreateFullCardTextures"};
-inline constexpr ViewEvent<Shared<GachaQuoteDataContainer>> CreateQuoteTextures{"CreateQuoteTextures"};
 inline constexpr ViewEvent<bool> ShowHeader{"ShowHeader"};
-inline constexpr ViewEvent<Shared<GachaPickupDataContainer>> LoadPickupAssetBundle{"LoadPickupAssetBundle"};
 /// With the drawn cards' animation contents.
 inline constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{"CreateCardAnimTextures"};
 inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
@@ -36,10 +27,7 @@ inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> LoadVoiceData{"LoadVoiceData"};
 /// The scene calls the record's EndPlayVoice when the voice is over.
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
-/// The callback runs once the gachas are listed again.
-inline constexpr ViewEvent<Action<>> RefreshGachas{"RefreshGachas"};
 inline constexpr ViewEvent<> ReturnScene{"ReturnScene"};
-inline constexpr ViewEvent<Shared<GachaItemIconDataContainer>> LoadItemIconBinder{"LoadItemIconBinder"};
 inline constexpr ViewEvent<> OnPurchased{"OnPurchased"};
 inline constexpr ViewEvent<> ShowCardInfo{"ShowCardInfo"};
 inline constexpr ViewEvent<> ShowGachaInfo{"ShowGachaInfo"};

@@ -102,13 +102,10 @@ void GachaExplain::FadeIn() {
   Tweens::Fade(CanvasGroup(), 1, GachaGlobalSetting::TOP_UI_FADEIN_SPEED);
 }
 
-void GachaExplain::FadeOut(Action<> onComplete) {
-  if (!CanvasGroup()) {
-    if (onComplete) onComplete();
-    return;
-  }
+Tween GachaExplain::FadeOut() {
+  if (!CanvasGroup()) return {};
   Tweens::KillAll(CanvasGroup());
-  Tweens::Fade(CanvasGroup(), 0, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED).OnComplete(std::move(onComplete));
+  return Tweens::Fade(CanvasGroup(), 0, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED);
 }
 
 DESCRIBE(GachaGetOmakeDialog) {

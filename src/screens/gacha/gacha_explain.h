@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
@@ -26,7 +27,8 @@ class GachaExplain : public BaseView {
   void Setup(const GachaDTO& gacha, const UserDTO& user, const Shared<Sprite>& itemIcon, int ticketValue);
   void UpdatePulseGemText(const UserDTO& user);
   void FadeIn();
-  void FadeOut(Action<> onComplete);
+  /// None without a canvas group.
+  Tween FadeOut();
   void SetAlpha(float alpha);
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }

@@ -13,9 +13,7 @@ class GachaOmakeDTO;
 class GachaResultCardDTO;
 class IAssetsBindable;
 
-// What a gacha view asks the gacha scene to load, raised with a view event; the scene calls back with what it loaded.
-
-using GachaBinderCallback = Action<Shared<IAssetsBindable>>;
+// The packs that the gacha's pages and views load, each kept by the gacha scene under a key of its own.
 
 /// The pictures of cards shown in full, with their awakened ones.
 struct GachaPickupDataContainer {
@@ -24,7 +22,6 @@ struct GachaPickupDataContainer {
   explicit GachaPickupDataContainer(const std::vector<Shared<CardMasterDTO>>& cards);
 
   std::vector<std::string> TargetAssetBundleNames;
-  GachaBinderCallback OnFinish;
 };
 
 /// The quotes of a draw's SSR cards.
@@ -32,7 +29,6 @@ struct GachaQuoteDataContainer {
   explicit GachaQuoteDataContainer(const std::vector<Shared<GachaResultCardDTO>>& cards);
 
   std::vector<std::string> TargetAssetBundleNames;
-  GachaBinderCallback FinishLoad;
 };
 
 /// The full pictures of every drawn card, in draw order.
@@ -40,7 +36,6 @@ struct GachaCardFullDataContainer {
   explicit GachaCardFullDataContainer(const std::vector<Shared<GachaResultCardDTO>>& cards);
 
   std::vector<std::string> TargetAssetBundleNames;
-  GachaBinderCallback Finish;
 };
 
 /// The icons of the result list: the same packs.
@@ -48,15 +43,6 @@ struct GachaIconDataContainer {
   explicit GachaIconDataContainer(const std::vector<Shared<GachaResultCardDTO>>& cards);
 
   std::vector<std::string> TargetAssetBundleNames;
-  GachaBinderCallback Finish;
-};
-
-/// The icons of the bonus items.
-struct GachaItemIconDataContainer {
-  explicit GachaItemIconDataContainer(std::vector<std::string> packs) : TargetAssetBundleNames(std::move(packs)) {}
-
-  std::vector<std::string> TargetAssetBundleNames;
-  Action<> FinishPreload;
 };
 
 /// The picture of a card picked as a target, kept under a key for each rarity.
@@ -69,7 +55,8 @@ struct GachaCardSelectContainer {
 
   std::string TargetAssetBundleName;
   std::string BinderKey;
-  GachaBinderCallback OnFinish;
+  /// Given the binder, once the scene keeps it.
+  Action<Shared<IAssetsBindable>> OnFinish;
 };
 
 }  // namespace tunora

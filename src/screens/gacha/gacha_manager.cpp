@@ -8,6 +8,7 @@
 #include "proxies/download/download_collection_proxy.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/gacha/gacha_proxy.h"
+#include "proxies/item/item_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
@@ -26,7 +27,9 @@
 #include "records/user/user_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/web_view/web_view_manager.h"
+#include "screens/gacha/gacha.h"
 #include "screens/gacha/gacha_animation_manager.h"
 #include "screens/gacha/gacha_card_info_dialog.h"
 #include "screens/gacha/gacha_dialog.h"
@@ -43,16 +46,6 @@
 namespace tunora {
 
 using LocalizationManager::GetText;
-
-namespace {
-
-/// What the scene hands back for a load.
-struct BinderBox {
-  Shared<IAssetsBindable> binder;
-  bool isSet = false;
-};
-
-}  // namespace
 
 DESCRIBE(GachaManager) {}
 
@@ -88,18 +81,6 @@ void GachaManager::OnShowReviewPopup() {
                                       popup->Setup();
                                       popup->Show();
                                     }));
-}
-
-void GachaManager::GetGachaResult(Action<Ref<GachaResult>> callback) {
-  if (m_gachaResult) return callback(m_gachaResult);
-  CreateComponent<GachaResult>(
-      RESULT_PAGE_AB_PATH, true, Bind(this, [this, callback = std::move(callback)](const Ref<GachaResult>& page) {
-        m_gachaResult = page;
-        // Over the top page, under the dialogs.
-        page->Owner().SetSiblingIndex(m_gachaTopPage ? m_gachaTopPage->Owner().SiblingIndex() + 1 : 0);
-        page->Hide();
-        callback(page);
-      }));
 }
 
 void GachaManager::GetCardInfoDialog(Action<Ref<GachaCardInfoDialog>> callback) {
@@ -176,11 +157,17 @@ void GachaManager::UpdatePulseGemText(const Shared<UserDTO>& user) {
 }
 
 template <class T>
+Ref<T> GachaManager::Place(const Shared<Prefab>& layout, bool shouldActivate) {
+  const auto component = Instantiate<T>(layout, GetObject());
+  component->SetActive(shouldActivate);
+  return component;
+}
+
+template <class T>
 void GachaManager::CreateComponent(const std::string& path, bool shouldActivate, Action<Ref<T>> onFinish) {
   AssetsBinder()->LoadAssetAsync<Prefab>(
       path, Bind(this, [this, shouldActivate, onFinish = std::move(onFinish)](const Shared<Prefab>& layout) {
-        const auto component = Instantiate<T>(layout, GetObject());
-        component->SetActive(shouldActivate);
+        const auto component = Place<T>(layout, shouldActivate);
         if (onFinish) onFinish(component);
       }));
 }
@@ -260,19 +247,21 @@ void GachaManager::SetupPage(int next, Action<> callback) {
 }
 
 void GachaManager::OnSetupTopPage(int next, Action<> callback) {
-  SetupPage(next, Bind(this, [this, callback = std::move(callback)] {
-              StartTask(LoadSprites(Bind(this, [this, callback](const Shared<Sprite>& icon, GachaItemIcons icons) {
-                SetupPageContents(icon, icons);
-                if (callback) callback();
-              })));
-            }));
+  SetupPage(next, Bind(this, [this, callback = std::move(callback)] { StartTask(ShowPageContents(callback)); }));
 }
 
-void GachaManager::SetupPageContents(const Shared<Sprite>& payItemIcon, const GachaItemIcons& icons) {
+Task GachaManager::ShowPageContents(Action<> onShown) {
+  const auto sprites = std::make_shared<PageSprites>();
+  co_await LoadSprites(sprites);
+  SetupPageContents(*sprites);
+  if (onShown) onShown();
+}
+
+void GachaManager::SetupPageContents(const PageSprites& sprites) {
   const auto gacha = CurrentPageData();
   if (!gacha) return;
-  m_gachaTopPage->SetupButtons(*gacha, m_userDTO, icons);
-  m_gachaTopPage->GachaExplain()->Setup(*gacha, *m_userDTO, payItemIcon, TicketQuantity());
+  m_gachaTopPage->SetupButtons(*gacha, m_userDTO, sprites.icons);
+  m_gachaTopPage->GachaExplain()->Setup(*gacha, *m_userDTO, sprites.payItemIcon, TicketQuantity());
   m_gachaTopPage->SetupLeaveCount(*gacha);
   if (const auto frame = m_gachaTopPage->TargetingFrame()) {
     using enum CardMasterDTO::RarityEnum;
@@ -295,10 +284,9 @@ void GachaManager::OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Acti
       }));
 }
 
-Task GachaManager::LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback) {
+Task GachaManager::LoadSprites(std::shared_ptr<PageSprites> into) {
   const auto gacha = CurrentPageData();
   if (!gacha) co_return;
-  const auto binder = AssetsBinder();
   std::map<std::string, std::string> paths;
   for (const auto& course : gacha->courses()) {
     if (course->UseItemMaster())
@@ -307,65 +295,41 @@ Task GachaManager::LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback) 
       paths.emplace(course->SecondaryUseItemMasterCode(),
                     course->SecondaryUseItemMaster()->TextureName(SizeType::SIZE_M_2));
   }
-  const auto icons = std::make_shared<GachaItemIcons>();
-  const auto waiting = std::make_shared<int>(static_cast<int>(paths.size()) + 3);
-  const auto arrived = [waiting] { --*waiting; };
-  for (const auto& [code, path] : paths) {
-    binder->LoadAssetAsync<Sprite>(path, Bind(this, [icons, code, arrived](const Shared<Sprite>& sprite) {
-                                     (*icons)[code] = sprite;
-                                     arrived();
-                                   }));
-  }
-  binder->LoadAssetAsync<Sprite>(gacha->gacha()->LogoTextureName(),
-                                 Bind(this, [this, arrived](const Shared<Sprite>& sprite) {
-                                   m_gachaTopPage->SetTitleSprite(sprite);
-                                   arrived();
-                                 }));
-  binder->LoadAssetAsync<Sprite>(gacha->gacha()->BGTextureName(),
-                                 Bind(this, [this, arrived](const Shared<Sprite>& sprite) {
-                                   m_gachaTopPage->SetBGSprite(sprite);
-                                   arrived();
-                                 }));
-  auto payItemIcon = std::make_shared<Shared<Sprite>>();
+  // All asked for at once, and taken in the order asked.
+  std::vector<std::pair<std::string, Answer<Shared<Sprite>>>> icons;
+  for (const auto& [code, path] : paths) icons.emplace_back(code, AssetAnswer<Sprite>(*this, path));
+  const auto logo = AssetAnswer<Sprite>(*this, gacha->gacha()->LogoTextureName());
+  const auto background = AssetAnswer<Sprite>(*this, gacha->gacha()->BGTextureName());
   const auto& first = gacha->courses().empty() ? nullptr : gacha->courses().front()->UseItemMaster();
-  if (first) {
-    binder->LoadAssetAsync<Sprite>(first->TextureName(SizeType::SIZE_M_2),
-                                   Bind(this, [payItemIcon, arrived](const Shared<Sprite>& sprite) {
-                                     *payItemIcon = sprite;
-                                     arrived();
-                                   }));
-  } else {
-    arrived();
+  std::optional<Answer<Shared<Sprite>>> payItemIcon;
+  if (first) payItemIcon.emplace(AssetAnswer<Sprite>(*this, first->TextureName(SizeType::SIZE_M_2)));
+  for (const auto& [code, icon] : icons) {
+    if (const auto sprite = co_await icon) into->icons[code] = *sprite;
   }
-  while (*waiting > 0) co_await NextFrame{};
-  if (callback) callback(*payItemIcon, *icons);
+  if (const auto sprite = co_await logo) m_gachaTopPage->SetTitleSprite(*sprite);
+  if (const auto sprite = co_await background) m_gachaTopPage->SetBGSprite(*sprite);
+  if (!payItemIcon) co_return;
+  if (const auto sprite = co_await *payItemIcon) into->payItemIcon = *sprite;
 }
 
 void GachaManager::OnChangePage(int next) {
   m_gachaTopPage->DisableCourseButtons();
-  SetupPage(next, Bind(this, [this] { StartTask(ChangePageRoutine()); }));
+  SetupPage(next, Bind(this, [this] {
+              // A change that another overtakes goes no further: the later one sets the page up.
+              m_changingPage.Stop();
+              m_changingPage = StartTask(ChangePageRoutine());
+            }));
 }
 
 Task GachaManager::ChangePageRoutine() {
-  const auto done = std::make_shared<int>(0);
-  const auto report = [done] { ++*done; };
-  m_gachaTopPage->FadeOutButtons(report);
-  m_gachaTopPage->GachaExplain()->FadeOut(report);
-  m_gachaTopPage->FadeOutLeaveCount(report);
-  if (const auto frame = m_gachaTopPage->TargetingFrame()) {
-    frame->FadeOut(report);
-  } else {
-    report();
-  }
-  auto icon = std::make_shared<Shared<Sprite>>();
-  auto icons = std::make_shared<GachaItemIcons>();
-  StartTask(LoadSprites([icon, icons, report](Shared<Sprite> loadedIcon, GachaItemIcons loaded) {
-    *icon = std::move(loadedIcon);
-    *icons = std::move(loaded);
-    report();
-  }));
-  while (*done < 5) co_await NextFrame{};
-  SetupPageContents(*icon, *icons);
+  std::vector<Tween> fades = m_gachaTopPage->FadeOutButtons();
+  fades.push_back(m_gachaTopPage->GachaExplain()->FadeOut());
+  fades.push_back(m_gachaTopPage->FadeOutLeaveCount());
+  if (const auto frame = m_gachaTopPage->TargetingFrame()) fades.push_back(frame->FadeOut());
+  const auto sprites = std::make_shared<PageSprites>();
+  co_await LoadSprites(sprites);
+  for (const Tween& fade : fades) co_await fade;
+  SetupPageContents(*sprites);
 }
 
 void GachaManager::OnClickCourseButton(const GachaDialogSetting& setting) {
@@ -498,26 +462,20 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   }
   Root::SetDownloadCheckRef(true);
 
+  // The scene keeps the pictures until the next draw's take their place. A load that cannot come leaves the draw
+  // waiting, as the root leads away.
   const auto& drawn = result->result()->cards();
-  const auto full = MakeShared<GachaCardFullDataContainer>(drawn);
-  const auto cardBinder = std::make_shared<BinderBox>();
-  full->Finish = [cardBinder](Shared<IAssetsBindable> binder) {
-    cardBinder->binder = std::move(binder);
-    cardBinder->isSet = true;
-  };
-  DispatchViewEvent(GachaEvent::CreateFullCardTextures, full);
-  co_await Until{[cardBinder] { return cardBinder->isSet; }};
-  m_cardImageBinder = cardBinder->binder;
+  const auto cardBinder = co_await RequestKeptNewBinder(Gacha::FULL_CARD_BINDER_NAME,
+                                                        GachaCardFullDataContainer(drawn).TargetAssetBundleNames);
+  if (!cardBinder) co_await Until{[] { return false; }};
+  m_cardImageBinder = *cardBinder;
 
-  const auto quoteBinder = std::make_shared<BinderBox>();
+  Shared<IAssetsBindable> quoteBinder;
   if (std::ranges::any_of(drawn, [](const auto& card) { return card->Rarity() == CardMasterDTO::RarityEnum::SSR; })) {
-    const auto quotes = MakeShared<GachaQuoteDataContainer>(drawn);
-    quotes->FinishLoad = [quoteBinder](Shared<IAssetsBindable> binder) {
-      quoteBinder->binder = std::move(binder);
-      quoteBinder->isSet = true;
-    };
-    DispatchViewEvent(GachaEvent::CreateQuoteTextures, quotes);
-    co_await Until{[quoteBinder] { return quoteBinder->isSet; }};
+    const auto quotes =
+        co_await RequestKeptNewBinder(Gacha::QUOTE_BINDER_NAME, GachaQuoteDataContainer(drawn).TargetAssetBundleNames);
+    if (!quotes) co_await Until{[] { return false; }};
+    quoteBinder = *quotes;
   }
 
   if (m_gachaTopPage) m_gachaTopPage->Hide();
@@ -526,17 +484,15 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   SoundPlayer()->StopBgm(1);
   co_await NextFrame{};
 
-  const auto show = MakeShared<Ref<GachaAnimationManager>>();
-  CreateComponent<GachaAnimationManager>(ANIMATION_AB_PATH, true,
-                                         [show](const Ref<GachaAnimationManager>& created) { *show = created; });
-  co_await Until{[show] { return *show != nullptr; }};
-  const auto ended = std::make_shared<bool>(false);
-  (*show)->Setup(
-      nullptr, m_cardImageBinder, quoteBinder->binder ? quoteBinder->binder : m_cardImageBinder, result,
-      [&loading] { loading.Release(); }, [ended] { *ended = true; });
-  co_await Until{[ended] { return *ended; }};
+  const auto showLayout = co_await AssetAnswer<Prefab>(*this, ANIMATION_AB_PATH);
+  if (!showLayout) co_return;
+  const Ref<GachaAnimationManager> show = Place<GachaAnimationManager>(*showLayout, true);
+  show->Setup(nullptr, m_cardImageBinder, quoteBinder ? quoteBinder : m_cardImageBinder, result,
+              [&loading] { loading.Release(); }, {});
+  // It ends at the player's tap after the last card, or at a skip to the result.
+  co_await Until{[show] { return show && show->IsEnded(); }};
   const LoadingViewHold afterShow = HoldLoadingView();
-  (*show)->Owner().Destroy();
+  show->Owner().Destroy();
 
   ApplyResources(*result);
   Header()->Show();
@@ -544,12 +500,10 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   co_await RequestUnloadUnusedAssets();
 
   const auto& course = m_lastSelectedCourseDTO;
-  if (course && course->IsGainItemCourse()) co_await LoadOmakeItemBinder(course->OmakeDTOs());
+  if (course && course->IsGainItemCourse()) co_await LoadOmakeItemIcons(course->OmakeDTOs());
 
   if (onFinished) onFinished();
-  const auto refreshed = std::make_shared<bool>(false);
-  DispatchViewEvent(GachaEvent::RefreshGachas, Action<>([refreshed] { *refreshed = true; }));
-  co_await Until{[refreshed] { return *refreshed; }};
+  co_await RefreshGachas();
   co_await UpdateRefreshTimer(true);
 
   // The drawn gacha again, or the next step of a step-up under its new code, or else the first.
@@ -568,29 +522,40 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   }
   lastDraw->CheckByNewGachas(*m_gachasDTO);
 
-  const auto page = MakeShared<Ref<GachaResult>>();
-  GetGachaResult([page](const Ref<GachaResult>& created) { *page = created; });
-  co_await Until{[page] { return *page != nullptr; }};
+  if (!m_gachaResult) {
+    const auto resultLayout = co_await AssetAnswer<Prefab>(*this, RESULT_PAGE_AB_PATH);
+    if (!resultLayout) co_return;
+    m_gachaResult = Place<GachaResult>(*resultLayout, true);
+    // Over the top page, under the dialogs.
+    m_gachaResult->Owner().SetSiblingIndex(m_gachaTopPage ? m_gachaTopPage->Owner().SiblingIndex() + 1 : 0);
+    m_gachaResult->Hide();
+  }
   std::vector<Shared<GachaOmakeDTO>> omakes;
   if (course && course->IsGainItemCourse()) omakes = course->OmakeDTOs();
-  (*page)->Setup(lastDraw, m_userDTO, omakes, result->result()->cards(), IconBuilder(), result->result()->isReview(),
-                 Bind(this, &GachaManager::OnClickCourseButton), Bind(this, [this, lastDraw] {
-                   if (m_gachaResult) m_gachaResult->Hide();
-                   CurrentPageIndex = std::max(0, lastDraw->NewGachaIndex);
-                   ShowTopPage({});
-                 }));
+  m_gachaResult->Setup(lastDraw, m_userDTO, omakes, result->result()->cards(), IconBuilder(),
+                       result->result()->isReview(), Bind(this, &GachaManager::OnClickCourseButton),
+                       Bind(this, [this, lastDraw] {
+                         if (m_gachaResult) m_gachaResult->Hide();
+                         CurrentPageIndex = std::max(0, lastDraw->NewGachaIndex);
+                         ShowTopPage({});
+                       }));
 }
 
-Task GachaManager::LoadOmakeItemBinder(std::vector<Shared<GachaOmakeDTO>> omakes) {
-  std::vector<std::string> packs;
+Task GachaManager::LoadOmakeItemIcons(std::vector<Shared<GachaOmakeDTO>> omakes) {
+  PackPaths packs;
   for (const auto& omake : omakes) {
     if (omake->Reward()) packs.push_back(omake->Reward()->AssetName());
   }
-  const auto record = MakeShared<GachaItemIconDataContainer>(std::move(packs));
-  const auto loaded = std::make_shared<bool>(false);
-  record->FinishPreload = [loaded] { *loaded = true; };
-  DispatchViewEvent(GachaEvent::LoadItemIconBinder, record);
-  co_await Until{[loaded] { return *loaded; }};
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await RequestPreload(std::move(packs));
+}
+
+Task GachaManager::RefreshGachas() {
+  const LoadingViewHold loading = HoldLoadingView();
+  // Refused: the root has told the player, and the draw goes no further.
+  const auto tickets = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, true);
+  if (!tickets || !co_await GetProxy<GachaProxy>().RequestGachas(*tickets, true)) co_await Until{[] { return false; }};
+  co_await RequestPreload(Gacha::CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
 }
 
 void GachaManager::OnClickGachaInfo() {
@@ -619,12 +584,12 @@ Task GachaManager::OpenCardInfo(Shared<GachaDTO> gacha) {
     }
   }
   PlaySe(SE::COM_OK);
-  GetCardInfoDialog(
-      Bind(this, [this, gacha, details = *details, nodes = GetProxy<GachaProxy>().CreateCardNodeMasterDic(cards),
-                  loaded](const Ref<GachaCardInfoDialog>& dialog) {
-        Header()->Hide();
-        dialog->StartTask(dialog->Setup(gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
-      }));
+  GetCardInfoDialog(Bind(this, [this, gacha, details = *details,
+                                nodes = GetProxy<GachaProxy>().CreateCardNodeMasterDic(cards),
+                                loaded](const Ref<GachaCardInfoDialog>& dialog) {
+    Header()->Hide();
+    dialog->StartTask(dialog->Setup(*this, gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
+  }));
 }
 
 void GachaManager::OnClickEventShop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/prefab.h"
 #include "records/card/card_master_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "screens/gacha/gacha_course_button.h"
@@ -72,8 +73,15 @@ class GachaManager : public UIBasePage {
  private:
   void AddEventHandlers();
   void SetupPage(int next, Action<> callback);
-  void SetupPageContents(const Shared<Sprite>& payItemIcon, const GachaItemIcons& icons);
-  Task LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback);
+  /// A gacha page's pictures: the first course's pay item, and the items of each course by code.
+  struct PageSprites {
+    Shared<Sprite> payItemIcon;
+    GachaItemIcons icons;
+  };
+  Task ShowPageContents(Action<> onShown);
+  void SetupPageContents(const PageSprites& sprites);
+  /// Also sets the page's logo and background.
+  Task LoadSprites(std::shared_ptr<PageSprites> into);
   Task ChangePageRoutine();
   /// Asks the server for the time to the daily reset, and counts down from its answer.
   Task StartCountDown();
@@ -89,7 +97,9 @@ class GachaManager : public UIBasePage {
   void HideDialogs();
   Task StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO> result, Action<> onStartAnim,
                        Action<> onFinished);
-  Task LoadOmakeItemBinder(std::vector<Shared<GachaOmakeDTO>> omakes);
+  Task LoadOmakeItemIcons(std::vector<Shared<GachaOmakeDTO>> omakes);
+  /// The gachas on offer again, with the tickets held, and their packs.
+  Task RefreshGachas();
   void ApplyResources(const GachaResultDTO& result);
 
   void OnClickCardInfo();
@@ -99,11 +109,12 @@ class GachaManager : public UIBasePage {
   void OnClickEventShop();
 
   template <class T>
+  Ref<T> Place(const Shared<Prefab>& layout, bool shouldActivate);
+  template <class T>
   void CreateComponent(const std::string& path, bool shouldActivate, Action<Ref<T>> onFinish);
   void GetGachaTopPage(Action<Ref<GachaTopPage>> callback);
   void GetGachaDialog(Action<Ref<GachaDialog>> callback);
   void GetGachaSelectItemDialog(Action<Ref<GachaSelectItemDialog>> callback);
-  void GetGachaResult(Action<Ref<GachaResult>> callback);
   void GetCardInfoDialog(Action<Ref<GachaCardInfoDialog>> callback);
   void OnShowReviewPopup();
   void OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Action<Shared<CardMasterDTO>> callback);
@@ -123,6 +134,7 @@ class GachaManager : public UIBasePage {
   int64_t TimerStartDate = 0;
   bool m_hasHandlers = false;
   bool m_isCountingDown = false;
+  TaskHandle m_changingPage;
 };
 
 }  // namespace tunora

@@ -8,6 +8,8 @@
 #include "records/gacha/gacha_result_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/view/asset_answer.h"
+#include "screens/gacha/gacha.h"
 #include "screens/gacha/gacha_event.h"
 #include "screens/gacha/gacha_explain.h"
 #include "screens/gacha/gacha_load_records.h"
@@ -56,16 +58,15 @@ Task GachaResult::SetupTask(Shared<UserDTO> userDTO, std::vector<Shared<GachaOma
     });
   }
 
-  const auto icons = MakeShared<GachaIconDataContainer>(resultItemsDTO);
-  const auto binder = MakeShared<Shared<IAssetsBindable>>();
-  const auto isLoaded = MakeShared<bool>(false);
-  icons->Finish = [binder, isLoaded](Shared<IAssetsBindable> loaded) {
-    *binder = std::move(loaded);
-    *isLoaded = true;
-  };
-  DispatchViewEvent(GachaEvent::CreateCardTextures, icons);
-  co_await Until([isLoaded] { return *isLoaded; });
-  m_charaIconBinder = *binder;
+  {
+    // Kept by the scene until the next result's take their place. A load that cannot come leaves the page waiting,
+    // as the root leads away.
+    const LoadingViewHold loading = HoldLoadingView();
+    const auto icons = co_await RequestKeptNewBinder(Gacha::CARD_ICON_BINDER_NAME,
+                                                     GachaIconDataContainer(resultItemsDTO).TargetAssetBundleNames);
+    if (!icons) co_await Until{[] { return false; }};
+    m_charaIconBinder = *icons;
+  }
 
   DestroyContents();
   for (const auto& card : resultItemsDTO) {
@@ -78,14 +79,13 @@ Task GachaResult::SetupTask(Shared<UserDTO> userDTO, std::vector<Shared<GachaOma
   Show();
 
   if (!omakeItems.empty()) {
-    const auto closed = MakeShared<bool>(false);
     const Ref<GachaGetOmakeDialog> dialog = Clone(m_omakeDialogPrefab, SceneRoot());
-    dialog->Setup(omakeItems, iconBuilder.Get(), [closed, dialog] {
-      *closed = true;
+    dialog->Setup(omakeItems, iconBuilder.Get(), [dialog] {
       if (dialog) dialog->Owner().Destroy();
     });
     dialog->Open({}, true);
-    co_await Until([closed] { return *closed; });
+    // Until the player closes it, which takes it away.
+    co_await Until([dialog] { return !dialog; });
   }
   if (isReview) DispatchViewEvent(GachaEvent::ShowReviewPopup);
 }
@@ -114,14 +114,12 @@ Task GachaResult::LoadPayItemIcons(std::shared_ptr<GachaItemIcons> icons) {
       pictures.emplace(course->SecondaryUseItemMasterCode(),
                        course->SecondaryUseItemMaster()->TextureName(SizeType::SIZE_M_2));
   }
-  const auto loading = MakeShared<int>(static_cast<int>(pictures.size()));
-  for (const auto& [code, picture] : pictures) {
-    LoadAssetAsync<Sprite>(picture, [icons, loading, code](const Shared<Sprite>& sprite) {
-      (*icons)[code] = sprite;
-      --*loading;
-    });
+  // All asked for at once, and taken in the order asked.
+  std::vector<std::pair<std::string, Answer<Shared<Sprite>>>> loads;
+  for (const auto& [code, picture] : pictures) loads.emplace_back(code, AssetAnswer<Sprite>(*this, picture));
+  for (const auto& [code, load] : loads) {
+    if (const auto sprite = co_await load) (*icons)[code] = *sprite;
   }
-  co_await Until([loading] { return *loading <= 0; });
 }
 
 void GachaResult::CreateRetryButtons(const Shared<UserDTO>& userDTO, std::shared_ptr<GachaItemIcons> icons,

@@ -59,18 +59,12 @@ void GachaTargetingCardSelectFrame::FadeIn() {
               [group = m_canvasGroup](float alpha) { group->SetAlpha(alpha); });
 }
 
-void GachaTargetingCardSelectFrame::FadeOut(Action<> callback) {
-  if (!Owner().IsActiveInHierarchy()) {
-    if (callback) callback();
-    return;
-  }
+Tween GachaTargetingCardSelectFrame::FadeOut() {
+  if (!Owner().IsActiveInHierarchy()) return {};
   Tweens::KillAll(m_canvasGroup);
-  Tweens::Run(m_canvasGroup, m_canvasGroup->Alpha(), 0.f, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED,
-              [group = m_canvasGroup](float alpha) { group->SetAlpha(alpha); })
-      .OnComplete(Bind(this, [this, callback = std::move(callback)] {
-        SetActive(false);
-        if (callback) callback();
-      }));
+  return Tweens::Run(m_canvasGroup, m_canvasGroup->Alpha(), 0.f, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED,
+                     [group = m_canvasGroup](float alpha) { group->SetAlpha(alpha); })
+      .OnComplete(Bind(this, [this] { SetActive(false); }));
 }
 
 void GachaTargetingCardSelectFrame::UpdateSelectedCard(Rarity rarity, const Shared<CardMasterDTO>& card) {
@@ -131,11 +125,8 @@ DESCRIBE(GachaTargetingRateContent) {
                   m_totalRate, m_totalCount);
 }
 
-Task GachaTargetingRateContent::CreateContents(Shared<GachaCardInfoDTO> info, Action<> callback) {
-  if (!info) {
-    if (callback) callback();
-    co_return;
-  }
+Task GachaTargetingRateContent::CreateContents(Shared<GachaCardInfoDTO> info) {
+  if (!info) co_return;
   const int icon = info->Rarity() - static_cast<int>(Rarity::SR);
   if (icon >= 0 && icon < std::ssize(m_rarityIconTextures)) m_rarityIcon->SetSprite(m_rarityIconTextures[icon]);
   m_title->SetText(GetText(GachaCardDetailDTO::IsPickup(info->PickType()) ? "gacha_card_detail_group/pickup_header"
@@ -150,21 +141,18 @@ Task GachaTargetingRateContent::CreateContents(Shared<GachaCardInfoDTO> info, Ac
     block->Show(true);
     co_await NextFrame{};
   }
-  if (callback) callback();
 }
 
 DESCRIBE(GachaTargetingRateGroup) {
   REQUIRED_FIELDS(m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate, m_forceHeadLine);
 }
 
-void GachaTargetingRateGroup::Setup(Shared<CardMasterDTO> card, const GachaCardDetailsDTO& details,
-                                    Action<> onComplete) {
+Task GachaTargetingRateGroup::Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details) {
   m_selectedCard = std::move(card);
-  m_onComplete = std::move(onComplete);
   m_normalPickUpInfo = m_normalOtherInfo = m_forcePickUpInfo = m_forceOtherInfo = nullptr;
   const int rarity = static_cast<int>(m_selectedCard->Rarity());
   // Where several records qualify, the last one wins.
-  for (const auto& detail : details.Detail()) {
+  for (const auto& detail : details->Detail()) {
     for (const auto& info : detail->infoDTO()) {
       if (info->Rarity() != rarity) continue;
       (GachaCardDetailDTO::IsPickup(info->PickType()) ? m_normalPickUpInfo : m_normalOtherInfo) = info;
@@ -174,27 +162,19 @@ void GachaTargetingRateGroup::Setup(Shared<CardMasterDTO> card, const GachaCardD
       (GachaCardDetailDTO::IsPickup(info->PickType()) ? m_forcePickUpInfo : m_forceOtherInfo) = info;
     }
   }
-  StartTask(CreateContents());
-}
-
-Task GachaTargetingRateGroup::CreateContents() {
-  const auto done = std::make_shared<int>(0);
-  const auto count = [done] { ++*done; };
+  // Side by side.
   m_normalPickUpRate->Show();
   m_normalOtherRate->Show();
-  m_normalPickUpRate->StartTask(m_normalPickUpRate->CreateContents(m_normalPickUpInfo, count));
-  m_normalOtherRate->StartTask(m_normalOtherRate->CreateContents(m_normalOtherInfo, count));
+  std::vector<TaskHandle> lists{m_normalPickUpRate->StartTask(m_normalPickUpRate->CreateContents(m_normalPickUpInfo)),
+                                m_normalOtherRate->StartTask(m_normalOtherRate->CreateContents(m_normalOtherInfo))};
   if (m_forcePickUpInfo) {
     m_forceHeadLine->SetActive(true);
     m_forcePickUpRate->Show();
     m_forceOtherRate->Show();
-    m_forcePickUpRate->StartTask(m_forcePickUpRate->CreateContents(m_forcePickUpInfo, count));
-    m_forceOtherRate->StartTask(m_forceOtherRate->CreateContents(m_forceOtherInfo, count));
-  } else {
-    *done += 2;
+    lists.push_back(m_forcePickUpRate->StartTask(m_forcePickUpRate->CreateContents(m_forcePickUpInfo)));
+    lists.push_back(m_forceOtherRate->StartTask(m_forceOtherRate->CreateContents(m_forceOtherInfo)));
   }
-  co_await Until([done] { return *done >= 4; });
-  if (m_onComplete) m_onComplete();
+  for (const TaskHandle& list : lists) co_await list;
 }
 
 DESCRIBE(GachaTargetingCardRate) {
@@ -202,18 +182,14 @@ DESCRIBE(GachaTargetingCardRate) {
   FIELDS(m_headerFormat);
 }
 
-Task GachaTargetingCardRate::Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details, Action<> callback) {
+Task GachaTargetingCardRate::Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details) {
   m_selectedCard = std::move(card);
   m_cardDetails = std::move(details);
-  m_callback = std::move(callback);
   std::string format = m_headerFormat;
   for (size_t at = format.find("\\n"); at != std::string::npos; at = format.find("\\n")) format.replace(at, 2, "\n");
   m_header->SetText(fmt::format(fmt::runtime(format), m_selectedCard->Name()));
-  const auto built = std::make_shared<bool>(false);
-  m_cardRate->Setup(m_selectedCard, *m_cardDetails, [built] { *built = true; });
-  co_await Until([built] { return *built; });
+  co_await m_cardRate->Setup(m_selectedCard, m_cardDetails);
   m_scrollRect->SetVerticalNormalizedPosition(1);
-  if (m_callback) m_callback();
 }
 
 static void SetShown(const Ref<CanvasGroup>& group, bool isShown) {
@@ -234,10 +210,9 @@ DESCRIBE(GachaTargetingCharacterSelect) { REQUIRED_FIELDS(m_scrollRect, m_conten
 
 Task GachaTargetingCharacterSelect::Setup(TargetCards targetCardInfo,
                                           std::vector<Shared<CharacterMasterDTO>> characterMasters,
-                                          Ref<UIIconBuilder> builder, Action<> callback) {
+                                          Ref<UIIconBuilder> builder) {
   m_targetCardInfo = std::move(targetCardInfo);
   m_characterMasters = std::move(characterMasters);
-  m_callback = std::move(callback);
   m_scrollRect->SetVerticalNormalizedPosition(1);
   co_await NextFrame{};
   int built = 0;
@@ -255,7 +230,6 @@ Task GachaTargetingCharacterSelect::Setup(TargetCards targetCardInfo,
     }
     if (++built % 10 == 0) co_await NextFrame{};
   }
-  if (m_callback) m_callback();
 }
 
 void GachaTargetingCharacterSelect::Show() {
@@ -275,8 +249,7 @@ void GachaTargetingCharacterSelect::SelectCharacter(const std::string& character
 DESCRIBE(GachaTargetingCardSelect) { REQUIRED_FIELDS(m_scrollRect, m_contentBase, m_cardContentPrefab, m_canvasGroup); }
 
 Task GachaTargetingCardSelect::Setup(std::vector<Shared<CardMasterDTO>> cardMasters, std::vector<Shared<CardDTO>> cards,
-                                     IMasterFinder* finder, Shared<IAssetsBinder> binder, Action<> callback) {
-  m_callback = std::move(callback);
+                                     IMasterFinder* finder, Shared<IAssetsBinder> binder) {
   DestroyAllContents();
   m_scrollRect->SetVerticalNormalizedPosition(1);
   co_await NextFrame{};
@@ -292,7 +265,6 @@ Task GachaTargetingCardSelect::Setup(std::vector<Shared<CardMasterDTO>> cardMast
     co_await NextFrame{};
   }
   m_scrollRect->SetVerticalNormalizedPosition(1);
-  if (m_callback) m_callback();
 }
 
 void GachaTargetingCardSelect::Show() {
@@ -359,8 +331,7 @@ Task GachaTargetingCardSelectDialog::Initialize() {
   m_targetingCharaSelect->Show();
   UpdateDialogButton(DialogButtonMode::CLOSE);
   m_popUp->onOpen();
-  m_targetingCharaSelect->StartTask(
-      m_targetingCharaSelect->Setup(m_targetCardInfo, m_characterMasters, IconBuilder(), {}));
+  m_targetingCharaSelect->StartTask(m_targetingCharaSelect->Setup(m_targetCardInfo, m_characterMasters, IconBuilder()));
 }
 
 Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<CardMasterDTO>> cards) {
@@ -372,11 +343,8 @@ Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<Car
   if (!binder) co_await Until{[] { return false; }};
   if (m_binder && m_binder != *binder) m_binder->Release();
   m_binder = *binder;
-  const auto built = MakeShared<bool>(false);
-  m_targetingCardSelect->StartTask(m_targetingCardSelect->Setup(cards, GetProxy<UserProxy>().LoginInfo()->Cards(),
-                                                                &GetProxy<GachaProxy>().MasterFinder(), m_binder,
-                                                                [built] { *built = true; }));
-  co_await Until([built] { return *built; });
+  co_await m_targetingCardSelect->Setup(cards, GetProxy<UserProxy>().LoginInfo()->Cards(),
+                                        &GetProxy<GachaProxy>().MasterFinder(), m_binder);
   m_targetingCharaSelect->Hide();
   m_targetingCardSelect->Show();
   UpdateDialogButton(DialogButtonMode::BACK);
@@ -389,9 +357,7 @@ Task GachaTargetingCardSelectDialog::ChangeCardRatePage(Shared<CardMasterDTO> ca
   if (m_callback) m_callback(card);
   const auto details = co_await GetProxy<GachaProxy>().RequestGachaCardDetail(m_gacha);
   if (!details) co_return;
-  const auto built = MakeShared<bool>(false);
-  m_targetingCardRate->StartTask(m_targetingCardRate->Setup(card, *details, [built] { *built = true; }));
-  co_await Until([built] { return *built; });
+  co_await m_targetingCardRate->Setup(card, *details);
   m_targetingCardSelect->Hide();
   m_targetingCardRate->Show();
   UpdateDialogButton(DialogButtonMode::CLOSE);

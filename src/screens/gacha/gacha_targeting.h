@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/widgets/scroll_view.h"
 #include "scenes/dialog/pop_up.h"
@@ -32,7 +33,8 @@ class GachaTargetingCardSelectFrame : public BaseView {
 
   void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder, const Picks& picks);
   void FadeIn();
-  void FadeOut(Action<> callback);
+  /// Put away at its end; none when it is not shown.
+  Tween FadeOut();
   void OnSSRSelectButton() { OpenCharacterSelectDialog(Rarity::SSR); }
   void OnSRSelectButton() { OpenCharacterSelectDialog(Rarity::SR); }
   const Shared<CardMasterDTO>& SelectedCardSSR() const { return m_selectedCardSSR; }
@@ -80,7 +82,7 @@ class GachaTargetingRateContent : public BaseView {
   COMPONENT(GachaTargetingRateContent, BaseView);
 
  public:
-  Task CreateContents(Shared<GachaCardInfoDTO> info, Action<> callback);
+  Task CreateContents(Shared<GachaCardInfoDTO> info);
   void Show() { SetActive(true); }
 
  private:
@@ -99,14 +101,12 @@ class GachaTargetingRateGroup : public BaseView {
   COMPONENT(GachaTargetingRateGroup, BaseView);
 
  public:
-  void Setup(Shared<CardMasterDTO> card, const GachaCardDetailsDTO& details, Action<> onComplete);
+  /// Ends once the four lists are built.
+  Task Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details);
 
  private:
-  Task CreateContents();
-
   Ref<GachaTargetingRateContent> m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate;
   Ref<GameObject> m_forceHeadLine;
-  Action<> m_onComplete;
   Shared<CardMasterDTO> m_selectedCard;
   Shared<GachaCardInfoDTO> m_normalPickUpInfo, m_normalOtherInfo, m_forcePickUpInfo, m_forceOtherInfo;
 };
@@ -116,7 +116,7 @@ class GachaTargetingCardRate : public BaseView {
   COMPONENT(GachaTargetingCardRate, BaseView);
 
  public:
-  Task Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details, Action<> callback);
+  Task Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details);
   void Show();
   void Hide();
 
@@ -127,7 +127,6 @@ class GachaTargetingCardRate : public BaseView {
   Ref<engine::Text> m_header;
   Shared<CardMasterDTO> m_selectedCard;
   Shared<GachaCardDetailsDTO> m_cardDetails;
-  Action<> m_callback;
   Ref<engine::CanvasGroup> m_canvasGroup;
 };
 
@@ -137,7 +136,7 @@ class GachaTargetingCharacterSelect : public BaseView {
 
  public:
   Task Setup(TargetCards targetCardInfo, std::vector<Shared<CharacterMasterDTO>> characterMasters,
-             Ref<UIIconBuilder> builder, Action<> callback);
+             Ref<UIIconBuilder> builder);
   void Show();
   void Hide();
   bool IsEnabledCharacter(const std::string& characterCode) const { return m_targetCardInfo.contains(characterCode); }
@@ -150,7 +149,6 @@ class GachaTargetingCharacterSelect : public BaseView {
   Ref<engine::CanvasGroup> m_canvasGroup;
   TargetCards m_targetCardInfo;
   std::vector<Shared<CharacterMasterDTO>> m_characterMasters;
-  Action<> m_callback;
 };
 
 /// The picker's second page: the chosen character's candidates.
@@ -159,7 +157,7 @@ class GachaTargetingCardSelect : public BaseView {
 
  public:
   Task Setup(std::vector<Shared<CardMasterDTO>> cardMasters, std::vector<Shared<CardDTO>> cards, IMasterFinder* finder,
-             Shared<IAssetsBinder> binder, Action<> callback);
+             Shared<IAssetsBinder> binder);
   void Show();
   /// Hidden, and its entries gone.
   void Hide();
@@ -171,7 +169,6 @@ class GachaTargetingCardSelect : public BaseView {
   Ref<GameObject> m_contentBase;
   Ref<GachaTargetingCardSelectContent> m_cardContentPrefab;
   Ref<engine::CanvasGroup> m_canvasGroup;
-  Action<> m_callback;
 };
 
 /// The picker of a target slot: the characters, then that character's candidates, then the rates with the choice.

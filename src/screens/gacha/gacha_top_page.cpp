@@ -50,9 +50,9 @@ void GachaLeaveCount::FadeIn(Action<> onComplete) {
   Tweens::Fade(Group(), 1, GachaGlobalSetting::TOP_UI_FADEIN_SPEED).OnComplete(std::move(onComplete));
 }
 
-void GachaLeaveCount::FadeOut(Action<> onComplete) {
+Tween GachaLeaveCount::FadeOut() {
   Tweens::KillAll(Group());
-  Tweens::Fade(Group(), 0, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED).OnComplete(std::move(onComplete));
+  return Tweens::Fade(Group(), 0, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED);
 }
 
 DESCRIBE(GachaTopPage) {
@@ -200,34 +200,21 @@ void GachaTopPage::SetupLeaveCount(const GachaDTO& gacha) {
   m_leaveCount->FadeIn(Bind(this, [this] { m_leaveCount->Show(); }));
 }
 
-void GachaTopPage::FadeOutButtons(Action<> onComplete) {
-  const auto done = std::make_shared<int>(0);
-  const int count = static_cast<int>(m_selectCourseButtons.size());
+std::vector<Tween> GachaTopPage::FadeOutButtons() {
+  std::vector<Tween> fades;
   for (const auto& button : m_selectCourseButtons) {
-    if (!button || !button->IsActiveSelf()) {
-      ++*done;
-      continue;
-    }
-    button->FadeOut([done, button] {
-      ++*done;
+    if (!button || !button->IsActiveSelf()) continue;
+    fades.push_back(button->FadeOut().OnComplete([button] {
       if (!button) return;
       button->Hide();
       button->Disable();
-    });
+    }));
   }
-  StartTask(WaitForButtonsFadeOut(done, count, std::move(onComplete)));
+  return fades;
 }
 
-Task GachaTopPage::WaitForButtonsFadeOut(std::shared_ptr<int> done, int count, Action<> onComplete) {
-  while (*done < count) co_await NextFrame{};
-  if (onComplete) onComplete();
-}
-
-void GachaTopPage::FadeOutLeaveCount(Action<> onComplete) {
-  m_leaveCount->FadeOut(Bind(this, [this, onComplete = std::move(onComplete)] {
-    m_leaveCount->Hide();
-    if (onComplete) onComplete();
-  }));
+Tween GachaTopPage::FadeOutLeaveCount() {
+  return m_leaveCount->FadeOut().OnComplete(Bind(this, [this] { m_leaveCount->Hide(); }));
 }
 
 void GachaTopPage::SetActiveCardInfoButton(const GachaDTO& gacha) {

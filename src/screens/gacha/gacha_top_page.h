@@ -38,7 +38,7 @@ class GachaLeaveCount : public Component {
   void Show();
   void Hide();
   void FadeIn(Action<> onComplete);
-  void FadeOut(Action<> onComplete);
+  Tween FadeOut();
 
  private:
   Ref<engine::CanvasGroup> Group();
@@ -65,8 +65,10 @@ class GachaTopPage : public UIBasePage {
   void DisableCourseButtons();
   void DestroyCourseButtons();
   void InstantiateCourseButtons(const std::vector<Shared<GachaCourseDTO>>& courses);
-  void FadeOutButtons(Action<> onComplete);
-  void FadeOutLeaveCount(Action<> onComplete);
+  /// The fades of the course buttons that are shown, each hidden at its end.
+  std::vector<Tween> FadeOutButtons();
+  /// Hidden at its end.
+  Tween FadeOutLeaveCount();
   void SetActiveGachaInfoButton(bool active) { m_gachaInfoButton->SetActive(active); }
   void SetActiveEventShopButton(bool active) { m_eventShopButton->SetActive(active); }
   void SetActiveItemListButton(bool active) { m_itemListButton->SetActive(active); }
@@ -89,7 +91,6 @@ class GachaTopPage : public UIBasePage {
  private:
   void CreatePageDots(int pages);
   void CreateSlidingPage(const GachasDTO& gachas, int startIndex);
-  Task WaitForButtonsFadeOut(std::shared_ptr<int> done, int count, Action<> onComplete);
 
   Ref<Transform> m_slidingPageParent;
   Ref<tunora::SlidingPage> m_slidingPagePrefab;
