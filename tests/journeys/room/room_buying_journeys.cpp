@@ -116,7 +116,7 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     EnterRoomFromHome(player);
     const auto objects = Objects().GetAllCampObject(false);
     const auto desk = std::ranges::find_if(objects, [](const Ref<CampObject>& object) {
-      return object->ObjectData() && object->ObjectData()->master_code == DESK;
+      return object->ObjectData() && object->ObjectData()->Master().Code() == DESK;
     });
     ASSERT_NE(desk, objects.end()) << "the desk is in the room again";
     EXPECT_EQ((*desk)->ReferenceCellID(), Vec2(14, 4));

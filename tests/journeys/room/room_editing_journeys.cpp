@@ -36,7 +36,7 @@ CampObjectManager& Objects() { return *Room()->ObjectManager(); }
 
 Ref<CampObject> Placed(const std::string& code) {
   for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-    if (object->ObjectData() && object->ObjectData()->master_code == code) return object;
+    if (object->ObjectData() && object->ObjectData()->Master().Code() == code) return object;
   return nullptr;
 }
 
@@ -261,7 +261,7 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     player.Settle();
     const auto onLeftWall = [] {
       for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-        if (object->ObjectData()->master_code == CLOCK && object->ReferenceCellID().x == 24) return object;
+        if (object->ObjectData()->Master().Code() == CLOCK && object->ReferenceCellID().x == 24) return object;
       return Ref<CampObject>();
     };
     ASSERT_TRUE(onLeftWall());

@@ -277,7 +277,7 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     player.WaitUntil("the figure uses the sofa", [&figure] { return figure->CharaState() == Figure::ACT_ACTION; }, 6);
     const Ref<CampObjectActionCell> cell = figure->CurrentActionCell();
     ASSERT_TRUE(cell);
-    EXPECT_EQ(figure->GetUseOject()->ObjectData()->master_code, SOFA);
+    EXPECT_EQ(figure->GetUseOject()->ObjectData()->Master().Code(), SOFA);
     player.WaitUntil("it sits", [&figure] {
       return figure->ChibiCharaBaseData()->BodyAnimator()->StateName().starts_with("OBJ_ACT_0001_LOOP");
     });
@@ -332,7 +332,7 @@ JOURNEY(room_figures, a_figure_behind_a_chair_is_touched_where_it_shows) {
     EnterRoomFromHome(player);
     Ref<CampObject> chair;
     for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false))
-      if (object->ObjectData() && object->ObjectData()->master_code == CHAIR) chair = object;
+      if (object->ObjectData() && object->ObjectData()->Master().Code() == CHAIR) chair = object;
     ASSERT_TRUE(chair);
     const Ref<GameObject> body = chair->GetCurrentGroup()->GetObject();
     const Ref<Figure> figure = FigureToTouch(player);

@@ -69,7 +69,7 @@ void ExpectStandingAsStored(const CampDataVO& layout) {
   ASSERT_EQ(shown.size(), layout.set_objects.size());
   for (const auto& stored : layout.set_objects) {
     const auto found = std::ranges::find_if(shown, [&](const Ref<CampObject>& object) {
-      return object->ObjectData()->master_code == stored->room_object_master_code &&
+      return object->ObjectData()->Master().Code() == stored->room_object_master_code &&
              object->ReferenceCellID() == Vec2(stored->x, stored->y);
     });
     ASSERT_NE(found, shown.end()) << stored->room_object_master_code << " at " << stored->x << "," << stored->y;
@@ -88,7 +88,7 @@ void ExpectStandingAsStored(const CampDataVO& layout) {
       if (!inFront) continue;
       ++pairs;
       EXPECT_LT(DepthOf(*near), DepthOf(*far))
-          << near->ObjectData()->master_code << " before " << far->ObjectData()->master_code;
+          << near->ObjectData()->Master().Code() << " before " << far->ObjectData()->Master().Code();
     }
   }
   EXPECT_GT(pairs, 0) << "the layout sets objects one behind another";
@@ -203,7 +203,7 @@ JOURNEY(room, of_two_floor_objects_stored_on_one_cell_the_second_goes_to_the_war
     EnterRoomFromHome(player);
     std::vector<std::string> shown;
     for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(true))
-      shown.push_back(fmt::format("{}@{},{}", object->ObjectData()->master_code, object->ReferenceCellID().x,
+      shown.push_back(fmt::format("{}@{},{}", object->ObjectData()->Master().Code(), object->ReferenceCellID().x,
                                   object->ReferenceCellID().y));
     EXPECT_THAT(shown, testing::UnorderedElementsAre(fmt::format("{}@6,6", SOFA), fmt::format("{}@12,4", DESK)))
         << "the unknown code is skipped and the second sofa put away";

@@ -270,7 +270,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_TRUE(objects.CurrentWallData());
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_WALL_CHANGE);
     menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
-    EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), objects.GetCampObjectData(STRIPES)->name)
+    EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), objects.GetCampObjectData(STRIPES)->Master().Name())
         << "the bar names the wallpaper in hand";
     menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
@@ -307,7 +307,7 @@ JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_stora
     CampObjectManager& objects = *Room()->ObjectManager();
     const auto hanging = [&] {
       return std::ranges::count_if(objects.GetAllCampObject(false), [](const Ref<CampObject>& object) {
-        return object->ObjectData()->master_code == PENNANTS;
+        return object->ObjectData()->Master().Code() == PENNANTS;
       });
     };
 

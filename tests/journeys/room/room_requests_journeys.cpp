@@ -100,7 +100,7 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
     const Shared<CampObjectData> sofa = room.ObjectManager()->GetCampObjectData(SOFA);
     ASSERT_EQ(sofa->roomObjectQuantity, 2);
     const int gold = room.GoldNum();
-    const int paid = gold + sofa->sellingGoldValue;
+    const int paid = gold + sofa->Master().sell_price();
 
     // What the storage does for the sell button of a record: the check counts what is free.
     CampObjectSellPopup& sale = *Scene::FindComponent<CampObjectSellPopup>(Search::IncludeInactive);
@@ -110,7 +110,7 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
     player.Tap("SellCheck/Buttons/Sell");
     player.WaitUntil("the sale", [&] { return sofa->roomObjectQuantity == 1; });
     EXPECT_EQ(player.TextOf("SellResult/Said"),
-              LocalizationManager::GetText("camp_object_sell_result_popup/name", sofa->name));
+              LocalizationManager::GetText("camp_object_sell_result_popup/name", sofa->Master().Name()));
     EXPECT_EQ(room.GoldNum(), paid);
     EXPECT_EQ(player.TextOf("HeaderGroup/Gold/Label"), CampMainMenu::GetValueText(paid)) << "the header too";
     EXPECT_EQ(sofa->roomObjectQuantity, 1);

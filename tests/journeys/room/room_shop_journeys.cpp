@@ -41,7 +41,7 @@ std::vector<Ref<CampObjectContent>> ActiveEntries(const CampObjectListBase& list
 
 std::vector<std::string> ShownNames(const CampObjectListBase& list) {
   std::vector<std::string> names;
-  for (const auto& entry : ActiveEntries(list)) names.push_back(entry->ObjectData()->name);
+  for (const auto& entry : ActiveEntries(list)) names.push_back(entry->ObjectData()->Master().Name());
   return names;
 }
 
@@ -86,10 +86,10 @@ std::multiset<std::string> ScrollThrough(Player& player, const std::string& stri
     std::set<const CampObjectData*> bound;
     for (const auto& entry : active) {
       const CampObjectData* data = entry->ObjectData().Get();
-      EXPECT_TRUE(bound.insert(data).second) << data->name << " fills two entries";
-      EXPECT_EQ(entry->ContentIndex(), data->contentLinkIndex) << data->name << " stands out of its place";
+      EXPECT_TRUE(bound.insert(data).second) << data->Master().Name() << " fills two entries";
+      EXPECT_EQ(entry->ContentIndex(), data->contentLinkIndex) << data->Master().Name() << " stands out of its place";
       const float x = Sight::CenterOf(entry->Owner()).x;
-      if (x > 0 && x < screenWidth && counted.insert(data).second) seen.insert(data->name);
+      if (x > 0 && x < screenWidth && counted.insert(data).second) seen.insert(data->Master().Name());
     }
     player.Drag(strip, {-400, 0}, 0.5);
     WaitForStripAtRest(player, strip);
@@ -126,7 +126,8 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
         << "the picks, the highest pick first";
     player.WaitUntil("the new goods are marked seen", [&] { return Calls(player, CHECK_NEW_GOODS, "PUT") == 1; });
     EXPECT_FALSE(Shown("MainMenu/Shop/NewMark"));
-    for (const auto& entry : ActiveEntries(shop)) EXPECT_TRUE(entry->IconObject()) << entry->ObjectData()->name;
+    for (const auto& entry : ActiveEntries(shop))
+      EXPECT_TRUE(entry->IconObject()) << entry->ObjectData()->Master().Name();
 
     player.Tap("ShopMenu/Close");
     WaitForSlide(player, Shop, false);
@@ -150,7 +151,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     const std::multiset<std::string> seen = ScrollThrough(player, "ShopMenu/Strip", shop);
     player.Shot("shop_chairs_at_the_end");
     std::multiset<std::string> all;
-    for (const auto& data : shop.ResultObjects()) all.insert(data->name);
+    for (const auto& data : shop.ResultObjects()) all.insert(data->Master().Name());
     EXPECT_EQ(seen, all) << "scrolled to the end, every chair came into sight once";
 
     player.Tap("ShopMenu/MainTabs/Tab4");

@@ -14,6 +14,7 @@
 #include "screens/room/menus/camp_warehouse_menu.h"
 #include "screens/room/world/camp_object_control_menu.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/screens/room/room_object_record.h"
 #include "tests/support/fake_masters.h"
 
 namespace tunora::journey {
@@ -38,34 +39,37 @@ using LocalizationManager::GetText;
 
 const PlayOptions IN_GALLERY{.firstScene = "RoomUiGallery"};
 
-Shared<CampObjectData> Record(const std::string& name, int gold, int gems = 0) {
-  auto data = std::make_shared<CampObjectData>();
-  data->master_code = "room_" + name;
-  data->name = name;
-  data->purchaseGoldValue = gold;
-  data->purchaseJewelValue = gems;
-  data->roomObjectLimitQuantity = 5;
-  data->targetType = 1;
-  data->size = {2, 1};
-  return data;
+using Edit = std::function<void(RoomObjectMasterVO&)>;
+
+/// `edit` changes the master row before the record is set up from it; the master finds its levels in `masters`.
+Shared<CampObjectData> Record(const std::string& name, int gold, int gems = 0, const Edit& edit = {},
+                              FakeMasters* masters = nullptr) {
+  RoomObjectMasterVO row{.code = "room_" + name,
+                         .name = name,
+                         .target_type = 1,
+                         .size_x = 2,
+                         .size_y = 1,
+                         .buy_gold_price = gold,
+                         .buy_pulse_gem_price = gems,
+                         .limit_quantity = 5};
+  if (edit) edit(row);
+  FakeMasters none;
+  return RecordOf(row, masters ? *masters : none);
 }
 
-/// Two levels: the object stands at the first, and the second costs what is given.
-void GiveLevels(FakeMasters& masters, CampObjectData& data, int gold, int seconds, int gems) {
+/// Two levels of the objects of that work: an object stands at the first, and the second costs what is given.
+void GiveLevels(FakeMasters& masters, const std::string& work, int gold, int seconds, int gems) {
   for (const int level : {1, 2}) {
-    RoomObjectGrowthMasterVO row{.code = fmt::format("{}_{}", data.master_code, level),
-                                 .description = fmt::format("Lifts the deck's spirit by {}%.", level * 2),
-                                 .level = level,
-                                 .required_user_rank = level == 2 ? 5 : 0,
-                                 .required_gold = level == 2 ? gold : 0,
-                                 .build_sec = level == 2 ? seconds : 0,
-                                 .complete_pulse_gem_num = level == 2 ? gems : 0,
-                                 .grade = level};
-    auto growth = MakeShared<RoomObjectGrowthMasterDTO>();
-    growth->SetVO(MakeShared<RoomObjectGrowthMasterVO>(row), masters);
-    data.roomObjectGrowthMasters.push_back(growth);
+    masters.Add(RoomObjectGrowthMasterVO{.code = fmt::format("{}_{}", work, level),
+                                         .work_category = work,
+                                         .description = fmt::format("Lifts the deck's spirit by {}%.", level * 2),
+                                         .level = level,
+                                         .required_user_rank = level == 2 ? 5 : 0,
+                                         .required_gold = level == 2 ? gold : 0,
+                                         .build_sec = level == 2 ? seconds : 0,
+                                         .complete_pulse_gem_num = level == 2 ? gems : 0,
+                                         .grade = level});
   }
-  data.isLimitedEffectActive = true;
 }
 
 std::vector<std::string> Shown(const std::vector<Ref<GameObject>>& buttons) {
@@ -154,8 +158,9 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
     CampObjectLevelupMenu& pages = scene.The<CampObjectLevelupMenu>();
     FakeMasters masters;
-    auto desk = Record("Oak Desk", 800);
-    GiveLevels(masters, *desk, 101, 3725, 40);
+    GiveLevels(masters, "DESK", 101, 3725, 40);
+    auto desk = Record("Oak Desk", 800, 0, [](RoomObjectMasterVO& row) { row.work_category = "DESK"; }, &masters);
+    desk->isLimitedEffectActive = true;
 
     pages.OpenPage(desk, 0, {.gold = 5000, .pulseGem = 10, .rank = 8});
     player.WaitForTextOf("Check/Time/Value", "1h 02m 05s to go");
@@ -195,10 +200,9 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
   Play(IN_GALLERY, [](Player& player) {
     RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
     CampObjectSellPopup& sale = scene.The<CampObjectSellPopup>();
-    auto vase = Record("Blue Vase", 300);
+    auto vase = Record("Blue Vase", 300, 0, [](RoomObjectMasterVO& row) { row.sell_price = 150; });
     vase->roomObjectQuantity = 5;
     vase->roomObjectUseQuantity = 2;
-    vase->sellingGoldValue = 150;
     sale.SetSellObjectData(vase);
     sale.SellCheckPopup()->Setup(1200, {});
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Open({}, true);
@@ -209,7 +213,7 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     EXPECT_EQ(player.TextOf("SellCheck/Count/Value"), "3") << "only the pieces not placed";
     EXPECT_EQ(player.TextOf("SellCheck/Get/Value"), "450");
     player.Shot("sale_check");
-    sale.SellResultPopup()->Setup(vase->name);
+    sale.SellResultPopup()->Setup(vase->Master().Name());
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Close({}, true);
     sale.SellResultPopup()->GetComponent<PopUpController>()->Open({}, true);
     player.WaitForTextOf("SellResult/Said", GetText("camp_object_sell_result_popup/name", "Blue Vase"));
@@ -225,19 +229,26 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     std::vector<Shared<CampObjectData>> goods;
     const char* names[] = {"Oak Desk", "Pine Desk", "Study Desk", "Low Table", "Tea Table", "Wide Desk"};
     for (int i = 0; i < 6; ++i) {
-      auto data = Record(names[i], 100 * (i + 1));
-      data->objectCategory1 = 1;
-      data->objectCategory2 = 10;
-      data->fileName = fmt::format("11_110{:02}0_00", i + 1);
-      data->sortID = 100 - i;
-      goods.push_back(data);
+      goods.push_back(Record(names[i], 100 * (i + 1), 0, [i](RoomObjectMasterVO& row) {
+        row.category_1 = "1";
+        row.category_2 = "10";
+        row.file_name = fmt::format("11_110{:02}0_00", i + 1);
+        row.order_index = 100 - i;
+        if (i == 1) {
+          row.is_lock = true;
+          row.unlock_description = "Opens at rank 10";
+        }
+        if (i == 3) {
+          row.is_new_item = true;
+          row.description = "A low table for tea.";
+        }
+        if (i == 4) {
+          row.buy_gold_price = 0;
+          row.buy_pulse_gem_price = 40;
+        }
+      }));
     }
-    goods[1]->isLock = true;
-    goods[1]->unlockDescription = "Opens at rank 10";
     goods[2]->roomObjectPurchaseQuantity = 5;
-    goods[3]->isNewItem = true;
-    goods[4]->purchaseGoldValue = 0;
-    goods[4]->purchaseJewelValue = 40;
     shop.ContentSetup(goods);
     shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
     shop.OpenMenu({});
@@ -264,7 +275,6 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     player.Settle();
 
     CampObjectInfo& info = scene.The<CampObjectInfo>();
-    goods[3]->description = "A low table for tea.";
     goods[3]->roomObjectQuantity = 3;
     info.SetObjectData(true, goods[3], {});
     info.GetComponent<PopUpController>()->Open({}, true);

@@ -346,7 +346,7 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     ASSERT_TRUE(data->isLimitedEffectObject);
     const auto& setups = Room()->Camp()->SetupObjectDictionary;
     EXPECT_TRUE(setups.contains(BALL_MACHINE));
-    Time::SetSteppedDate(data->limitedEndAt + 1);
+    Time::SetSteppedDate(data->Master().LimitedEndAt() + 1);
     player.Step(2);
     EXPECT_FALSE(data->isLimitedEffectObject);
     EXPECT_FALSE(setups.contains(BALL_MACHINE)) << "no longer working in the room's records";
@@ -500,7 +500,7 @@ void SeedLantern(local::LocalServer& server, int roomIndex) {
 
 Ref<CampObject> Lantern() {
   for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-    if (object->ObjectData() && object->ObjectData()->master_code == LANTERN) return object;
+    if (object->ObjectData() && object->ObjectData()->Master().Code() == LANTERN) return object;
   return nullptr;
 }
 
@@ -588,7 +588,7 @@ constexpr int BENCH_LEVEL_2_SEC = 1800;
 
 Ref<CampObject> Bench() {
   for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-    if (object->ObjectData() && object->ObjectData()->master_code == BENCH) return object;
+    if (object->ObjectData() && object->ObjectData()->Master().Code() == BENCH) return object;
   return nullptr;
 }
 

@@ -121,7 +121,7 @@ void SeedBallMachine(local::LocalServer& server, int gold) {
 
 Ref<CampObject> BallMachine() {
   for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false))
-    if (object->ObjectData() && object->ObjectData()->master_code == BALL_MACHINE) return object;
+    if (object->ObjectData() && object->ObjectData()->Master().Code() == BALL_MACHINE) return object;
   return nullptr;
 }
 

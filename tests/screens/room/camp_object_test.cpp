@@ -9,6 +9,7 @@
 #include "screens/room/world/camp_object_growth.h"
 #include "screens/room/world/camp_object_parts.h"
 #include "screens/room/world/camp_object_parts_group.h"
+#include "tests/screens/room/room_object_record.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {
@@ -153,11 +154,11 @@ TEST_F(CampObjectTest, TheStatusUpCodeIsTheWorkCategoryAtTheObjectsLevel) {
   const Ref<GameObject> node = GameObject::Create("Well");
   const auto object = node->AddComponent<CampObject>();
   EXPECT_EQ(object->GetStatusUpMasterCode(), "");
-  auto data = MakeShared<CampObjectData>();
-  object->SetObjectData(data);
+  object->SetObjectData(RecordOf({}));
   EXPECT_EQ(object->GetStatusUpMasterCode(), "");
-  data->workCategory = "WELL";
+  const auto data = RecordOf({.work_category = "WELL"});
   data->roomObjectLevel = 3;
+  object->SetObjectData(data);
   EXPECT_EQ(object->GetStatusUpMasterCode(), "WELL_3");
   node->DestroyImmediate();
 }
@@ -168,7 +169,7 @@ TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
   const Ref<GameObject> node = GameObject::Create("Machine", room);
   const auto object = node->AddComponent<CampObject>();
   const auto growth = node->AddComponent<CampObjectGrowth>();
-  const auto shop = MakeShared<CampObjectData>();
+  const auto shop = RecordOf({});
   object->SetObjectData(shop);
   object->SetGrowthData(nullptr);
   // A piece bought where it stands takes the player's record in place of the shop's.

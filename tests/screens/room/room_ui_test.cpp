@@ -14,6 +14,7 @@
 #include "screens/room/menus/camp_warehouse_menu.h"
 #include "screens/room/visit/camp_friend_list.h"
 #include "screens/room/world/camp_object_control_menu.h"
+#include "tests/screens/room/room_object_record.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {
@@ -161,16 +162,13 @@ TEST_F(CampObjectControlMenuTest, CancelAndRotateHoldFurtherPressesForTwoFramesA
 }
 
 TEST_F(CampObjectControlMenuTest, TheNameAndEffectLinesHideWhenTheyHaveNothingToSay) {
-  auto data = std::make_shared<CampObjectData>();
-  data->name = "Oak Desk";
-  m_bar->SetObjectData(data);
+  m_bar->SetObjectData(RecordOf({.name = "Oak Desk"}));
   const auto name = m_root->FindDeep("Name")->Find("Label");
   const auto effect = m_root->FindDeep("Effect");
   EXPECT_TRUE(name->IsActiveSelf());
   EXPECT_EQ(name->GetComponent<Text>()->GetText(), "Oak Desk");
   EXPECT_FALSE(effect->IsActiveSelf()) << "an object without levels has no effect to show";
-  data->name = "";
-  m_bar->SetObjectData(data);
+  m_bar->SetObjectData(RecordOf({.name = ""}));
   EXPECT_FALSE(name->IsActiveSelf());
 }
 
@@ -236,19 +234,26 @@ TEST_F(MultiTapPreventionButtonTest, DisablingADelayButtonInItsWaitReleasesTheFl
   EXPECT_EQ(m_plain, 1);
 }
 
+/// `edit` changes the master row before the record is set up from it.
 Shared<CampObjectData> Record(const std::string& code, int sortID, int lastGain, int quantity, int category1 = 1,
-                              int category2 = 10) {
-  auto data = std::make_shared<CampObjectData>();
-  data->master_code = code;
-  data->name = code;
-  data->fileName = code;
-  data->sortID = sortID;
+                              int category2 = 10, const std::function<void(RoomObjectMasterVO&)>& edit = {}) {
+  RoomObjectMasterVO row{.code = code,
+                         .name = code,
+                         .category_1 = std::to_string(category1),
+                         .category_2 = std::to_string(category2),
+                         .file_name = code,
+                         .limit_quantity = 10,
+                         .order_index = sortID};
+  if (edit) edit(row);
+  auto data = RecordOf(row);
   data->roomObjectLastGainAt = lastGain;
   data->roomObjectQuantity = quantity;
-  data->roomObjectLimitQuantity = 10;
-  data->objectCategory1 = category1;
-  data->objectCategory2 = category2;
   return data;
+}
+
+Shared<CampObjectData> Record(const std::string& code, int sortID,
+                              const std::function<void(RoomObjectMasterVO&)>& edit) {
+  return Record(code, sortID, 0, 0, 1, 10, edit);
 }
 
 /// The codes of the active cards, left to right.
@@ -257,7 +262,7 @@ std::vector<std::string> ShownCodes(const List& list) {
   std::vector<std::pair<float, std::string>> cards;
   for (const auto& content : list.GetAllContent())
     if (content->IsActiveSelf() && content->ObjectData())
-      cards.emplace_back(content->GetTransform().LocalPosition().x, content->ObjectData()->master_code);
+      cards.emplace_back(content->GetTransform().LocalPosition().x, content->ObjectData()->Master().Code());
   std::sort(cards.begin(), cards.end());
   std::vector<std::string> codes;
   for (const auto& [x, code] : cards) codes.push_back(code);
@@ -314,21 +319,19 @@ class CampShopMenuTest : public EngineTest {
 TEST_F(CampShopMenuTest, ListsWhatIsOnSaleAndCoversWhatCannotBeBought) {
   // The list's clock stands at 0 here.
   auto open = Record("open", 1, 0, 0);
-  auto endless = Record("endless", 2, 0, 0);
-  endless->salesEndAt = 0;
-  auto future = Record("future", 3, 0, 0);
-  future->salesStartAt = 10;
-  auto over = Record("over", 4, 0, 0);
-  over->salesStartAt = -100;
-  over->salesEndAt = -5;
-  auto soldOut = Record("sold_out", 5, 0, 0);
+  auto endless = Record("endless", 2, [](RoomObjectMasterVO& row) { row.sales_end_at = 0; });
+  auto future = Record("future", 3, [](RoomObjectMasterVO& row) { row.sales_start_at = 10; });
+  auto over = Record("over", 4, [](RoomObjectMasterVO& row) {
+    row.sales_start_at = -100;
+    row.sales_end_at = -5;
+  });
+  auto soldOut = Record("sold_out", 5, [](RoomObjectMasterVO& row) { row.is_lock = true; });
   soldOut->roomObjectPurchaseQuantity = 10;
-  soldOut->isLock = true;
-  auto locked = Record("locked", 6, 0, 0);
-  locked->isLock = true;
-  locked->unlockDescription = "At rank 20";
-  auto dear = Record("dear", 7, 0, 0);
-  dear->purchaseGoldValue = 500;
+  auto locked = Record("locked", 6, [](RoomObjectMasterVO& row) {
+    row.is_lock = true;
+    row.unlock_description = "At rank 20";
+  });
+  auto dear = Record("dear", 7, [](RoomObjectMasterVO& row) { row.buy_gold_price = 500; });
   for (const auto& data : {open, endless, future, over, soldOut, locked, dear}) data->isRecommend = true;
   m_list->ContentSetup({open, endless, future, over, soldOut, locked, dear});
 
@@ -358,7 +361,7 @@ TEST_F(CampShopMenuTest, ScrollingForthAndBackShowsEveryRecordOnceWithSeventeenC
       if (!content->ObjectData()) continue;
       EXPECT_EQ(content->ObjectData()->contentLinkIndex, content->ContentIndex())
           << "a card shows the record of its place";
-      seen.insert(content->ObjectData()->master_code);
+      seen.insert(content->ObjectData()->Master().Code());
     }
   };
   const float end = -(40 * 234.f);
@@ -394,16 +397,14 @@ TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenT
     return m_root->FindDeep("PurchaseCheck")->FindDeep("After")->GetComponent<Text>()->GetText();
   };
 
-  auto desk = Record("desk", 1, 0, 0);
-  desk->purchaseGoldValue = 500;
+  auto desk = Record("desk", 1, [](RoomObjectMasterVO& row) { row.buy_gold_price = 500; });
   check.Initialize(nullptr, desk, nullptr);
   check.Setup(true, 120, 0, nullptr);
   EXPECT_THAT(shown(), ElementsAre("Gold", "GoldMore"));
   EXPECT_EQ(after(), LocalizationManager::GetText("camp_shop_purchase_check/fund_error"));
   EXPECT_TRUE(check.IsBuyAndSet());
 
-  auto lamp = Record("lamp", 2, 0, 0);
-  lamp->purchaseJewelValue = 30;
+  auto lamp = Record("lamp", 2, [](RoomObjectMasterVO& row) { row.buy_pulse_gem_price = 30; });
   check.Initialize(nullptr, lamp, nullptr);
   check.Setup(false, 0, 10, nullptr);
   EXPECT_THAT(shown(), ElementsAre("GemShort"));
@@ -417,11 +418,9 @@ TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenT
 class CampObjectSellPopupTest : public EngineTest {
  protected:
   CampObjectSellPopupTest() {
-    auto vase = std::make_shared<CampObjectData>();
-    vase->name = "Vase";
+    auto vase = RecordOf({.name = "Vase", .sell_price = 25});
     vase->roomObjectQuantity = 4;
     vase->roomObjectUseQuantity = 1;
-    vase->sellingGoldValue = 25;
     m_group->SetSellObjectData(vase);
     m_check->Setup(1000, {});
   }

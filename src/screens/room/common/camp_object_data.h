@@ -11,36 +11,12 @@ namespace tunora {
 class CampBaseObjectDataDTO;
 class CampPossessionObjectDTO;
 
-/// One kind of room object as the player sees it: the master's fields and what the player has of it. The lists, menus
+/// One kind of room object as the player sees it: its master and what the player has of it. The lists, menus
 /// and placed objects share one record, so a change through one is seen by all. It is
 /// `CampObjectManager::CampObjectData`.
 struct CampObjectData {
-  std::string master_code;
-  int sortID = 0;
-  std::string name;
-  /// The object's pack and template.
-  std::string fileName;
   /// Loaded by the lists.
   Shared<engine::Texture> iconTexture;
-  std::string description;
-  std::string unlockDescription;
-  RoomObjectType objectType = RoomObjectType::ROOM_OBJECT;
-  /// 1 stands on the floor; anything else hangs on a wall.
-  int targetType = 0;
-  Vec2 size{};
-  std::string leftActionCellCode;
-  std::string rightActionCellCode;
-  int objectCategory1 = 0;
-  int objectCategory2 = 0;
-  int purchaseGoldValue = 0;
-  int purchaseJewelValue = 0;
-  int sellingGoldValue = 0;
-  std::string workCategory;
-  bool isLock = false;
-  bool isNewItem = false;
-  bool isLimitedItem = false;
-  int64_t salesStartAt = 0;
-  int64_t salesEndAt = 0;
   /// A floor or wallpaper that the room shows.
   bool isUseAlert = false;
   /// The player's; -1 until the server gives one.
@@ -50,26 +26,21 @@ struct CampObjectData {
   int roomObjectQuantity = 0;
   /// In the room on show.
   int roomObjectUseQuantity = 0;
-  int roomObjectLimitQuantity = 0;
   int roomObjectPurchaseQuantity = 0;
   int roomObjectLastGainAt = -1;
   bool isRecommend = false;
-  int roomObjectRecommendIndex = 0;
   bool isFavorite = false;
-  // Unix seconds.
-  int64_t limitedStartAt = 0;
-  int64_t limitedEndAt = 0;
   /// Has a limited effect that has not yet run out.
   bool isLimitedEffectObject = false;
   /// The limited effect works now.
   bool isLimitedEffectActive = false;
   /// Of the list row that shows it.
   int contentLinkIndex = -1;
-  std::vector<Shared<RoomObjectGrowthMasterDTO>> roomObjectGrowthMasters;
-  std::vector<Shared<RoomPopItemLevelMasterDTO>> roomPopItemLevelMasters;
 
+  /// What the kind of object is: its name, pack and template, size, prices, categories, sales and effect periods,
+  /// levels and action cells. Every record has one once it is set up.
+  const RoomObjectMasterDTO& Master() const { return *m_master; }
   const Shared<RoomObjectMasterDTO>& RoomObjectMasterDto() const { return m_master; }
-  void SetRoomObjectMasterDto(Shared<RoomObjectMasterDTO> master) { m_master = std::move(master); }
 
   /// Fills the record from the master with nothing owned, at level 1.
   void SetupCampObjectData(const Shared<RoomObjectMasterDTO>& master);
@@ -80,13 +51,16 @@ struct CampObjectData {
   /// The same, with the count in use in that room. A floor's or wallpaper's use is the room world's own count.
   void SetObjectState(const CampPossessionObjectDTO& dto, int roomIndex);
 
-  bool IsLevelUpObject() const { return !roomObjectGrowthMasters.empty(); }
-  bool IsActionObject() const { return !leftActionCellCode.empty() || !rightActionCellCode.empty(); }
+  bool IsLevelUpObject() const { return !m_master->RoomObjectGrowthMasters().empty(); }
+  bool IsActionObject() const {
+    return !m_master->LeftActionCellCode().empty() || !m_master->RightActionCellCode().empty();
+  }
   /// A limited look with a text of its own is on.
   bool IsSpecialObject() const;
   std::string IconTextureName() const;
   bool IsWallOrFloor() const {
-    return objectType == RoomObjectType::ROOM_WALL || objectType == RoomObjectType::ROOM_FLOOR;
+    return m_master->object_type() == RoomObjectType::ROOM_WALL ||
+           m_master->object_type() == RoomObjectType::ROOM_FLOOR;
   }
 
   /// Recomputes the grade from the level.

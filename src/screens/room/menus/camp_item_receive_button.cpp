@@ -57,9 +57,10 @@ void CampItemReceiveButton::Setup(Shared<CampDTO> camp, int roomIndex,
     total += record->ReceivePopItemQuantity;
     if (record->RoomObjectMasterCode.empty()) continue;
     const Shared<CampObjectData> data = recordOf(record->RoomObjectMasterCode);
-    if (!data || data->roomPopItemLevelMasters.empty()) continue;
-    const int level = std::clamp(data->roomObjectLevel, 1, static_cast<int>(data->roomPopItemLevelMasters.size()));
-    const Shared<RoomPopItemLevelMasterDTO>& pop = data->roomPopItemLevelMasters[level - 1];
+    if (!data || data->Master().RoomPopItemLevelMasters().empty()) continue;
+    const int level =
+        std::clamp(data->roomObjectLevel, 1, static_cast<int>(data->Master().RoomPopItemLevelMasters().size()));
+    const Shared<RoomPopItemLevelMasterDTO>& pop = data->Master().RoomPopItemLevelMasters()[level - 1];
     if (!pop) continue;
     full += pop->KeepNum();
     if (record->RoomIndex != roomIndex) AddTimerDictionary(std::to_string(data->roomObjectID), *record, *pop);

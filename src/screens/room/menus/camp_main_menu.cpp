@@ -481,7 +481,7 @@ void CampMainMenu::SwitchReceipttPopup() {
   }
   if (!m_ReceiptPopup || !m_objects) return;
   const auto object = m_objects.current();
-  m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
+  m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->Master().Name() : "");
   m_Popups.Open(CampPopup::Receipt);
 }
 

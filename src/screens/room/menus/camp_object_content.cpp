@@ -26,8 +26,8 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
   if (!data) return;
   m_ObjectData = data;
   const CampObjectData& r = *data;
-  Owner().SetName("room_cntent_" + r.fileName);
-  m_ObjectName->SetText(r.name);
+  Owner().SetName("room_cntent_" + r.Master().file_name());
+  m_ObjectName->SetText(r.Master().Name());
   if (m_ActionIcon) m_ActionIcon->SetActive(r.IsActionObject());
 
   const Shared<RoomObjectMasterDTO>& master = r.RoomObjectMasterDto();
@@ -50,26 +50,27 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
   }
   if (m_ShopContent) {
     m_ObjectNum->SetText(std::to_string(r.roomObjectPurchaseQuantity));
-    if (m_ObjectMaxNum) m_ObjectMaxNum->SetText(std::to_string(r.roomObjectLimitQuantity));
-    if (m_LimitedIcon) m_LimitedIcon->SetActive(r.isLimitedItem);
-    if (m_NewIcon) m_NewIcon->SetActive(!r.isLimitedItem && r.isNewItem);
+    if (m_ObjectMaxNum) m_ObjectMaxNum->SetText(std::to_string(r.Master().limit_quantity()));
+    if (m_LimitedIcon) m_LimitedIcon->SetActive(r.Master().is_limited_item());
+    if (m_NewIcon) m_NewIcon->SetActive(!r.Master().is_limited_item() && r.Master().is_new_item());
     if (m_BuyButton) m_BuyButton->SetActive(true);
     if (m_SetButton) m_SetButton->SetActive(false);
     if (m_FavoriteOn) m_FavoriteOn->SetActive(r.isFavorite);
-    const bool isGold = r.purchaseGoldValue >= 1;
+    const bool isGold = r.Master().buy_gold_price() >= 1;
     if (m_CurrencyIcons.size() >= 2) {
       m_CurrencyIcons[0]->SetActive(isGold);
       m_CurrencyIcons[1]->SetActive(!isGold);
     }
     if (m_ObjectValue)
-      m_ObjectValue->SetText(CampMainMenu::GetValueText(isGold ? r.purchaseGoldValue : r.purchaseJewelValue));
+      m_ObjectValue->SetText(
+          CampMainMenu::GetValueText(isGold ? r.Master().buy_gold_price() : r.Master().buy_pulse_gem_price()));
     const int gold = m_menu.gold ? m_menu.gold() : 0;
-    if (r.roomObjectPurchaseQuantity >= r.roomObjectLimitQuantity) {
+    if (r.roomObjectPurchaseQuantity >= r.Master().limit_quantity()) {
       ShowCover(static_cast<int>(m_DisableCovers.size()) > DISABLE_LIMIT ? DISABLE_LIMIT : -1);
-    } else if (r.isLock) {
+    } else if (r.Master().is_lock()) {
       ShowCover(DISABLE_CONSTRAINT);
-      if (m_ConstraintText) m_ConstraintText->SetText(r.unlockDescription);
-    } else if (isGold && r.purchaseGoldValue > gold) {
+      if (m_ConstraintText) m_ConstraintText->SetText(r.Master().unlock_description());
+    } else if (isGold && r.Master().buy_gold_price() > gold) {
       ShowCover(DISABLE_GOLD_SHORTAGE);
     } else {
       ShowCover(-1);
@@ -77,7 +78,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
   } else {
     m_Quantiry = r.roomObjectQuantity - r.roomObjectUseQuantity;
     ShowCover(m_Quantiry < 1 ? 0 : -1);
-    const bool isFacility = r.objectCategory1 == 4;
+    const bool isFacility = r.Master().category_1() == 4;
     if (m_ObjectNumBox) m_ObjectNumBox->SetActive(!isFacility);
     m_ObjectNum->SetText(std::to_string(m_Quantiry));
     if (m_AlartText) m_AlartText->SetActive(r.isUseAlert);
@@ -92,7 +93,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
   }
 
   m_Picture->Unload();
-  const std::string key = std::to_string(r.objectCategory1 * 100 + r.objectCategory2);
+  const std::string key = std::to_string(r.Master().category_1() * 100 + r.Master().category_2());
   if (m_menu.iconsLoaded && m_menu.iconsLoaded(key)) CheckIconLoad();
 }
 

@@ -51,19 +51,19 @@ void CampObjectInfo::SetObjectData(bool isShop, const Shared<CampObjectData>& da
   if (m_EffectIcon) m_EffectIcon->SetActive(effect);
   if (m_ActionIcon) m_ActionIcon->SetActive(r.IsActionObject());
   if (m_SpecialIcon) m_SpecialIcon->SetActive(r.IsSpecialObject() && !effect);
-  SetObjectName(r.name);
-  SetSizeInfo(r.targetType, r.size.x, r.size.y);
+  SetObjectName(r.Master().Name());
+  SetSizeInfo(r.Master().target_type(), r.Master().size().x, r.Master().size().y);
   if (r.isLimitedEffectActive) SetEffect(r.GetObjectEffectDesctription(r.roomObjectLevel));
   const auto& master = r.RoomObjectMasterDto();
   if (const auto term = master ? master->CurrentRoomObjectTermMaster() : nullptr)
     SetEffect(term->Description().empty() ? "---" : term->Description());
   if (isShop) {
-    SetValue(true, r.purchaseGoldValue, r.purchaseJewelValue);
+    SetValue(true, r.Master().buy_gold_price(), r.Master().buy_pulse_gem_price());
   } else {
-    SetValue(false, r.sellingGoldValue, 0);
+    SetValue(false, r.Master().sell_price(), 0);
   }
-  m_OwnNumberBox->SetActive(r.objectCategory1 != CATEGORY_FACILITY);
-  if (r.objectCategory1 != CATEGORY_FACILITY) SetOwnNumber(r.roomObjectQuantity);
+  m_OwnNumberBox->SetActive(r.Master().category_1() != CATEGORY_FACILITY);
+  if (r.Master().category_1() != CATEGORY_FACILITY) SetOwnNumber(r.roomObjectQuantity);
   SetIconTexture(std::move(onReady));
   m_SetTry->SetActive(isShop);
 }

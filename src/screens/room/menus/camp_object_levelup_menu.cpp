@@ -62,7 +62,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page, const Funds& funds) {
   if (!data) return;
-  const auto& growth = data->roomObjectGrowthMasters;
+  const auto& growth = data->Master().RoomObjectGrowthMasters();
   const int level = data->roomObjectLevel;
   if (level < 1 || level >= static_cast<int>(growth.size())) return;
   const RoomObjectGrowthMasterDTO& now = *growth[static_cast<size_t>(level - 1)];
@@ -70,7 +70,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
   const int gold = funds.gold;
   switch (page) {
     case 0: {
-      m_CheckTitle->SetText(GetText("camp_object_levelup_menu/title", data->name));
+      m_CheckTitle->SetText(GetText("camp_object_levelup_menu/title", data->Master().Name()));
       SetIcon(data);
       m_Constraint->SetText(GetText("camp_object_levelup_menu/constraint", next.RequiredUserRank()));
       m_Value->SetText(CampMainMenu::GetValueText(next.RequiredGold()));
@@ -93,7 +93,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
       break;
     }
     case 1: {
-      m_AbortTitle->SetText(GetText("camp_object_levelup_menu/abort_title", data->name));
+      m_AbortTitle->SetText(GetText("camp_object_levelup_menu/abort_title", data->Master().Name()));
       const int refund = next.RequiredGold() / 2;
       m_ReturnGold->SetText(CampMainMenu::GetValueText(refund));
       m_GoldBeforeAbort->SetText(CampMainMenu::GetValueText(gold));

@@ -91,7 +91,7 @@ void CampObjectListBase::CreateContents(const Records& records, int firstIndex) 
     if (index >= CONTENTS_BOX_NUM) break;
     const Ref<CampObjectContent> content = Clone(m_ObjectContent, m_ContentParent);
     content->SetActive(true);
-    content->Owner().SetName(data->master_code);
+    content->Owner().SetName(data->Master().Code());
     content->SetContentIndex(index++);
     data->UpdateEffectState();
     content->SetMenu(m_menu.cards);
@@ -139,7 +139,7 @@ void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {
 
 Task CampObjectListBase::ToggleFavorite(Ref<CampObjectContent> content, Shared<CampObjectData> data) {
   const bool favorite = !data->isFavorite;
-  if (!co_await m_setFavorite(data->master_code, favorite)) co_return;
+  if (!co_await m_setFavorite(data->Master().Code(), favorite)) co_return;
   data->isFavorite = favorite;
   if (content) content->UpdateObjectContent(data);
   if (!favorite && m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
@@ -158,7 +158,9 @@ CampObjectListBase::Records CampObjectListBase::GetCategoryObject(int mainCatego
   Records found;
   for (const auto& data : m_ObjectDataList) {
     if (m_IsShop) {
-      if (data->salesStartAt > now || (data->salesEndAt != 0 && now > data->salesEndAt)) continue;
+      if (data->Master().SalesStartAt() > now ||
+          (data->Master().SalesEndAt() != 0 && now > data->Master().SalesEndAt()))
+        continue;
     } else if (data->roomObjectQuantity <= 0) {
       continue;
     }
@@ -168,7 +170,8 @@ CampObjectListBase::Records CampObjectListBase::GetCategoryObject(int mainCatego
       case MAIN_CATEGORY_FAVORITE: take = data->isFavorite; break;
       case MAIN_CATEGORY_ACQUISITION: take = true; break;
       default:
-        take = data->objectCategory1 == mainCategory && (subCategory < 0 || data->objectCategory2 == subCategory);
+        take = data->Master().category_1() == mainCategory &&
+               (subCategory < 0 || data->Master().category_2() == subCategory);
         break;
     }
     if (take) found.push_back(data);
@@ -187,7 +190,9 @@ void CampObjectListBase::Refill(int mainCategory, int subCategory) {
 }
 
 void CampObjectListBase::ContentsAdjust(Records& records, ContentSortType sortType) {
-  const auto bySort = [](const auto& a, const auto& b) { return a->sortID > b->sortID; };
+  const auto bySort = [](const auto& a, const auto& b) {
+    return a->Master().order_index() > b->Master().order_index();
+  };
   switch (sortType) {
     case ContentSortType::CONTENTS_SORT_NONE: std::stable_sort(records.begin(), records.end(), bySort); break;
     case ContentSortType::CONTENTS_SORT_ACQUISITION:
@@ -199,8 +204,8 @@ void CampObjectListBase::ContentsAdjust(Records& records, ContentSortType sortTy
       break;
     case ContentSortType::CONTENTS_SORT_RECOMEND_ID:
       std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
-        if (a->roomObjectRecommendIndex != b->roomObjectRecommendIndex)
-          return a->roomObjectRecommendIndex > b->roomObjectRecommendIndex;
+        if (a->Master().RecommendedIndex() != b->Master().RecommendedIndex())
+          return a->Master().RecommendedIndex() > b->Master().RecommendedIndex();
         return bySort(a, b);
       });
       break;
@@ -329,7 +334,7 @@ void CampObjectListBase::UpdateContent(const Shared<CampObjectData>& data) {
   if (!data) return;
   for (const auto& content : GetAllContent()) {
     const auto& bound = content->ObjectData();
-    if (bound && bound->contentLinkIndex == data->contentLinkIndex && bound->master_code == data->master_code) {
+    if (bound && bound->contentLinkIndex == data->contentLinkIndex && bound->Master().Code() == data->Master().Code()) {
       content->UpdateObjectContent(data);
       return;
     }
@@ -344,7 +349,7 @@ void CampObjectListBase::RefreshContent() {
 void CampObjectListBase::UpdateContentData(const Shared<CampObjectData>& data) {
   if (!data) return;
   for (const auto& own : m_ObjectDataList) {
-    if (own->master_code != data->master_code) continue;
+    if (own->Master().Code() != data->Master().Code()) continue;
     own->roomObjectID = data->roomObjectID;
     own->roomObjectLevel = data->roomObjectLevel;
     own->roomObjectGrade = data->roomObjectGrade;
@@ -359,13 +364,13 @@ void CampObjectListBase::UpdateContentData(const Shared<CampObjectData>& data) {
 Shared<CampObjectData> CampObjectListBase::GetContentData(const std::string& code) const {
   if (code.empty()) return nullptr;
   for (const auto& data : m_ObjectDataList)
-    if (data->master_code == code) return data;
+    if (data->Master().Code() == code) return data;
   return nullptr;
 }
 
 Ref<CampObjectContent> CampObjectListBase::GetContent(const std::string& code) const {
   for (const auto& content : GetAllContent())
-    if (content->ObjectData() && content->ObjectData()->master_code == code) return content;
+    if (content->ObjectData() && content->ObjectData()->Master().Code() == code) return content;
   return nullptr;
 }
 

@@ -41,10 +41,10 @@ void CampObjectSellCheckPopup::Setup(int goldBefore, Action<> onReady) {
   m_PossessionNum = data->roomObjectQuantity - data->roomObjectUseQuantity;
   if (m_onCount) m_onCount(1);
   m_BeforePossessionMoney = goldBefore;
-  m_GetMoney = data->sellingGoldValue;
-  m_ObjectName->SetText(data->name);
+  m_GetMoney = data->Master().sell_price();
+  m_ObjectName->SetText(data->Master().Name());
   m_PositionQuantity->SetText(std::to_string(m_PossessionNum));
-  m_PurchaseMoney->SetText(CampMainMenu::GetValueText(data->purchaseGoldValue));
+  m_PurchaseMoney->SetText(CampMainMenu::GetValueText(data->Master().buy_gold_price()));
   ShowCount();
   m_DisablePlus->SetActive(m_SellNum >= m_PossessionNum);
   m_DisableMinus->SetActive(m_SellNum < 2);
@@ -70,7 +70,7 @@ void CampObjectSellCheckPopup::Setup(int goldBefore, Action<> onReady) {
 
 void CampObjectSellCheckPopup::ShowCount() {
   if (m_onCount) m_onCount(m_SellNum);
-  m_GetMoney = (m_data ? m_data->sellingGoldValue : 0) * m_SellNum;
+  m_GetMoney = (m_data ? m_data->Master().sell_price() : 0) * m_SellNum;
   m_SellQuantity->SetText(std::to_string(m_SellNum));
   m_GetSellMoney->SetText(CampMainMenu::GetValueText(m_GetMoney));
   m_BeforeMoney->SetText(CampMainMenu::GetValueText(m_BeforePossessionMoney));
@@ -118,7 +118,8 @@ void CampObjectSellPopup::OnCreate() {
   m_SellCheckPopup->Initialize(Bind(this, [this](int count) { m_CurrentCampObjectSellQuantity = count; }),
                                Bind(this, [this](int count) {
                                  m_CurrentCampObjectSellQuantity = count;
-                                 if (m_CurrentCampObjectData) m_SellResultPopup->Setup(m_CurrentCampObjectData->name);
+                                 if (m_CurrentCampObjectData)
+                                   m_SellResultPopup->Setup(m_CurrentCampObjectData->Master().Name());
                                  if (m_switchState) m_switchState(CampMenuType::CAMP_MENU_SELL_RESULT, -1);
                                }));
 }

@@ -17,13 +17,13 @@ void CampShop::RequestBuyCampObject(const Shared<CampObjectData>& data, int quan
 Task CampShop::BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType,
                              Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
   const auto bought = co_await GetProxy<CampProxy>().RequestBuyCampObject(
-      data->master_code, quantity, static_cast<CampProxy::BuyType>(buyType), m_room.login,
+      data->Master().Code(), quantity, static_cast<CampProxy::BuyType>(buyType), m_room.login,
       AfterLoading(this, {}, std::move(failure)));
   if (!bought) co_return;
   int gold = m_room.gold();
   int gems = m_room.gems();
-  if (buyType == static_cast<int>(CampProxy::BuyType::Gold)) gold -= data->purchaseGoldValue;
-  if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem)) gems -= data->purchaseJewelValue;
+  if (buyType == static_cast<int>(CampProxy::BuyType::Gold)) gold -= data->Master().buy_gold_price();
+  if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem)) gems -= data->Master().buy_pulse_gem_price();
   m_room.fundsChanged(gold, gems);
   if (success) success(*bought);
 }

@@ -44,13 +44,13 @@ void CampShopMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared
   if (texture && !data->iconTexture) data->iconTexture = texture;
   m_objects.add(data, Bind(this, [this, data](Ref<GameObject> node) {
                   if (!node) return;
-                  switch (data->objectType) {
+                  switch (data->Master().object_type()) {
                     case RoomObjectType::ROOM_BG: m_NowShopCommand = Command::COMMAND_SHOP_BG_STEP; break;
                     case RoomObjectType::ROOM_BASE: m_NowShopCommand = Command::COMMAND_SHOP_FOUNDATION_STEP; break;
                     case RoomObjectType::ROOM_WALL: m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_1; break;
                     case RoomObjectType::ROOM_FLOOR: m_NowShopCommand = Command::COMMAND_SHOP_FLOOR_STEP; break;
                     case RoomObjectType::ROOM_OBJECT:
-                      if (data->targetType != 1) {
+                      if (data->Master().target_type() != 1) {
                         m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_2;
                         break;
                       }
@@ -85,7 +85,7 @@ void CampShopMenu::AgreePurchase() {
 
 void CampShopMenu::TutorialPurchase() {
   if (!m_CurrentObjectData) return;
-  m_room.fundsChanged(m_room.gold() - m_CurrentObjectData->purchaseGoldValue, m_room.gems());
+  m_room.fundsChanged(m_room.gold() - m_CurrentObjectData->Master().buy_gold_price(), m_room.gems());
   m_menu.switchState(MenuType::CAMP_MENU_PURCHASE, -1);
   m_objects.lateSetup(true, false);
   m_menu.switchState(MenuType::CAMP_MENU_PURCHASE_RESULT, -1);
@@ -171,7 +171,7 @@ void CampShopMenu::ClosePurchaseResult() {
   m_menu.switchState(MenuType::CAMP_MENU_PURCHASE_RESULT, -1);
   m_menu.updateTotalCount();
   if (m_CurrentObjectData &&
-      m_CurrentObjectData->roomObjectPurchaseQuantity < m_CurrentObjectData->roomObjectLimitQuantity) {
+      m_CurrentObjectData->roomObjectPurchaseQuantity < m_CurrentObjectData->Master().limit_quantity()) {
     ButtonAction(m_CurrentObjectData, nullptr);
     m_objects.setState(State::STATE_MOVE);
     return;

@@ -34,20 +34,20 @@ void CampShopPurchaseCheck::Initialize(const Shared<CampObjectData>& data, const
 void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const Ref<CampFieldManager>& fieldManager) {
   if (!m_ObjectData) return;
   const CampObjectData& r = *m_ObjectData;
-  const bool isGold = r.purchaseGoldValue > 0;
+  const bool isGold = r.Master().buy_gold_price() > 0;
   std::string key =
       setPattern ? "camp_shop_purchase_check/information_pattern" : "camp_shop_purchase_check/information";
   if (isGold)
     key = setPattern ? "camp_shop_purchase_check/information_pattern_confirm"
                      : "camp_shop_purchase_check/information_confirm";
-  m_Infomation->SetText(GetText(key, r.name));
-  m_ObjectName->SetText(r.name);
+  m_Infomation->SetText(GetText(key, r.Master().Name()));
+  m_ObjectName->SetText(r.Master().Name());
 
   int price = 0;
   int funds = 0;
   if (!isGold) {
     m_Header->SetText(GetText("camp_shop_purchase_check/no_gold_header"));
-    price = r.purchaseJewelValue;
+    price = r.Master().buy_pulse_gem_price();
     funds = pulseGem;
     m_CirrencyIcons[0]->SetActive(false);
     m_CirrencyIcons[1]->SetActive(true);
@@ -57,7 +57,7 @@ void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const
     SetButtonActivate(false, funds >= price);
   } else {
     m_Header->SetText(GetText("camp_shop_purchase_check/gold_header"));
-    price = r.purchaseGoldValue;
+    price = r.Master().buy_gold_price();
     funds = gold;
     m_CirrencyIcons[0]->SetActive(true);
     m_CirrencyIcons[1]->SetActive(false);
@@ -80,10 +80,11 @@ void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const
   m_ObjectNum->SetText(CampMainMenu::GetValueText(r.roomObjectQuantity));
 
   const bool canContinue =
-      after > 0 && after - price >= 0 && r.roomObjectPurchaseQuantity + 1 < r.roomObjectLimitQuantity && fieldManager &&
-      fieldManager->CheckUsefulCellNum(static_cast<int>(r.size.x * r.size.y)) && !fieldManager->CheckMaxObjectNum(2);
+      after > 0 && after - price >= 0 && r.roomObjectPurchaseQuantity + 1 < r.Master().limit_quantity() &&
+      fieldManager && fieldManager->CheckUsefulCellNum(static_cast<int>(r.Master().size().x * r.Master().size().y)) &&
+      !fieldManager->CheckMaxObjectNum(2);
   for (const auto& mask : m_AgreePurchaseContinueMasks) mask->SetActive(!canContinue);
-  m_PurchaseResult->Setup(setPattern, r.name, r.roomObjectQuantity + 1, isGold, after, m_IconObject);
+  m_PurchaseResult->Setup(setPattern, r.Master().Name(), r.roomObjectQuantity + 1, isGold, after, m_IconObject);
 }
 
 void CampShopPurchaseCheck::SetButtonActivate(bool isGold, bool canBuy) {

@@ -25,13 +25,13 @@ void CampWarehouseMenu::ButtonAction(const Shared<CampObjectData>& data, const S
                   if (!node) return;
                   using Command = CampObjectControlMenu::CommandID;
                   int layout = -1;
-                  switch (data->objectType) {
+                  switch (data->Master().object_type()) {
                     case RoomObjectType::ROOM_BG: layout = Command::COMMAND_BG_CHANGE_STEP_1; break;
                     case RoomObjectType::ROOM_BASE: layout = Command::COMMAND_FOUNDATION_CHANGE_STEP_1; break;
                     case RoomObjectType::ROOM_WALL: layout = Command::COMMAND_WALL_CHANGE_STEP_1; break;
                     case RoomObjectType::ROOM_FLOOR: layout = Command::COMMAND_FLOOR_CHANGE_STEP_1; break;
                     case RoomObjectType::ROOM_OBJECT:
-                      if (data->targetType != 1) {
+                      if (data->Master().target_type() != 1) {
                         layout = Command::COMMAND_WALL_OBJECT_STEP_2;
                       } else {
                         const auto object = node->GetComponent<CampObject>();

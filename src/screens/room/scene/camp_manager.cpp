@@ -1078,7 +1078,7 @@ Task CampManager::LoadCampData() {
     const Ref<CampObject> object = created ? created->GetComponent<CampObject>() : nullptr;
     if (!object) continue;
     object->Rotate(static_cast<CampObject::RotatePattern>(stored.rotate_state));
-    const bool onFloor = data->targetType == 1;
+    const bool onFloor = data->Master().target_type() == 1;
     bool set = false;
     if (onFloor) {
       m_CampObjectManager->MoveObject(stored.cell, false);
@@ -1166,7 +1166,7 @@ void CampManager::CreateAreas(const Shared<CampParamDTO>& param, Action<> func) 
 void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func) {
   const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.wall_master_code);
   if (!data) return func("");
-  m_CampObjectManager->CreateWall(area, data->fileName, Bind(this, [area, stored, func] {
+  m_CampObjectManager->CreateWall(area, data->Master().file_name(), Bind(this, [area, stored, func] {
                                     func(area->ConfirmNewWall(stored.wall_master_code, false));
                                   }));
 }

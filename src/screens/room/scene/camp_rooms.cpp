@@ -53,7 +53,7 @@ Task CampRooms::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Ac
   m_room.thumbnails->Keep(to, picture);
   if (moveSetupObjects) {
     for (const Ref<CampObject>& object : m_room.objects->GetAllCampObject(true)) {
-      const std::string& code = object->ObjectData()->master_code;
+      const std::string& code = object->ObjectData()->Master().Code();
       if (const auto setup = m_room.camp->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
       if (const auto owned = m_room.camp->GetCampPossessionObjectDTO(code)) {
         owned->SetRoomObjectUseQuantity(from, 0);

@@ -73,7 +73,7 @@ void CampTutorial::CollectTargets() {
     // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
     targets["BuyObject"] = nullptr;
     for (const auto& card : shop->GetComponentsInChildren<CampObjectContent>(Search::ActiveOnly)) {
-      if (card->ObjectData() && card->ObjectData()->master_code == TUTORIAL_OBJECT && card->GetBuyButton())
+      if (card->ObjectData() && card->ObjectData()->Master().Code() == TUTORIAL_OBJECT && card->GetBuyButton())
         targets["BuyObject"] = &card->GetBuyButton()->Owner();
     }
     const Ref<CampShopPurchaseCheck> check = shop->CampShopPurchaseCheck();

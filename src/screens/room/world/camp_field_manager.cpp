@@ -269,7 +269,7 @@ void CampFieldManager::SaveCampData(const Shared<CampDTO>& record, int room_inde
     for (const Ref<CampObject>& object : m_objects.all(false)) {
       const Vec2 cell = object->ReferenceCellID();
       // Levels come with the objects' growth parts; an object without one stores 0.
-      layout.objects.push_back({object->ObjectData()->master_code, Vec2(std::trunc(cell.x), std::trunc(cell.y)),
+      layout.objects.push_back({object->ObjectData()->Master().Code(), Vec2(std::trunc(cell.x), std::trunc(cell.y)),
                                 object->RotateStateID(), 0});
     }
   }

@@ -283,8 +283,8 @@ void CampObject::SetZPosition(const std::vector<int>& weightMap) {
 }
 
 std::string CampObject::GetStatusUpMasterCode() const {
-  if (!m_ObjectData || m_ObjectData->workCategory.empty()) return "";
-  return fmt::format("{}_{}", m_ObjectData->workCategory, m_ObjectData->roomObjectLevel);
+  if (!m_ObjectData || m_ObjectData->Master().work_category().empty()) return "";
+  return fmt::format("{}_{}", m_ObjectData->Master().work_category(), m_ObjectData->roomObjectLevel);
 }
 
 void CampObject::CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom) {

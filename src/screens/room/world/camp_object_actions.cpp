@@ -45,7 +45,7 @@ void CampObjectActions::CreateActionCells(const Ref<CampObject>& obj) {
   if (!data || !m_masters) return;
   MasterProxy& masters = *m_masters;
   for (const auto& [code, reverse] :
-       {std::pair{data->leftActionCellCode, false}, std::pair{data->rightActionCellCode, true}}) {
+       {std::pair{data->Master().LeftActionCellCode(), false}, std::pair{data->Master().RightActionCellCode(), true}}) {
     if (code.empty()) continue;
     const auto rows = masters.FindMasters<RoomActionCellMasterDTO>("action_cell_code",
                                                                    fmt::format("AC_{}_{}", code, reverse ? "R" : "L"));

@@ -81,7 +81,7 @@ void CampObjectControlMenu::AdjustRectSize(int n) {
 
 void CampObjectControlMenu::SetObjectData(const Shared<CampObjectData>& data) {
   if (!data) return;
-  const std::string& name = data->name;
+  const std::string name = data->Master().Name();
   m_ObjectName->SetActive(!name.empty());
   m_ObjectName->SetText(name);
   const std::string effect = data->GetObjectEffectDesctriptionOnControlMenu(data->roomObjectLevel);

@@ -56,7 +56,7 @@ int CampObjectGrowthBase::GetObjectGrade(int level) const {
 
 int CampObjectGrowthBase::NextBuildSec() const {
   if (!m_ObjectData) return 0;
-  const auto& growth = m_ObjectData->roomObjectGrowthMasters;
+  const auto& growth = m_ObjectData->Master().RoomObjectGrowthMasters();
   return m_ObjectLevel >= 0 && m_ObjectLevel < std::ssize(growth) && growth[m_ObjectLevel]
              ? growth[m_ObjectLevel]->BuildSec()
              : 0;
@@ -68,7 +68,7 @@ void CampObjectGrowthBase::Initialize(Parent object, Action<Ref<CampObjectLevelu
   if (m_ObjectData) {
     m_ObjectLevel = m_ObjectData->roomObjectLevel;
     m_ObjectData->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
-    m_ObjectMaxLevel = static_cast<int>(m_ObjectData->roomObjectGrowthMasters.size());
+    m_ObjectMaxLevel = static_cast<int>(m_ObjectData->Master().RoomObjectGrowthMasters().size());
   }
   ChangeImage(-1);
   ChangeCollider(-1);
@@ -152,7 +152,7 @@ void CampObjectGrowthBase::StoreLevel() {
   }
   if (m_object.camp && m_ObjectData) {
     const auto& owned = m_object.camp->PossessionObjectDictionary;
-    if (const auto found = owned.find(m_ObjectData->master_code); found != owned.end() && found->second)
+    if (const auto found = owned.find(m_ObjectData->Master().Code()); found != owned.end() && found->second)
       found->second->UpdateLevel(m_ObjectLevel);
   }
 }
@@ -160,7 +160,7 @@ void CampObjectGrowthBase::StoreLevel() {
 void CampObjectGrowthBase::SetSetupLevelupStatus(int status) {
   if (!m_object.camp || !m_ObjectData) return;
   const auto& setups = m_object.camp->SetupObjectDictionary;
-  if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
+  if (const auto found = setups.find(m_ObjectData->Master().Code()); found != setups.end() && found->second)
     found->second->LevelupStatus = status;
 }
 

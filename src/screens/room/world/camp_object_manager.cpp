@@ -258,7 +258,7 @@ Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const s
 }
 
 Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData) {
-  return LoadObjectData(binder, objectData.fileName, objectData.fileName);
+  return LoadObjectData(binder, objectData.Master().file_name(), objectData.Master().file_name());
 }
 
 Ref<CampObject> CampObjectManager::LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
@@ -301,7 +301,7 @@ void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& pack
     const Shared<CampObjectData> data = GetCampObjectData("room_" + pack);
     const Shared<IAssetsBinder> binder = GetAssetsBinder(pack);
     // Floors, wallpapers and backgrounds are large, drawn behind the furniture, and stay as they are.
-    if (!data || data->objectType != RoomObjectType::ROOM_OBJECT || !binder) continue;
+    if (!data || data->Master().object_type() != RoomObjectType::ROOM_OBJECT || !binder) continue;
     const auto prefab = binder->LoadAsset<Prefab>(fmt::format("{}{}/{}.prefab", ObjectAssetBundlePath, pack, pack));
     if (!prefab) continue;
     templates.push_back(prefab);
@@ -319,9 +319,9 @@ void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& pack
 
 void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
   // One thing of a kind in hand at a time.
-  const bool inHand = (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_hand->object) ||
-                      (objectData->objectType == RoomObjectType::ROOM_FLOOR && m_hand->floor) ||
-                      (objectData->objectType == RoomObjectType::ROOM_WALL && m_hand->wall);
+  const bool inHand = (objectData->Master().object_type() == RoomObjectType::ROOM_OBJECT && m_hand->object) ||
+                      (objectData->Master().object_type() == RoomObjectType::ROOM_FLOOR && m_hand->floor) ||
+                      (objectData->Master().object_type() == RoomObjectType::ROOM_WALL && m_hand->wall);
   if (inHand) {
     if (callback) callback(nullptr);
     return;
@@ -331,11 +331,11 @@ void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Acti
     if (callback) callback(std::move(node));
     loaded();
   };
-  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(objectData->fileName)) {
+  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(objectData->Master().file_name())) {
     LoadObject(binder, objectData, done);
     return;
   }
-  LoadAssetBundle(objectData->fileName, Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) {
+  LoadAssetBundle(objectData->Master().file_name(), Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) {
                     LoadObject(binder, objectData, done);
                   }));
 }
@@ -346,17 +346,17 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
     if (callback) callback(std::move(node));
   };
   if (!binder) return reply(nullptr);
-  switch (objectData->objectType) {
+  switch (objectData->Master().object_type()) {
     case RoomObjectType::ROOM_BG:
     case RoomObjectType::ROOM_BASE: {
       const Ref<GameObject> instance = LoadObjectData(*binder, *objectData);
       if (instance && m_FieldManager) {
-        if (objectData->objectType == RoomObjectType::ROOM_BG) {
-          m_FieldManager->SetNewFieldBGMasterCode(objectData->master_code);
+        if (objectData->Master().object_type() == RoomObjectType::ROOM_BG) {
+          m_FieldManager->SetNewFieldBGMasterCode(objectData->Master().Code());
           m_FieldManager->SetNewBG(instance);
           SetControlState(ControlState::STATE_BG_CHANGE);
         } else {
-          m_FieldManager->SetNewFieldFoundationMasterCode(objectData->master_code);
+          m_FieldManager->SetNewFieldFoundationMasterCode(objectData->Master().Code());
           m_FieldManager->SetNewFoundation(instance);
           SetControlState(ControlState::STATE_FOUNDATION_CHANGE);
         }
@@ -364,9 +364,9 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       return reply(instance);
     }
     case RoomObjectType::ROOM_OBJECT: {
-      const Ref<CampObject> object = LoadCampObject(binder, objectData->fileName);
+      const Ref<CampObject> object = LoadCampObject(binder, objectData->Master().file_name());
       if (!object) return reply(nullptr);
-      if (objectData->targetType == 1) {
+      if (objectData->Master().target_type() == 1) {
         SetupCampObject(object, objectData);
       } else if (m_IsInitSetup || m_IsViewer || !m_CameraManager) {
         SetupCampWallObject(object, objectData);
@@ -445,11 +445,11 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetInField(true);
   obj->SetCampFieldManager(m_FieldManager);
   if (m_ObjectFolder) obj->Owner().SetParent(m_ObjectFolder);
-  obj->SetObjectDefaultOccupancySize(data->size);
-  obj->SetObjectOccupancySize(data->size);
+  obj->SetObjectDefaultOccupancySize(data->Master().size());
+  obj->SetObjectOccupancySize(data->Master().size());
   m_actions.CreateActionCells(obj);
   obj->SetObjectID(m_records.IssueObjectID());
-  if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData(m_room.camp);
+  if (!data->Master().RoomObjectGrowthMasters().empty()) obj->SetGrowthData(m_room.camp);
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_ObjectAtlas);
     countDown->SetUp();
@@ -463,14 +463,14 @@ void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared
   Vec2 cell =
       m_CameraManager ? Clamped(CampFieldManager::CalcCellID(m_CameraManager->GetCameraCenterPos())) : Vec2(0, 0);
   // A new piece comes in on free cells, never inside another.
-  if (!m_IsInitSetup) cell = m_FieldManager->NearestFreeCell(cell, data->size);
+  if (!m_IsInitSetup) cell = m_FieldManager->NearestFreeCell(cell, data->Master().size());
   obj->ParentArea = m_FieldManager->GetArea(cell);
   obj->MovePosition(cell, true);
   m_hand->beforeCell = {-1, -1};
   m_hand->beforeRotateState = obj->RotateStateID();
   if (m_IsInitSetup) return;
   m_SizeMarker->CreateSizeObject();
-  const Vec2 size = data->size;
+  const Vec2 size = data->Master().size();
   const bool taken =
       m_FieldManager->CheckOccupancyCell(obj->ReferenceCellID().x, obj->ReferenceCellID().y, size.x, size.y);
   m_SizeMarker->SetCellsTaken(taken);
@@ -491,7 +491,7 @@ void CampObjectManager::SetBaseUI(bool shown) {
 void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
   SetupCommon(obj, data);
   if (!m_FieldManager) return;
-  const int width = static_cast<int>(data->size.x);
+  const int width = static_cast<int>(data->Master().size().x);
   Vec2 cell{GRID - width, GRID};
   if (const auto wall = m_FieldManager->GetWall(true, GRID - width)) {
     if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
@@ -790,7 +790,7 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   if (!buy && !irregular && collectId >= 0 && InRoom()) {
     const bool event = m_Work && m_Work->IsEventCollectObject(data->RoomObjectMasterDto());
     RequestRemoveCollectObject(
-        data->master_code, collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
+        data->Master().Code(), collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
           const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
           if (event && push && m_Work)
             m_room.notify(push->Code(), CampObjectWork::GetLongestReceiveTime(m_Work->GetEventCollectObject()));
@@ -833,7 +833,7 @@ Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     if (!object) continue;
     if (!(object->IsWallObject() ? wall : floor)) continue;
     const Shared<CampObjectData> data = object->ObjectData();
-    if (data && !data->workCategory.empty() && data->isLimitedEffectActive && !effect) continue;
+    if (data && !data->Master().work_category().empty() && data->isLimitedEffectActive && !effect) continue;
     if (!IsReceiptAllowed(object)) continue;
     UpdateActionCellOf(object, false);
     bool away = false;
@@ -873,8 +873,8 @@ void CampObjectManager::SetCellsInHand(bool occupied) {
 void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
   const Ref<CampFloorData>& preview = m_hand->floor;
   if (!preview || !preview->ObjectData() || !area) return;
-  const std::string code = preview->ObjectData()->master_code;
-  const std::string file = preview->ObjectData()->fileName;
+  const std::string code = preview->ObjectData()->Master().Code();
+  const std::string file = preview->ObjectData()->Master().file_name();
   const auto create = [area, code, file](const Shared<IAssetsBinder>& binder) {
     if (!binder || !area) return;
     if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(code, area->SizeType())))

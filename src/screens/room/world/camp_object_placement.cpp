@@ -372,7 +372,7 @@ void CampObjectPlacement::StepFloorObjectSet() {
   }
   if (hand.floor) {
     if (hand.fromShop) return PurchaseCheck(0);
-    if (const Shared<CampObjectData> data = hand.floor->ObjectData()) m_objects.confirmFloor(data->master_code);
+    if (const Shared<CampObjectData> data = hand.floor->ObjectData()) m_objects.confirmFloor(data->Master().Code());
     EndPictureChange(true);
     return;
   }
@@ -388,7 +388,7 @@ void CampObjectPlacement::StepFloorObjectSet() {
         m_ControlState = State::STATE_PURCHASE_CHECK;
         return;
       }
-      if (hand.wall && hand.wall->ObjectData()) m_objects.confirmWall(hand.wall->ObjectData()->master_code);
+      if (hand.wall && hand.wall->ObjectData()) m_objects.confirmWall(hand.wall->ObjectData()->Master().Code());
       EndPictureChange(false);
     });
     const Field& field = m_parts.field;
@@ -445,7 +445,7 @@ void CampObjectPlacement::OpenWallChangeAlert() {
     });
   };
   const Ref<CampWallData>& wall = m_parts.hand->wall;
-  const std::string name = wall && wall->ObjectData() ? wall->ObjectData()->name : "";
+  const std::string name = wall && wall->ObjectData() ? wall->ObjectData()->Master().Name() : "";
   if (m_menu.askWallChange) m_menu.askWallChange(name, answer(true), answer(false));
   if (m_menu.switchState) SwitchMenu(Menu::CAMP_OBJECT_SET_ALART, -1);
   m_ControlState = State::STATE_NONE;
@@ -597,13 +597,13 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
     return;
   }
   if (hand.floor) {
-    if (const Shared<CampObjectData> data = hand.floor->ObjectData()) m_objects.confirmFloor(data->master_code);
+    if (const Shared<CampObjectData> data = hand.floor->ObjectData()) m_objects.confirmFloor(data->Master().Code());
     return;
   }
   if (!hand.wall) return;
   const Shared<CampObjectData> wall = hand.wall->ObjectData();
   m_WallChangeCallback_YES = Bind(this, [this, wall] {
-    if (wall) m_objects.confirmWall(wall->master_code);
+    if (wall) m_objects.confirmWall(wall->Master().Code());
   });
   if (isPurchase) {
     std::exchange(m_WallChangeCallback_YES, {})();
@@ -711,7 +711,7 @@ int CampObjectPlacement::SelectedCommandLayout(const Ref<CampObject>& object) co
   // Only one object levels up at a time, and it is finished in its own room.
   bool here = true;
   if (const Shared<CampDTO>& camp = m_room.camp) {
-    const auto entry = camp->LevelupSetupObjectDictionary.find(object->ObjectData()->master_code);
+    const auto entry = camp->LevelupSetupObjectDictionary.find(object->ObjectData()->Master().Code());
     here = entry == camp->LevelupSetupObjectDictionary.end() || !entry->second ||
            entry->second->RoomIndex == m_room.roomIndex;
   }

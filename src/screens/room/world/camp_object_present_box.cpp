@@ -56,7 +56,7 @@ void CampObjectPresentBox::Initialize(int level) {
   const auto object = GetComponent<CampObject>();
   const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
   if (!data) return;
-  m_ObjectMasterCode = data->master_code;
+  m_ObjectMasterCode = data->Master().Code();
   if (data->isLimitedEffectObject && !data->isLimitedEffectActive) {
     // Out of its period the object makes nothing.
     SetEnabled(false);
@@ -81,7 +81,7 @@ void CampObjectPresentBox::Initialize(int level) {
                           SetPopupActive(m_ReceiveWait);
                           if (m_ReceiveWait) popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
                         })));
-  m_PopMasters = data->roomPopItemLevelMasters;
+  m_PopMasters = data->Master().RoomPopItemLevelMasters();
   if (level >= 0 && level < std::ssize(m_PopMasters) && m_PopMasters[level]) {
     BaseReceivePopItemQuantity = m_PopMasters[level]->KeepNum();
     BaseRemainPopItemReceiveSec = static_cast<float>(m_PopMasters[level]->PopIntervalSec());

@@ -57,10 +57,10 @@ void CampObjectRecords::ObjectQuantityUpdate(const Shared<CampObjectData>& data,
   data->roomObjectUseQuantity += useNum;
   if (!m_camp) return;
   auto& possessions = m_camp->PossessionObjectDictionary;
-  auto found = possessions.find(data->master_code);
+  auto found = possessions.find(data->Master().Code());
   if (found == possessions.end()) {
     if (!shop_dto) return;
-    found = possessions.emplace(data->master_code, MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
+    found = possessions.emplace(data->Master().Code(), MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
   }
   found->second->SetRoomObjectUseQuantity(m_roomIndex, data->roomObjectUseQuantity);
 }

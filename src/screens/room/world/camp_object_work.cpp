@@ -126,7 +126,7 @@ void CampObjectWork::RequestCampObjectLevelup() {
     if (!object) return;
     const Shared<CampObjectData> data = object->ObjectData();
     const auto events = GetEventCollectObject();
-    m_room.levelUp(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+    m_room.levelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
                    Bind(this,
                         [this, object, data, events](int seconds) {
                           if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
@@ -151,7 +151,7 @@ void CampObjectWork::RequestCampObjectLevelupCancel() {
     time = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
   m_room.cancelLevelUp(
-      data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, time,
+      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, time,
       Bind(this,
            [this, object](Shared<CampObjectLevelupDTO> answer) {
              if (object && object->ObjectGrowth()) {
@@ -200,7 +200,7 @@ void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bo
                                 box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
                                 if (!eventBox) wait = box->GetMaxReceiveSec();
                               }
-                              if (data && !data->master_code.empty() && !PushCode(data).empty())
+                              if (data && !data->Master().Code().empty() && !PushCode(data).empty())
                                 m_room.notify(PushCode(data), wait);
                               SaveCampData({});
                               PutInHand(nullptr);
@@ -307,7 +307,7 @@ void CampObjectWork::CheckCollectItem() {
     const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
     if (limited && object->ObjectData()) {
       m_room.receiveTimeLimited(
-          object->ObjectData()->master_code, object->ObjectData()->roomObjectID,
+          object->ObjectData()->Master().Code(), object->ObjectData()->roomObjectID,
           Bind(this,
                [this, limited](Shared<CampObjectReceiveDTO> answer) {
                  const Ref<TimeLimitReceivePopup> popup = m_menu.timeLimitReceive ? m_menu.timeLimitReceive() : nullptr;
@@ -353,7 +353,7 @@ void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& 
   } else if (presentBox->IsEnabled()) {
     time = presentBox->GetMaxReceiveSec();
   }
-  m_room.receiveCollect(data->master_code, data->roomObjectID, time, {}, {});
+  m_room.receiveCollect(data->Master().Code(), data->roomObjectID, time, {}, {});
 }
 
 void CampObjectWork::SetupPresentBox() {
@@ -366,7 +366,7 @@ void CampObjectWork::SetupPresentBox() {
   const bool active = data->isLimitedEffectActive;
   SaveCampData(Bind(this, [this, box, data, active, total] {
     if (!box || !active) return;
-    m_room.setCollect(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+    m_room.setCollect(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
                       total,
                       Bind(this,
                            [box](Shared<CampSetupObjectDTO> placed) {
@@ -383,16 +383,16 @@ void CampObjectWork::SetupTimeLimitObject() {
   if (!limited || !object->ObjectData() || !InRoom()) return;
   const Shared<CampObjectData> data = object->ObjectData();
   SaveCampData(Bind(this, [this, limited, data] {
-    m_room.setCollect(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
-                      Bind(this,
-                           [limited](Shared<CampSetupObjectDTO> placed) {
-                             if (!limited) return;
-                             limited->SetCampSetupObjedtDTO(placed);
-                             limited->ActivePopup();
-                             Device::Current().Report("push",
-                                                      fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
-                           }),
-                      {});
+    m_room.setCollect(
+        data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
+        Bind(this,
+             [limited](Shared<CampSetupObjectDTO> placed) {
+               if (!limited) return;
+               limited->SetCampSetupObjedtDTO(placed);
+               limited->ActivePopup();
+               Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
+             }),
+        {});
   }));
 }
 
@@ -402,9 +402,9 @@ void CampObjectWork::LimitedEffectCheck() {
     if (!data || !data->isLimitedEffectObject) continue;
     data->UpdateEffectState();
     // One whose period is still to come has simply not begun.
-    if (data->isLimitedEffectActive || UnixTime::Now() <= data->limitedEndAt) continue;
+    if (data->isLimitedEffectActive || UnixTime::Now() <= data->Master().LimitedEndAt()) continue;
     data->isLimitedEffectObject = false;
-    if (m_room.dropTimers) m_room.dropTimers(data->master_code, data->roomObjectID);
+    if (m_room.dropTimers) m_room.dropTimers(data->Master().Code(), data->roomObjectID);
     if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) {
       box->Setup(0, 0);
       box->SetPopupActive(false);
@@ -418,7 +418,7 @@ void CampObjectWork::RestoreObjectTimers() {
   if (!camp) return;
   for (const Ref<CampObject>& object : Placed()) {
     if (!object || !object->ObjectData()) continue;
-    const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->master_code);
+    const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->Master().Code());
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
     const CampSetupObjectDTO& setup = *found->second;
     if (setup.RoomIndex != m_room.roomIndex) continue;

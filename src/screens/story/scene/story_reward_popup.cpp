@@ -8,7 +8,7 @@
 #include "records/story/story_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/view/asset_answer.h"
-#include "screens/story/scene/preload_param.h"
+#include "scenes/view/base_page.h"
 
 namespace tunora {
 
@@ -70,15 +70,15 @@ Task StoryRewardPopup::Preload(Shared<StoryRewardsDTO> dto, Ref<UIIconBuilder> i
     if (enableMoveMusicSelectButton) m_MoveMusicSelectButton->SetActive(true);
   }
 
-  bool isLoading = true;
-  std::vector<std::string> packs;
+  PackPaths packs;
   for (const auto& reward : rewards) {
     // A message or an unknown row has no icon to load.
     if (std::string pack = reward->AssetName(); !pack.empty()) packs.push_back(std::move(pack));
   }
-  DispatchViewEvent(StoryRewardEvent::PreloadAssetBundle,
-                    MakeShared<PreloadParam>(Bind(this, [&isLoading] { isLoading = false; }), std::move(packs)));
-  co_await Until{[&] { return !isLoading; }};
+  // Into the story scene's binder, where the icons look for them.
+  const Ref<BasePage> scene = GetRootView().As<BasePage>();
+  if (!scene) co_return;
+  co_await scene->RequestPreload(std::move(packs));
 
   if (hasSong) {
     const auto music = (*song)->Reward() ? (*song)->Reward().As<MusicProfileMasterDTO>() : nullptr;

@@ -13,13 +13,11 @@ class Texture;
 namespace tunora {
 
 class MusicProfileMasterDTO;
-class PreloadParam;
 class StoryRewardsDTO;
 class UIIconBuilder;
 
-/// What the reward pop-up asks of the story scene: the rewards' packs, and the play of the song that the story opened.
+/// What the reward pop-up asks of the story scene: the play of the song that the story opened.
 namespace StoryRewardEvent {
-inline constexpr ViewEvent<Shared<PreloadParam>> PreloadAssetBundle{"PreloadAssetBundle"};
 inline constexpr ViewEvent<Shared<MusicProfileMasterDTO>> GoToGame{"gotoGame"};
 }  // namespace StoryRewardEvent
 

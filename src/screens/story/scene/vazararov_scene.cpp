@@ -14,7 +14,6 @@
 #include "scenes/root/root.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "screens/story/scene/game_skip_dialog.h"
-#include "screens/story/scene/preload_param.h"
 #include "screens/story/scene/story_reward_popup.h"
 #include "screens/story/script/core_debug.h"
 #include "screens/story/stage/vazararov_manager.h"
@@ -58,7 +57,6 @@ void VazararovScene::OnStart() {
     return;
   }
   PushStoryReadingEvent();
-  AddViewEventHandler(StoryRewardEvent::PreloadAssetBundle, &VazararovScene::OnPreloadAssetBundle);
   AddViewEventHandler(StoryRewardEvent::GoToGame, &VazararovScene::OnGotoGame);
   CreateVazararovSystem();
 }
@@ -148,11 +146,6 @@ Task VazararovScene::RequestStoryReward() {
 void VazararovScene::ReturnScene() {
   m_proxy->ChangeStoryState(StoryStates::End);
   FadeOutAndReturnScene(false);
-}
-
-void VazararovScene::OnPreloadAssetBundle(Shared<PreloadParam> param) {
-  const std::vector<std::string> names = param->AssetBundleNames();
-  Preload(PackPaths(names.begin(), names.end()), param->FinishCallback());
 }
 
 void VazararovScene::OnGotoGame(Shared<MusicProfileMasterDTO> music) {

@@ -8,7 +8,6 @@ namespace tunora {
 
 class GameSkipDialog;
 class MusicProfileMasterDTO;
-class PreloadParam;
 class StoryRewardPopup;
 class StoryRewardsDTO;
 
@@ -50,7 +49,6 @@ class VazararovScene : public UISceneBase {
   Task TutorialSequence2();
   /// The tutorial's reward pop-up, when there are rewards; its cancel ends the story.
   void OpenTutorialRewards(const Shared<StoryRewardsDTO>& rewards, bool enableMoveMusicSelectButton);
-  void OnPreloadAssetBundle(Shared<PreloadParam> param);
   void OnGotoGame(Shared<MusicProfileMasterDTO> music);
 
   /// The script pack and its assets; only the story's own pack is unpacked from the script binder.

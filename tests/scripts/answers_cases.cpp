@@ -1,0 +1,39 @@
+// What the answers check is given: each line that it must reject ends in "rejected", and it must reject nothing
+// else. The file is never compiled.
+
+// A wait built by hand around a callback.
+void Page::Bridge() {
+  const auto opened = AsyncWaitObject<bool>::Create();  // rejected
+  Answer<> closed;
+  m_dialog->Close(closed.Setter());          // rejected
+  co_await UntilCalled(m_slide->onRightIn);  // rejected
+}
+
+// A flag of the task's own that only the callback that it hands out sets, in each of the shapes that one takes.
+Task Page::Load() {
+  bool arrived = false;
+  LoadAssetAsync<Sprite>(m_name, [&arrived](Shared<Sprite>) { arrived = true; });
+  co_await Until{[&] { return arrived; }};  // rejected
+  bool isLoading = true;
+  co_await Until{[&isLoading] { return !isLoading; }};  // rejected
+  const auto isClosed = MakeShared<bool>(false);
+  m_dialog->Close(Bind(this, [isClosed] { *isClosed = true; }));
+  co_await Until([isClosed] { return *isClosed; });  // rejected
+  const auto isStarted = std::make_shared<bool>(false);
+  co_await engine::Until{[this, isStarted] { return !m_isCurrentPage || *isStarted; }};  // rejected
+}
+
+// What the task waits for stands on its own: a member, the state of the scene or of a request, a widget's own value,
+// or nothing at all when the task must go no further.
+Task Page::Show() {
+  co_await Until{[this] { return !m_isPlaying; }};
+  co_await Until{[] { return !IsLoading(); }};
+  co_await Until{[request] { return request->isDone; }};
+  co_await Until{[this] { return !m_slide->IsSliding(); }};
+  co_await Until{[] { return false; }};
+}
+
+// A flag of another function is not this one's.
+Task Page::Other() {
+  co_await Until{[this] { return arrived; }};
+}
