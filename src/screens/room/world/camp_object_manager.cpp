@@ -172,10 +172,6 @@ CampObjectWork::Objects CampObjectManager::WorkObjects() {
 void CampObjectManager::RegisterWorkEvents() {
   if (!m_Work) return;
   const Ref<CampObjectWork> work = m_Work;
-  AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup,
-                      [work](Action<Ref<CampObjectLevelupPopup>> finish) {
-                        if (work) work->CreateLevelupPopup(finish);
-                      });
   AddViewEventHandler(CampObjectGrowthBase::CompleteLevelUpCheck, [work](Action<> func) {
     if (work) work->CompleteCampObjectGrowthLevelUp(func);
   });
@@ -183,14 +179,6 @@ void CampObjectManager::RegisterWorkEvents() {
   AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle,
                       [work](Ref<GameObject> target, bool force, Action<> levelUp) {
                         if (work) work->RequestCampObjectLevelupComplete(target, force, levelUp);
-                      });
-  AddViewEventHandler(CampObjectPresentBox::CreateCampObjectItemPopup,
-                      [work](Action<Ref<CampObjectReceiveItemPopup>> finish) {
-                        if (work) work->CreateItemPopup(finish);
-                      });
-  AddViewEventHandler(CampObjectTimeLimitReceive::CreateTimeLimitItemPopup,
-                      [work](Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
-                        if (work) work->CreateTimeLimitPopup(finish);
                       });
 }
 
@@ -449,12 +437,13 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectOccupancySize(data->Master().size());
   m_actions.CreateActionCells(obj);
   obj->SetObjectID(m_records.IssueObjectID());
-  if (!data->Master().RoomObjectGrowthMasters().empty()) obj->SetGrowthData(m_room.camp);
+  const CampObjectPopupMakers popups = m_Work ? m_Work->PopupMakers() : CampObjectPopupMakers{};
+  if (!data->Master().RoomObjectGrowthMasters().empty()) obj->SetGrowthData(m_room.camp, popups);
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_ObjectAtlas);
     countDown->SetUp();
   }
-  if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp();
+  if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp(popups.timeLimit);
 }
 
 void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
