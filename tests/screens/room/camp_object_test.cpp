@@ -24,7 +24,6 @@ class GrowthRoom : public BasePage {
  protected:
   void OnCreate() override {
     BasePage::OnCreate();
-    AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup, [](Action<Ref<CampObjectLevelupPopup>>) {});
     AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle, [](Ref<GameObject>, bool, Action<>) {});
   }
 };
@@ -171,7 +170,7 @@ TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
   const auto growth = node->AddComponent<CampObjectGrowth>();
   const auto shop = RecordOf({});
   object->SetObjectData(shop);
-  object->SetGrowthData(nullptr);
+  object->SetGrowthData(nullptr, {});
   // A piece bought where it stands takes the player's record in place of the shop's.
   const auto owned = MakeShared<CampObjectData>(*shop);
   object->SetObjectData(owned);

@@ -136,9 +136,7 @@ Task CampFriendListPopup::SetupTask(bool sortOrder, Sort sortType) {
 }
 
 void CampFriendListPopup::ApplySort() {
-  DispatchViewEvent(CampFriendList::SortFriendList, static_cast<int>(m_SelectSortOrder),
-                    Action<std::vector<Shared<FriendDTO>>>(
-                        Bind(this, [this](std::vector<Shared<FriendDTO>> sorted) { m_Friends = std::move(sorted); })));
+  if (m_sort) m_Friends = m_sort(static_cast<int>(m_SelectSortOrder));
 }
 
 Task CampFriendListPopup::CreateFriendList() {
@@ -245,7 +243,9 @@ void CampFriendListManager::OnStart() {
   Super::OnStart();
   AddViewEventHandler(CampFriendList::CreateMainCard, &CampFriendListManager::CreateMainCard);
   AddViewEventHandler(CampFriendList::CreateDecoration, &CampFriendListManager::CreateDecoration);
-  AddViewEventHandler(CampFriendList::SortFriendList, &CampFriendListManager::SortFriendList);
+  m_FriendList->SetSort([self = Ref<CampFriendListManager>(this)](int order) {
+    return self ? self->SortFriendList(order) : std::vector<Shared<FriendDTO>>{};
+  });
   AddViewEventHandler(CampFriendList::ShowFriendSortPopup, &CampFriendListManager::ShowFriendSortPopup);
 }
 
@@ -299,14 +299,14 @@ void CampFriendListManager::Close() {
 
 bool CampFriendListManager::IsActive() const { return m_FriendList->IsActive(); }
 
-void CampFriendListManager::SortFriendList(int order, Action<std::vector<Shared<FriendDTO>>> callback) {
+std::vector<Shared<FriendDTO>> CampFriendListManager::SortFriendList(int order) {
   const bool up = order == CampFriendList::ASCENDING;
   if (m_FriendSort->OrderUp() != up) m_FriendSort->onOrder();
   // Stable, so that friends of one key keep their order.
   std::ranges::stable_sort(m_Friends, [this, up](const Shared<FriendDTO>& a, const Shared<FriendDTO>& b) {
     return FriendSort::Precedes(*a, *b, m_FriendSort->SortNumber(), up);
   });
-  if (callback) callback(m_Friends);
+  return m_Friends;
 }
 
 void CampFriendListManager::ShowFriendSortPopup() {

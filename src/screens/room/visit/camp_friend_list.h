@@ -24,7 +24,6 @@ inline constexpr int64_t HOUR = TimeSpan::HOUR;
 inline constexpr int64_t DAY = TimeSpan::DAY;
 inline constexpr ViewEvent<Ref<GameObject>, Shared<FriendDTO>> CreateMainCard{"CreateMainCard"};
 inline constexpr ViewEvent<Ref<GameObject>, Shared<FriendDTO>> CreateDecoration{"CreateDecoration"};
-inline constexpr ViewEvent<int, Action<std::vector<Shared<FriendDTO>>>> SortFriendList{"SortFriendList"};
 inline constexpr ViewEvent<> ShowFriendSortPopup{"ShowFriendSortPopup"};
 enum SortOrder { ASCENDING = 0, DESCENDING = 1 };
 }  // namespace CampFriendList
@@ -64,7 +63,11 @@ class CampFriendListPopup : public PopUpController {
 
  public:
   static constexpr int MaxShowFriend = 20;
+  /// The friends sorted in that order (a `CampFriendList::SortOrder`) by the key that the sort dialog holds.
+  using Sorted = std::function<std::vector<Shared<FriendDTO>>(int order)>;
 
+  /// The page's sort of its friends; set before the list opens.
+  void SetSort(Sorted sort) { m_sort = std::move(sort); }
   void Open(std::vector<Shared<FriendDTO>> friends, int friendMax, int64_t serverTime, bool sortOrder,
             FriendSort::Sort sortType);
   // Bound to buttons.
@@ -106,6 +109,7 @@ class CampFriendListPopup : public PopUpController {
   Ref<Image> m_SortOrderIcon;
   Ref<Text> m_SortOrderLabel;
   CampFriendList::SortOrder m_SelectSortOrder = CampFriendList::ASCENDING;
+  Sorted m_sort;
   DateTime m_ServerTime;
   TaskHandle m_Building;
 };
@@ -118,7 +122,8 @@ class CampFriendListManager : public UIBasePage {
   void Open();
   void Close();
   bool IsActive() const;
-  void SortFriendList(int order, Action<std::vector<Shared<FriendDTO>>> callback);
+  /// Its friends sorted in that order by the sort dialog's key; the dialog keeps the order.
+  std::vector<Shared<FriendDTO>> SortFriendList(int order);
   void ShowFriendSortPopup();
   void CreateMainCard(Ref<GameObject> parent, Shared<FriendDTO> friendData);
   void CreateDecoration(Ref<GameObject> parent, Shared<FriendDTO> friendData);

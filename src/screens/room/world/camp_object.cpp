@@ -335,7 +335,7 @@ void CampObject::EndAnimation() {
   if (const auto group = GetCurrentGroup()) group->EndAnimation();
 }
 
-void CampObject::SetGrowthData(Shared<CampDTO> camp) {
+void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups) {
   if (!m_ObjectGrowth) m_ObjectGrowth = GetComponent<CampObjectGrowthBase>();
   if (!m_ObjectPresentBox) m_ObjectPresentBox = GetComponent<CampObjectPresentBox>();
   if (!m_ObjectGrowth) return;
@@ -348,6 +348,8 @@ void CampObject::SetGrowthData(Shared<CampDTO> camp) {
   object.currentGroup = [self] { return self ? self->GetCurrentGroup() : nullptr; };
   if (!m_UseDefaultPopupCollider)
     object.giveTouchShape = Bind(this, [this](Ref<GameObject> node, Vec2 offset) { GiveTouchShape(node, offset); });
+  object.makePopup = popups.levelUp;
+  object.makeItemPopup = popups.items;
   m_ObjectGrowth->Initialize(std::move(object), {});
 }
 

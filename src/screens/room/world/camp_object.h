@@ -25,6 +25,7 @@ class CampObjectPresentBox;
 class CampObjectTimeLimitReceive;
 class CampObjectPartsGroup;
 struct CampObjectData;
+struct CampObjectPopupMakers;
 
 /// The root of one piece of furniture or wall ornament in a room: where it stands on the 24 × 24 grid, which way it
 /// faces, its area and depth, and its looks. It also works without a grid, standing where it is put.
@@ -118,7 +119,8 @@ class CampObject : public Component {
 
   // The parts of an object that grows and makes items.
   /// Starts the growth part, which keeps that record of the rooms up to date.
-  void SetGrowthData(Shared<CampDTO> camp);
+  /// `popups` makes the growth's level-up popup and its present box's balloon.
+  void SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups);
   const Ref<CampObjectGrowthBase>& ObjectGrowth() const { return m_ObjectGrowth; }
   const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
   /// The part that hands out a reward at set times, or none.

@@ -42,6 +42,7 @@ CampObjectPresentBox::Growth CampObjectGrowthBase::PresentBoxGrowth() {
   growth.showLevelPicture = Bind(this, [this] { ChangeImage(-1); });
   if (const Ref<CampObjectGrowth> pictures = self.As<CampObjectGrowth>())
     growth.showWaitingPicture = Bind(pictures, &CampObjectGrowth::SetSprite);
+  growth.makePopup = m_object.makeItemPopup;
   return growth;
 }
 DESCRIBE(CampObjectGrowth) { FIELDS(m_BaseSpriteRender, m_ObjectLevelSprites, m_SpriteOffset, m_PartsGroup); }
@@ -79,17 +80,17 @@ void CampObjectGrowthBase::Initialize(Parent object, Action<Ref<CampObjectLevelu
     const float cy = std::ceil(size.y / 2);
     m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CAMP_Z_LIMIT - 10);
   }
-  DispatchViewEvent(
-      CreateCampObjectLevelupPopup,
-      Action<Ref<CampObjectLevelupPopup>>(Bind(this, [this, parent, callback](Ref<CampObjectLevelupPopup> popup) {
-        if (!popup) return;
-        popup->Owner().SetParent(parent);
-        popup->GetTransform().SetLocalPosition(m_PopupPos);
-        m_Popup = popup;
-        popup->SetGiveTouchShape(m_object.giveTouchShape);
-        popup->Owner().SetActive(false);
-        if (callback) callback(popup);
-      })));
+  if (m_object.makePopup)
+    m_object.makePopup(
+        Action<Ref<CampObjectLevelupPopup>>(Bind(this, [this, parent, callback](Ref<CampObjectLevelupPopup> popup) {
+          if (!popup) return;
+          popup->Owner().SetParent(parent);
+          popup->GetTransform().SetLocalPosition(m_PopupPos);
+          m_Popup = popup;
+          popup->SetGiveTouchShape(m_object.giveTouchShape);
+          popup->Owner().SetActive(false);
+          if (callback) callback(popup);
+        })));
   if (!m_PresentBox) {
     m_PresentBox = GetComponent<CampObjectPresentBox>();
     if (m_PresentBox) m_PresentBox->Initialize(PresentBoxGrowth());

@@ -41,8 +41,6 @@ class CampObjectGrowthBase : public BaseView {
   COMPONENT(CampObjectGrowthBase, BaseView);
 
  public:
-  static constexpr ViewEvent<Action<Ref<CampObjectLevelupPopup>>> CreateCampObjectLevelupPopup{
-      "CreateCampObjectLevelupPopup"};
   static constexpr ViewEvent<Action<>> CompleteLevelUpCheck{"CompleteLevelUpCheck"};
   static constexpr ViewEvent<Action<>> SaveCampObjectData{"SaveCampObjectData"};
   static constexpr ViewEvent<Ref<GameObject>, bool, Action<>> RequestCampObjectLevelupHandle{
@@ -61,6 +59,9 @@ class CampObjectGrowthBase : public BaseView {
     std::function<Ref<CampObjectPartsGroup>()> currentGroup;
     /// Gives the finish mark the object's own touch shape; none when the mark keeps its own.
     Action<Ref<GameObject>, Vec2> giveTouchShape;
+    /// Makes the level-up popup, and the present box's balloon, and hands each over once made.
+    Action<Action<Ref<CampObjectLevelupPopup>>> makePopup;
+    Action<Action<Ref<CampObjectReceiveItemPopup>>> makeItemPopup;
   };
   /// Takes the level from the record, shows its grade and makes the popup; `callback` gets the popup once made.
   virtual void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback);

@@ -65,22 +65,22 @@ void CampObjectPresentBox::Initialize(int level) {
   m_TimerStartTime = NowTime();
   const Vec2 offset = PopupOffset();
   const Ref<GameObject> parent = PopupParent(GetObject());
-  DispatchViewEvent(CreateCampObjectItemPopup,
-                    Action<Ref<CampObjectReceiveItemPopup>>(
-                        Bind(this, [this, parent, offset, data, object](Ref<CampObjectReceiveItemPopup> popup) {
-                          if (!popup) return;
-                          m_Popup = popup;
-                          popup->Owner().SetParent(parent);
-                          popup->Initialize(data->GetRoomPopItemLevelMasterDTO());
-                          popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
-                          Vec3 world = popup->GetTransform().WorldPosition();
-                          world.z = CAMP_Z_LIMIT - 10;
-                          popup->GetTransform().SetWorldPosition(world);
-                          if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
-                          // The balloon's pictures may arrive after the server's count: it shows what waits by then.
-                          SetPopupActive(m_ReceiveWait);
-                          if (m_ReceiveWait) popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
-                        })));
+  if (m_growth.makePopup)
+    m_growth.makePopup(Action<Ref<CampObjectReceiveItemPopup>>(
+        Bind(this, [this, parent, offset, data, object](Ref<CampObjectReceiveItemPopup> popup) {
+          if (!popup) return;
+          m_Popup = popup;
+          popup->Owner().SetParent(parent);
+          popup->Initialize(data->GetRoomPopItemLevelMasterDTO());
+          popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
+          Vec3 world = popup->GetTransform().WorldPosition();
+          world.z = CAMP_Z_LIMIT - 10;
+          popup->GetTransform().SetWorldPosition(world);
+          if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
+          // The balloon's pictures may arrive after the server's count: it shows what waits by then.
+          SetPopupActive(m_ReceiveWait);
+          if (m_ReceiveWait) popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
+        })));
   m_PopMasters = data->Master().RoomPopItemLevelMasters();
   if (level >= 0 && level < std::ssize(m_PopMasters) && m_PopMasters[level]) {
     BaseReceivePopItemQuantity = m_PopMasters[level]->KeepNum();
@@ -234,25 +234,25 @@ void CampObjectReceiveItemPopup::ChangeCollider() {
 
 // ---- Time-limited objects
 
-void CampObjectTimeLimitReceive::SetUp() {
+void CampObjectTimeLimitReceive::SetUp(const Action<Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>>& makePopup) {
+  if (!makePopup) return;
   const auto object = GetComponent<CampObject>();
   const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
   const Ref<GameObject> parent = PopupParent(GetObject());
   const Vec2 offset = m_PopupPosOffsets.empty() ? Vec2{0, 100} : m_PopupPosOffsets.front();
-  DispatchViewEvent(CreateTimeLimitItemPopup,
-                    Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>(Bind(
-                        this, [this, parent, offset, data, object](Ref<CampOjbectTimeLimitReceiveItemPopup> popup) {
-                          if (!popup) return;
-                          m_popup = popup;
-                          popup->Owner().SetParent(parent);
-                          popup->Initialize(data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
-                          popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
-                          Vec3 world = popup->GetTransform().WorldPosition();
-                          world.z = CAMP_Z_LIMIT - 10;
-                          popup->GetTransform().SetWorldPosition(world);
-                          if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
-                          ActivePopup();
-                        })));
+  makePopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>(
+      Bind(this, [this, parent, offset, data, object](Ref<CampOjbectTimeLimitReceiveItemPopup> popup) {
+        if (!popup) return;
+        m_popup = popup;
+        popup->Owner().SetParent(parent);
+        popup->Initialize(data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
+        popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
+        Vec3 world = popup->GetTransform().WorldPosition();
+        world.z = CAMP_Z_LIMIT - 10;
+        popup->GetTransform().SetWorldPosition(world);
+        if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
+        ActivePopup();
+      })));
 }
 
 void CampObjectTimeLimitReceive::SetCampSetupObjedtDTO(const Shared<CampSetupObjectDTO>& dto) {

@@ -12,9 +12,19 @@ namespace tunora {
 
 class CampObject;
 class CampDTO;
+class CampObjectLevelupPopup;
 class CampObjectReceiveItemPopup;
+class CampOjbectTimeLimitReceiveItemPopup;
 class CampSetupObjectDTO;
 class RoomPopItemLevelMasterDTO;
+
+/// What the room's works make for the parts of a placed object: its level-up popup and the balloons over it, each
+/// handed over once made (a balloon once the balloons' pictures have loaded).
+struct CampObjectPopupMakers {
+  Action<Action<Ref<CampObjectLevelupPopup>>> levelUp;
+  Action<Action<Ref<CampObjectReceiveItemPopup>>> items;
+  Action<Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>> timeLimit;
+};
 
 /// The part of a growing object that makes items: one each interval, up to what its level keeps, counted on the
 /// device's clock between the server's answers, with a balloon over the object while any wait.
@@ -22,9 +32,6 @@ class CampObjectPresentBox : public BaseView {
   COMPONENT(CampObjectPresentBox, BaseView);
 
  public:
-  static constexpr ViewEvent<Action<Ref<CampObjectReceiveItemPopup>>> CreateCampObjectItemPopup{
-      "CreateCampObjectItemPopup"};
-
   /// What the object's growth part tells and does for its box.
   struct Growth {
     /// The rooms' record, whose placed object follows the items waiting.
@@ -38,6 +45,8 @@ class CampObjectPresentBox : public BaseView {
     Action<> showLevelPicture;
     /// The picture with items waiting; none for a growth that has no pictures of its own.
     Action<Shared<engine::Sprite>> showWaitingPicture;
+    /// Makes the box's balloon and hands it over once made.
+    Action<Action<Ref<CampObjectReceiveItemPopup>>> makePopup;
   };
   /// Through the growth part's own start; `level` counts from 0.
   void Initialize(Growth growth);
@@ -135,12 +144,11 @@ class CampObjectTimeLimitReceive : public BaseView {
   COMPONENT(CampObjectTimeLimitReceive, BaseView);
 
  public:
-  static constexpr ViewEvent<Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>> CreateTimeLimitItemPopup{
-      "CreateTimeLimitItemPopup"};
   /// The push service's tag that says whether such an object stands in the room.
   static constexpr char PUSH_TAG[] = "Anniversary2018_ObjectState";
 
-  void SetUp();
+  /// `makePopup` makes the balloon and hands it over once made.
+  void SetUp(const Action<Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>>& makePopup);
   /// The server's record; none keeps the one held.
   void SetCampSetupObjedtDTO(const Shared<CampSetupObjectDTO>& dto);
   void ActivePopup();

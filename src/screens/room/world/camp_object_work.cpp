@@ -73,6 +73,14 @@ void CampObjectWork::SetBaseUI(bool shown) {
 
 // ---- Popups of the placed objects
 
+CampObjectPopupMakers CampObjectWork::PopupMakers() {
+  CampObjectPopupMakers makers;
+  makers.levelUp = Bind(this, &CampObjectWork::CreateLevelupPopup);
+  makers.items = Bind(this, &CampObjectWork::CreateItemPopup);
+  makers.timeLimit = Bind(this, &CampObjectWork::CreateTimeLimitPopup);
+  return makers;
+}
+
 void CampObjectWork::CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish) {
   if (!m_GrowthPopup || !finish) return;
   const Ref<GameObject> made = m_GrowthPopup->Clone(GetObject());

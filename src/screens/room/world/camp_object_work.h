@@ -14,6 +14,7 @@ class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
 class CampOjbectTimeLimitReceiveItemPopup;
+struct CampObjectPopupMakers;
 
 /// The works of the placed objects: their level-ups with the server and the level-up effect, the sparkle where a
 /// piece is set, the balloons of what they make, and the taps that collect it. Its templates come with its layout.
@@ -38,7 +39,9 @@ class CampObjectWork : public BasePage {
   void SetRoom(const CampObjectRoom& room) { m_room = room; }
   void SetMenus(const CampObjectMenus& menus) { m_menu = menus; }
 
-  // The popups of the placed objects, made from the templates for their growth and present box.
+  // The popups of the placed objects, made from the templates for their growth and present box, and handed to each
+  // placed object as it is set up.
+  CampObjectPopupMakers PopupMakers();
   void CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish);
   void CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish);
   void CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish);
