@@ -39,7 +39,12 @@ class OrderVoiceTest : public EngineTest {
   /// Asks for the card's voice; the pack is loaded when `loaded` is called.
   void Request(const Shared<CardDTO>& card, Index slot) {
     m_voice->RequestVoice(
-        card, slot, [this](Shared<CardDTO>, Action<> onLoaded) { loaded = std::move(onLoaded); },
+        card, slot,
+        [this](Shared<CardDTO>) {
+          Answer<> pack;
+          loaded = pack.Setter();
+          return pack;
+        },
         [this](std::string sheet, std::string cue, Action<>) { played.emplace_back(sheet, cue); });
   }
 
@@ -83,6 +88,18 @@ TEST_F(OrderVoiceTest, ACharacterWithoutDeckLinesStaysSilentAndANewRequestReplac
   m_voice->PlayVoice();
   StepFrames(2);
   EXPECT_EQ(played.size(), 1) << "nothing is left to say";
+}
+
+TEST_F(OrderVoiceTest, AVoiceAskedForWhileAnotherLoadsSpeaksInItsPlace) {
+  Request(CardOf("shy"), Index::Leader);
+  m_voice->PlayVoice();
+  StepFrames(2);
+  Request(CardOf("ace"), Index::Leader);
+  StepFrames(2);
+  EXPECT_THAT(played, IsEmpty());
+  loaded();
+  StepFrames(2);
+  EXPECT_THAT(played, ElementsAre(std::pair{"c0101_common", "ace_lead"}));
 }
 
 }  // namespace

@@ -11,28 +11,20 @@ DESCRIBE(OrderVoice) {}
 
 void OrderVoice::RequestVoice(Shared<CardDTO> card, DeckDTO::CardIndex cardIndex, const LoadVoiceFunc& load,
                               PlayVoiceFunc play) {
-  m_voiceParam = MakeShared<VoiceParam>(cardIndex, card);
+  m_voiceParam = MakeShared<VoiceParam>(cardIndex, card, load(card));
   m_playVoiceFunc = std::move(play);
-  load(std::move(card), [request = m_voiceParam] { request->isLoaded = true; });
 }
 
 Task OrderVoice::Load(BasePage& scene, Shared<CardDTO> card, DeckDTO::CardIndex cardIndex) {
-  const auto load = [&scene](const Shared<CardDTO>& speaker, Action<> onLoaded) {
-    const Action<> loaded = scene.HoldLoadingView().AsCallback();
-    const PackPaths packs{Voice::GetCpkName(speaker->CharacterMaster()->VoiceCode())};
-    scene.PreloadWithNewBinder(packs, Bind(&scene, [&scene, loaded, onLoaded](Shared<IAssetsBindable> binder) {
-                                 scene.AddAssetsBinderWait(scene.Owner().Name(), std::move(binder), [loaded, onLoaded] {
-                                   loaded();
-                                   onLoaded();
-                                 });
-                               }));
+  const LoadingViewHold loading = scene.HoldLoadingView();
+  const auto load = [&scene](const Shared<CardDTO>& speaker) {
+    return scene.RequestKeptBinder(scene.Owner().Name(), {Voice::GetCpkName(speaker->CharacterMaster()->VoiceCode())});
   };
   RequestVoice(std::move(card), cardIndex, load,
                Bind(&scene, [&scene](std::string sheet, std::string cue, Action<> played) {
                  scene.PlayVoice(sheet, cue, std::move(played));
                }));
-  const Shared<VoiceParam> request = m_voiceParam;
-  co_await Until{[request] { return request->isLoaded; }};
+  co_await m_voiceParam->loaded;
 }
 
 void OrderVoice::PlayVoice() {
@@ -40,9 +32,13 @@ void OrderVoice::PlayVoice() {
 }
 
 Task OrderVoice::PlayWhenLoaded() {
-  while (m_voiceParam && !m_voiceParam->isLoaded) co_await NextFrame{};
-  const Shared<VoiceParam> request = std::exchange(m_voiceParam, nullptr);
-  if (!request) co_return;
+  // The latest request speaks: one that comes while an earlier one loads is waited for in its place.
+  Shared<VoiceParam> request;
+  while (m_voiceParam && request != m_voiceParam) {
+    request = m_voiceParam;
+    if (!co_await request->loaded && request == m_voiceParam) co_return;
+  }
+  if (!std::exchange(m_voiceParam, nullptr)) co_return;
 
   const Shared<CharacterMasterDTO> character = request->card->CharacterMaster();
   const bool isLeader = request->cardIndex == DeckDTO::CardIndex::Leader;

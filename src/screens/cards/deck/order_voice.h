@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/async/answer.h"
 #include "records/deck/deck_dto.h"
 
 namespace tunora {
@@ -12,7 +13,8 @@ class OrderVoice : public Component {
   COMPONENT(OrderVoice, Component);
 
  public:
-  using LoadVoiceFunc = Action<Shared<CardDTO>, Action<> /*onLoaded*/>;
+  /// Starts loading the card's voice pack, answered once it is in.
+  using LoadVoiceFunc = std::function<Answer<>(Shared<CardDTO>)>;
   using PlayVoiceFunc = Action<std::string /*sheet*/, std::string /*cue*/, Action<> /*onPlayed*/>;
 
   /// Replaces any request that has not been played. Bind `play`.
@@ -27,7 +29,7 @@ class OrderVoice : public Component {
   struct VoiceParam {
     DeckDTO::CardIndex cardIndex;
     Shared<CardDTO> card;
-    bool isLoaded = false;
+    Answer<> loaded;
   };
 
   Task PlayWhenLoaded();

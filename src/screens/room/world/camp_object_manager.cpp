@@ -71,7 +71,7 @@ void CampObjectManager::OnCreate() {
   if (!m_SizeMarker) m_SizeMarker = GameObject::Create("SizeMarker", GetObject())->AddComponent<CampObjectSizeMarker>();
   if (!m_Placement) m_Placement = GameObject::Create("Placement", GetObject())->AddComponent<CampObjectPlacement>();
   m_SizeMarker->Setup(MarkerObjects());
-  m_Placement->Setup({m_hand, m_FieldManager, m_CameraManager, m_ObjectFolder, m_SizeMarker}, PlacementObjects());
+  m_Placement->Setup({m_hand, PlacementField(), PlacementCamera(), m_ObjectFolder, m_SizeMarker}, PlacementObjects());
   if (m_Work) m_Work->Setup(WorkObjects());
   RegisterWorkEvents();
 }
@@ -88,11 +88,48 @@ CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects() {
   const Shared<CampObjectHand> hand = m_hand;
   CampObjectSizeMarker::Objects objects;
   objects.inHand = [hand] { return hand->object; };
-  objects.field = m_FieldManager;
+  if (const Ref<CampFieldManager> field = m_FieldManager) {
+    objects.roomFull = [field] {
+      return field && (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1));
+    };
+    objects.showGrid = Bind(field, &CampFieldManager::ShowGrid);
+  }
   objects.setButtonDisabled = Bind(this, [this](bool disabled) {
     if (m_menu.disableSetButton) m_menu.disableSetButton(disabled);
   });
   return objects;
+}
+
+CampObjectPlacement::Field CampObjectManager::PlacementField() {
+  const Ref<CampFieldManager> field = m_FieldManager;
+  CampObjectPlacement::Field parts;
+  if (!field) return parts;
+  parts.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
+  parts.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
+  parts.taken = [field](Vec2 at, Vec2 size) { return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y); };
+  parts.showsNewBackground = [field] { return field && field->GetNewBG(); };
+  parts.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
+  parts.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
+  parts.confirmNewFoundations = [field](bool isPurchase) { return field && field->ConfirmNewFoundations(isPurchase); };
+  parts.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
+  parts.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
+  parts.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
+  return parts;
+}
+
+CampObjectPlacement::Camera CampObjectManager::PlacementCamera() {
+  const Ref<CampCameraManager> camera = m_CameraManager;
+  CampObjectPlacement::Camera parts;
+  if (!camera) return parts;
+  parts.size = [camera] { return camera ? camera->CameraOrthographicSize() : 0.0f; };
+  parts.screenPos = [camera](Vec3 at) { return camera ? camera->GetScreenPos(at) : Vec3{}; };
+  parts.main = [camera] { return camera ? camera->MainCamera() : nullptr; };
+  parts.tapped = [camera] { return camera ? camera->GetTapObject(true) : nullptr; };
+  parts.isPanning = [camera] { return camera && camera->IsCameraMove(); };
+  parts.isFollowing = [camera] { return camera && camera->FollowCharacter(); };
+  parts.isCanvasHit = [camera](int border) { return camera && camera->IsCanvasHit(border); };
+  parts.input = [camera] { return camera ? camera->Input() : nullptr; };
+  return parts;
 }
 
 CampObjectPlacement::Objects CampObjectManager::PlacementObjects() {

@@ -257,6 +257,9 @@ class CampObjectManager : public BasePage {
   CampObjectWork::Objects WorkObjects();
   CampObjectSizeMarker::Objects MarkerObjects();
   CampObjectPlacement::Objects PlacementObjects();
+  /// What the field and the camera do for the placement.
+  CampObjectPlacement::Field PlacementField();
+  CampObjectPlacement::Camera PlacementCamera();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }

@@ -70,27 +70,25 @@ void CampObjectPlacement::Setup(Parts parts, Objects objects) {
 void CampObjectPlacement::FollowCommandBar() {
   if (!m_menu.followPiece) return;
   const CampObjectHand& hand = *m_parts.hand;
-  const Ref<CampCameraManager>& camera = m_parts.camera;
-  const Ref<CampFieldManager>& field = m_parts.field;
+  const Camera& camera = m_parts.camera;
+  const Field& field = m_parts.field;
   if (hand.object && camera && m_room.isLoaded && m_room.isLoaded()) {
-    const float scale =
-        (camera->CameraOrthographicSize() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
+    const float scale = (camera.size() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
     const Vec3 at = hand.object->GetTransform().WorldPosition() + GetCenterPos(*hand.object) + Vec3(0, -128, 0) * scale;
-    const Vec3 screen = camera->GetScreenPos(at);
-    m_menu.followPiece(screen.x, screen.y, camera->MainCamera());
-  } else if (hand.floor || hand.wall || (field && (field->GetNewBG() || field->GetNewFoundation()))) {
+    const Vec3 screen = camera.screenPos(at);
+    m_menu.followPiece(screen.x, screen.y, camera.main());
+  } else if (hand.floor || hand.wall || (field && (field.showsNewBackground() || field.showsNewFoundation()))) {
     if (m_menu.placeCommandBar) m_menu.placeCommandBar(Vec3(0, -270, 0));
   }
 }
 
 bool CampObjectPlacement::IsRelease() const {
-  const Ref<CampCameraManager>& camera = m_parts.camera;
-  return camera && camera->Input() && camera->Input()->IsRelease(0);
+  const Camera& camera = m_parts.camera;
+  const Ref<CommonInput> input = camera ? camera.input() : nullptr;
+  return input && input->IsRelease(0);
 }
 
-Ref<GameObject> CampObjectPlacement::GetTapObject() const {
-  return m_parts.camera ? m_parts.camera->GetTapObject(true) : nullptr;
-}
+Ref<GameObject> CampObjectPlacement::GetTapObject() const { return m_parts.camera ? m_parts.camera.tapped() : nullptr; }
 
 bool CampObjectPlacement::IsPopupEnable() const {
   const CampObjectHand& hand = *m_parts.hand;
@@ -100,7 +98,7 @@ bool CampObjectPlacement::IsPopupEnable() const {
 
 bool CampObjectPlacement::IsAllNewWall() const {
   if (!m_parts.field) return false;
-  return std::ranges::any_of(m_parts.field->GetAreaList(),
+  return std::ranges::any_of(m_parts.field.areas(),
                              [](const Ref<CampArea>& area) { return area && area->IsNewWall(); });
 }
 
@@ -114,7 +112,7 @@ void CampObjectPlacement::MenuControl(bool isMenuClose) {
 }
 
 void CampObjectPlacement::UpdateActionCellOf(const Ref<CampObject>& object, bool state) {
-  if (m_parts.field) m_parts.field->UpdateActionCell(object, state);
+  if (m_parts.field) m_parts.field.updateActionCells(object, state);
 }
 
 void CampObjectPlacement::CountUsed(const Ref<CampObject>& object, int used) {
@@ -176,8 +174,8 @@ void CampObjectPlacement::SelectTappedObject() {
   if (!tapped) {
     if (!IsRelease() || IsTutorial()) return;
     if (m_room.isMenuOpen && m_room.isMenuOpen()) return;
-    const Ref<CampCameraManager>& camera = m_parts.camera;
-    if (camera && (camera->IsCameraMove() || camera->FollowCharacter())) return;
+    const Camera& camera = m_parts.camera;
+    if (camera && (camera.isPanning() || camera.isFollowing())) return;
     // The release that sets a carried figure down is the hand's, not a tap on what lies under it.
     if (m_room.figures && m_room.figures->IsUnitPickup()) return;
     tapped = GetTapObject();
@@ -259,7 +257,7 @@ void CampObjectPlacement::StepSelected() {
     }
     default: {
       if (!IsRelease()) return;
-      const bool panning = m_parts.camera && m_parts.camera->IsCameraMove();
+      const bool panning = m_parts.camera && m_parts.camera.isPanning();
       const Ref<GameObject> tapped = GetTapObject();
       const Ref<CampObject> other = ObjectOfNode(tapped);
       if (other && other != inHand && !panning) m_AlternateObject = tapped;
@@ -275,7 +273,7 @@ void CampObjectPlacement::StepSelected() {
 
 void CampObjectPlacement::StepRotate() {
   const Ref<CampObject>& inHand = m_parts.hand->object;
-  const Ref<CampFieldManager>& field = m_parts.field;
+  const Field& field = m_parts.field;
   if (!inHand || !field) {
     m_ControlState = State::STATE_MOVE;
     return;
@@ -283,7 +281,7 @@ void CampObjectPlacement::StepRotate() {
   inHand->Rotate(false);
   const Vec2 at = inHand->ReferenceCellID();
   const Vec2 size = inHand->ObjectOccupancySize();
-  const bool taken = field->CheckOccupancyCell(at.x, at.y, size.x, size.y);
+  const bool taken = field.taken(at, size);
   m_parts.marker->SetCellsTaken(taken);
   const Ref<CampArea>& area = inHand->ParentArea;
   const bool settable = !taken && area && area->IsAreaHoldSize(size);
@@ -334,9 +332,10 @@ void CampObjectPlacement::StepMove() {
       return;
     default: break;
   }
-  const Ref<CampCameraManager>& camera = m_parts.camera;
-  if (!camera || !camera->Input() || camera->IsCanvasHit(1)) return;
-  CommonInput& input = *camera->Input();
+  const Camera& camera = m_parts.camera;
+  const Ref<CommonInput> touches = camera ? camera.input() : nullptr;
+  if (!touches || camera.isCanvasHit(1)) return;
+  CommonInput& input = *touches;
   const auto moveToTouch = [this, &hand] {
     if (hand.object) m_objects.moveTo(CommonInput::GetTapPosition_World(0));
   };
@@ -392,9 +391,9 @@ void CampObjectPlacement::StepFloorObjectSet() {
       if (hand.wall && hand.wall->ObjectData()) m_objects.confirmWall(hand.wall->ObjectData()->Master().Code());
       EndPictureChange(false);
     });
-    const Ref<CampFieldManager>& field = m_parts.field;
-    const bool removes = field && std::ranges::any_of(field->GetAreaList(),
-                                                      [](const auto& area) { return area && area->HasRemoveObject(); });
+    const Field& field = m_parts.field;
+    const bool removes =
+        field && std::ranges::any_of(field.areas(), [](const auto& area) { return area && area->HasRemoveObject(); });
     if (removes) {
       m_WallChangeCallback_NO = Bind(this, [this] {
         m_ControlState = State::STATE_WALL_CHANGE;
@@ -407,8 +406,8 @@ void CampObjectPlacement::StepFloorObjectSet() {
     return;
   }
   if (hand.fromShop) return PurchaseCheck(0);
-  const Ref<CampFieldManager>& field = m_parts.field;
-  if (field && (field->ConfirmNewBGs(false) || field->ConfirmNewFoundations(false))) {
+  const Field& field = m_parts.field;
+  if (field && (field.confirmNewBackgrounds(false) || field.confirmNewFoundations(false))) {
     SetBaseUI(true);
     SaveCampData();
   }
@@ -465,7 +464,7 @@ void CampObjectPlacement::PurchaseCheck(int pattern) {
 
 void CampObjectPlacement::StepPurchaseCheck() {
   const CampObjectHand& hand = *m_parts.hand;
-  const Ref<CampFieldManager>& field = m_parts.field;
+  const Field& field = m_parts.field;
   switch (m_NextState) {
     case State::STATE_SELECT:
       m_ControlState = State::STATE_SELECT;
@@ -477,9 +476,9 @@ void CampObjectPlacement::StepPurchaseCheck() {
       return;
     case State::STATE_MOVE:
       m_NextState = State::STATE_NONE;
-      if (field && field->GetNewBG()) {
+      if (field && field.showsNewBackground()) {
         m_ControlState = State::STATE_BG_CHANGE;
-      } else if (field && field->GetNewFoundation()) {
+      } else if (field && field.showsNewFoundation()) {
         m_ControlState = State::STATE_FOUNDATION_CHANGE;
       } else if (hand.object || hand.floor || hand.wall) {
         ReturnToEditing(false);
@@ -493,7 +492,7 @@ void CampObjectPlacement::StepPurchaseCheck() {
 
 void CampObjectPlacement::ReturnToEditing(bool checkOccupancy) {
   const CampObjectHand& hand = *m_parts.hand;
-  const Ref<CampFieldManager>& field = m_parts.field;
+  const Field& field = m_parts.field;
   if (const Ref<CampObject> inHand = hand.object) {
     if (field) UpdateActionCellOf(inHand, false);
     if (m_menu.isBuyAndSet && m_menu.isBuyAndSet()) m_objects.setCellsInHand(false);
@@ -505,7 +504,7 @@ void CampObjectPlacement::ReturnToEditing(bool checkOccupancy) {
       } else {
         const Vec2 at = inHand->ReferenceCellID();
         const Vec2 size = inHand->ObjectOccupancySize();
-        occupied = field->CheckOccupancyCell(at.x, at.y, size.x, size.y);
+        occupied = field.taken(at, size);
       }
       m_parts.marker->SetCellsTaken(occupied);
     }
@@ -517,9 +516,9 @@ void CampObjectPlacement::ReturnToEditing(bool checkOccupancy) {
     m_ControlState = State::STATE_FLOOR_CHANGE;
   } else if (hand.wall) {
     m_ControlState = State::STATE_WALL_CHANGE;
-  } else if (field && field->GetNewFoundation()) {
+  } else if (field && field.showsNewFoundation()) {
     m_ControlState = State::STATE_FOUNDATION_CHANGE;
-  } else if (field && field->GetNewBG()) {
+  } else if (field && field.showsNewBackground()) {
     m_ControlState = State::STATE_BG_CHANGE;
   }
 }
@@ -533,7 +532,7 @@ void CampObjectPlacement::StepFloorChange() {
     hand.drag = false;
     const Vec2 cell = CampFieldManager::CalcCellID(hand.floor->GetTransform().WorldPosition());
     if (cell.x >= 0 && cell.x < GRID && cell.y >= 0 && cell.y < GRID && m_parts.field) {
-      if (const Ref<CampArea> area = m_parts.field->GetArea(cell)) m_objects.showNewFloorOn(area);
+      if (const Ref<CampArea> area = m_parts.field.area(cell)) m_objects.showNewFloorOn(area);
     }
   }
   if (m_NextState == State::STATE_RECEIPT || m_NextState == State::STATE_FLOOR_OBJECT_SET ||
@@ -550,7 +549,7 @@ void CampObjectPlacement::StepWallChange() {
     hand.wall->SetIsSet(false);
     hand.drag = false;
     const Vec2 cell = ClampedToGrid(CampFieldManager::CalcCellID(hand.wall->GetTransform().WorldPosition()));
-    const Ref<CampArea> area = m_parts.field ? m_parts.field->GetArea(cell) : nullptr;
+    const Ref<CampArea> area = m_parts.field ? m_parts.field.area(cell) : nullptr;
     if (!area || !area->IsWallActive()) return;
     if (area->SetNewWall(hand.wall, true)) {
       if (m_menu.switchState) {
@@ -587,14 +586,14 @@ void CampObjectPlacement::StepChangeRequest() {
 
 void CampObjectPlacement::LateSetupObject(bool isPurchase) {
   SetBaseUI(true);
-  const Ref<CampFieldManager>& field = m_parts.field;
+  const Field& field = m_parts.field;
   const CampObjectHand& hand = *m_parts.hand;
-  if (field && field->GetNewBG()) {
-    if (field->ConfirmNewBGs(isPurchase)) SaveCampData();
+  if (field && field.showsNewBackground()) {
+    if (field.confirmNewBackgrounds(isPurchase)) SaveCampData();
     return;
   }
-  if (field && field->GetNewFoundation()) {
-    if (field->ConfirmNewFoundations(isPurchase)) SaveCampData();
+  if (field && field.showsNewFoundation()) {
+    if (field.confirmNewFoundations(isPurchase)) SaveCampData();
     return;
   }
   if (hand.floor) {
@@ -610,8 +609,8 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
     std::exchange(m_WallChangeCallback_YES, {})();
     return;
   }
-  const bool removes = field && std::ranges::any_of(field->GetAreaList(),
-                                                    [](const auto& area) { return area && area->HasRemoveObject(); });
+  const bool removes =
+      field && std::ranges::any_of(field.areas(), [](const auto& area) { return area && area->HasRemoveObject(); });
   if (!removes) return;
   m_WallChangeCallback_NO = Bind(this, [this] {
     m_ControlState = State::STATE_WALL_CHANGE;
@@ -625,7 +624,7 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
 void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
   if (m_room.isVisit) return;
   CampObjectHand& hand = *m_parts.hand;
-  const Ref<CampFieldManager>& field = m_parts.field;
+  const Field& field = m_parts.field;
   const bool alternate = static_cast<bool>(m_AlternateObject);
   if (!isMenuClose && m_menu.switchState) {
     SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
@@ -639,13 +638,13 @@ void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cel
     if (hand.floor) {
       DropPreview(hand.floor);
       if (field)
-        for (const Ref<CampArea>& area : field->GetAreaList()) area->CancelNewFloor();
+        for (const Ref<CampArea>& area : field.areas()) area->CancelNewFloor();
     } else if (hand.wall) {
       DropPreview(hand.wall);
       if (field)
-        for (const Ref<CampArea>& area : field->GetAreaList()) area->CancelNewWall();
+        for (const Ref<CampArea>& area : field.areas()) area->CancelNewWall();
     } else if (field) {
-      field->CancelImageChange();
+      field.cancelImageChange();
     }
     if (!alternate) SetBaseUI(true);
     MenuControl(isMenuClose);
@@ -674,10 +673,10 @@ void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cel
       object->MovePosition(hand.beforeCell, true);
       if (field) {
         UpdateActionCellOf(object, true);
-        field->MovedPosSetting(m_parts.folder);
+        field.placeMoved(m_parts.folder);
       }
     }
-    if (field) object->ParentArea = field->GetArea(ClampedToGrid(hand.beforeCell));
+    if (field) object->ParentArea = field.area(ClampedToGrid(hand.beforeCell));
     if (update_cell_state) m_objects.setCellsInHand(true);
     if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) box->UndoItemPopupTransform();
     object->ChangeImageColor(WHITE);

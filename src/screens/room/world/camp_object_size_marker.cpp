@@ -2,7 +2,6 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "screens/room/world/camp_area.h"
-#include "screens/room/world/camp_field_manager.h"
 #include "screens/room/world/camp_object.h"
 #include "screens/room/world/camp_object_parts_group.h"
 #include "screens/room/world/camp_object_present_box.h"
@@ -44,9 +43,8 @@ void CampObjectSizeMarker::ChangeObjectColor(const Ref<CampObject>& campObject, 
 
 void CampObjectSizeMarker::SetAlart() {
   const Ref<CampObject> inHand = InHand();
-  const Ref<CampFieldManager>& field = m_objects.field;
-  if (!inHand || !field) return;
-  if (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1)) {
+  if (!inHand || !m_objects.roomFull) return;
+  if (m_objects.roomFull()) {
     ChangeObjectColor(inHand, false, false);
     if (m_menu.switchState) m_menu.cellLimitAlert(true);
     return;
@@ -94,7 +92,7 @@ void CampObjectSizeMarker::CreateSizeObject() {
   } else {
     MoveSizeObject(at);
   }
-  if (m_objects.field) m_objects.field->ShowGrid(true, wall);
+  if (m_objects.showGrid) m_objects.showGrid(true, wall);
 }
 
 void CampObjectSizeMarker::MoveSizeObject(Vec3 pos) {
@@ -130,7 +128,7 @@ void CampObjectSizeMarker::RotateSizeWall(Vec3 pos, bool right) {
 void CampObjectSizeMarker::DestroySizeObject() {
   if (m_SizeObject) m_SizeObject->Destroy();
   m_SizeObject = nullptr;
-  if (m_objects.field) m_objects.field->ShowGrid(false, false);
+  if (m_objects.showGrid) m_objects.showGrid(false, false);
   ObjectPickupState(false);
 }
 

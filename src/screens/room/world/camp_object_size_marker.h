@@ -5,7 +5,6 @@
 
 namespace tunora {
 
-class CampFieldManager;
 class CampObject;
 
 /// What shows whether the object in hand can be set where it stands: its tint, the panels of its size under it (one
@@ -16,11 +15,13 @@ class CampObjectSizeMarker : public Component {
   COMPONENT(CampObjectSizeMarker, Component);
 
  public:
-  /// What the objects tell the marker: the object in hand, the field whose grid it shows and whose cells it counts,
-  /// and the command bar's set button turned off or on.
+  /// What the objects tell the marker: the object in hand; of the field, whether the room is full (no cell or no
+  /// object more may be placed) and its grid shown (on the floor or the walls) or hidden; and the command bar's set
+  /// button turned off or on.
   struct Objects {
     std::function<Ref<CampObject>()> inHand;
-    Ref<CampFieldManager> field;
+    std::function<bool()> roomFull;
+    Action<bool, bool> showGrid;
     Action<bool> setButtonDisabled;
   };
   void Setup(Objects objects) { m_objects = std::move(objects); }
