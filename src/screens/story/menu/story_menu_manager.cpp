@@ -203,9 +203,7 @@ Task StoryMenuManager::LoadEditionIcons(std::vector<Shared<StoryEditionMasterDTO
 
 Task StoryMenuManager::SlideOutAndOpenChapters() {
   Header()->OnOutAnimation();
-  bool slid = false;
-  m_Slide->onRightOut([&slid] { slid = true; });
-  while (!slid) co_await NextFrame{};
+  if (!co_await m_Slide->RequestRightOut()) co_return;
   ShowOnly(m_StoryMain);
   m_StoryMain->StartTask(m_StoryMain->InitChapters(true));
 }
