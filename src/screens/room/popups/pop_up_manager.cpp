@@ -7,7 +7,6 @@
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/characters/camp_chibi_chara_setting.h"
 #include "screens/room/characters/camp_gift_menu.h"
-#include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_data_control.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_name_entry_popup.h"
@@ -30,36 +29,62 @@
 #include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
-#include "screens/room/world/camp_object_manager.h"
 #include "screens/room/world/time_limit_receive_popup.h"
 
 namespace tunora {
 namespace {
 
 constexpr char MAIN_CANVAS_PATH[] = "in_game/camp/ui/main_canvas.prefab";
-constexpr char OBJECT_INFO_PATH[] = "in_game/camp/ui/object_info_popup.prefab";
-constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
-constexpr char GIFT_PATH[] = "in_game/camp/ui/camp_gift_popup.prefab";
-constexpr char CHARA_SETTING_PATH[] = "in_game/camp/ui/chibichara_setting_popup.prefab";
-constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
-constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
-constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
-constexpr char COLLECT_ITEM_PATH[] = "in_game/camp/ui/gift_slide_popup.prefab";
-constexpr char RECEIVE_INFO_PATH[] = "in_game/camp/ui/receive_info_popup.prefab";
-constexpr char RECEIVE_ALL_PATH[] = "in_game/camp/ui/receive_all_item_popup.prefab";
-constexpr char TIME_LIMIT_PATH[] = "in_game/camp/ui/time_limit_receive_popup.prefab";
 constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
-constexpr char NICE_REWARD_PATH[] = "in_game/camp/ui/nice_receive_info_popup.prefab";
-constexpr char FRIEND_LIST_PATH[] = "in_game/camp/ui/camp_friend_list.prefab";
-constexpr char NICE_LIST_PATH[] = "in_game/camp/ui/camp_nice_list.prefab";
-constexpr char RANDOM_VISIT_PATH[] = "in_game/camp/ui/random_visit_popup.prefab";
-constexpr char SETTING_MENU_PATH[] = "in_game/camp/ui/camp_setting_menu_popup.prefab";
-constexpr char ALL_RECEIPT_PATH[] = "in_game/camp/ui/all_receipt_popup.prefab";
-constexpr char RECEIPT_PATH[] = "in_game/camp/ui/receipt_popup.prefab";
-constexpr char OBJECT_SET_ALERT_PATH[] = "in_game/camp/ui/object_set_alert.prefab";
-constexpr char TIPS_PATH[] = "in_game/camp/ui/camp_tips_menu.prefab";
+
+/// A popup's template: the key under which it is named and put in place, and its path.
+struct Template {
+  const char* key;
+  const char* path;
+};
+
+/// The own room's popups, in the order in which they load.
+constexpr Template OWN_ROOM_POPUPS[] = {
+    {"object_info_popup", "in_game/camp/ui/object_info_popup.prefab"},
+    {"camp_shop_popup", "in_game/camp/ui/camp_shop_popup.prefab"},
+    {"camp_gift_popup", "in_game/camp/ui/camp_gift_popup.prefab"},
+    {"chibichara_setting_popup", "in_game/camp/ui/chibichara_setting_popup.prefab"},
+    {"sell_popup", "in_game/camp/ui/sell_popup.prefab"},
+    {"warehouse_popup", "in_game/camp/ui/camp_warehouse_popup.prefab"},
+    {"all_receipt_popup", "in_game/camp/ui/all_receipt_popup.prefab"},
+    {"receipt_popup", "in_game/camp/ui/receipt_popup.prefab"},
+    {"object_levelup_meu", "in_game/camp/ui/object_levelup_meu.prefab"},
+    {"gift_slide_popup", "in_game/camp/ui/gift_slide_popup.prefab"},
+    {"camp_setting_menu_popup", "in_game/camp/ui/camp_setting_menu_popup.prefab"},
+    {"object_set_alert", "in_game/camp/ui/object_set_alert.prefab"},
+    {"camp_tips_menu", "in_game/camp/ui/camp_tips_menu.prefab"},
+    {"receive_info_popup", "in_game/camp/ui/receive_info_popup.prefab"},
+    {"nice_receive_info_popup", "in_game/camp/ui/nice_receive_info_popup.prefab"},
+    {"camp_friend_list", "in_game/camp/ui/camp_friend_list.prefab"},
+    {"camp_nice_list", "in_game/camp/ui/camp_nice_list.prefab"},
+    {"random_visit_popup", "in_game/camp/ui/random_visit_popup.prefab"},
+    {"receive_all_item_popup", "in_game/camp/ui/receive_all_item_popup.prefab"},
+    {"time_limit_receive_popup", "in_game/camp/ui/time_limit_receive_popup.prefab"},
+};
+/// The own room's popups and its reward dialog put in place, later above earlier.
+constexpr const char* OWN_ROOM_ORDER[] = {"camp_shop_popup",          "warehouse_popup",
+                                          "object_info_popup",        "camp_gift_popup",
+                                          "chibichara_setting_popup", "sell_popup",
+                                          "all_receipt_popup",        "receipt_popup",
+                                          "object_levelup_meu",       "gift_slide_popup",
+                                          "camp_setting_menu_popup",  "object_set_alert",
+                                          "camp_tips_menu",           "receive_info_popup",
+                                          "camp_friend_list",         "random_visit_popup",
+                                          "camp_nice_list",           "nice_receive_info_popup",
+                                          "receive_all_item_popup",   "event_point_reward_dialog",
+                                          "time_limit_receive_popup"};
+/// A visit's popups, in the order in which they load and are put in place.
+constexpr Template VISIT_POPUPS[] = {
+    {"camp_friend_list", "in_game/camp/ui/camp_friend_list.prefab"},
+    {"camp_nice_list", "in_game/camp/ui/camp_nice_list.prefab"},
+    {"nice_receive_info_popup", "in_game/camp/ui/nice_receive_info_popup.prefab"},
+    {"random_visit_popup", "in_game/camp/ui/random_visit_popup.prefab"},
+};
 
 bool IsActive(const Ref<PopUpController>& controller) { return controller && controller->IsActive(); }
 
@@ -71,18 +96,15 @@ void ClosePopup(const Ref<PopUpController>& controller, Action<> finish = {}) {
   if (controller) controller->Close(std::move(finish), true);
 }
 
+// The view of one of the templates put in place.
+template <class T>
+Ref<T> ViewOf(const std::map<std::string, Ref<GameObject>>& attach, const char* key) {
+  return attach.at(key)->GetComponent<T>();
+}
+
 template <class T>
 Ref<PopUpController> ControllerOf(const Ref<T>& view) {
   return view ? view->template GetComponent<PopUpController>() : nullptr;
-}
-
-// The main menu's part of the room, with the filling of the purchase check once it has come.
-CampMainMenu::Room MainMenuRoom(const PopUpManager::Room& room, const Ref<CampShopPurchaseCheck>& purchaseCheck) {
-  CampMainMenu::Room menu = room.mainMenu;
-  if (purchaseCheck && room.fillPurchaseCheck)
-    menu.fillPurchaseCheck = Bind(purchaseCheck, [fill = room.fillPurchaseCheck,
-                                                  check = purchaseCheck](bool setPattern) { fill(check, setPattern); });
-  return menu;
 }
 
 // What the popups, the main menu and the room do for the room setting page.
@@ -99,8 +121,8 @@ CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMai
   return page;
 }
 
-// What the main menu and the canvas do for the shop's and the storage's lists.
-CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampCanvasManager>& canvas,
+// What the main menu, the room's interface and the object's information do for the shop's and the storage's lists.
+CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const PopUpManager::Room& room,
                                   const Ref<CampObjectInfo>& info) {
   CampObjectListBase::Menu list;
   list.switchState = menu->StateSwitcher();
@@ -110,7 +132,7 @@ CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampC
   list.updateStorageEntry =
       Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
   list.updateTotalCount = Bind(menu, &CampMainMenu::UpdateTotalObjectNum);
-  list.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
+  list.enableBaseUI = room.enableBaseUI;
   list.cards.gold = [menu] { return menu ? menu->GoldNum() : 0; };
   list.cards.iconsLoaded = [menu](const std::string& key) { return menu && menu->IsIconPackLoaded(key); };
   list.cards.icons = [menu] { return menu ? menu->IconBuilder() : nullptr; };
@@ -119,48 +141,6 @@ CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const Ref<CampC
   list.cards.fillInfo = Bind(info, &CampObjectInfo::SetObjectData);
   list.setTryAction = Bind(info, &CampObjectInfo::SetTryAction);
   return list;
-}
-
-// What the objects' controller does for the shop's and the storage's lists.
-CampObjectListBase::Objects ListObjects(const Ref<CampObjectManager>& objects) {
-  CampObjectListBase::Objects list;
-  list.add = Bind(objects, &CampObjectManager::AddObject);
-  list.setFromShop = Bind(objects, &CampObjectManager::SetIsShopObjectControl);
-  list.setState =
-      Bind(objects, [cast = objects.Get()](CampObjectPlacement::ControlState state) { cast->SetState(state); });
-  list.isFloorOrWallInHand = [objects] {
-    return objects && (objects->CurrentFloorData() || objects->CurrentWallData());
-  };
-  list.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
-  list.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
-  list.lateSetup = Bind(objects, &CampObjectManager::LateSetupObject);
-  list.updateQuantity = Bind(objects, &CampObjectManager::ObjectQuantityUpdate);
-  list.putAway = Bind(objects, [cast = objects.Get()] { cast->ReceiptObject(true, false, false, false, nullptr, {}); });
-  list.dropNewFloorAndWall = Bind(objects, &CampObjectManager::ResetNewFloorAndWall);
-  list.adoptPurchased = Bind(objects, &CampObjectManager::AdoptPurchasedObject);
-  return list;
-}
-
-// What the objects' controller does for the main menu; none without it.
-CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
-  CampMainMenu::Objects menu;
-  if (!objects) return menu;
-  using List = std::vector<Shared<CampObjectData>>;
-  menu.shopList = [objects] { return objects ? objects->GetCampShopObjectDataList() : List{}; };
-  menu.ownedList = [objects] { return objects ? objects->GetCampObjectDataList() : List{}; };
-  menu.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
-  menu.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
-  menu.currentFloor = [objects] { return objects ? objects->CurrentFloorData() : nullptr; };
-  menu.currentWall = [objects] { return objects ? objects->CurrentWallData() : nullptr; };
-  menu.placedCount = [objects] { return objects ? static_cast<int>(objects->GetAllCampObject(false).size()) : 0; };
-  menu.setState = Bind(objects, [objects = objects.Get()](int state) { objects->SetState(state); });
-  menu.startDrag = Bind(objects, [objects = objects.Get()] { objects->SetIsObjectDrag(true); });
-  menu.endShopControl = Bind(objects, [objects = objects.Get()] { objects->SetIsShopObjectControl(false); });
-  menu.requestLevelup = Bind(objects, &CampObjectManager::RequestCampObjectLevelup);
-  menu.requestLevelupCancel = Bind(objects, &CampObjectManager::RequestCampObjectLevelupCancel);
-  menu.sold = Bind(objects, &CampObjectManager::UpdateCampObjectData);
-  menu.receiptAll = Bind(objects, &CampObjectManager::StartReceiptAll);
-  return menu;
 }
 
 }  // namespace
@@ -180,220 +160,16 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 
 // A template missing from its pack stops the start here for good, with the interface built so far: the binder has
 // logged what it lacks.
-Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<CampObjectManager> objectManager,
-                               Ref<CampCanvasManager> canvasManager, Action<> done) {
-  // Each is put under this manager, in a fixed order, once every template has arrived.
+Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Action<> done) {
+  m_MainCanvas = PlaceMainCanvas(*co_await Load(binder, MAIN_CANVAS_PATH), room.canvasParent);
+  m_MainMenu = room.mainCanvas ? room.mainCanvas(m_MainCanvas) : nullptr;
   std::map<std::string, Ref<GameObject>> attach;
-
-  {
-    const Shared<Prefab> prefab = *co_await Load(binder, MAIN_CANVAS_PATH);
-    m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
-    m_MainCanvas->SetName("MainCanvas");
-    m_CampCanvasManager = canvasManager;
-    canvasManager->SetRoom(room.isVisit, room.headerSwitch);
-    m_MainMenu = canvasManager->Initialize(Popups(), m_MainCanvas);
-    // The menus built below read the menu's icons; the purchase check is handed on once the shop has come.
-    m_MainMenu->SetRoom(MainMenuRoom(room, nullptr));
-    if (const auto bar = canvasManager->ObjectControlMenu())
-      bar->Initialize(Bind(m_MainMenu, &CampMainMenu::ActivateImageChangeObject),
-                      Bind(objectManager, [objects = objectManager.Get()](int state) {
-                        objects->SetState(static_cast<CampObjectManager::ControlState>(state));
-                      }));
-    if (objectManager) {
-      CampObjectManager::Menus menus;
-      menus.switchState = m_MainMenu->StateSwitcher();
-      menus.switchControlMenu = Bind(m_MainMenu, &CampMainMenu::SwitchObjectControlMenu);
-      menus.isControlMenuShown = [menu = m_MainMenu] { return menu && menu->IsEnableObjectControlMenu(); };
-      menus.objectSetAlert = Bind(m_MainMenu, &CampMainMenu::ObjectSetAlart);
-      menus.wallSetAlert = Bind(m_MainMenu, &CampMainMenu::WallSetAlart);
-      menus.cellLimitAlert = Bind(m_MainMenu, &CampMainMenu::CellLimitAlart);
-      menus.message = Bind(m_MainMenu, &CampMainMenu::SetMessage);
-      menus.updateContent = Bind(
-          m_MainMenu, [menu = m_MainMenu.Get()](const Shared<CampObjectData>& data) { menu->UpdateContent(data); });
-      menus.popups = Popups();
-      const Ref<PopUpManager> self(this);
-      menus.askWallChange = [self](const std::string& name, Action<> yes, Action<> no) {
-        if (const Ref<CampChangeWallSetAlart> alert = self ? self->ObjectSetAlert() : nullptr)
-          alert->SetUp(name, std::move(yes), std::move(no));
-      };
-      menus.isBuyAndSet = [self] {
-        const CampShopPopup* shop = self ? self->ShopPopup() : nullptr;
-        const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
-        return check && check->IsBuyAndSet();
-      };
-      menus.timeLimitReceive = [self] { return self ? self->TimeLimitReceivePopup() : nullptr; };
-      if (const Ref<CampObjectControlMenu> bar = canvasManager->ObjectControlMenu()) {
-        menus.disableSetButton = Bind(bar, &CampObjectControlMenu::SetButtonDisableIsActive);
-        menus.setCommand = Bind(bar, &CampObjectControlMenu::SetCommandState);
-        menus.followPiece = Bind(bar, &CampObjectControlMenu::FollowObject);
-        menus.placeCommandBar = Bind(bar, [cast = bar.Get()](Vec3 at) { cast->GetTransform().SetLocalPosition(at); });
-        menus.commandBar = [bar] { return bar; };
-      }
-      objectManager->Initialize(std::move(menus));
-    }
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
-    const auto view = object->GetComponent<CampObjectInfo>();
-    view->Initialize(m_MainMenu->StateSwitcher(), room.mainMenu.icons);
-    m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{view, ControllerOf(view)});
-    attach["object_info_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SHOP_PATH), "camp_shop_popup");
-    const auto view = object->GetComponent<CampShopMenuPopup>();
-    view->Initialize(m_MainMenu->StateSwitcher());
-    view->CampShopMenu()->Initialize(ListMenu(m_MainMenu, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo),
-                                     ListObjects(objectManager));
-    view->CampShopMenu()->SetFavorites(room.setFavorite);
-    view->CampShopMenu()->SetRoom(room.shopMenu);
-    m_CampShopPopup = std::make_unique<CampShopPopup>(
-        CampShopPopup{view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
-    attach["camp_shop_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, GIFT_PATH), "camp_gift_popup");
-    const auto view = object->GetComponent<tunora::CampGiftMenu>();
-    m_CampGiftPopup = std::make_unique<CampGiftPopup>(CampGiftPopup{
-        view, ControllerOf(view->SelectPopUp()), view->TargetSelectPopUp()->GetComponent<PopUpController>(),
-        ControllerOf(view->GiftCheckPopUp()), ControllerOf(view->GiftResultPopUp()),
-        ControllerOf(view->GiftRewardCardPopup()), ControllerOf(view->GiftInfoPopup())});
-    view->Initialize({Bind(m_MainMenu, &CampMainMenu::ChangeGiftPage), m_MainMenu->StateSwitcher(), room.headerActivity,
-                      room.isTutorial, room.mainMenu.masters, room.mainMenu.icons},
-                     Popups(), room.giftFigures);
-    attach["camp_gift_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object =
-        InstantiateHidden(*co_await Load(binder, CHARA_SETTING_PATH), "chibichara_setting_popup");
-    const auto view = object->GetComponent<CampChibiCharaSettingPopup>();
-    m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
-        CampChibiCharaSettingMenuPopup{view, ControllerOf(view->ChibiCharaSetting())});
-    view->UIInitialize(room.characterSetting,
-                       {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecBatchSelect),
-                        Bind(m_MainMenu, &CampMainMenu::CancelBatchSelect),
-                        Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), room.mainMenu.icons});
-    attach["chibichara_setting_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SELL_PATH), "sell_popup");
-    const auto view = object->GetComponent<CampObjectSellPopup>();
-    view->Initialize(m_MainMenu->StateSwitcher(), room.mainMenu.icons);
-    m_CampSellPopup = std::make_unique<CampSellPopup>(
-        CampSellPopup{view, ControllerOf(view->SellCheckPopup()), ControllerOf(view->SellResultPopup())});
-    attach["sell_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
-    const auto view = object->GetComponent<CampWarehouseMenuPopup>();
-    view->Initialize(ListMenu(m_MainMenu, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo),
-                     ListObjects(objectManager), Bind(m_MainMenu, &CampMainMenu::ReceiptAllCampObject));
-    m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{view});
-    attach["warehouse_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, ALL_RECEIPT_PATH), "all_receipt_popup");
-    const auto view = object->GetComponent<tunora::CampReceiptAllMenu>();
-    m_CampReceiptAllMenuPopup =
-        std::make_unique<CampReceiptAllMenuPopup>(CampReceiptAllMenuPopup{view, ControllerOf(view)});
-    attach["all_receipt_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, RECEIPT_PATH), "receipt_popup");
-    const auto view = object->GetComponent<CampReceiptPopup>();
-    view->Initialize(m_MainMenu->StateSwitcher());
-    m_CampReceiptMenuPopup = std::make_unique<CampReceiptMenuPopup>(CampReceiptMenuPopup{view, ControllerOf(view)});
-    attach["receipt_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
-    const auto view = object->GetComponent<CampObjectLevelupMenu>();
-    view->Initialize(room.mainMenu.camp, room.funds,
-                     {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
-                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
-                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
-                     room.mainMenu.icons);
-    m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(
-        CampObjectLevelupPopup{view, view->LevelupCheck(), view->LevelupAbort(), view->LevelupComplete()});
-    attach["object_levelup_meu"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
-    const auto view = object->GetComponent<CampCollectItemMenu>();
-    view->Initialize(room.mainMenu.icons);
-    m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
-    attach["gift_slide_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object =
-        InstantiateHidden(*co_await Load(binder, SETTING_MENU_PATH), "camp_setting_menu_popup");
-    const auto view = object->GetComponent<CampSettingMenuManager>();
-    m_CampSettingMenuPopup = std::make_unique<CampSettingMenuPopup>(CampSettingMenuPopup{
-        view, ControllerOf(view->SettingMenu()), ControllerOf(view->EffectMenu()), ControllerOf(view->NameEntry()),
-        ControllerOf(view->ControlMenu()), ControllerOf(view->ControlCheck())});
-    attach["camp_setting_menu_popup"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, OBJECT_SET_ALERT_PATH), "object_set_alert");
-    const auto view = object->GetComponent<CampChangeWallSetAlart>();
-    m_CampObjectSetAlertPopup =
-        std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{view, ControllerOf(view)});
-    attach["object_set_alert"] = object;
-  }
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, TIPS_PATH), "camp_tips_menu");
-    const auto view = object->GetComponent<CampTips>();
-    view->Initialize(Popups(), m_MainMenu->StateSwitcher());
-    m_CampTipsPopup = std::make_unique<CampTipsPopup>(CampTipsPopup{view, ControllerOf(view)});
-    attach["camp_tips_menu"] = object;
-  }
-
-  {
-    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, RECEIVE_INFO_PATH), "receive_info_popup");
-    m_CampReceiveInfoPopup = object->GetComponent<tunora::CampReceiveInfoPopup>();
-    m_CampReceiveInfoPopup->Initialize(m_EventItemIconTexture);
-    attach["receive_info_popup"] = object;
-  }
-  for (const auto& [key, path] : {std::pair{"nice_receive_info_popup", NICE_REWARD_PATH},
-                                  {"camp_friend_list", FRIEND_LIST_PATH},
-                                  {"camp_nice_list", NICE_LIST_PATH},
-                                  {"random_visit_popup", RANDOM_VISIT_PATH}})
-    attach[key] = AttachVisitPart(key, *co_await Load(binder, path));
-  {
-    const Ref<GameObject> object =
-        InstantiateHidden(*co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
-    m_CampReceiveAllPopup = object->GetComponent<CampReceiveAllPopup>();
-    m_CampReceiveAllPopup->Initialize(Bind(this, [this] { Close(CampPopup::ReceiveAll); }), m_EventItemIconTexture);
-    attach["receive_all_item_popup"] = object;
-  }
-  {
-    m_EventPointRewardDialog = Clone(m_BaseRewardDialog, GetObject());
-    m_EventPointRewardDialog->Owner().SetName("event_point_reward_dialog");
-    m_EventPointRewardDialog->SetCloseCallback(Bind(this, [this] {
-      if (m_EventPointRewardDialog) m_EventPointRewardDialog->CloseAndHide();
-    }));
-    attach["event_point_reward_dialog"] = m_EventPointRewardDialog->GetObject();
-  }
-  {
-    const Ref<GameObject> object =
-        InstantiateHidden(*co_await Load(binder, TIME_LIMIT_PATH), "time_limit_receive_popup");
-    m_TimeLimitReceivePopup = object->GetComponent<tunora::TimeLimitReceivePopup>();
-    m_TimeLimitReceivePopup->Initialize(Bind(this, [this] { Close(CampPopup::TimeLimitReceive); }));
-    attach["time_limit_receive_popup"] = object;
-  }
-
-  // Later above earlier.
-  for (const char* key : {"camp_shop_popup",          "warehouse_popup",
-                          "object_info_popup",        "camp_gift_popup",
-                          "chibichara_setting_popup", "sell_popup",
-                          "all_receipt_popup",        "receipt_popup",
-                          "object_levelup_meu",       "gift_slide_popup",
-                          "camp_setting_menu_popup",  "object_set_alert",
-                          "camp_tips_menu",           "receive_info_popup",
-                          "camp_friend_list",         "random_visit_popup",
-                          "camp_nice_list",           "nice_receive_info_popup",
-                          "receive_all_item_popup",   "event_point_reward_dialog",
-                          "time_limit_receive_popup"}) {
+  for (const Template& popup : OWN_ROOM_POPUPS)
+    attach[popup.key] = InstantiateHidden(*co_await Load(binder, popup.path), popup.key);
+  attach["event_point_reward_dialog"] = MakeRewardDialog();
+  TakeOwnRoomPopups(attach, room);
+  TakeVisitParts(attach);
+  for (const char* key : OWN_ROOM_ORDER) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
@@ -401,8 +177,143 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<Camp
     if (object == attach.at("camp_setting_menu_popup"))
       m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(SettingPage(*this, m_MainMenu, room));
   }
+  RegisterOwnRoom(room);
+  RegisterVisitParts();
+  m_MainMenu->Initialize(room.objects, Popups(), room.characters ? room.characters() : CampCharacterRoutes::Room{},
+                         MainMenuPopups());
+  if (done) done();
+}
 
-  m_MainMenu->SetRoom(MainMenuRoom(room, m_CampShopPopup->m_CampShopPopup->CampShopPurchaseCheck()));
+Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Shared<FriendDTO> owner, bool isFriend,
+                                       Action<> done) {
+  m_MainCanvas = PlaceMainCanvas(*co_await Load(binder, VISITER_CANVAS_PATH), room.canvasParent);
+  m_VisiterMainMenu = room.visiterCanvas ? room.visiterCanvas(m_MainCanvas) : nullptr;
+  if (m_VisiterMainMenu) {
+    bool ready = false;
+    m_VisiterMainMenu->Initialize(Popups(), room.roomName, owner, isFriend, room.likes, room.unseenLikes,
+                                  Bind(this, [&ready] { ready = true; }));
+    while (!ready) co_await NextFrame();
+  }
+  std::map<std::string, Ref<GameObject>> attach;
+  for (const Template& popup : VISIT_POPUPS)
+    attach[popup.key] = InstantiateHidden(*co_await Load(binder, popup.path), popup.key);
+  TakeVisitParts(attach);
+  for (const Template& popup : VISIT_POPUPS) {
+    attach.at(popup.key)->SetParent(GetObject());
+    attach.at(popup.key)->SetActive(true);
+  }
+  RegisterVisitParts();
+  if (done) done();
+}
+
+Ref<GameObject> PopUpManager::PlaceMainCanvas(const Shared<Prefab>& prefab, const Ref<GameObject>& parent) {
+  const Ref<GameObject> canvas = Instantiate(prefab, parent);
+  canvas->SetName("MainCanvas");
+  return canvas;
+}
+
+Ref<GameObject> PopUpManager::MakeRewardDialog() {
+  m_EventPointRewardDialog = Clone(m_BaseRewardDialog, GetObject());
+  m_EventPointRewardDialog->Owner().SetName("event_point_reward_dialog");
+  m_EventPointRewardDialog->SetCloseCallback(Bind(this, [this] {
+    if (m_EventPointRewardDialog) m_EventPointRewardDialog->CloseAndHide();
+  }));
+  return m_EventPointRewardDialog->GetObject();
+}
+
+// Each view is handed what it uses, and its record takes its controllers from the view's parts.
+void PopUpManager::TakeOwnRoomPopups(const std::map<std::string, Ref<GameObject>>& attach, const Room& room) {
+  const CampMainMenu::StateSwitch switchState = m_MainMenu->StateSwitcher();
+  const Ref<UIIconBuilder>& icons = room.mainMenu.icons;
+
+  const auto info = ViewOf<CampObjectInfo>(attach, "object_info_popup");
+  info->Initialize(switchState, icons);
+  m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{info, ControllerOf(info)});
+
+  const auto shop = ViewOf<CampShopMenuPopup>(attach, "camp_shop_popup");
+  shop->Initialize(switchState);
+  shop->CampShopMenu()->Initialize(ListMenu(m_MainMenu, room, info), room.listObjects);
+  shop->CampShopMenu()->SetFavorites(room.setFavorite);
+  shop->CampShopMenu()->SetRoom(room.shopMenu);
+  m_CampShopPopup = std::make_unique<CampShopPopup>(
+      CampShopPopup{shop, ControllerOf(shop->CampShopPurchaseCheck()), ControllerOf(shop->CampShopPurchaseResult())});
+
+  const auto gift = ViewOf<tunora::CampGiftMenu>(attach, "camp_gift_popup");
+  m_CampGiftPopup = std::make_unique<CampGiftPopup>(
+      CampGiftPopup{gift, ControllerOf(gift->SelectPopUp()), gift->TargetSelectPopUp()->GetComponent<PopUpController>(),
+                    ControllerOf(gift->GiftCheckPopUp()), ControllerOf(gift->GiftResultPopUp()),
+                    ControllerOf(gift->GiftRewardCardPopup()), ControllerOf(gift->GiftInfoPopup())});
+  gift->Initialize({Bind(m_MainMenu, &CampMainMenu::ChangeGiftPage), switchState, room.headerActivity, room.isTutorial,
+                    room.mainMenu.masters, icons},
+                   Popups(), room.giftFigures);
+
+  const auto chara = ViewOf<CampChibiCharaSettingPopup>(attach, "chibichara_setting_popup");
+  m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
+      CampChibiCharaSettingMenuPopup{chara, ControllerOf(chara->ChibiCharaSetting())});
+  chara->UIInitialize(room.characterSetting, {switchState, Bind(m_MainMenu, &CampMainMenu::ExecBatchSelect),
+                                              Bind(m_MainMenu, &CampMainMenu::CancelBatchSelect),
+                                              Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), icons});
+
+  const auto sell = ViewOf<CampObjectSellPopup>(attach, "sell_popup");
+  sell->Initialize(switchState, icons);
+  m_CampSellPopup = std::make_unique<CampSellPopup>(
+      CampSellPopup{sell, ControllerOf(sell->SellCheckPopup()), ControllerOf(sell->SellResultPopup())});
+
+  const auto warehouse = ViewOf<CampWarehouseMenuPopup>(attach, "warehouse_popup");
+  warehouse->Initialize(ListMenu(m_MainMenu, room, info), room.listObjects,
+                        Bind(m_MainMenu, &CampMainMenu::ReceiptAllCampObject));
+  m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{warehouse});
+
+  const auto receiptAll = ViewOf<tunora::CampReceiptAllMenu>(attach, "all_receipt_popup");
+  m_CampReceiptAllMenuPopup =
+      std::make_unique<CampReceiptAllMenuPopup>(CampReceiptAllMenuPopup{receiptAll, ControllerOf(receiptAll)});
+
+  const auto receipt = ViewOf<CampReceiptPopup>(attach, "receipt_popup");
+  receipt->Initialize(switchState);
+  m_CampReceiptMenuPopup = std::make_unique<CampReceiptMenuPopup>(CampReceiptMenuPopup{receipt, ControllerOf(receipt)});
+
+  const auto levelup = ViewOf<CampObjectLevelupMenu>(attach, "object_levelup_meu");
+  levelup->Initialize(room.mainMenu.camp, room.funds,
+                      {switchState, Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
+                       Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
+                       Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
+                      icons);
+  m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(
+      CampObjectLevelupPopup{levelup, levelup->LevelupCheck(), levelup->LevelupAbort(), levelup->LevelupComplete()});
+
+  const auto collect = ViewOf<CampCollectItemMenu>(attach, "gift_slide_popup");
+  collect->Initialize(icons);
+  m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{collect});
+
+  const auto setting = ViewOf<CampSettingMenuManager>(attach, "camp_setting_menu_popup");
+  m_CampSettingMenuPopup = std::make_unique<CampSettingMenuPopup>(CampSettingMenuPopup{
+      setting, ControllerOf(setting->SettingMenu()), ControllerOf(setting->EffectMenu()),
+      ControllerOf(setting->NameEntry()), ControllerOf(setting->ControlMenu()), ControllerOf(setting->ControlCheck())});
+
+  const auto alert = ViewOf<CampChangeWallSetAlart>(attach, "object_set_alert");
+  m_CampObjectSetAlertPopup =
+      std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{alert, ControllerOf(alert)});
+
+  const auto tips = ViewOf<CampTips>(attach, "camp_tips_menu");
+  tips->Initialize(Popups(), switchState);
+  m_CampTipsPopup = std::make_unique<CampTipsPopup>(CampTipsPopup{tips, ControllerOf(tips)});
+
+  m_CampReceiveInfoPopup = ViewOf<tunora::CampReceiveInfoPopup>(attach, "receive_info_popup");
+  m_CampReceiveInfoPopup->Initialize(m_EventItemIconTexture);
+  m_CampReceiveAllPopup = ViewOf<CampReceiveAllPopup>(attach, "receive_all_item_popup");
+  m_CampReceiveAllPopup->Initialize(Bind(this, [this] { Close(CampPopup::ReceiveAll); }), m_EventItemIconTexture);
+  m_TimeLimitReceivePopup = ViewOf<tunora::TimeLimitReceivePopup>(attach, "time_limit_receive_popup");
+  m_TimeLimitReceivePopup->Initialize(Bind(this, [this] { Close(CampPopup::TimeLimitReceive); }));
+}
+
+void PopUpManager::TakeVisitParts(const std::map<std::string, Ref<GameObject>>& attach) {
+  m_CampNiceRewardPopup = attach.at("nice_receive_info_popup")->GetComponent<CampNiceRewardPopup>();
+  m_CampFriendListMgr = attach.at("camp_friend_list")->GetComponent<CampFriendListManager>();
+  m_CampNiceListManager = attach.at("camp_nice_list")->GetComponent<CampNiceListManager>();
+  m_VisitRandomCampDialog = attach.at("random_visit_popup")->GetComponent<PopUpController>();
+}
+
+CampMainMenu::Menus PopUpManager::MainMenuPopups() const {
   CampMainMenu::Menus menus;
   menus.objectInfo = m_CampObjectInfoPopup->m_CampObjectInfo;
   menus.shopMenu = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
@@ -414,56 +325,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<Camp
   menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
   menus.chibiCharaSettingPopup = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
   menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
-  RegisterOwnRoom();
-  RegisterVisitParts();
-  m_MainMenu->Initialize(MainMenuObjects(objectManager), Popups(),
-                         room.characters ? room.characters() : CampCharacterRoutes::Room{}, menus);
-  if (done) done();
-}
-
-Ref<GameObject> PopUpManager::AttachVisitPart(const std::string& key, const Shared<Prefab>& prefab) {
-  const Ref<GameObject> object = InstantiateHidden(prefab, key);
-  if (key == "nice_receive_info_popup") {
-    m_CampNiceRewardPopup = object->GetComponent<CampNiceRewardPopup>();
-  } else if (key == "camp_friend_list") {
-    m_CampFriendListMgr = object->GetComponent<CampFriendListManager>();
-  } else if (key == "camp_nice_list") {
-    m_CampNiceListManager = object->GetComponent<CampNiceListManager>();
-  } else if (key == "random_visit_popup") {
-    m_VisitRandomCampDialog = object->GetComponent<PopUpController>();
-  }
-  return object;
-}
-
-Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Ref<CampCanvasManager> canvasManager,
-                                       Shared<FriendDTO> owner, bool isFriend, Action<> done) {
-  {
-    const Shared<Prefab> prefab = *co_await Load(binder, VISITER_CANVAS_PATH);
-    m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
-    m_MainCanvas->SetName("MainCanvas");
-    m_CampCanvasManager = canvasManager;
-    canvasManager->SetRoom(room.isVisit, room.headerSwitch);
-    m_VisiterMainMenu = canvasManager->InitializeVisiter(Popups(), m_MainCanvas);
-    bool ready = false;
-    if (m_VisiterMainMenu) {
-      m_VisiterMainMenu->Initialize(Popups(), room.roomName, owner, isFriend, room.likes, room.unseenLikes,
-                                    Bind(this, [&ready] { ready = true; }));
-      while (!ready) co_await NextFrame();
-    }
-  }
-  std::map<std::string, Ref<GameObject>> attach;
-  for (const auto& [key, path] : {std::pair{"camp_friend_list", FRIEND_LIST_PATH},
-                                  {"camp_nice_list", NICE_LIST_PATH},
-                                  {"nice_receive_info_popup", NICE_REWARD_PATH},
-                                  {"random_visit_popup", RANDOM_VISIT_PATH}})
-    attach[key] = AttachVisitPart(key, *co_await Load(binder, path));
-  for (const char* key : {"camp_friend_list", "camp_nice_list", "nice_receive_info_popup", "random_visit_popup"}) {
-    const Ref<GameObject>& object = attach.at(key);
-    object->SetParent(GetObject());
-    object->SetActive(true);
-  }
-  RegisterVisitParts();
-  if (done) done();
+  return menus;
 }
 
 void PopUpManager::ClearCampUI() {
@@ -497,7 +359,7 @@ void PopUpManager::Register(CampPopup popup, Ref<PopUpController> controller) {
                    [controller] { return IsActive(controller); }});
 }
 
-void PopUpManager::RegisterOwnRoom() {
+void PopUpManager::RegisterOwnRoom(const Room& room) {
   const auto register_list = [this](CampPopup popup, Ref<CampObjectListBase> list) {
     Register(popup, {[list](Action<> finish) {
                        if (list) list->OpenMenu(std::move(finish));
@@ -596,14 +458,14 @@ void PopUpManager::RegisterOwnRoom() {
   Register(CampPopup::GiftSelect, m_CampGiftPopup->m_GiftSelectPopupController);
   // The room's menus step aside while the receiver is chosen.
   const Ref<PopUpController> target = m_CampGiftPopup->m_GiftTargetSelectPopupController;
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  Register(CampPopup::GiftTargetSelect, {[target, canvas](Action<> finish) {
+  const Action<bool> enableBaseUI = room.enableBaseUI;
+  Register(CampPopup::GiftTargetSelect, {[target, enableBaseUI](Action<> finish) {
                                            OpenPopup(target, std::move(finish));
-                                           if (canvas) canvas->SetBaseUIEnableState(false);
+                                           if (enableBaseUI) enableBaseUI(false);
                                          },
-                                         [target, canvas](Action<> finish) {
+                                         [target, enableBaseUI](Action<> finish) {
                                            ClosePopup(target, std::move(finish));
-                                           if (canvas) canvas->SetBaseUIEnableState(true);
+                                           if (enableBaseUI) enableBaseUI(true);
                                          },
                                          [target] { return IsActive(target); }});
   Register(CampPopup::GiftCheck, m_CampGiftPopup->m_GiftCheckPopupController);

@@ -31,7 +31,6 @@ class CampReceiveInfoPopup;
 class EventPointRewardDialog;
 class EventRewardDTO;
 class TimeLimitReceivePopup;
-class CampCanvasManager;
 class CampChangeWallSetAlart;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
@@ -48,7 +47,6 @@ class CampNameEntryPopup;
 class CampSettingMenuManager;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
-class CampObjectManager;
 class CampObjectSellPopup;
 class CampShopMenuPopup;
 class CampShopPurchaseCheck;
@@ -135,10 +133,18 @@ class PopUpManager : public BaseView {
     Action<bool> headerSwitch;
     Action<bool> headerActivity;
     std::function<bool()> isTutorial;
-    /// The main menu's, without the filling of the purchase check, which is added once the shop has come.
+    /// Where the main canvas goes, and what the scene does once it has come: it sets the canvas up with it, and gives
+    /// the main menu (or the visitor's) that the canvas takes from it.
+    Ref<GameObject> canvasParent;
+    std::function<Ref<CampMainMenu>(Ref<GameObject>)> mainCanvas;
+    std::function<Ref<CampVisiterMainMenu>(Ref<GameObject>)> visiterCanvas;
+    /// The room's menus step aside (false) while a popup covers the room, and come back.
+    Action<bool> enableBaseUI;
+    /// The main menu's, which the scene hands it; the popups read its masters, icons and rooms.
     CampMainMenu::Room mainMenu;
-    /// Fills that purchase check for a piece that stays where it was put (true) or goes into the storage.
-    Action<Ref<CampShopPurchaseCheck>, bool> fillPurchaseCheck;
+    /// What the objects' controller does for the main menu, and for the shop's and the storage's lists.
+    CampMainMenu::Objects objects;
+    CampObjectListBase::Objects listObjects;
     /// The gold, the gems and the player's rank, as a level-up's page opens.
     std::function<CampObjectLevelupMenu::Funds()> funds;
     RoomPictureFrom pictureOfText;
@@ -156,11 +162,10 @@ class PopUpManager : public BaseView {
 
   /// Builds the owner's interface, one asset after another, and calls `done` when all is in place. Until then no
   /// other operation may be called.
-  Task CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<CampObjectManager> objectManager,
-                   Ref<CampCanvasManager> canvasManager, Action<> done);
+  Task CampUISetup(Shared<IAssetsBinder> binder, Room room, Action<> done);
   /// Builds the visitor's interface, likewise.
-  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Ref<CampCanvasManager> canvasManager,
-                           Shared<FriendDTO> owner, bool isFriend, Action<> done);
+  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Shared<FriendDTO> owner, bool isFriend,
+                           Action<> done);
   /// At scene exit: drops the popups' views.
   void ClearCampUI();
 
@@ -254,10 +259,16 @@ class PopUpManager : public BaseView {
   static Answer<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
   /// Named by its attach key.
   Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name);
-  /// One of the parts that both rooms have: the friend and likes lists, the like notice and the random visit.
-  Ref<GameObject> AttachVisitPart(const std::string& key, const Shared<Prefab>& prefab);
+  Ref<GameObject> PlaceMainCanvas(const Shared<Prefab>& prefab, const Ref<GameObject>& parent);
+  /// The room's one reward dialog, made from its template.
+  Ref<GameObject> MakeRewardDialog();
+  /// The records of the own room's popups, from the templates put in place by their keys.
+  void TakeOwnRoomPopups(const std::map<std::string, Ref<GameObject>>& attach, const Room& room);
+  /// The parts that both rooms have: the friend and likes lists, the like notice and the random visit.
+  void TakeVisitParts(const std::map<std::string, Ref<GameObject>>& attach);
+  /// The popups that the main menu routes.
+  CampMainMenu::Menus MainMenuPopups() const;
 
-  Ref<CampCanvasManager> m_CampCanvasManager;
   Ref<GameObject> m_MainCanvas;
   Ref<CampMainMenu> m_MainMenu;
   std::unique_ptr<CampShopPopup> m_CampShopPopup;
@@ -291,7 +302,7 @@ class PopUpManager : public BaseView {
   void Register(CampPopup popup, Entry entry) { m_popups[popup] = std::move(entry); }
   /// A popup that its controller opens and closes.
   void Register(CampPopup popup, Ref<PopUpController> controller);
-  void RegisterOwnRoom();
+  void RegisterOwnRoom(const Room& room);
   void RegisterVisitParts();
   std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
   std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;

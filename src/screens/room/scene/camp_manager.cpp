@@ -47,8 +47,10 @@
 #include "screens/room/menus/camp_item_receive_button.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_setting_menu.h"
+#include "screens/room/menus/camp_shop_menu_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_interface.h"
 #include "screens/room/scene/camp_screen_shot_capture.h"
 #include "screens/room/visit/camp_nice_list.h"
 #include "screens/room/world/camp_area.h"
@@ -176,8 +178,12 @@ PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
   menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
   menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
   menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
-  ui.fillPurchaseCheck = [room, field](const Ref<CampShopPurchaseCheck>& check, bool setPattern) {
-    if (room && check) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
+  // The shop's purchase check, once the popups have it.
+  menu.fillPurchaseCheck = [room, field](bool setPattern) {
+    const Ref<tunora::PopUpManager> popups = room ? room->PopUpManager() : nullptr;
+    const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
+    const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+    if (check) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
   };
   ui.funds = [room] {
     if (!room) return CampObjectLevelupMenu::Funds{};
@@ -208,6 +214,22 @@ PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
   ui.roomName = camp ? camp->GetName(room->RoomIndex()) : "";
   ui.likes = camp ? camp->TotalNiceCount() : 0;
   ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
+
+  const Ref<CampCanvasManager> canvas = room->CanvasManager();
+  const Ref<CampObjectManager> objects = room->ObjectManager();
+  const Ref<tunora::PopUpManager> popups = room->PopUpManager();
+  ui.canvasParent = canvas->GetObject();
+  ui.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
+  ui.objects = MainMenuObjects(objects);
+  ui.listObjects = ListObjects(objects);
+  ui.mainCanvas = [canvas, objects, popups, ui](Ref<GameObject> mainCanvas) {
+    return TakeMainCanvas(canvas, objects, popups, ui, mainCanvas);
+  };
+  ui.visiterCanvas = [canvas, popups, isVisit = ui.isVisit,
+                      headerSwitch = ui.headerSwitch](Ref<GameObject> mainCanvas) {
+    canvas->SetRoom(isVisit, headerSwitch);
+    return canvas->InitializeVisiter(popups->Popups(), mainCanvas);
+  };
   return ui;
 }
 
@@ -588,8 +610,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       break;
     }
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this), m_CampObjectManager, m_CampCanvasManager,
-                                          [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this), [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(m_Camp->IsNewShopItem());
@@ -597,8 +618,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_CampCanvasManager,
-                                                  m_Visit->Owner(), m_Visit->IsFriend(), [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_Visit->Owner(),
+                                                  m_Visit->IsFriend(), [&menus] { menus = true; }));
     co_await Until(menus);
   }
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
