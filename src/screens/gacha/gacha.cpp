@@ -117,7 +117,6 @@ void Gacha::OnBack() { FadeOutAndGoBack(); }
 void Gacha::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::LoadCardSelectAssetBundle, &Gacha::LoadCardSelectAssetBundle);
   AddViewEventHandler(GachaEvent::CreateCardAnimTextures, &Gacha::CreateCardAnimTextures);
-  AddViewEventHandler(GachaEvent::LoadVoiceData, &Gacha::LoadVoiceData);
   AddViewEventHandler(GachaEvent::PlayVoice,
                       [this](const Shared<CardVoiceDataContainer>& record) { StartTask(PlayCardVoice(record)); });
   AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
@@ -164,19 +163,6 @@ void Gacha::CreateCardAnimTextures(const Shared<CardAnimationContentsDataContain
                 if (record->Finish) record->Finish(binder);
                 loaded();
               });
-}
-
-void Gacha::LoadVoiceData(const Shared<CardVoiceDataContainer>& record) {
-  if (!record) return;
-  // A card without a draw voice still reports its voice as loaded, so that its reveal goes on.
-  if (record->CpkName().empty()) {
-    if (record->Finish) record->Finish(*record);
-    return;
-  }
-  // The scene holds the voice until the next card's voice or its own end: the show that asked for it may go first.
-  StoreBinder(VOICE_BINDER_NAME, {record->CpkName()}, [record](const Shared<IAssetsBindable>&) {
-    if (record->Finish) record->Finish(*record);
-  });
 }
 
 Task Gacha::PlayCardVoice(Shared<CardVoiceDataContainer> record) {

@@ -47,7 +47,6 @@ class Gacha : public UISceneBase {
   void StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done);
   void LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record);
   void CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record);
-  void LoadVoiceData(const Shared<CardVoiceDataContainer>& record);
   Task PlayCardVoice(Shared<CardVoiceDataContainer> record);
 
   Ref<GachaManager> m_page;

@@ -25,7 +25,7 @@ void GachaAnimationManager::OnCreate() {
 
 void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, Shared<IAssetsBinder> cardTexBinder,
                                   Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result,
-                                  Action<> onShow, Action<> onEnd) {
+                                  Action<> onShow, Action<> onEnd, GachaCardAnimation::VoiceLoader loadVoice) {
   m_ballAnimation->Hide();
   m_cardAnimation->Hide();
   m_onEndCallback = std::move(onEnd);
@@ -36,6 +36,7 @@ void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, S
   }
   m_cardTexBinder = std::move(cardTexBinder);
   m_quoteTexBinder = std::move(quoteTexBinder);
+  m_loadVoice = std::move(loadVoice);
   m_isSkipAnimation = result->IsSkipAnimation();
   if (!m_soundPlayer) m_soundPlayer = GameAudioManager::InstanceIfAny();
   m_onEndPlayVoice = Bind(this, [this] { m_delayedSkipTask = StartTask(DelayedSkip(VOICE_SKIP_DELAY)); });
@@ -236,6 +237,7 @@ Task GachaAnimationManager::StartCardAnimation() {
   m_ballAnimation->Hide();
   m_cardAnimation->Show();
   m_cardAnimation->SetPlayVoiceCallback(m_playVoiceCallback);
+  m_cardAnimation->SetVoiceLoader(m_loadVoice);
   co_await m_cardAnimation->Setup(
       m_cardTexBinder, m_quoteTexBinder, m_animationParams.get(),
       Bind(this,

@@ -39,7 +39,7 @@ class GachaAnimationManager : public BaseView {
 
   virtual void Setup(const Shared<SystemSettingDTO>& setting, Shared<IAssetsBinder> cardTexBinder,
                      Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result, Action<> onShow,
-                     Action<> onEnd);
+                     Action<> onEnd, GachaCardAnimation::VoiceLoader loadVoice);
   void TrySkip();
   void AnimationSkipToResult();
   void GotoResultPage();
@@ -91,6 +91,7 @@ class GachaAnimationManager : public BaseView {
   std::unique_ptr<GachaAnimParams> m_animationParams;
   Action<> m_onEndCallback;
   Action<Shared<CardVoiceDataContainer>> m_playVoiceCallback;
+  GachaCardAnimation::VoiceLoader m_loadVoice;
   Action<> m_onEndPlayVoice;
   float m_skipIntervalTimer = 0;
   bool m_isSkipAnimation = false;

@@ -6,7 +6,6 @@
 #include "records/card/card_master_dto.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/cards/info/card_loading_records.h"
-#include "screens/gacha/gacha_event.h"
 
 namespace tunora {
 
@@ -134,14 +133,12 @@ Task GachaCardAnimation::LoadCard() {
     m_quoteImage->SetSprite(*quote);
     m_quoteImage->SetActive(true);
 
-    const auto loaded = MakeShared<bool>(false);
-    m_voiceContainer = MakeShared<CardVoiceDataContainer>(
-        card->GachaCardVoiceMaster(), card->CharacterMaster(), [loaded](CardVoiceDataContainer&) { *loaded = true; },
-        Bind(this, [this] {
-          if (Owner().IsActiveSelf() && m_onEndPlayVoice) m_onEndPlayVoice();
-        }));
-    DispatchViewEvent(GachaEvent::LoadVoiceData, m_voiceContainer);
-    co_await Until([loaded] { return *loaded; });
+    const Action<> voiceEnded = Bind(this, [this] {
+      if (Owner().IsActiveSelf() && m_onEndPlayVoice) m_onEndPlayVoice();
+    });
+    m_voiceContainer =
+        MakeShared<CardVoiceDataContainer>(card->GachaCardVoiceMaster(), card->CharacterMaster(), voiceEnded);
+    if (m_loadVoice) co_await m_loadVoice(m_voiceContainer);
   }
 
   const auto name = co_await AssetAnswer<Sprite>(*m_setupContainer.CardTexBinder, card->NameFullTextureNormalName());

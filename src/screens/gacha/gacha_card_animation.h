@@ -45,6 +45,9 @@ class GachaCardAnimation : public BaseView {
   void SetPlayVoiceCallback(Action<Shared<CardVoiceDataContainer>> callback) {
     m_playVoiceCallback = std::move(callback);
   }
+  /// Loads an SSR card's voice, which its reveal waits for; a voice that cannot come holds the reveal still.
+  using VoiceLoader = std::function<Task(Shared<CardVoiceDataContainer>)>;
+  void SetVoiceLoader(VoiceLoader loader) { m_loadVoice = std::move(loader); }
 
   bool IsPausing() const { return m_isPausing; }
   CardMasterDTO::RarityEnum Mode() const { return m_mode; }
@@ -88,6 +91,7 @@ class GachaCardAnimation : public BaseView {
   Action<> m_permissionToSkipCallback;
   Action<> m_blockToSkipCallback;
   Action<Shared<CardVoiceDataContainer>> m_playVoiceCallback;
+  VoiceLoader m_loadVoice;
   Action<SE> m_playSECallback;
   Action<> m_onEndPlayVoice;
   Action<GachaAnimState> m_changeStateCallback;

@@ -23,8 +23,6 @@ inline constexpr ViewEvent<bool> ShowHeader{"ShowHeader"};
 /// With the drawn cards' animation contents.
 inline constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{"CreateCardAnimTextures"};
 inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
-/// The scene loads the voice's pack and calls the record's Finish.
-inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> LoadVoiceData{"LoadVoiceData"};
 /// The scene calls the record's EndPlayVoice when the voice is over.
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
 inline constexpr ViewEvent<> ReturnScene{"ReturnScene"};

@@ -29,6 +29,7 @@
 #include "scenes/root/root.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/web_view/web_view_manager.h"
+#include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha.h"
 #include "screens/gacha/gacha_animation_manager.h"
 #include "screens/gacha/gacha_card_info_dialog.h"
@@ -48,6 +49,19 @@ namespace tunora {
 using LocalizationManager::GetText;
 
 DESCRIBE(GachaManager) {}
+
+namespace {
+
+/// Loads an SSR card's voice for the draw show. The scene keeps it until the next card's voice takes its place, or
+/// until its own end: the show that asked for it may go first. A card without a draw voice has nothing to load.
+Task LoadCardVoice(Ref<GachaManager> page, Shared<CardVoiceDataContainer> voice) {
+  if (!page || voice->CpkName().empty()) co_return;
+  // A load that cannot come holds the reveal, as the root leads away.
+  if (!co_await page->RequestKeptBinder(Gacha::VOICE_BINDER_NAME, {voice->CpkName()}))
+    co_await Until{[] { return false; }};
+}
+
+}  // namespace
 
 void GachaManager::OnEnable() {
   Super::OnEnable();
@@ -487,8 +501,12 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   const auto showLayout = co_await AssetAnswer<Prefab>(*this, ANIMATION_AB_PATH);
   if (!showLayout) co_return;
   const Ref<GachaAnimationManager> show = Place<GachaAnimationManager>(*showLayout, true);
-  show->Setup(nullptr, m_cardImageBinder, quoteBinder ? quoteBinder : m_cardImageBinder, result,
-              [&loading] { loading.Release(); }, {});
+  show->Setup(
+      nullptr, m_cardImageBinder, quoteBinder ? quoteBinder : m_cardImageBinder, result,
+      [&loading] { loading.Release(); }, {},
+      [self = Ref<GachaManager>(this)](Shared<CardVoiceDataContainer> voice) {
+        return LoadCardVoice(self, std::move(voice));
+      });
   // It ends at the player's tap after the last card, or at a skip to the result.
   co_await Until{[show] { return show && show->IsEnded(); }};
   const LoadingViewHold afterShow = HoldLoadingView();

@@ -59,10 +59,6 @@ void GachaShowGallery::OnCreate() {
   AddViewEventHandler(
       GachaEvent::CreateCardAnimTextures,
       [this](const Shared<CardAnimationContentsDataContainer>& contents) { StartTask(LoadCards(contents)); });
-  AddViewEventHandler(GachaEvent::LoadVoiceData, [this](const Shared<CardVoiceDataContainer>& voice) {
-    ++m_voicesLoaded;
-    StartTask(LoadVoice(voice));
-  });
   AddViewEventHandler(GachaEvent::PlayVoice, [this](const Shared<CardVoiceDataContainer>& voice) {
     ++m_voicesPlayed;
     PlayVoice(voice->VoiceCode, voice->VoiceCue, voice->EndPlayVoice);
@@ -86,8 +82,8 @@ Task GachaShowGallery::LoadCards(Shared<CardAnimationContentsDataContainer> cont
 }
 
 Task GachaShowGallery::LoadVoice(Shared<CardVoiceDataContainer> voice) {
+  ++m_voicesLoaded;
   if (!voice->CpkName().empty()) co_await RequestPreload({voice->CpkName()});
-  voice->Finish(*voice);
 }
 
 Ref<GachaAnimationManager> GachaShowGallery::OpenShow(const Shared<GachaResultDTO>& result) {
@@ -99,7 +95,9 @@ Ref<GachaAnimationManager> GachaShowGallery::OpenShow(const Shared<GachaResultDT
   m_revealed.clear();
   m_lastState = GachaAnimState::STOP;
   m_show = Clone(m_showTemplate, GetObject());
-  m_show->Setup(nullptr, AssetsBinder(), AssetsBinder(), result, [this] { ++m_shown; }, [this] { ++m_ended; });
+  m_show->Setup(
+      nullptr, AssetsBinder(), AssetsBinder(), result, [this] { ++m_shown; }, [this] { ++m_ended; },
+      [this](Shared<CardVoiceDataContainer> voice) { return LoadVoice(std::move(voice)); });
   return m_show;
 }
 

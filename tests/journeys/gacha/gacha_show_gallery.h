@@ -13,7 +13,8 @@ class GachaTermPickUpContent;
 
 namespace tunora::journey {
 
-/// Holds the parts of the gacha that nothing reaches by taps yet, and answers their requests as the gacha scene does.
+/// Holds the parts of the gacha that nothing reaches by taps yet, and answers their requests and loads as the gacha
+/// scene and its page do.
 class GachaShowGallery : public UISceneBase {
   COMPONENT(GachaShowGallery, UISceneBase);
 

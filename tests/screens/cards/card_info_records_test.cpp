@@ -74,13 +74,13 @@ TEST_F(CardInfoRecordsTest, AVoiceRecordNamesThePackAndTheCueOnlyOfWhatItWasGive
   const auto chara = m_masters.FindMaster<CharacterMasterDTO>("ace");
   const auto voice = m_masters.FindMaster<CardVoiceMasterDTO>("v");
 
-  const CardVoiceDataContainer whole(voice, chara, {}, {});
+  const CardVoiceDataContainer whole(voice, chara, {});
   EXPECT_EQ(whole.VoiceCode, "c0101_common");
   EXPECT_EQ(whole.CpkName(), "sound/voice/c0101_common.cpk");
   EXPECT_EQ(whole.VoiceCue, "cv_26_0101_0093");
-  const CardVoiceDataContainer noVoice(nullptr, chara, {}, {});
+  const CardVoiceDataContainer noVoice(nullptr, chara, {});
   EXPECT_EQ(noVoice.VoiceCue, "");
-  const CardVoiceDataContainer noCharacter(voice, nullptr, {}, {});
+  const CardVoiceDataContainer noCharacter(voice, nullptr, {});
   EXPECT_EQ(noCharacter.CpkName(), "");
 }
 

@@ -53,6 +53,26 @@ TEST(CampFieldGeometryTest, RightOfTheMiddleIsTheRightWallAndTheRestTheLeft) {
   }
 }
 
+TEST(CampFieldGeometryTest, AWallPieceTakesTheRunFromItsCellOrAsFarAlongAsKeepsItOnTheWall) {
+  using Run = CampFieldManager::WallRun;
+  struct Case {
+    Vec2 wallCell;
+    Vec2 size;
+    bool quarterTurned;
+    Run run;
+  };
+  for (const Case& c : std::vector<Case>{{{5, 24}, {2, 1}, false, {true, 5, 2}},
+                                         {{23, 24}, {3, 1}, false, {true, 21, 3}},
+                                         {{24, 24}, {2, 1}, false, {true, 22, 2}},
+                                         {{0, 24}, {1, 2}, true, {true, 0, 2}},
+                                         {{24, 7}, {1, 2}, true, {false, 7, 2}},
+                                         {{24, 23}, {1, 3}, true, {false, 21, 3}},
+                                         {{24, 0}, {4, 1}, false, {false, 0, 4}}}) {
+    EXPECT_EQ(CampFieldManager::WallRunAt(c.wallCell, c.size, c.quarterTurned), c.run)
+        << c.wallCell.x << ", " << c.wallCell.y << " of " << c.size.x << " × " << c.size.y;
+  }
+}
+
 /// The room's own grid, with its panels, walls and area templates.
 class CampFieldTest : public EngineTest {
  protected:

@@ -170,7 +170,7 @@ TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
   const auto growth = node->AddComponent<CampObjectGrowth>();
   const auto shop = RecordOf({});
   object->SetObjectData(shop);
-  object->SetGrowthData(nullptr, {});
+  object->SetGrowthData(nullptr, {}, nullptr);
   // A piece bought where it stands takes the player's record in place of the shop's.
   const auto owned = MakeShared<CampObjectData>(*shop);
   object->SetObjectData(owned);

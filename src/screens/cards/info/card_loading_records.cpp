@@ -10,9 +10,8 @@
 namespace tunora {
 
 CardVoiceDataContainer::CardVoiceDataContainer(const Shared<CardVoiceMasterDTO>& voiceMaster,
-                                               const Shared<CharacterMasterDTO>& charaMaster,
-                                               Action<CardVoiceDataContainer&> onFinishLoad, Action<> endPlayVoice)
-    : Finish(std::move(onFinishLoad)), EndPlayVoice(std::move(endPlayVoice)) {
+                                               const Shared<CharacterMasterDTO>& charaMaster, Action<> endPlayVoice)
+    : EndPlayVoice(std::move(endPlayVoice)) {
   if (charaMaster) VoiceCode = charaMaster->VoiceCode();
   if (voiceMaster && voiceMaster->VoiceMaster()) VoiceCue = voiceMaster->VoiceMaster()->FileName();
 }

@@ -13,11 +13,11 @@ class CharacterMasterDTO;
 class GachaResultCardDTO;
 class IAssetsBindable;
 
-/// Asks the scene to load a card's voice line, and tells the player of it when it has been played.
+/// A card's voice line, and what to tell the player of it when it has been played.
 class CardVoiceDataContainer {
  public:
   CardVoiceDataContainer(const Shared<CardVoiceMasterDTO>& voiceMaster, const Shared<CharacterMasterDTO>& charaMaster,
-                         Action<CardVoiceDataContainer&> onFinishLoad, Action<> endPlayVoice);
+                         Action<> endPlayVoice);
 
   /// The pack that holds the voice's sheet; empty without a character.
   std::string CpkName() const;
@@ -25,7 +25,6 @@ class CardVoiceDataContainer {
   /// The character's voice sheet.
   std::string VoiceCode;
   std::string VoiceCue;
-  Action<CardVoiceDataContainer&> Finish;
   Action<> EndPlayVoice;
 };
 

@@ -110,15 +110,19 @@ void CampCanvasManager::BuildTapMask() {
   m_TapMask->SetActive(false);
 }
 
+void CampCanvasManager::SetBaseMenusShown(bool shown) {
+  SetActiveIfAny(m_BaseCanvas, shown);
+  SetActiveIfAny(m_CampSettingMenu, shown);
+  SetActiveIfAny(m_CampVisiterInfo, shown);
+  if (const Ref<CampSelector> selector = Selector()) {
+    if (!shown) selector->SetHide();
+    selector->SetShowState(shown);
+  }
+}
+
 void CampCanvasManager::SetBaseUIEnableState(bool enableState) {
   SetActiveIfAny(m_CampUISwitcher, enableState);
-  SetActiveIfAny(m_BaseCanvas, enableState);
-  SetActiveIfAny(m_CampSettingMenu, enableState);
-  SetActiveIfAny(m_CampVisiterInfo, enableState);
-  if (const Ref<CampSelector> selector = Selector()) {
-    if (!enableState) selector->SetHide();
-    selector->SetShowState(enableState);
-  }
+  SetBaseMenusShown(enableState);
   SetActiveIfAny(m_shareButton, enableState);
 }
 
@@ -128,13 +132,7 @@ void CampCanvasManager::SetUIState(bool enableState) {
     switched = m_VisiterMainMenu ? m_VisiterMainMenu->GetObject() : nullptr;
   } else {
     if (m_MainMenu && (m_MainMenu->CurrentGiftPage() == 2 || m_MainMenu->CurrentGiftPage() == 4)) return;
-    SetActiveIfAny(m_BaseCanvas, enableState);
-    SetActiveIfAny(m_CampSettingMenu, enableState);
-    SetActiveIfAny(m_CampVisiterInfo, enableState);
-    if (const Ref<CampSelector> selector = Selector()) {
-      if (!enableState) selector->SetHide();
-      selector->SetShowState(enableState);
-    }
+    SetBaseMenusShown(enableState);
     SetActiveIfAny(m_CampSelector, enableState);
     switched = m_shareButton;
   }

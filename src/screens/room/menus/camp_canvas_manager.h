@@ -10,7 +10,6 @@ class Camera;
 namespace tunora {
 
 class CampMainMenu;
-class CampManager;
 class CampObjectControlMenu;
 class CampSelector;
 class CampVisiterMainMenu;
@@ -84,6 +83,8 @@ class CampCanvasManager : public Component {
   /// What the owner's and the visitor's set-ups share.
   void TakeCommonParts(const CampMainCanvas& parts);
   Ref<CampSelector> Selector() const;
+  /// The base canvas, the room setting, the visitor's information and the selector, shown or hidden together.
+  void SetBaseMenusShown(bool shown);
 
   Ref<GameObject> m_MainCanvas;
   Ref<GameObject> m_BaseCanvas;

@@ -7,17 +7,10 @@
 #include "screens/room/common/camp_set_alart.h"
 #include "screens/room/menus/camp_item_receive_button.h"
 #include "screens/room/menus/camp_menu_dock.h"
-#include "screens/room/menus/camp_object_effect_menu.h"
-#include "screens/room/menus/camp_object_info.h"
-#include "screens/room/menus/camp_object_levelup_menu.h"
-#include "screens/room/menus/camp_object_sell_popup.h"
-#include "screens/room/menus/camp_receipt_popup.h"
 #include "screens/room/menus/camp_selector.h"
 #include "screens/room/menus/camp_setting_panel.h"
-#include "screens/room/menus/camp_shop_menu.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_visitor_counter.h"
-#include "screens/room/menus/camp_warehouse_menu.h"
 #include "screens/room/world/camp_floor_data.h"
 #include "screens/room/world/camp_object.h"
 #include "screens/room/world/camp_object_control_menu.h"
@@ -49,18 +42,10 @@ void CampMainMenu::OnStart() {
   m_InvisibleObjectList.clear();
 }
 
-void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters,
-                              const Menus& menus) {
+void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters, Menus menus) {
   m_objects = std::move(objects);
   m_Popups = std::move(popups);
-  m_ObjectInfo = menus.objectInfo;
-  m_ShopMenu = menus.shopMenu;
-  m_ObjectSellPopup = menus.sellPopup;
-  m_Warehouse = menus.warehouse;
-  m_ObjectLevelupMenu = menus.levelupMenu;
-  m_ObjectEffectPopup = menus.effectMenu;
-  m_ReceiptAllMenu = menus.receiptAllMenu;
-  m_ReceiptPopup = menus.receiptPopup;
+  m_menus = std::move(menus);
 
   if (m_VisitorCounter) {
     std::array<int, 3> counts{};
@@ -72,10 +57,10 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
   }
 
   if (m_objects) {
-    if (m_ShopMenu) m_ShopMenu->ContentSetup(m_objects.shopList());
-    if (m_Warehouse) m_Warehouse->ContentSetup(m_objects.ownedList());
+    if (m_menus.fillShop) m_menus.fillShop(m_objects.shopList());
+    if (m_menus.fillWarehouse) m_menus.fillWarehouse(m_objects.ownedList());
   }
-  m_Characters->Initialize(std::move(characters), m_Popups, menus.chibiCharaSettingPopup, menus.giftMenu);
+  m_Characters->Initialize(std::move(characters), m_Popups, m_menus.chibiCharaSettingPopup, m_menus.giftMenu);
   UpdateFundInfomation();
   if (m_CampSelector) m_CampSelector->Initialize(m_room.camp, m_room.roomIndex, m_room.pictureOfRoom);
   if (m_SettingPanel) m_SettingPanel->Initialize([camp = m_room.camp] { return NoCheckNiceCount(camp); });
@@ -96,19 +81,19 @@ std::string CampMainMenu::GetValueText(int64_t value) {
 }
 
 void CampMainMenu::UpdateFundInfomation() {
-  if (m_ShopMenu) m_ShopMenu->UpdateFundInfomation();
+  if (m_menus.showShopFunds) m_menus.showShopFunds();
 }
 
 void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
-  if (m_Warehouse) m_Warehouse->UpdateContent(data);
+  if (m_menus.updateWarehouseEntry) m_menus.updateWarehouseEntry(data);
 }
 
 void CampMainMenu::RefreshWarehouse() {
-  if (m_Warehouse && m_objects) m_Warehouse->ContentSetup(m_objects.ownedList());
+  if (m_menus.fillWarehouse && m_objects) m_menus.fillWarehouse(m_objects.ownedList());
 }
 
 void CampMainMenu::UpdateContent() {
-  if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
+  if (m_menus.refreshEffects) m_menus.refreshEffects();
 }
 
 void CampMainMenu::SetAllItemReceiveButton() {
@@ -180,7 +165,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_Popups.Open(CampPopup::PurchaseResult);
       } else {
         m_Popups.Close(CampPopup::PurchaseResult);
-        if (m_ShopMenu) m_ShopMenu->SaveCheck();
+        if (m_menus.shopSaveCheck) m_menus.shopSaveCheck();
       }
       break;
     case CampMenuType::CAMP_MENU_SETTING:
@@ -232,8 +217,8 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
 
 void CampMainMenu::WarehouseRoute(int pattern) {
   if (!m_Popups.IsOpen(CampPopup::Warehouse)) {
-    if (!m_Warehouse) return;
-    m_Warehouse->OpenList(pattern < 0);
+    if (!m_menus.openWarehouseList) return;
+    m_menus.openWarehouseList(pattern < 0);
     m_Popups.Open(CampPopup::Warehouse);
   } else if (!m_Popups.IsOpen(CampPopup::ObjectInfo)) {
     m_Popups.Close(CampPopup::Warehouse);
@@ -247,8 +232,8 @@ void CampMainMenu::ShopRoute(int pattern) {
     if (m_objects) m_objects.endShopControl();
     return;
   }
-  if (!m_ShopMenu) return;
-  m_ShopMenu->OpenList(pattern < 0);
+  if (!m_menus.openShopList) return;
+  m_menus.openShopList(pattern < 0);
   m_Popups.Open(CampPopup::Shop);
 }
 
@@ -372,18 +357,18 @@ namespace tunora {
 
 void CampMainMenu::SwitchObjectInfo(bool fromController) {
   if (m_Popups.IsOpen(CampPopup::ObjectInfo)) {
-    const bool wasFromController = m_ObjectInfo->ToObjectController();
-    m_Popups.Close(CampPopup::ObjectInfo, Bind(this, [this] { m_ObjectInfo->Reset(); }));
+    const bool wasFromController = m_menus.infoFromController();
+    m_Popups.Close(CampPopup::ObjectInfo, m_menus.resetInfo);
     if (wasFromController) {
-      m_ObjectInfo->SetToObjectController(false);
+      m_menus.setInfoFromController(false);
       SwitchObjectControlMenu(m_BeforeStep);
       if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     }
     return;
   }
-  m_ObjectInfo->SetToObjectController(fromController);
+  m_menus.setInfoFromController(fromController);
   if (!fromController) {
-    if ((m_ShopMenu && m_ShopMenu->IsMoving()) || (m_Warehouse && m_Warehouse->IsMoving())) return;
+    if (m_menus.listsMoving && m_menus.listsMoving()) return;
     m_Popups.Open(CampPopup::ObjectInfo);
     return;
   }
@@ -395,20 +380,20 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     data = floor->ObjectData();
   }
   if (!data) return;
-  m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_Popups.Open(CampPopup::ObjectInfo); }));
+  m_menus.fillInfo(data, Bind(this, [this] { m_Popups.Open(CampPopup::ObjectInfo); }));
 }
 
 void CampMainMenu::SwitchObjectLevelupMenu(int page) {
-  if (!m_ObjectLevelupMenu) return;
-  if (m_ObjectLevelupMenu->IsPageActive()) {
-    m_ObjectLevelupMenu->Close();
+  if (!m_menus.levelupPageShown) return;
+  if (m_menus.levelupPageShown()) {
+    m_menus.closeLevelupPages();
     if (page == 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP);
     if (page > 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP);
     if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     return;
   }
   if (page < 0 || !m_objects) return;
-  if (const auto object = m_objects.current()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
+  if (const auto object = m_objects.current()) m_menus.openLevelupPage(object->ObjectData(), page);
 }
 
 void CampMainMenu::ExecuteObjectLevelup() {
@@ -430,7 +415,7 @@ void CampMainMenu::ExecuteObjectLevelupComplete() {
 }
 
 void CampMainMenu::CloseLevelupPages() {
-  m_ObjectLevelupMenu->Close();
+  m_menus.closeLevelupPages();
   if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECT));
 }
 
@@ -447,31 +432,29 @@ void CampMainMenu::SwitchSellResultMenu() {
     m_Popups.Close(CampPopup::SellResult);
     return;
   }
-  if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData() || !m_room.requestSell) return;
-  const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
+  if (!m_menus.sellData || !m_menus.sellData() || !m_room.requestSell) return;
+  const Shared<CampObjectData> data = m_menus.sellData();
   // The room's own request shows the funds everywhere, the header's too.
-  m_room.requestSell(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+  m_room.requestSell(data->roomObjectID, m_menus.sellQuantity(),
                      Bind(this,
                           [this, data](const Shared<CampShopBuyDTO>& sold) {
                             m_Popups.Close(CampPopup::SellCheck);
                             if (m_objects) m_objects.sold(data, sold);
                             m_Popups.Open(CampPopup::SellResult);
-                            m_ObjectSellPopup->Reset();
+                            m_menus.resetSell();
                           }),
                      {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
-  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, limit);
-  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, limit);
+  if (m_menus.showCount) m_menus.showCount(count, limit);
 }
 
 void CampMainMenu::UpdateTotalObjectNum() {
   if (!m_objects) return;
   const int count = m_objects.placedCount();
-  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, 0);
-  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, 0);
-  if (m_ReceiptAllMenu) m_ReceiptAllMenu->UpdateTotalUseNum(count, 0);
+  if (m_menus.showCount) m_menus.showCount(count, 0);
+  if (m_menus.showReceiptAllCount) m_menus.showReceiptAllCount(count);
 }
 
 void CampMainMenu::SwitchReceipttPopup() {
@@ -479,24 +462,21 @@ void CampMainMenu::SwitchReceipttPopup() {
     m_Popups.Close(CampPopup::Receipt);
     return;
   }
-  if (!m_ReceiptPopup || !m_objects) return;
+  if (!m_menus.setReceiptWord || !m_objects) return;
   const auto object = m_objects.current();
-  m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->Master().Name() : "");
+  m_menus.setReceiptWord(object && object->ObjectData() ? object->ObjectData()->Master().Name() : "");
   m_Popups.Open(CampPopup::Receipt);
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
-  if ((m_Dock && m_Dock->IsMoving()) || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_objects) return;
+  if ((m_Dock && m_Dock->IsMoving()) || m_IsEnableObjectControlMenu || !m_menus.openReceiptAll || !m_objects) return;
   const auto close = Bind(this, [this] {
     m_Popups.Close(CampPopup::ReceiptAll);
-    m_ReceiptAllMenu->Close();
+    m_menus.closeReceiptAll();
   });
-  m_ReceiptAllMenu->Open(Bind(this,
-                              [this, close] {
-                                using Box = CampReceiptAllMenu;
-                                m_objects.receiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
-                                                     m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
-                                                     m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
+  m_menus.openReceiptAll(Bind(this,
+                              [this, close](bool floors, bool walls, bool effects) {
+                                m_objects.receiptAll(floors, walls, effects,
                                                      Bind(this, [this] { UpdateTotalObjectNum(); }));
                                 UpdateTotalObjectNum();
                                 close();

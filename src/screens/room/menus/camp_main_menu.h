@@ -27,18 +27,10 @@ class ChibiCharaBase;
 class CampFloorData;
 class CampObject;
 class CampObjectControlMenu;
-class CampObjectEffectMenu;
-class CampObjectInfo;
-class CampObjectLevelupMenu;
-class CampObjectSellPopup;
 class CampSelector;
-class CampReceiptAllMenu;
-class CampReceiptPopup;
 class CampSetAlart;
-class CampShopMenu;
 class CampShopPurchaseResult;
 class CampWallData;
-class CampWarehouseMenu;
 class ItemDTO;
 class MasterProxy;
 class UIIconBuilder;
@@ -102,23 +94,46 @@ class CampMainMenu : public BaseView {
     Action<bool, bool, bool, Action<>> receiptAll;
     explicit operator bool() const { return static_cast<bool>(current); }
   };
-  /// The menus that are absent in this room are given as none.
+  /// What the popups do for the menu; one that this room has not is given as none. The shop's and the storage's
+  /// lists: filled with the records, one of the storage's updated, opened at their first tab (true) or as they were,
+  /// whether either slides, and the count placed with the room's limit (0 for none); for the shop, the funds shown
+  /// and the word after a purchase. The object's information: filled with a record (then `filled` runs), whether it
+  /// was opened from the command bar, and let go. The level-up pages, the sale's record and count, the put-away's
+  /// word, the put-away of everything (its yes is told the boxes of floors, walls and effects) and the list of
+  /// running effects rebuilt.
   struct Menus {
-    Ref<CampObjectInfo> objectInfo;
-    Ref<CampShopMenu> shopMenu;
-    Ref<CampObjectSellPopup> sellPopup;
-    Ref<CampWarehouseMenu> warehouse;
-    Ref<CampObjectLevelupMenu> levelupMenu;
-    Ref<CampObjectEffectMenu> effectMenu;
-    Ref<CampReceiptAllMenu> receiptAllMenu;
-    Ref<CampReceiptPopup> receiptPopup;
+    Action<std::vector<Shared<CampObjectData>>> fillShop;
+    Action<std::vector<Shared<CampObjectData>>> fillWarehouse;
+    Action<Shared<CampObjectData>> updateWarehouseEntry;
+    Action<bool> openShopList;
+    Action<bool> openWarehouseList;
+    std::function<bool()> listsMoving;
+    Action<int, int> showCount;
+    Action<> showShopFunds;
+    Action<> shopSaveCheck;
+    Action<Shared<CampObjectData>, Action<>> fillInfo;
+    std::function<bool()> infoFromController;
+    Action<bool> setInfoFromController;
+    Action<> resetInfo;
+    std::function<bool()> levelupPageShown;
+    Action<Shared<CampObjectData>, int> openLevelupPage;
+    Action<> closeLevelupPages;
+    std::function<Shared<CampObjectData>()> sellData;
+    std::function<int()> sellQuantity;
+    Action<> resetSell;
+    Action<std::string> setReceiptWord;
+    Action<Action<bool, bool, bool>, Action<>> openReceiptAll;
+    Action<> closeReceiptAll;
+    Action<int> showReceiptAllCount;
+    Action<> refreshEffects;
+    /// Handed on to the characters' routes.
     Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
     Ref<CampGiftMenu> giftMenu;
   };
   /// Set before the menus are built, which read its icons and pictures.
   void SetRoom(Room room) { m_room = std::move(room); }
   /// The characters' routes are handed their part of the room and their menus.
-  void Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters, const Menus& menus);
+  void Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters, Menus menus);
 
   int GoldNum() const { return m_room.gold ? m_room.gold() : 0; }
   const CampPopups& CampPopUpManager() const { return m_Popups; }
@@ -240,16 +255,9 @@ class CampMainMenu : public BaseView {
   std::vector<Ref<GameObject>> m_InvisibleObjectList;
   bool m_IsEnableObjectControlMenu = false;
   Ref<Text> m_MySpaceName;
-  Ref<CampObjectInfo> m_ObjectInfo;
-  Ref<CampShopMenu> m_ShopMenu;
-  Ref<CampObjectSellPopup> m_ObjectSellPopup;
-  Ref<CampWarehouseMenu> m_Warehouse;
-  Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
-  Ref<CampObjectEffectMenu> m_ObjectEffectPopup;
+  Menus m_menus;
   Ref<CampSelector> m_CampSelector;
   Ref<CampItemReceiveButton> m_ItemReceiveButton;
-  Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
-  Ref<CampReceiptPopup> m_ReceiptPopup;
   Ref<CampSetAlart> m_ObjectSetAlart;
   Ref<CampSetAlart> m_FloorAndWallMessage;
   int m_BeforeStep = -1;

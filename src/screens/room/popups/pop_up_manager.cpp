@@ -314,15 +314,58 @@ void PopUpManager::TakeVisitParts(const std::map<std::string, Ref<GameObject>>& 
 }
 
 CampMainMenu::Menus PopUpManager::MainMenuPopups() const {
+  const Ref<CampShopMenu> shop = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
+  const Ref<CampWarehouseMenu> warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
+  const Ref<CampObjectInfo> info = m_CampObjectInfoPopup->m_CampObjectInfo;
+  const Ref<CampObjectLevelupMenu> levelup = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
+  const Ref<CampObjectSellPopup> sell = m_CampSellPopup->m_CampObjectSellPopup;
+  const Ref<tunora::CampReceiptAllMenu> receiptAll = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
+  using Records = std::vector<Shared<CampObjectData>>;
   CampMainMenu::Menus menus;
-  menus.objectInfo = m_CampObjectInfoPopup->m_CampObjectInfo;
-  menus.shopMenu = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
-  menus.sellPopup = m_CampSellPopup->m_CampObjectSellPopup;
-  menus.warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
-  menus.levelupMenu = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
-  menus.effectMenu = m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu();
-  menus.receiptAllMenu = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
-  menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
+  menus.fillShop = Bind(shop, [cast = shop.Get()](const Records& records) { cast->ContentSetup(records); });
+  menus.fillWarehouse =
+      Bind(warehouse, [cast = warehouse.Get()](const Records& records) { cast->ContentSetup(records); });
+  menus.updateWarehouseEntry =
+      Bind(warehouse, [cast = warehouse.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
+  menus.openShopList = Bind(shop, &CampShopMenu::OpenList);
+  menus.openWarehouseList = Bind(warehouse, &CampWarehouseMenu::OpenList);
+  menus.listsMoving = [shop, warehouse] { return (shop && shop->IsMoving()) || (warehouse && warehouse->IsMoving()); };
+  menus.showCount = [shop, warehouse](int count, int limit) {
+    if (warehouse) warehouse->UpdateTotalUseNum(count, limit);
+    if (shop) shop->UpdateTotalUseNum(count, limit);
+  };
+  menus.showShopFunds = Bind(shop, &CampShopMenu::UpdateFundInfomation);
+  menus.shopSaveCheck = Bind(shop, &CampShopMenu::SaveCheck);
+  menus.fillInfo = Bind(info, [cast = info.Get()](const Shared<CampObjectData>& data, Action<> filled) {
+    cast->SetObjectData(false, data, std::move(filled));
+  });
+  menus.infoFromController = [info] { return info && info->ToObjectController(); };
+  menus.setInfoFromController = Bind(info, &CampObjectInfo::SetToObjectController);
+  menus.resetInfo = Bind(info, &CampObjectInfo::Reset);
+  menus.levelupPageShown = [levelup] { return levelup && levelup->IsPageActive(); };
+  menus.openLevelupPage = Bind(
+      levelup, [cast = levelup.Get()](const Shared<CampObjectData>& data, int page) { cast->OpenPage(data, page); });
+  menus.closeLevelupPages = Bind(levelup, &CampObjectLevelupMenu::Close);
+  menus.sellData = [sell] { return sell ? sell->SellObjectData() : nullptr; };
+  menus.sellQuantity = [sell] { return sell ? sell->SellObjectQuantity() : 0; };
+  menus.resetSell = Bind(sell, &CampObjectSellPopup::Reset);
+  menus.setReceiptWord = Bind(m_CampReceiptMenuPopup->m_CampReceiptMenu, &CampReceiptPopup::SetDiscription);
+  menus.openReceiptAll = Bind(receiptAll, [cast = receiptAll.Get()](Action<bool, bool, bool> yes, Action<> no) {
+    using Box = tunora::CampReceiptAllMenu;
+    // The boxes are read as the yes is pressed.
+    cast->Open(
+        [cast, yes = std::move(yes)] {
+          if (yes)
+            yes(cast->GetCheckBoxStatus(Box::BOX_FLOOR), cast->GetCheckBoxStatus(Box::BOX_WALL),
+                cast->GetCheckBoxStatus(Box::BOX_EFFECT));
+        },
+        std::move(no));
+  });
+  menus.closeReceiptAll = Bind(receiptAll, &tunora::CampReceiptAllMenu::Close);
+  menus.showReceiptAllCount =
+      Bind(receiptAll, [cast = receiptAll.Get()](int count) { cast->UpdateTotalUseNum(count, 0); });
+  menus.refreshEffects =
+      Bind(m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu(), &CampObjectEffectMenu::ContentSetUp);
   menus.chibiCharaSettingPopup = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
   menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
   return menus;

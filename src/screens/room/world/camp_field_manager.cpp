@@ -142,6 +142,15 @@ Vec2 CampFieldManager::CalcWallID(Vec3 pos) {
   return pos.x > 0 ? Vec2(i, GRID) : Vec2(GRID, i);
 }
 
+CampFieldManager::WallRun CampFieldManager::WallRunAt(Vec2 wallCell, Vec2 size, bool quarterTurned) {
+  WallRun run;
+  run.right = static_cast<int>(wallCell.y) == GRID;
+  run.index = run.right ? std::min(static_cast<int>(wallCell.x), GRID - static_cast<int>(size.x))
+                        : std::min(static_cast<int>(wallCell.y), GRID - static_cast<int>(size.y));
+  run.width = static_cast<int>(quarterTurned ? size.y : size.x);
+  return run;
+}
+
 Ref<GameObject> CampFieldManager::GetWall(bool right, int index) const {
   if (index < 0 || index > LAST) return nullptr;
   const Ref<GameObject>& wall = wallList[right ? 0 : 1];

@@ -106,6 +106,16 @@ class CampFieldManager : public Component {
   static bool CheckCursorInField(Vec2 cell);
   /// The wall cell under a world position: right of x = 0 the right wall (i, 24), else the left (24, i).
   static Vec2 CalcWallID(Vec3 pos);
+  /// The wall cells that a wall piece takes: which wall, the first cell and how many.
+  struct WallRun {
+    bool right = false;
+    int index = 0;
+    int width = 0;
+    bool operator==(const WallRun&) const = default;
+  };
+  /// The run of a piece of that size (as it stands turned) hung at that wall cell: from the cell, or from as far along
+  /// as keeps the piece on the wall, over its size along the wall, its second side when it is turned a quarter.
+  static WallRun WallRunAt(Vec2 wallCell, Vec2 size, bool quarterTurned);
   Ref<GameObject> GetWall(bool right, int index) const;
   /// With `checkUnUse` the whole grid is searched for a cell that no figure holds or keeps out of; without, the 3 × 3
   /// cells around the position.

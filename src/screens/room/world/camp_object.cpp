@@ -335,7 +335,7 @@ void CampObject::EndAnimation() {
   if (const auto group = GetCurrentGroup()) group->EndAnimation();
 }
 
-void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups) {
+void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups, Shared<bool> collecting) {
   if (!m_ObjectGrowth) m_ObjectGrowth = GetComponent<CampObjectGrowthBase>();
   if (!m_ObjectPresentBox) m_ObjectPresentBox = GetComponent<CampObjectPresentBox>();
   if (!m_ObjectGrowth) return;
@@ -350,6 +350,7 @@ void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers
     object.giveTouchShape = Bind(this, [this](Ref<GameObject> node, Vec2 offset) { GiveTouchShape(node, offset); });
   object.makePopup = popups.levelUp;
   object.makeItemPopup = popups.items;
+  object.collecting = std::move(collecting);
   m_ObjectGrowth->Initialize(std::move(object), {});
 }
 

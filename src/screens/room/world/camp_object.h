@@ -119,8 +119,9 @@ class CampObject : public Component {
 
   // The parts of an object that grows and makes items.
   /// Starts the growth part, which keeps that record of the rooms up to date.
-  /// `popups` makes the growth's level-up popup and its present box's balloon.
-  void SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups);
+  /// `popups` makes the growth's level-up popup and its present box's balloon; `collecting` says whether a collect of
+  /// any box of the room is under way.
+  void SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups, Shared<bool> collecting);
   const Ref<CampObjectGrowthBase>& ObjectGrowth() const { return m_ObjectGrowth; }
   const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
   /// The part that hands out a reward at set times, or none.

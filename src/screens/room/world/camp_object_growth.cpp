@@ -43,6 +43,7 @@ CampObjectPresentBox::Growth CampObjectGrowthBase::PresentBoxGrowth() {
   if (const Ref<CampObjectGrowth> pictures = self.As<CampObjectGrowth>())
     growth.showWaitingPicture = Bind(pictures, &CampObjectGrowth::SetSprite);
   growth.makePopup = m_object.makeItemPopup;
+  growth.collecting = m_object.collecting;
   return growth;
 }
 DESCRIBE(CampObjectGrowth) { FIELDS(m_BaseSpriteRender, m_ObjectLevelSprites, m_SpriteOffset, m_PartsGroup); }

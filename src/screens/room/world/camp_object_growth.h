@@ -62,6 +62,8 @@ class CampObjectGrowthBase : public BaseView {
     /// Makes the level-up popup, and the present box's balloon, and hands each over once made.
     Action<Action<Ref<CampObjectLevelupPopup>>> makePopup;
     Action<Action<Ref<CampObjectReceiveItemPopup>>> makeItemPopup;
+    /// Whether a collect of any box of the room is under way, for the present box.
+    Shared<bool> collecting;
   };
   /// Takes the level from the record, shows its grade and makes the popup; `callback` gets the popup once made.
   virtual void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback);

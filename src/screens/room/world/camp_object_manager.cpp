@@ -44,6 +44,21 @@ Vec2 Clamped(Vec2 cell) {
   return cell;
 }
 
+bool QuarterTurned(const CampObject& object) {
+  return object.RotateState() == RotatePattern::ROTATE_90 || object.RotateState() == RotatePattern::ROTATE_270;
+}
+
+/// The cell whose area a piece on that run of wall cells stands in.
+Vec2 WallAreaCell(const CampFieldManager& field, const CampFieldManager::WallRun& run) {
+  Vec2 cell = run.right ? Vec2(run.index, GRID) : Vec2(GRID, run.index);
+  if (const Ref<GameObject> wall = field.GetWall(run.right, run.index)) {
+    if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
+  }
+  cell = Clamped(cell);
+  const float last = static_cast<float>(GRID - run.width);
+  return {std::min(cell.x, last), std::min(cell.y, last)};
+}
+
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
@@ -438,7 +453,8 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   m_actions.CreateActionCells(obj);
   obj->SetObjectID(m_records.IssueObjectID());
   const CampObjectPopupMakers popups = m_Work ? m_Work->PopupMakers() : CampObjectPopupMakers{};
-  if (!data->Master().RoomObjectGrowthMasters().empty()) obj->SetGrowthData(m_room.camp, popups);
+  if (!data->Master().RoomObjectGrowthMasters().empty())
+    obj->SetGrowthData(m_room.camp, popups, m_Work ? m_Work->Collecting() : nullptr);
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_ObjectAtlas);
     countDown->SetUp();
@@ -480,22 +496,18 @@ void CampObjectManager::SetBaseUI(bool shown) {
 void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
   SetupCommon(obj, data);
   if (!m_FieldManager) return;
-  const int width = static_cast<int>(data->Master().size().x);
-  Vec2 cell{GRID - width, GRID};
-  if (const auto wall = m_FieldManager->GetWall(true, GRID - width)) {
-    if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
-  }
-  cell = Clamped(cell);
-  cell = {std::min(cell.x, static_cast<float>(GRID - width)), std::min(cell.y, static_cast<float>(GRID - width))};
+  // A new piece hangs unturned at the far end of the right wall.
+  const CampFieldManager::WallRun run = CampFieldManager::WallRunAt(Vec2(GRID, GRID), data->Master().size(), false);
+  const Vec2 cell = WallAreaCell(*m_FieldManager, run);
   obj->ParentArea = m_FieldManager->GetArea(cell);
   obj->MoveWallPosition(true, cell);
   m_hand->beforeCell = {-1, -1};
   m_hand->beforeRotateState = obj->RotateStateID();
   if (m_IsInitSetup) return;
   m_SizeMarker->CreateSizeObject();
-  bool settable = !m_FieldManager->CheckOccupancyWall(true, GRID - width, width);
-  for (int i = 0; i < width && settable; ++i) {
-    const Ref<GameObject> wall = m_FieldManager->GetWall(true, GRID - width + i);
+  bool settable = !m_FieldManager->CheckOccupancyWall(run.right, run.index, run.width);
+  for (int i = 0; i < run.width && settable; ++i) {
+    const Ref<GameObject> wall = m_FieldManager->GetWall(run.right, run.index + i);
     settable = wall && wall->IsActiveSelf();
   }
   m_SizeMarker->ChangeObjectColor(obj, settable, true);
@@ -526,32 +538,19 @@ void CampObjectManager::MoveObject(Vec2 cellID, bool setCheck) {
 void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
   const Ref<CampObject> inHand = m_hand->object;
   if (!inHand || !m_FieldManager) return;
+  // A piece faces out of the wall that it hangs on.
   const bool right = static_cast<int>(cellID.y) == GRID;
-  int position = 0;
-  if (right) {
-    inHand->Rotate(RotatePattern::ROTATE_0);
-    position = std::min(static_cast<int>(cellID.x), GRID - static_cast<int>(inHand->ObjectOccupancySize().x));
-  } else {
-    inHand->Rotate(RotatePattern::ROTATE_90);
-    position = std::min(static_cast<int>(cellID.y), GRID - static_cast<int>(inHand->ObjectOccupancySize().y));
-  }
-  const Vec2 turned = inHand->ObjectOccupancySize();
-  const bool reverse =
-      inHand->RotateState() == RotatePattern::ROTATE_90 || inHand->RotateState() == RotatePattern::ROTATE_270;
-  const float width = reverse ? turned.y : turned.x;
-  Vec2 cell = right ? Vec2(position, GRID) : Vec2(GRID, position);
+  inHand->Rotate(right ? RotatePattern::ROTATE_0 : RotatePattern::ROTATE_90);
+  const CampFieldManager::WallRun run =
+      CampFieldManager::WallRunAt(cellID, inHand->ObjectOccupancySize(), QuarterTurned(*inHand));
+  const int position = run.index;
   const Ref<GameObject> wall = m_FieldManager->GetWall(right, position);
-  if (wall) {
-    if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
-  }
-  cell = Clamped(cell);
-  cell = {std::min(cell.x, GRID - width), std::min(cell.y, GRID - width)};
-  inHand->ParentArea = m_FieldManager->GetArea(cell);
+  inHand->ParentArea = m_FieldManager->GetArea(WallAreaCell(*m_FieldManager, run));
   inHand->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
   m_SizeMarker->RotateSizeWall(inHand->GetTransform().WorldPosition(), right);
   if (!setCheck) return;
   const Vec2 at = inHand->ReferenceCellID();
-  const bool taken = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, width);
+  const bool taken = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, static_cast<float>(run.width));
   m_SizeMarker->SetCellsTaken(taken);
   m_SizeMarker->ChangeObjectColor(inHand, !taken && wall && wall->IsActiveSelf(), true);
 }
@@ -599,14 +598,13 @@ void CampObjectManager::InitCampWallData(const Shared<CampObjectData>& objectDat
 }
 
 void CampObjectManager::CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const {
-  const Vec2 cell = CampFieldManager::CalcWallID(m_hand->object->GetTransform().WorldPosition());
-  const Vec2 size = m_hand->object->ObjectOccupancySize();
-  right = static_cast<int>(cell.y) == GRID;
-  index = right ? std::min(static_cast<int>(cell.x), GRID - static_cast<int>(size.x))
-                : std::min(static_cast<int>(cell.y), GRID - static_cast<int>(size.y));
-  reverse = m_hand->object->RotateState() == RotatePattern::ROTATE_90 ||
-            m_hand->object->RotateState() == RotatePattern::ROTATE_270;
-  wid = static_cast<int>(reverse ? size.y : size.x);
+  const CampObject& inHand = *m_hand->object;
+  reverse = QuarterTurned(inHand);
+  const CampFieldManager::WallRun run = CampFieldManager::WallRunAt(
+      CampFieldManager::CalcWallID(inHand.GetTransform().WorldPosition()), inHand.ObjectOccupancySize(), reverse);
+  right = run.right;
+  index = run.index;
+  wid = run.width;
 }
 
 bool CampObjectManager::WallCellsInHandTaken(Ref<GameObject>* wall) const {

@@ -86,7 +86,7 @@ void CampObjectPresentBox::Initialize(int level) {
     BaseReceivePopItemQuantity = m_PopMasters[level]->KeepNum();
     BaseRemainPopItemReceiveSec = static_cast<float>(m_PopMasters[level]->PopIntervalSec());
   }
-  m_IsCollecting = false;
+  if (m_growth.collecting) *m_growth.collecting = false;
   m_IsInitialize = true;
 }
 

@@ -47,6 +47,8 @@ class CampObjectPresentBox : public BaseView {
     Action<Shared<engine::Sprite>> showWaitingPicture;
     /// Makes the box's balloon and hands it over once made.
     Action<Action<Ref<CampObjectReceiveItemPopup>>> makePopup;
+    /// Whether a collect of any box of the room is under way, kept by the room's works: one at a time.
+    Shared<bool> collecting;
   };
   /// Through the growth part's own start; `level` counts from 0.
   void Initialize(Growth growth);
@@ -70,10 +72,9 @@ class CampObjectPresentBox : public BaseView {
   void SetReceiveWait(bool wait) { m_ReceiveWait = wait; }
   bool IsBuildState() const { return m_IsBuildState; }
   void SetIsBuildState(bool build) { m_IsBuildState = build; }
-  /// Only one collect of any box is under way at a time.
-  static bool IsCollecting() { return m_IsCollecting; }
+  /// The collect of this box starts or has ended, and with it the room's collect under way.
   void SetIsCollecting(bool collecting) {
-    m_IsCollecting = collecting;
+    if (m_growth.collecting) *m_growth.collecting = collecting;
     m_IsCollecting_local = collecting;
   }
   bool IsCollectingHere() const { return m_IsCollecting_local; }
@@ -101,7 +102,6 @@ class CampObjectPresentBox : public BaseView {
   float m_RemainPopItemReceiveSec = 0;
   bool m_ReceiveWait = false;
   bool m_IsBuildState = false;
-  static inline bool m_IsCollecting = false;
   bool m_IsCollecting_local = false;
   bool m_IsActivation = false;
   bool m_IsInitialize = false;

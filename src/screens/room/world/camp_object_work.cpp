@@ -343,8 +343,7 @@ void CampObjectWork::CheckCollectItem() {
       !parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
     const Ref<CampObject> object = ObjectAbove(parent);
     const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
-    if (box && box->ReceiveWait() && !CampObjectPresentBox::IsCollecting() &&
-        !m_menu.popups.IsOpen(CampPopup::CollectItem))
+    if (box && box->ReceiveWait() && !*m_collecting && !m_menu.popups.IsOpen(CampPopup::CollectItem))
       RequestReceiveCollectItem(box);
   }
 }

@@ -42,6 +42,8 @@ class CampObjectWork : public BasePage {
   // The popups of the placed objects, made from the templates for their growth and present box, and handed to each
   // placed object as it is set up.
   CampObjectPopupMakers PopupMakers();
+  /// Whether a collect of any box is under way, which the boxes of the placed objects are handed: one at a time.
+  const Shared<bool>& Collecting() const { return m_collecting; }
   void CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish);
   void CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish);
   void CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish);
@@ -101,6 +103,7 @@ class CampObjectWork : public BasePage {
   bool m_LevelUpAccepted = false;
   std::vector<Ref<engine::Animator>> m_PosSetEffects;
   bool m_PopItemPacksLoaded = false;
+  Shared<bool> m_collecting = MakeShared<bool>(false);
   std::vector<Action<>> m_PopItemPacksWaiting;
 };
 
