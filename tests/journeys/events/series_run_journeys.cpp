@@ -1,11 +1,16 @@
+#include "engine/audio/audio.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "presentation/audio/sound_names.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
@@ -355,6 +360,57 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
       return static_cast<int>(server.Calls("/api/series/rechoice_music").size());
     }),
               1);
+  });
+}
+
+JOURNEY(series_run, the_list_plays_its_songs_intros_in_turn_and_the_event_music_again_once_a_redraw_is_decided) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) {
+      GiveSeriesDecks(server);
+      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD + 1'000; });
+    });
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    // The drawn songs in their order, then the special match, and round to the first again.
+    const SeriesMusicListDTO& songs = *Proxy<SeriesProxy>().SeriesDTO()->SeriesMusicList();
+    std::vector<std::string> intros;
+    for (const auto& song : songs.MusicList())
+      intros.push_back(Song::GetShortSongName(song->MusicProfileMaster()->FileName()));
+    ASSERT_TRUE(songs.SPMusic());
+    intros.push_back(Song::GetShortSongName(songs.SPMusic()->MusicProfileMaster()->FileName()));
+    const auto intro = [&]() -> std::string {
+      for (const std::string& cue : Audio::PlayingCues()) {
+        if (std::ranges::find(intros, cue) != intros.end()) return cue;
+      }
+      return "";
+    };
+    // A song drawn twice in a row is heard as one intro that starts again.
+    std::vector<std::string> expected = intros;
+    expected.push_back(intros.front());
+    expected.erase(std::ranges::unique(expected).begin(), expected.end());
+    std::vector<std::string> heard;
+    player.WaitUntil(
+        "a round of intros",
+        [&] {
+          if (const std::string now = intro(); !now.empty() && (heard.empty() || heard.back() != now))
+            heard.push_back(now);
+          return heard.size() == expected.size();
+        },
+        120);
+    EXPECT_EQ(heard, expected);
+
+    // A decided redraw leaves the list: the intros stop for the event's music.
+    player.Tap("Page/Footer/Redraw");
+    player.WaitForTextOf("Dialog/After/Value", "1,000");
+    player.Tap("Dialog/Decide");
+    player.WaitFor("Frame/Skip");
+    player.Wait(2);
+    EXPECT_EQ(intro(), "");
+    EXPECT_THAT(Audio::PlayingCues(), testing::Contains(Proxy<EventProxy>().EventMasterData()->BgmName()));
   });
 }
 

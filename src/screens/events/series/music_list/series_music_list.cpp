@@ -47,6 +47,11 @@ std::vector<Shared<SeriesMusicDTO>> RunSongs(const SeriesMusicListDTO& songs) {
   return all;
 }
 
+/// The scene's intro of a song, as a task of its own that keeps what it was handed.
+Task PlayIntroFor(Ref<SeriesMusicList> scene, std::string songName) {
+  if (scene) co_await scene->PlayIntro(std::move(songName));
+}
+
 }  // namespace
 
 DESCRIBE(SeriesMusicList) { ACTIONS(OnBack); }
@@ -56,8 +61,6 @@ void SeriesMusicList::OnStart() {
   AddViewEventHandler(Event::MusicLotteryButtonEvent, [this] { StartTask(Draw(false)); });
   AddViewEventHandler(Event::MusicReLotteryButtonEvent, [this] { StartTask(Draw(true)); });
   AddViewEventHandler(Event::MusicLotteryAnimationEndEvent, [this] { StartTask(ChangeTargetMusicListPage(false)); });
-  AddViewEventHandler(Event::PlayIntroEvent,
-                      [this](std::string songName, Action<> callback) { PlayIntro(songName, std::move(callback)); });
   AddViewEventHandler(Event::RestoreBGMEvent, [this] { SoundPlayer()->PlayBgm(GetBgmCode(), BGM_FADE_SECONDS, true); });
   AddViewEventHandler(Event::StopBGMEvent, [this] { SoundPlayer()->StopBgm(BGM_FADE_SECONDS); });
   AddViewEventHandler(Event::OrderEditButtonEvent, [this] { FadeOutAndCallScene(SceneName::SelectSupporter, false); });
@@ -166,7 +169,8 @@ Task SeriesMusicList::ChangeTargetMusicListPage(bool needsLoadAssets) {
     co_await TargetMusicPreload();
   }
   m_targetMusicListPage->GetObject()->SetActive(true);
-  m_targetMusicListPage->Setup();
+  m_targetMusicListPage->Setup(
+      [self = Ref<SeriesMusicList>(this)](std::string songName) { return PlayIntroFor(self, std::move(songName)); });
   SetTargetMusicListPageCommonUI();
   co_await NextFrame{};
 }
@@ -250,16 +254,12 @@ void SeriesMusicList::OnBack() {
   }
 }
 
-void SeriesMusicList::PlayIntro(const std::string& songName, Action<> callback) {
-  if (songName.empty()) return SoundPlayer()->StopBgm(BGM_FADE_SECONDS);
+Task SeriesMusicList::PlayIntro(std::string songName) {
   const std::string pack = Song::GetIntroCpkName(songName);
-  const bool mustDownload = GetProxy<LoadProxy>().NeedsToDownload(pack);
-  const Action<> loaded = (mustDownload ? HoldLoadingView() : LoadingViewHold()).AsCallback();
-  PreloadWithNewBinder({pack}, Bind(this, [=, this](const Shared<IAssetsBindable>& binder) {
-                         loaded();
-                         SoundPlayer()->PlayIntro(songName, binder, false);
-                         Utils::Call(callback);
-                       }));
+  const LoadingViewHold loading = GetProxy<LoadProxy>().NeedsToDownload(pack) ? HoldLoadingView() : LoadingViewHold();
+  const auto binder = co_await RequestNewBinder({pack});
+  if (!binder) co_await Until{[] { return false; }};
+  SoundPlayer()->PlayIntro(songName, *binder, false);
 }
 
 }  // namespace tunora

@@ -17,7 +17,6 @@ struct SeriesMusicListEvent {
   static constexpr ViewEvent<> MusicReLotteryButtonEvent{"MusicReLotteryButtonEvent"};
   static constexpr ViewEvent<> GoToSeriesGamePartScene{"GoToSeriesGamePartScene"};
   static constexpr ViewEvent<> MusicLotteryAnimationEndEvent{"MusicLotteryAnimationEndEvent"};
-  static constexpr ViewEvent<std::string, Action<>> PlayIntroEvent{"PlayIntroEvent"};
   static constexpr ViewEvent<> RestoreBGMEvent{"RestoreBGMEvent"};
   static constexpr ViewEvent<> StopBGMEvent{"StopBGMEvent"};
   static constexpr ViewEvent<> OrderEditButtonEvent{"OrderEditButtonEvent"};
@@ -42,8 +41,9 @@ class SeriesMusicList : public UISceneBase {
   /// The holder of the drawn songs' jackets and rivals' pictures.
   static constexpr char SeriesTargetMusicsBinderName[] = "SeriesTargetMusics";
 
-  /// An empty name fades the music out and never calls back.
-  void PlayIntro(const std::string& songName, Action<> callback);
+  /// Loads the song's intro, downloading it first behind the loading view when it is not here yet, and plays it
+  /// once; it ends as the intro starts. A load that cannot come leaves it waiting, as the root leads away.
+  Task PlayIntro(std::string songName);
   void OnBack();
 
  protected:

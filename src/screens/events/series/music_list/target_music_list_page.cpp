@@ -182,7 +182,8 @@ std::string TargetMusicListPage::RankText(MusicRanks rank) {
 
 std::string TargetMusicListPage::BonusText(float percent) { return Format("{0:#0.##}%", percent); }
 
-void TargetMusicListPage::Setup() {
+void TargetMusicListPage::Setup(IntroPlayer playIntro) {
+  m_playIntro = std::move(playIntro);
   m_series = GetProxy<SeriesProxy>().SeriesDTO();
   const int64_t serverTime = GetProxy<CardProxy>().GetServerTime();
   const SeriesMusicListDTO& songs = *m_series->SeriesMusicList();
@@ -252,34 +253,23 @@ void TargetMusicListPage::StartLoopIntro() {
 }
 
 Task TargetMusicListPage::LoopIntro() {
+  // The drawn songs in their order, then the special match, and round again.
   const SeriesMusicListDTO& songs = *m_series->SeriesMusicList();
-  size_t index = 0;
-  while (true) {
-    std::string songName;
-    if (index < songs.MusicList().size()) {
-      songName = songs.MusicList()[index]->MusicProfileMaster()->FileName();
-      ++index;
-    } else {
-      if (songs.SPMusic()) songName = songs.SPMusic()->MusicProfileMaster()->FileName();
-      index = 0;
-    }
-    const auto isStarted = std::make_shared<bool>(false);
-    while (!*isStarted) {
-      if (m_isCurrentPage && !songName.empty()) {
-        DispatchViewEvent(SeriesMusicListEvent::PlayIntroEvent, songName, Action<>([isStarted] { *isStarted = true; }));
-        co_await Until{[this, isStarted] { return *isStarted || !m_isCurrentPage; }};
-      } else if (songName.empty()) {
-        break;
-      } else {
-        co_await NextFrame{};
-      }
-    }
-    if (*isStarted) co_await Seconds{std::max(SoundPlayer()->GetTotalSeconds(), 1.0f)};
+  std::vector<std::string> names;
+  for (const auto& song : songs.MusicList()) names.push_back(song->MusicProfileMaster()->FileName());
+  if (songs.SPMusic()) names.push_back(songs.SPMusic()->MusicProfileMaster()->FileName());
+  std::erase(names, std::string());
+  if (names.empty() || !m_playIntro) co_return;
+  for (size_t index = 0;; index = (index + 1) % names.size()) {
+    // An intro starts only while the page is shown: one that was left waits to be shown again.
+    co_await Until{[this] { return m_isCurrentPage; }};
+    co_await m_playIntro(names[index]);
+    co_await Seconds{std::max(SoundPlayer()->GetTotalSeconds(), 1.0f)};
   }
 }
 
 void TargetMusicListPage::PlayDefaultBGM() {
-  DispatchViewEvent(SeriesMusicListEvent::PlayIntroEvent, std::string(), Action<>());
+  DispatchViewEvent(SeriesMusicListEvent::StopBGMEvent);
   DispatchViewEvent(SeriesMusicListEvent::RestoreBGMEvent);
 }
 

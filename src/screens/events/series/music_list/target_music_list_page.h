@@ -91,7 +91,11 @@ class TargetMusicListPage : public UIBasePage {
 
   static constexpr ViewEvent<Shared<MusicProfileMasterDTO>> ShowMusicDetail{"ShowMusicDetail"};
 
-  void Setup();
+  /// Plays a song's intro once; the task ends as the intro starts.
+  using IntroPlayer = std::function<Task(std::string songName)>;
+
+  /// `playIntro` is the scene's, which loads the intros.
+  void Setup(IntroPlayer playIntro);
   /// Bind the callbacks.
   void SlideIn(Action<> callback);
   void SlideOut(Action<> callback);
@@ -134,6 +138,7 @@ class TargetMusicListPage : public UIBasePage {
   Ref<DetailDialog> m_musicDetail;
 
   Ref<ReDrawingPop> m_reDrawDialog;
+  IntroPlayer m_playIntro;
   Shared<SeriesDTO> m_series;
   Ref<GameObject> m_autoPlayBalloon;
   MusicRanks m_requiredRank = MusicRanks::C;
