@@ -10,7 +10,6 @@ class Camera;
 namespace tunora {
 
 class CampMainMenu;
-class CampManager;
 class CampObjectControlMenu;
 class CampSelector;
 class CampVisiterMainMenu;

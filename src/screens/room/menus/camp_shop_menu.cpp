@@ -138,8 +138,6 @@ void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseC
 
   if (buyAndSet) {
     m_objects.lateSetup(false, true);
-    SetUpPresentBox();
-    SetUpTimeLimitObject();
   } else if (m_objects.current()) {
     m_objects.putAway();
   } else {
@@ -155,10 +153,6 @@ void CampShopMenu::EndPurchaseInHand() {
   m_menu.enableBaseUI(true);
   m_menu.message(false, false);
 }
-
-void CampShopMenu::SetUpPresentBox() {}
-
-void CampShopMenu::SetUpTimeLimitObject() {}
 
 void CampShopMenu::BuyPulseGem() {
   m_room.openGemShop(Bind(this, [this] {

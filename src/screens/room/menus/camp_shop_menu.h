@@ -59,8 +59,6 @@ class CampShopMenu : public CampObjectListBase {
   void OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseContinue, bool buyAndSet);
   /// What the purchase leaves: the piece in hand is the player's now, and the menus come back.
   void EndPurchaseInHand();
-  void SetUpPresentBox();
-  void SetUpTimeLimitObject();
 
   Room m_room;
   Ref<Text> m_GoldNumText;
