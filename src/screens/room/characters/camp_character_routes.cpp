@@ -6,7 +6,6 @@
 #include "records/costume/costume_master_dto.h"
 #include "screens/room/characters/camp_characters.h"
 #include "screens/room/characters/camp_chibi_chara_setting.h"
-#include "screens/room/characters/camp_gift_menu.h"
 #include "screens/room/world/camp_chibi_chara.h"
 #include "screens/room/world/camp_chibi_chara_manager.h"
 
@@ -15,12 +14,12 @@ namespace tunora {
 DESCRIBE(CampCharacterRoutes) { FIELDS(m_LoadingWait); }
 
 void CampCharacterRoutes::Initialize(Room room, CampPopups popups, Ref<CampChibiCharaSettingPopup> setting,
-                                     Ref<CampGiftMenu> gifts) {
+                                     Gifts gifts) {
   m_room = std::move(room);
   m_Popups = std::move(popups);
   m_SettingPopup = std::move(setting);
-  m_GiftMenu = std::move(gifts);
-  if (m_GiftMenu && m_room.items) m_GiftMenu->ContentSetup(m_room.items());
+  m_gifts = std::move(gifts);
+  if (m_gifts && m_room.items) m_gifts.fill(m_room.items());
   if (!m_SettingPopup) return;
   m_Setting = m_SettingPopup->ChibiCharaSetting();
   if (m_room.giftPageChanged)
@@ -30,7 +29,7 @@ void CampCharacterRoutes::Initialize(Room room, CampPopups popups, Ref<CampChibi
 
 bool CampCharacterRoutes::IsSettingReady() const { return m_SettingPopup && m_SettingPopup->IsSetupEnd(); }
 
-bool CampCharacterRoutes::IsCameraMoveEnable() const { return m_GiftMenu && m_GiftMenu->IsCameraMoveEnable(); }
+bool CampCharacterRoutes::IsCameraMoveEnable() const { return m_gifts && m_gifts.cameraMoves(); }
 
 void CampCharacterRoutes::ChibiCharaSettingRoute(int pattern) {
   if (!IsSettingReady()) return;
@@ -138,11 +137,10 @@ CampChibiCharaManager::Menus CampCharacterRoutes::FiguresMenus() {
   CampChibiCharaManager::Menus menus;
   menus.changeGiftPage = Bind(this, &CampCharacterRoutes::ChangeGiftPage);
   menus.setupGiftCheck = Bind(this, [this](const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character) {
-    if (m_GiftMenu) m_GiftMenu->SetupGiftCheckMenu(figure, character);
+    if (m_gifts) m_gifts.setupCheck(figure, character);
   });
   menus.useGift = Bind(this, [this](const std::string& code, int count) {
-    if (!m_GiftMenu) return;
-    if (const auto row = m_GiftMenu->SelectPopUp()->GetGiftContent(code)) row->UseGift(count);
+    if (m_gifts) m_gifts.useGift(code, count);
   });
   menus.updateCard = Bind(this, [this](const std::string& code, const Shared<CharacterDTO>& character) {
     if (m_SettingPopup) m_SettingPopup->UpdateMiniInfo(code, character);
@@ -155,9 +153,9 @@ void CampCharacterRoutes::ChangeGiftPage(int page) {
   if (m_room.giftPageChanged) m_room.giftPageChanged(page);
   if (page < 0) {
     m_Popups.Close(CampPopup::GiftSelect);
-    if (m_GiftMenu) m_GiftMenu->SetIsCameraMoveEnable(true);
-  } else if (m_GiftMenu) {
-    m_GiftMenu->OpenPage(page);
+    if (m_gifts) m_gifts.letCameraMove();
+  } else if (m_gifts) {
+    m_gifts.openPage(page);
   }
   // The icons over the room's objects take no taps while a gift is given.
   if (!m_room.objectIcons) return;

@@ -10,7 +10,6 @@ namespace tunora {
 
 class CampChibiCharaSetting;
 class CampChibiCharaSettingPopup;
-class CampGiftMenu;
 class ChibiCharaBase;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
@@ -39,11 +38,22 @@ class CampCharacterRoutes : public BaseView {
     /// The icons over the placed objects, which take no taps while a gift is given.
     std::function<std::vector<Ref<GameObject>>()> objectIcons;
   };
-  /// The menus that are absent in this room are given as none.
-  void Initialize(Room room, CampPopups popups, Ref<CampChibiCharaSettingPopup> setting, Ref<CampGiftMenu> gifts);
+  /// What the gift menu does for the routes: its list filled with the items, whether it lets the camera move, and
+  /// letting it again, the count set up for a figure and its character, a gift's row counting a use, and a page
+  /// opened. Without it the room has no gifts.
+  struct Gifts {
+    Action<std::vector<Shared<ItemDTO>>> fill;
+    std::function<bool()> cameraMoves;
+    Action<> letCameraMove;
+    Action<Ref<CampChibiChara>, Shared<CharacterDTO>> setupCheck;
+    Action<std::string, int> useGift;
+    Action<int> openPage;
+    explicit operator bool() const { return static_cast<bool>(openPage); }
+  };
+  /// The character setting that is absent in this room is given as none.
+  void Initialize(Room room, CampPopups popups, Ref<CampChibiCharaSettingPopup> setting, Gifts gifts);
 
   Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_SettingPopup; }
-  Ref<CampGiftMenu> GiftMenu() const { return m_GiftMenu; }
   int CurrentGiftPage() const { return m_CurrentGiftPage; }
   /// While the count or the reaction of a gift shows, the menu opens nothing else.
   bool IsGiftBusy() const { return m_CurrentGiftPage == 2 || m_CurrentGiftPage == 4; }
@@ -74,7 +84,7 @@ class CampCharacterRoutes : public BaseView {
   CampPopups m_Popups;
   Ref<CampChibiCharaSettingPopup> m_SettingPopup;
   Ref<CampChibiCharaSetting> m_Setting;
-  Ref<CampGiftMenu> m_GiftMenu;
+  Gifts m_gifts;
   /// Below 0 the gift menu is closed.
   int m_CurrentGiftPage = -1;
 };

@@ -20,7 +20,6 @@ class CampMenuDock;
 class CampSettingPanel;
 class CampVisitorCounter;
 class CampChibiCharaSettingPopup;
-class CampGiftMenu;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class ChibiCharaBase;
@@ -128,7 +127,7 @@ class CampMainMenu : public BaseView {
     Action<> refreshEffects;
     /// Handed on to the characters' routes.
     Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
-    Ref<CampGiftMenu> giftMenu;
+    CampCharacterRoutes::Gifts gifts;
   };
   /// Set before the menus are built, which read its icons and pictures.
   void SetRoom(Room room) { m_room = std::move(room); }
@@ -139,7 +138,6 @@ class CampMainMenu : public BaseView {
   const CampPopups& CampPopUpManager() const { return m_Popups; }
   Ref<Text> MySpaceName() const { return m_MySpaceName; }
   int CurrentGiftPage() const { return m_Characters->CurrentGiftPage(); }
-  Ref<CampGiftMenu> GiftMenu() const { return m_Characters->GiftMenu(); }
   /// The buttons that the lesson points at.
   Ref<GameObject> ShopButton() const { return m_ShopButton; }
   Ref<GameObject> GiftButton() const { return m_GiftButton; }

@@ -367,7 +367,18 @@ CampMainMenu::Menus PopUpManager::MainMenuPopups() const {
   menus.refreshEffects =
       Bind(m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu(), &CampObjectEffectMenu::ContentSetUp);
   menus.chibiCharaSettingPopup = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
-  menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
+  const Ref<tunora::CampGiftMenu> gifts = m_CampGiftPopup->m_CampGiftMenu;
+  if (gifts) {
+    menus.gifts.fill =
+        Bind(gifts, [cast = gifts.Get()](const std::vector<Shared<ItemDTO>>& items) { cast->ContentSetup(items); });
+    menus.gifts.cameraMoves = [gifts] { return gifts && gifts->IsCameraMoveEnable(); };
+    menus.gifts.letCameraMove = Bind(gifts, [cast = gifts.Get()] { cast->SetIsCameraMoveEnable(true); });
+    menus.gifts.setupCheck = Bind(gifts, &tunora::CampGiftMenu::SetupGiftCheckMenu);
+    menus.gifts.useGift = Bind(gifts, [cast = gifts.Get()](const std::string& code, int count) {
+      if (const auto row = cast->SelectPopUp()->GetGiftContent(code)) row->UseGift(count);
+    });
+    menus.gifts.openPage = Bind(gifts, &tunora::CampGiftMenu::OpenPage);
+  }
   return menus;
 }
 
