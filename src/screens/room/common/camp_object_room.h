@@ -76,7 +76,8 @@ struct CampObjectRoom {
   Action<int, bool, Action<Shared<CampObjectLevelupCompDTO>>, Action<>> finishLevelUp;
   Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampSetupObjectDTO>>, Action<>>
       setCollect;
-  Action<std::string, int, Action<>, Action<>> removeCollect;
+  /// Ends once the server has answered, after `success` or `failure`.
+  std::function<Task(std::string, int, Action<>, Action<>)> removeCollect;
   Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
   Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
 };

@@ -98,6 +98,11 @@ Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
   if (scene) co_await scene->DownloadPacks(std::move(packs));
 }
 
+/// The objects' forced put-away of a piece, as a task of its own that keeps what it was handed.
+Task ForceReceiptFor(Ref<CampObjectManager> objects, Ref<CampObject> object) {
+  if (objects) co_await objects->ForceReceiptObject(std::move(object));
+}
+
 /// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
 Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
   if (characters) co_await characters->CheckAvailableCostume(std::move(code));
@@ -329,9 +334,7 @@ CampFieldManager::Objects CampManager::FieldObjects() {
   };
   field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
   field.save = Bind(objects, [objects] { objects->SaveCampData({}); });
-  field.putAway = Bind(objects, [objects](Ref<CampObject> object, Action<> done) {
-    objects->ReceiptObject(false, false, true, false, std::move(object), std::move(done));
-  });
+  field.putAway = [objects](Ref<CampObject> object) { return ForceReceiptFor(objects, std::move(object)); };
   return field;
 }
 

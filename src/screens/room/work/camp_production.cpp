@@ -46,6 +46,13 @@ void AddRewardPack(PackPaths& packs, const Shared<RewardDTO>& reward) {
     packs.push_back(reward->AssetName());
 }
 
+/// The production's removal of a collect, as a task of its own that keeps what it was handed.
+Task RemoveCollectFor(Ref<CampProduction> production, std::string code, int objectId, Action<> success,
+                      Action<> failure) {
+  if (production)
+    co_await production->RemoveCollectObject(std::move(code), objectId, std::move(success), std::move(failure));
+}
+
 }  // namespace
 
 DESCRIBE(CampProduction) {}
@@ -57,7 +64,10 @@ void CampProduction::HandRequests(CampObjectRoom& objects) {
   objects.cancelLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupCancel);
   objects.finishLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupComplete);
   objects.setCollect = Bind(this, &CampProduction::RequestSetCollectObject);
-  objects.removeCollect = Bind(this, &CampProduction::RequestRemoveCollectObject);
+  objects.removeCollect = [self = Ref<CampProduction>(this)](std::string code, int objectId, Action<> success,
+                                                             Action<> failure) {
+    return RemoveCollectFor(self, std::move(code), objectId, std::move(success), std::move(failure));
+  };
   objects.receiveCollect = Bind(this, &CampProduction::RequestReceiveCollectObject);
   objects.receiveTimeLimited = Bind(this, &CampProduction::RequestTimeLimitReceiveCollectObject);
 }

@@ -76,6 +76,8 @@ class CampProduction : public BasePage {
   void RequestSetCollectObject(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
                                int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
   void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
+  /// The removal as a task, which ends once the server has answered.
+  Task RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure);
   void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
                                    Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
   void RequestTimeLimitReceiveCollectObject(const std::string& code, int objectId,
@@ -98,7 +100,6 @@ class CampProduction : public BasePage {
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
   Task SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
                         Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
-  Task RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure);
   /// Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
   Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
                             Action<> failure);

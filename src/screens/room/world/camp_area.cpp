@@ -261,9 +261,7 @@ std::string CampArea::ConfirmNewWall(const std::string& master_code, bool saveFl
   if (confirmed && !allDecoration) {
     if (std::vector<Ref<CampObject>> hung = WallObjects(); !hung.empty()) {
       saveHandedOn = true;
-      StartTask(ObjectForceRemove(std::move(hung), Bind(this, [this] {
-                                    if (m_objects.save) m_objects.save();
-                                  })));
+      StartTask(PutAwayThenSave(std::move(hung)));
     }
   }
   if (m_CurrentWallData) m_CurrentWallData->Owner().DestroyImmediate();
@@ -274,14 +272,15 @@ std::string CampArea::ConfirmNewWall(const std::string& master_code, bool saveFl
   return replaced;
 }
 
-Task CampArea::ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback) {
+Task CampArea::ObjectForceRemove(std::vector<Ref<CampObject>> targets) {
   for (const Ref<CampObject>& target : targets) {
-    if (!target || !m_objects.putAway) continue;
-    bool away = false;
-    m_objects.putAway(target, [&away] { away = true; });
-    co_await engine::Until{[&away] { return away; }};
+    if (target && m_objects.putAway) co_await m_objects.putAway(target);
   }
-  if (callback) callback();
+}
+
+Task CampArea::PutAwayThenSave(std::vector<Ref<CampObject>> targets) {
+  co_await ObjectForceRemove(std::move(targets));
+  if (m_objects.save) m_objects.save();
 }
 
 Ref<GameObject> CampArea::GetWall(int index) const {

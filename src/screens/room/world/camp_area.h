@@ -31,11 +31,11 @@ class CampArea : public Component {
     std::function<Ref<GameObject>(bool right, int index)> wall;
   };
   /// What the room's objects tell and do for an area: the objects placed (each tells the area that it stands in), the
-  /// room saved, and a piece put into the storage, `done` once it is away.
+  /// room saved, and a piece put into the storage, the task ending once it is away.
   struct Objects {
     std::function<std::vector<Ref<CampObject>>()> placed;
     Action<> save;
-    Action<Ref<CampObject>, Action<>> putAway;
+    std::function<Task(Ref<CampObject>)> putAway;
   };
   void Setup(Field field, Objects objects);
 
@@ -96,8 +96,8 @@ class CampArea : public Component {
   Ref<GameObject> GetWall(int index) const;
   bool IsWallActive() const;
 
-  /// Puts the objects away one after the other, then calls back.
-  Task ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback);
+  /// Puts the objects away one after the other.
+  Task ObjectForceRemove(std::vector<Ref<CampObject>> targets);
 
   void ReverseArea(bool reverse);
   /// The placed objects that stand in this area and hang on its walls.
@@ -108,6 +108,8 @@ class CampArea : public Component {
   void OnUpdate() override;
 
  private:
+  /// What hangs on a wall that a full wallpaper covers goes to the storage, and the room is saved after.
+  Task PutAwayThenSave(std::vector<Ref<CampObject>> targets);
   Ref<GameObject> WallHolder(int index) const;
   Ref<GameObject> NewWallHolder(int index) const;
 

@@ -243,7 +243,7 @@ class CampFieldManager : public Component {
     std::function<std::vector<Ref<CampObject>>(bool withoutHand)> all;
     std::function<Ref<GameObject>()> folder;
     Action<> save;
-    Action<Ref<CampObject>, Action<>> putAway;
+    std::function<Task(Ref<CampObject>)> putAway;
   };
   void SetObjects(Objects objects) { m_objects = std::move(objects); }
   /// What lies under the finger, with figures in front, as the room's camera finds it.

@@ -742,14 +742,11 @@ void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
   if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
 }
 
-void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular,
-                                      Ref<CampObject> targetObject, Action<> end_func) {
+std::optional<CampObjectManager::Receipt> CampObjectManager::TakeIntoStorage(bool buy, bool is_all, bool force_remove,
+                                                                             Ref<CampObject> targetObject) {
   if (targetObject) m_hand->object = std::move(targetObject);
   const Ref<CampObject> object = m_hand->object;
-  if (!object) {
-    if (end_func) end_func();
-    return;
-  }
+  if (!object) return std::nullopt;
   const Shared<CampObjectData> data = object->ObjectData();
   // A producing object whose effect works is registered with the server, which must forget it.
   const int collectId = object->ObjectPresentBox() && data && data->isLimitedEffectObject && data->isLimitedEffectActive
@@ -774,15 +771,18 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   m_SizeMarker->DestroySizeObject();
   if (m_room.objectClipsDropped) m_room.objectClipsDropped();
   if (!m_IsInitSetup) SetBaseUI(true);
-  if (!buy && !irregular && collectId >= 0 && InRoom()) {
-    const bool event = m_Work && m_Work->IsEventCollectObject(data->RoomObjectMasterDto());
-    RequestRemoveCollectObject(
-        data->Master().Code(), collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
-          const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
-          if (event && push && m_Work)
-            m_room.notify(push->Code(), CampObjectWork::GetLongestReceiveTime(m_Work->GetEventCollectObject()));
-          if (end_func) end_func();
-        }));
+  return Receipt{data, collectId};
+}
+
+void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular,
+                                      Ref<CampObject> targetObject, Action<> end_func) {
+  const std::optional<Receipt> receipt = TakeIntoStorage(buy, is_all, force_remove, std::move(targetObject));
+  if (!receipt) {
+    if (end_func) end_func();
+    return;
+  }
+  if (!buy && !irregular && receipt->collectId >= 0 && InRoom()) {
+    StartTask(RemoveCollectObject(receipt->data, receipt->collectId, !(is_all || force_remove), std::move(end_func)));
     return;
   }
   if (buy || irregular || is_all || force_remove || !InRoom()) {
@@ -792,24 +792,37 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   SaveCampData(std::move(end_func));
 }
 
-void CampObjectManager::RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save,
-                                                   Action<> end_func) {
+Task CampObjectManager::ForceReceiptObject(Ref<CampObject> targetObject) {
+  const std::optional<Receipt> receipt = TakeIntoStorage(false, false, true, std::move(targetObject));
+  if (!receipt || receipt->collectId < 0 || !InRoom()) co_return;
+  co_await StartTask(RemoveCollectObject(receipt->data, receipt->collectId, false, {}));
+}
+
+Task CampObjectManager::RemoveCollectObject(Shared<CampObjectData> data, int room_object_id, bool save,
+                                            Action<> end_func) {
+  const bool event = m_Work && m_Work->IsEventCollectObject(data->RoomObjectMasterDto());
+  const Action<> done = Bind(this, [this, event, data, end_func] {
+    const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
+    if (event && push && m_Work)
+      m_room.notify(push->Code(), CampObjectWork::GetLongestReceiveTime(m_Work->GetEventCollectObject()));
+    if (end_func) end_func();
+  });
   // The room's save waits for the answer, whatever it is.
   m_room.holdSave();
-  m_room.removeCollect(code, room_object_id,
-                       Bind(this,
-                            [this, save, end_func] {
-                              m_room.releaseSave();
-                              if (save) {
-                                SaveCampData(end_func);
-                              } else if (end_func) {
-                                end_func();
-                              }
-                            }),
-                       Bind(this, [this, end_func] {
-                         m_room.releaseSave();
-                         if (end_func) end_func();
-                       }));
+  co_await m_room.removeCollect(data->Master().Code(), room_object_id,
+                                Bind(this,
+                                     [this, save, done] {
+                                       m_room.releaseSave();
+                                       if (save) {
+                                         SaveCampData(done);
+                                       } else {
+                                         done();
+                                       }
+                                     }),
+                                Bind(this, [this, done] {
+                                  m_room.releaseSave();
+                                  done();
+                                }));
 }
 
 Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
@@ -185,6 +186,9 @@ class CampObjectManager : public BasePage {
   /// are freed only where the object itself holds them. The player's own put-away saves the room before `end_func`.
   void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,
                      Action<> end_func);
+  /// The object forced into the storage as `ReceiptObject` puts it, ending once it is away: a producing object once
+  /// the server has answered its removal, which goes on as the room's own if the one who awaits it stops.
+  Task ForceReceiptObject(Ref<CampObject> targetObject);
   /// Puts away every placed object of the ticked kinds, one after the other, then saves once.
   Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done);
   void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done);
@@ -199,7 +203,8 @@ class CampObjectManager : public BasePage {
   void RequestCampObjectLevelupCancel();
   void RestoreObjectTimers();
   /// Unregisters a collect object, holding the room's save meanwhile; with `save` the room is saved before `end_func`.
-  void RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save, Action<> end_func);
+  /// An event's object tells of the event's next notice once it is removed.
+  Task RemoveCollectObject(Shared<CampObjectData> data, int room_object_id, bool save, Action<> end_func);
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) { m_Placement->LateSetupObject(isPurchase); }
@@ -227,6 +232,15 @@ class CampObjectManager : public BasePage {
   void OnUpdate() override;
 
  private:
+  /// An object just taken out of the room, with the id of its collect that the server is still to forget (-1 for
+  /// none).
+  struct Receipt {
+    Shared<CampObjectData> data;
+    int collectId = -1;
+  };
+  /// The immediate part of a put-away (the given object or the one in hand, as `ReceiptObject` says); none without
+  /// an object.
+  std::optional<Receipt> TakeIntoStorage(bool buy, bool is_all, bool force_remove, Ref<CampObject> targetObject);
   void SwitchMenu(CampMenuType type, int pattern = -1);
   /// The state of the placement now, and the request for its next step where one is given.
   void SetControlState(ControlState state);
