@@ -116,6 +116,17 @@ CampMenuStateSwitch MainMenuSwitch(Ref<CampCanvasManager> canvas) {
   });
 }
 
+/// A button that one of the canvas's parts hands out, once the canvas has that part.
+template <class Part>
+std::function<Ref<GameObject>()> CanvasButton(Ref<CampCanvasManager> canvas,
+                                              Ref<Part> (CampCanvasManager::*part)() const,
+                                              Ref<GameObject> (Part::*button)() const) {
+  return [canvas, part, button]() -> Ref<GameObject> {
+    const Ref<Part> holder = canvas ? (canvas.Get()->*part)() : nullptr;
+    return holder ? (holder.Get()->*button)() : nullptr;
+  };
+}
+
 /// What the scene, its characters, the figures and the objects do for the characters' menus.
 CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
   const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
@@ -749,22 +760,11 @@ CampTutorial::Room CampManager::TutorialRoom() {
   room.lessonCommands = Bind(canvas, [cast = canvas.Get()] {
     if (const Ref<CampObjectControlMenu> bar = cast->ObjectControlMenu()) bar->InitTutorialCommand();
   });
-  room.shopButton = [canvas]() -> Ref<GameObject> {
-    const Ref<CampMainMenu> menu = canvas ? canvas->MainMenu() : nullptr;
-    return menu ? menu->ShopButton() : nullptr;
-  };
-  room.giftButton = [canvas]() -> Ref<GameObject> {
-    const Ref<CampMainMenu> menu = canvas ? canvas->MainMenu() : nullptr;
-    return menu ? menu->GiftButton() : nullptr;
-  };
-  room.setButton = [canvas]() -> Ref<GameObject> {
-    const Ref<CampObjectControlMenu> bar = canvas ? canvas->ObjectControlMenu() : nullptr;
-    return bar ? bar->SetCommand() : nullptr;
-  };
-  room.setButtonCover = [canvas]() -> Ref<GameObject> {
-    const Ref<CampObjectControlMenu> bar = canvas ? canvas->ObjectControlMenu() : nullptr;
-    return bar ? bar->SetCommandCover() : nullptr;
-  };
+  room.shopButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::ShopButton);
+  room.giftButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::GiftButton);
+  room.setButton = CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommand);
+  room.setButtonCover =
+      CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommandCover);
   const Ref<tunora::PopUpManager> popups = m_PopupManager;
   room.shop = [popups] {
     const auto* shop = popups ? popups->ShopPopup() : nullptr;
