@@ -6,8 +6,8 @@
 #include "records/costume/costume_master_dto.h"
 #include "screens/room/characters/camp_characters.h"
 #include "screens/room/characters/camp_chibi_chara_setting.h"
-#include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace tunora {
 

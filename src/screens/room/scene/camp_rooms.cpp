@@ -10,8 +10,8 @@
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/scene/camp_thumbnails.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
 

@@ -15,8 +15,8 @@
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_shop_purchase_result.h"
 #include "screens/room/menus/camp_tips.h"
-#include "screens/room/world/camp_camera_manager.h"
-#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
 
 namespace tunora {
 namespace {
