@@ -3,8 +3,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
 #include "records/costume/costume_master_dto.h"
-#include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace tunora {
 

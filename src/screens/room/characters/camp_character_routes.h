@@ -4,7 +4,7 @@
 
 #include "scenes/view/base_view.h"
 #include "screens/room/common/camp_popup.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace tunora {
 

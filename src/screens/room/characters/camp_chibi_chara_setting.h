@@ -4,7 +4,7 @@
 #include "engine/core/task.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/room/common/camp_menu_state.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace engine {
 class Button;

@@ -11,12 +11,12 @@
 #include "screens/room/menus/camp_setting_panel.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_visitor_counter.h"
-#include "screens/room/world/camp_floor_data.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
-#include "screens/room/world/camp_object_growth.h"
-#include "screens/room/world/camp_object_manager.h"
-#include "screens/room/world/camp_wall_data.h"
+#include "screens/room/world/field/camp_floor_data.h"
+#include "screens/room/world/field/camp_wall_data.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_growth.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
 

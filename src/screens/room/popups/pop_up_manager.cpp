@@ -29,7 +29,7 @@
 #include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
-#include "screens/room/world/time_limit_receive_popup.h"
+#include "screens/room/world/objects/time_limit_receive_popup.h"
 
 namespace tunora {
 namespace {

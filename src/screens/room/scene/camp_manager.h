@@ -16,10 +16,10 @@
 #include "screens/room/scene/camp_tutorial.h"
 #include "screens/room/visit/camp_visit.h"
 #include "screens/room/work/camp_production.h"
-#include "screens/room/world/camp_camera_manager.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
-#include "screens/room/world/camp_field_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace engine {
 class Sprite;

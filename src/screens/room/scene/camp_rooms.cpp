@@ -7,7 +7,7 @@
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_refusal.h"
-#include "screens/room/world/camp_object.h"
+#include "screens/room/world/objects/camp_object.h"
 
 namespace tunora {
 

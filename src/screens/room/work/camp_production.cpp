@@ -22,7 +22,7 @@
 #include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
-#include "screens/room/world/camp_object_present_box.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
