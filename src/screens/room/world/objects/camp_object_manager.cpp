@@ -793,7 +793,11 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
 }
 
 Task CampObjectManager::ForceReceiptObject(Ref<CampObject> targetObject) {
-  const std::optional<Receipt> receipt = TakeIntoStorage(false, false, true, std::move(targetObject));
+  co_await PutIntoStorage(false, true, std::move(targetObject));
+}
+
+Task CampObjectManager::PutIntoStorage(bool is_all, bool force_remove, Ref<CampObject> targetObject) {
+  const std::optional<Receipt> receipt = TakeIntoStorage(false, is_all, force_remove, std::move(targetObject));
   if (!receipt || receipt->collectId < 0 || !InRoom()) co_return;
   co_await StartTask(RemoveCollectObject(receipt->data, receipt->collectId, false, {}));
 }
@@ -836,9 +840,7 @@ Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     if (data && !data->Master().work_category().empty() && data->isLimitedEffectActive && !effect) continue;
     if (!IsReceiptAllowed(object)) continue;
     UpdateActionCellOf(object, false);
-    bool away = false;
-    ReceiptObject(false, true, false, false, object, [&away] { away = true; });
-    while (!away) co_await NextFrame{};
+    co_await PutIntoStorage(true, false, object);
   }
   m_hand->object = nullptr;
   m_SizeMarker->DestroySizeObject();
