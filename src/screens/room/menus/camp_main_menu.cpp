@@ -60,7 +60,7 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
     if (m_menus.fillShop) m_menus.fillShop(m_objects.shopList());
     if (m_menus.fillWarehouse) m_menus.fillWarehouse(m_objects.ownedList());
   }
-  m_Characters->Initialize(std::move(characters), m_Popups, m_menus.chibiCharaSettingPopup, m_menus.gifts);
+  m_Characters->Initialize(std::move(characters), m_Popups, m_menus.characterSetting, m_menus.gifts);
   UpdateFundInfomation();
   if (m_CampSelector) m_CampSelector->Initialize(m_room.camp, m_room.roomIndex, m_room.pictureOfRoom);
   if (m_SettingPanel) m_SettingPanel->Initialize([camp = m_room.camp] { return NoCheckNiceCount(camp); });

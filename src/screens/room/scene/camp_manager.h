@@ -264,6 +264,8 @@ class CampManager : public UISceneBase {
   CampProduction::Room ProductionRoom();
   /// What the room tells and does for its lesson.
   CampTutorial::Room TutorialRoom();
+  /// What the room tells and does for the operations on its rooms.
+  CampRooms::Room RoomsRoom();
   /// The packs of the objects that the room shown stands on and holds, each once.
   std::vector<std::string> CollectDownloadAssetBundels() const;
   /// Fetches the lists' icon packs and starts opening them.
