@@ -181,6 +181,26 @@ std::optional<std::regex> PatternOf(const Literal& literal, Surroundings surroun
   return std::regex((surroundings.isAfterMore ? ".*" : "") + pattern + (surroundings.isBeforeMore ? ".*" : ""));
 }
 
+/// Where the use of a name that ends there ends, past what picks from it (`[i]`, `.at(i)`), up to `to`.
+size_t EndOfUse(const std::string& code, size_t end, size_t to) {
+  while (end < to) {
+    if (code[end] == '.' || code.compare(end, 2, "->") == 0) {
+      end += code[end] == '.' ? 1 : 2;
+      while (end < to && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_')) ++end;
+    } else if (code[end] == '[' || code[end] == '(') {
+      int depth = 0;
+      for (; end < to; ++end) {
+        if (code[end] == '[' || code[end] == '(') ++depth;
+        if ((code[end] == ']' || code[end] == ')') && --depth == 0) break;
+      }
+      ++end;
+    } else {
+      break;
+    }
+  }
+  return std::min(end, to);
+}
+
 /// The end of the first argument of the call whose parenthesis opens there.
 size_t EndOfFirstArgument(const std::string& code, size_t open) {
   int depth = 0;
@@ -263,10 +283,11 @@ class CodeCheck {
     };
     const auto& constants = m_constants[index];
     std::set<const Literal*> checkedConstants;
-    const auto checkName = [&](const std::string& name) {
+    // A constant's texts are codes, or parts of one where the code adds to them.
+    const auto checkName = [&](const std::string& name, Surroundings surroundings) {
       if (const auto constant = constants.find(name); constant != constants.end()) {
         for (const Literal* literal : constant->second) {
-          if (checkedConstants.insert(literal).second) checkText(*literal, {}, fail);
+          if (checkedConstants.insert(literal).second) checkText(*literal, surroundings, fail);
         }
         return;
       }
@@ -277,7 +298,7 @@ class CodeCheck {
         const std::string& headerPath = m_build.GetSources().CodeFiles()[header];
         for (const Literal* literal : constant->second) {
           if (!FirstToCheck(literal)) continue;
-          checkText(*literal, {}, [&](const Literal& text, const std::string& message) {
+          checkText(*literal, surroundings, [&](const Literal& text, const std::string& message) {
             m_build.Report(SourceError({InternPath(headerPath), text.line}, message));
           });
         }
@@ -295,7 +316,11 @@ class CodeCheck {
       }
       const auto first = code.text.cbegin() + static_cast<ptrdiff_t>(open);
       const auto last = code.text.cbegin() + static_cast<ptrdiff_t>(close);
-      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) checkName(name->str());
+      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) {
+        const size_t begin = open + name->position();
+        const Literal use{"", 0, begin, EndOfUse(code.text, begin + name->length(), close)};
+        checkName(name->str(), SurroundingsOf(code, use, open + 1, close));
+      }
     }
 
     // Packs find their assets whatever the case of the letters.
