@@ -3,15 +3,15 @@
 #include <map>
 
 #include "scenes/view/base_page.h"
+#include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_object_room.h"
 #include "screens/room/common/camp_popup.h"
 
 namespace tunora {
 
-class CampCanvasManager;
 class CampCollectItemMenu;
 class CampDTO;
-class CampObjectManager;
+class CampObjectPresentBox;
 class EventRewardDTO;
 class ItemDTO;
 class LoginDTO;
@@ -44,9 +44,13 @@ class CampProduction : public BasePage {
     /// The gift items that the player now has.
     Action<std::vector<Shared<ItemDTO>>> giftItems;
     std::function<Ref<UIIconBuilder>()> icons;
-    // The parts that show what was collected, and the placed objects whose boxes start again.
-    Ref<CampCanvasManager> canvas;
-    Ref<CampObjectManager> objects;
+    /// The main menu's state switch, which opens the list of what was collected; its receive-all button counted
+    /// again, and an object's timer dropped from it.
+    CampMenuStateSwitch switchState;
+    Action<> recountReceiveAll;
+    Action<int> dropReceiveTimer;
+    /// The present box of the placed object of that id (none without one), which starts again once collected.
+    std::function<Ref<CampObjectPresentBox>(int)> presentBoxOf;
     /// The popups' table, and the popups that are filled before they open, once the interface stands.
     CampPopups popups;
     std::function<Ref<CampReceiveAllPopup>()> receiveAll;
@@ -92,14 +96,15 @@ class CampProduction : public BasePage {
  private:
   Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
                     Action<> failure);
-  Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                     Action<Shared<CampObjectLevelupDTO>> success, Action<> failure);
+  /// A placed object's request whose answer brings the object's notification (if any) back after `maxTime`: the view
+  /// is held while it waits, `settle` takes the answer in, and `success` hears it once the view is taken back.
+  template <class T>
+  Task Renotified(std::function<Answer<T>(Action<>)> request, Shared<PushNotificationMasterDTO> notification,
+                  int maxTime, std::function<void(const T&)> settle, Action<T> success, Action<> failure);
   Task CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
                        Action<> failure);
   /// After a level-up has ended: an object that produces items keeps its timers, others drop them.
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
-  Task SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                        Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
   /// Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
   Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
                             Action<> failure);
