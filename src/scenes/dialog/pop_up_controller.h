@@ -12,6 +12,8 @@ class PopUpController : public BaseDialog {
 
  public:
   void Open(Action<> finish = {}, bool resetScroll = true);
+  /// The opening, for a task to await; it fails when the pop-up is put away while it opens.
+  tunora::Answer<> RequestOpen(bool resetScroll = true);
   void Close(Action<> finish = {}, bool resetScroll = true);
   /// Open or opening.
   bool IsActive() const { return m_IsActive; }

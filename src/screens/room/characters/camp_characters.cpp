@@ -82,16 +82,9 @@ void CampCharacters::CreateMotionData() {
 
 void CampCharacters::Load2CacheAnimationPath() {
   for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks()) {
-    m_CacheMotionDataPreloadState[key] = false;
-    // Started while the scene is not active yet, the load cannot be a task; the figure's building waits for its mark.
-    PreloadWithNewBinder(packs, Bind(this, [this, key, packs](Shared<IAssetsBindable> binder) {
-                           AddAssetsBinderWait(key, binder, Bind(this, [this, key, packs, binder] {
-                                                 AddOnce(m_DataContainerKeys, key);
-                                                 binder->UnpackAssetBundles(packs, Bind(this, [this, key] {
-                                                                              m_CacheMotionDataPreloadState[key] = true;
-                                                                            }));
-                                               }));
-                         }));
+    // Started while the scene is not active yet, the load cannot be a task; the figure's building awaits its answer.
+    AddOnce(m_DataContainerKeys, key);
+    m_CacheMotionDataPreloads.insert_or_assign(key, RequestKeptUnpackedBinder(key, packs));
   }
 }
 
@@ -546,12 +539,12 @@ Task CampCharacters::LoadFigures(CampFigureLoads loads) {
 Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
                               std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback) {
   const int representative = containers.empty() ? -1 : Random::Range(0, static_cast<int>(containers.size()));
-  int remaining = static_cast<int>(containers.size());
+  std::vector<TaskHandle> units;
   for (int n = 0; n < std::ssize(containers); ++n) {
     auto& [key, container] = containers[n];
-    StartTask(CreateUnit(key, container, m_IsOpeningAct && n == representative, [&remaining] { --remaining; }));
+    units.push_back(StartTask(CreateUnit(key, container, m_IsOpeningAct && n == representative)));
   }
-  co_await engine::Until{[&remaining] { return remaining <= 0; }};
+  for (const TaskHandle& unit : units) co_await unit;
   m_IsOpeningAct = false;
   for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure || !figure->ChibiCharaBaseData()) continue;
@@ -565,12 +558,12 @@ Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManag
   if (callback) callback();
 }
 
-Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative,
-                                Action<> callback) {
+Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative) {
   const PackPaths packs = container.TargetAssetBundleNames();
-  if (const auto state = m_CacheMotionDataPreloadState.find(key);
-      !GetAssetsBinder(key) && state != m_CacheMotionDataPreloadState.end()) {
-    co_await engine::Until{[this, key] { return m_CacheMotionDataPreloadState[key]; }};
+  if (const auto early = m_CacheMotionDataPreloads.find(key);
+      !GetAssetsBinder(key) && early != m_CacheMotionDataPreloads.end()) {
+    const Answer<> unpacked = early->second;
+    co_await unpacked;
   }
   if (const Shared<IAssetsBinder> held = GetAssetsBinder(key)) {
     if (const Shared<IAssetsBindable> bindable = held.As<IAssetsBindable>()) {
@@ -584,7 +577,6 @@ Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContaine
   const auto bodies = co_await m_Figures->RequestUnits(GetAssetsBinder(key), container);
   if (!bodies) co_return;
   m_Figures->AdoptUnits(*bodies, representative);
-  if (callback) callback();
 }
 
 Task CampCharacters::DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas) {
@@ -625,7 +617,7 @@ Task CampCharacters::RemoveChibiCharas(std::vector<std::string> codes, bool rele
     const std::string key = std::to_string(number);
     GetProxy<CampProxy>().FigureMotionPacks().erase(key);
     if (releaseAssetBinder) {
-      m_CacheMotionDataPreloadState.erase(key);
+      m_CacheMotionDataPreloads.erase(key);
       std::erase(m_DataContainerKeys, key);
       released.push_back(RequestAssetsBinderWait(key, nullptr));
     }

@@ -125,7 +125,7 @@ class CampCharacters : public BasePage {
   Task UpdateOjectMotionData_Coroutine(Shared<CharacterData> data);
   Task DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
                 std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);
-  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative, Action<> callback);
+  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative);
   Task DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas);
 
   // Set by the scene's layout.
@@ -141,8 +141,8 @@ class CampCharacters : public BasePage {
   std::unique_ptr<CampMotionDataManager> m_MotionDataManager;
   /// The keys of the binders that the figures' packs are kept in.
   std::vector<std::string> m_DataContainerKeys;
-  /// By figure key: whether the early load of its motion packs has finished.
-  std::map<std::string, bool> m_CacheMotionDataPreloadState;
+  /// By figure key: the early load of its motion packs, answered once they are unpacked.
+  std::map<std::string, Answer<>> m_CacheMotionDataPreloads;
   /// Until the first figures stand: one of them then opens the room with its act.
   bool m_IsOpeningAct = true;
   std::vector<Shared<ItemDTO>> m_GiftItems;
