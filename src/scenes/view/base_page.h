@@ -58,8 +58,6 @@ class BasePage : public BaseView, public IViewEventListener {
   Answer<> RequestKeptBinder(const std::string& key, const PackPaths& paths);
   /// The same, answered with the binder.
   Answer<Shared<IAssetsBindable>> RequestKeptNewBinder(const std::string& key, const PackPaths& paths);
-  /// The same, answered once the packs are unpacked too.
-  Answer<> RequestKeptUnpackedBinder(const std::string& key, const PackPaths& paths);
 
   template <class T>
   T& GetProxy() {

@@ -67,15 +67,6 @@ Answer<Shared<IAssetsBindable>> BasePage::RequestKeptNewBinder(const std::string
   return kept;
 }
 
-Answer<> BasePage::RequestKeptUnpackedBinder(const std::string& key, const PackPaths& paths) {
-  Answer<> unpacked;
-  PreloadWithNewBinder(paths, Bind(this, [this, key, paths, give = unpacked.Setter()](Shared<IAssetsBindable> binder) {
-                         AddAssetsBinderWait(key, binder,
-                                             [binder, paths, give] { binder->UnpackAssetBundles(paths, give); });
-                       }));
-  return unpacked;
-}
-
 Answer<> BasePage::RequestFadeIn() {
   Answer<> faded;
   StartBgFade(true, Bind(this, faded.Setter()));

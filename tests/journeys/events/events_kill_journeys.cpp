@@ -229,10 +229,7 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                               SettleAtHome(player);
                               player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
                               OpenSeriesSongs(player);
-                              player.Tap("Page/Cost/Draw");
-                              player.WaitFor("Frame/Skip");
-                              player.Tap("Frame/Skip");
-                              player.WaitFor("Page/Footer/Start");
+                              DrawSeriesSongs(player);
                               player.Wait(1);
                               StartSeries(player);
                               SongPlayer(player).PlayToEnd();

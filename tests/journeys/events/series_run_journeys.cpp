@@ -42,10 +42,7 @@ int ActionPointsOf(local::LocalServer& server) {
 
 /// From the lottery through the reveal to the list of the drawn songs.
 void DrawSongs(Player& player) {
-  player.Tap("Page/Cost/Draw");
-  player.WaitFor("Frame/Skip");
-  player.Tap("Frame/Skip");
-  player.WaitFor("Page/Footer/Start");
+  DrawSeriesSongs(player);
   player.Wait(1);
 }
 

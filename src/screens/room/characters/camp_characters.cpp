@@ -80,12 +80,16 @@ void CampCharacters::CreateMotionData() {
   m_MotionDataManager->CreateActionDataDictionary();
 }
 
-void CampCharacters::Load2CacheAnimationPath() {
-  for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks()) {
-    // Started while the scene is not active yet, the load cannot be a task; the figure's building awaits its answer.
-    AddOnce(m_DataContainerKeys, key);
-    m_CacheMotionDataPreloads.insert_or_assign(key, RequestKeptUnpackedBinder(key, packs));
-  }
+void CampCharacters::Load2CacheAnimationPath(const std::function<TaskHandle(Task)>& start) {
+  for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks())
+    m_CacheMotionLoads.insert_or_assign(key, start(CacheMotions(key, packs)));
+}
+
+Task CampCharacters::CacheMotions(std::string key, PackPaths packs) {
+  const auto binder = co_await RequestKeptNewBinder(key, packs);
+  if (!binder) co_return;
+  AddOnce(m_DataContainerKeys, key);
+  co_await UnpackPacksAnswer(**binder, packs);
 }
 
 void CampCharacters::CreateCharacterRecords(Placed placed, const std::vector<Shared<CharacterDTO>>& characters) {
@@ -560,10 +564,9 @@ Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManag
 
 Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative) {
   const PackPaths packs = container.TargetAssetBundleNames();
-  if (const auto early = m_CacheMotionDataPreloads.find(key);
-      !GetAssetsBinder(key) && early != m_CacheMotionDataPreloads.end()) {
-    const Answer<> unpacked = early->second;
-    co_await unpacked;
+  if (const auto early = m_CacheMotionLoads.find(key); !GetAssetsBinder(key) && early != m_CacheMotionLoads.end()) {
+    const TaskHandle load = early->second;
+    co_await load;
   }
   if (const Shared<IAssetsBinder> held = GetAssetsBinder(key)) {
     if (const Shared<IAssetsBindable> bindable = held.As<IAssetsBindable>()) {
@@ -617,7 +620,7 @@ Task CampCharacters::RemoveChibiCharas(std::vector<std::string> codes, bool rele
     const std::string key = std::to_string(number);
     GetProxy<CampProxy>().FigureMotionPacks().erase(key);
     if (releaseAssetBinder) {
-      m_CacheMotionDataPreloads.erase(key);
+      m_CacheMotionLoads.erase(key);
       std::erase(m_DataContainerKeys, key);
       released.push_back(RequestAssetsBinderWait(key, nullptr));
     }
