@@ -61,6 +61,14 @@ Task LoadCardVoice(Ref<GachaManager> page, Shared<CardVoiceDataContainer> voice)
     co_await Until{[] { return false; }};
 }
 
+/// Opens the drawn cards' pictures for the show. The scene keeps them until the next draw takes their place, or until
+/// its own end.
+Task KeepCardPictures(Ref<GachaManager> page, std::vector<std::string> packs) {
+  if (!page) co_return;
+  // A load that cannot come holds the show, as the root leads away.
+  if (!co_await page->RequestKeptBinder(Gacha::CARD_ANIM_BINDER_NAME, packs)) co_await Until{[] { return false; }};
+}
+
 }  // namespace
 
 void GachaManager::OnEnable() {
@@ -281,7 +289,10 @@ void GachaManager::SetupPageContents(const PageSprites& sprites) {
     using enum CardMasterDTO::RarityEnum;
     const std::string group = gacha->Targeting() ? gacha->Targeting()->TargetingGroupCode() : "";
     const GachaProxy& picks = GetProxy<GachaProxy>();
-    frame->Setup(gacha, IconBuilder(), {picks.LoadSelectedCard(SSR, group), picks.LoadSelectedCard(SR, group)});
+    frame->Setup(gacha, IconBuilder(), {picks.LoadSelectedCard(SSR, group), picks.LoadSelectedCard(SR, group)},
+                 [self = Ref<GachaManager>(this)](const std::string& key, const PackPaths& packs) {
+                   return self->RequestKeptNewBinder(key, packs);
+                 });
   }
 }
 
@@ -506,6 +517,9 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
       [&loading] { loading.Release(); }, {},
       [self = Ref<GachaManager>(this)](Shared<CardVoiceDataContainer> voice) {
         return LoadCardVoice(self, std::move(voice));
+      },
+      [self = Ref<GachaManager>(this)](std::vector<std::string> packs) {
+        return KeepCardPictures(self, std::move(packs));
       });
   // It ends at the player's tap after the last card, or at a skip to the result.
   co_await Until{[show] { return show && show->IsEnded(); }};
