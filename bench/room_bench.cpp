@@ -4,7 +4,7 @@
 #include "bench/rig/bench_rig.h"
 #include "engine/graphics/rendering.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 

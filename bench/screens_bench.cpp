@@ -14,7 +14,7 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/characters.h"

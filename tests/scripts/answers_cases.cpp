@@ -37,3 +37,38 @@ Task Page::Show() {
 Task Page::Other() {
   co_await Until{[this] { return arrived; }};
 }
+
+// A loop that steps a frame at a time until a flag of the task's own, or a bool of its class, has changed.
+class Popup : public BaseView {
+  bool m_isOpened = false;
+  bool m_isSliding;
+  int m_shown = 0;
+};
+
+Task Popup::Open() {
+  bool opened = false;
+  PopUpController::Open(Bind(this, [&opened] { opened = true; }));
+  while (!opened) co_await NextFrame();  // rejected
+  const auto answered = MakeShared<bool>(false);
+  m_pictureOf(1, Bind(this, [answered](Shared<Sprite>) { *answered = true; }));
+  while (!*answered) {  // rejected
+    co_await NextFrame{};
+  }
+  while (Fade()->IsFading() || !m_isOpened) co_await engine::NextFrame{};  // rejected
+  while (m_isSliding) co_await NextFrame{};                                // rejected
+}
+
+// A helper that makes an Until of a flag that a callback sets.
+engine::Until Until(const bool& flag) {  // rejected
+  return {[&flag] { return flag; }};
+}
+
+// A loop on what stands on its own: a fade, the clock, a widget's own state, a count; or one that does more than wait.
+Task Popup::Close() {
+  while (Fade()->IsFading()) co_await NextFrame{};
+  while (UnixTime::Now() <= date) co_await NextFrame{};
+  while (m_animator->IsPlaying()) co_await NextFrame{};
+  while (m_shown > 0) co_await NextFrame{};
+  bool closed = false;
+  while (!closed) closed = Step();
+}

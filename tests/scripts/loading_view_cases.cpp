@@ -1,11 +1,37 @@
 // What the loading-view check is given: each line that it must reject ends in "rejected", and it must reject nothing
 // else. The file is never compiled.
 
+// View events that are given a flag to show or hide the view, and events of other things.
+namespace GachaEvent {
+inline constexpr ViewEvent<bool> ShowLoadingView{"ShowLoadingView"};  // rejected
+inline constexpr ViewEvent<bool, bool> ShowLoading{"ShowLoading"};    // rejected
+inline constexpr ViewEvent<bool,                                      // rejected
+                           int>
+    SetLoading{"SetLoading"};
+inline constexpr ViewEvent<bool> ShowResult{"ShowResult"};
+inline constexpr ViewEvent<bool> ShowLoadingTips{"ShowLoadingTips"};
+inline constexpr ViewEvent<int> LoadingDone{"LoadingDone"};
+}  // namespace GachaEvent
+
 class Page {
   // A show that nothing can take back, written as a call or as a flag.
   void Open() { ShowLoadingView(true); }  // rejected
   void Close() { ShowLoadingView(false); }
-  void PageLoadingView(bool show);  // rejected
+  void PageLoadingView(bool show);                 // rejected
+  void SetLoading(bool shown);                     // rejected
+  void ShowLoading(bool show, bool blockTouches);  // rejected
+  void OnShowLoading(bool show);                   // rejected
+  void HideLoading(bool immediately);              // rejected
+  void Raise() {
+    DispatchViewEvent(GachaEvent::ShowLoading, true);                    // rejected
+    AddViewEventHandler(GachaEvent::ShowLoading, &Page::OnShowLoading);  // rejected
+    DispatchViewEvent(GachaEvent::ShowResult, true);
+  }
+  // What is not the view: its tips, a load's own state, and whether touches pass the view.
+  void ShowLoadingTips(bool shown);
+  void SetLoadingDone(bool done);
+  void SetLoadingViewIsBlockRaycast(bool blockRaycast);
+  bool IsLoading() const;
 
   // Holds kept together: as a stack, under keys, or as a part of what is kept.
   std::vector<LoadingViewHold> m_stack;             // rejected

@@ -11,7 +11,7 @@
 #include "screens/room/menus/camp_object_sell_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 

@@ -6,7 +6,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 

@@ -2,7 +2,7 @@
 #include "local_server/rules/room_shop.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/routes/room.h"
 

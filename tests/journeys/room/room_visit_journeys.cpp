@@ -5,7 +5,7 @@
 #include "proxies/profile/profile_choice.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"

@@ -1,4 +1,4 @@
-#include "screens/room/world/camp_camera_manager.h"
+#include "screens/room/world/field/camp_camera_manager.h"
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"

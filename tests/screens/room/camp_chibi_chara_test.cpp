@@ -1,4 +1,4 @@
-#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
 
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/prefab.h"
@@ -7,8 +7,8 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/common/camp_depth.h"
-#include "screens/room/world/camp_field_manager.h"
-#include "screens/room/world/camp_motion_data_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_motion_data_manager.h"
 #include "server/load/assets_binder.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/support/engine_test.h"

@@ -1,9 +1,9 @@
-#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "records/room/camp_dto.h"
-#include "screens/room/world/camp_area.h"
+#include "screens/room/world/field/camp_area.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 

@@ -1,4 +1,4 @@
-#include "screens/room/world/camp_object_records.h"
+#include "screens/room/world/objects/camp_object_records.h"
 
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"

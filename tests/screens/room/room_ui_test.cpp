@@ -13,7 +13,7 @@
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_warehouse_menu.h"
 #include "screens/room/visit/camp_friend_list.h"
-#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
 #include "tests/screens/room/room_object_record.h"
 #include "tests/support/engine_test.h"
 

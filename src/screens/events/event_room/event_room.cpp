@@ -7,8 +7,8 @@
 #include "engine/platform/screen.h"
 #include "records/room/room_action_master_dto.h"
 #include "scenes/view/asset_answer.h"
-#include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_object.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/objects/camp_object.h"
 
 namespace tunora {
 namespace {

@@ -22,8 +22,8 @@
 #include "records/event/event_shop_dto.h"
 #include "records/profile/school_master_dto.h"
 #include "scenes/view/asset_answer.h"
-#include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_object.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/objects/camp_object.h"
 
 namespace tunora {
 namespace {

@@ -2,32 +2,26 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
-#include "presentation/chibi/chibi_chara_base.h"
 #include "records/costume/costume_master_dto.h"
-#include "screens/room/characters/camp_characters.h"
-#include "screens/room/characters/camp_chibi_chara_setting.h"
-#include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace tunora {
 
 DESCRIBE(CampCharacterRoutes) { FIELDS(m_LoadingWait); }
 
-void CampCharacterRoutes::Initialize(Room room, CampPopups popups, Ref<CampChibiCharaSettingPopup> setting,
-                                     Gifts gifts) {
+void CampCharacterRoutes::Initialize(Room room, CampPopups popups, Setting setting, Gifts gifts) {
   m_room = std::move(room);
   m_Popups = std::move(popups);
-  m_SettingPopup = std::move(setting);
+  m_setting = std::move(setting);
   m_gifts = std::move(gifts);
   if (m_gifts && m_room.items) m_gifts.fill(m_room.items());
-  if (!m_SettingPopup) return;
-  m_Setting = m_SettingPopup->ChibiCharaSetting();
-  if (m_room.giftPageChanged)
-    m_SettingPopup->Initialize(std::move(m_room.characters),
-                               m_room.activeCharacters ? m_room.activeCharacters() : std::vector<std::string>{});
+  if (m_setting && m_room.giftPageChanged)
+    m_setting.build(std::move(m_room.characters),
+                    m_room.activeCharacters ? m_room.activeCharacters() : std::vector<std::string>{});
 }
 
-bool CampCharacterRoutes::IsSettingReady() const { return m_SettingPopup && m_SettingPopup->IsSetupEnd(); }
+bool CampCharacterRoutes::IsSettingReady() const { return m_setting && m_setting.ready(); }
 
 bool CampCharacterRoutes::IsCameraMoveEnable() const { return m_gifts && m_gifts.cameraMoves(); }
 
@@ -38,18 +32,8 @@ void CampCharacterRoutes::ChibiCharaSettingRoute(int pattern) {
     return;
   }
   m_Popups.Close(CampPopup::CharaSetting);
-  // A slot's copy keeps no slot of its own, so the characters go in the order of their slots.
-  std::vector<std::string> codes(CampChibiCharaSetting::SLOT_NUM);
-  int found = 0;
-  for (const auto& slot : m_Setting->ChibiCharaSettingContents()) {
-    const Ref<CampChibiCharaMiniInfo> card = slot->GetInfo();
-    if (!card) continue;
-    const int at = card->SelectedIndex() >= 0 ? card->SelectedIndex() : found;
-    if (at < static_cast<int>(codes.size())) codes[static_cast<size_t>(at)] = card->CharacterCode();
-    if (pattern == 0) card->SetBatchSelectFrameActive(-1);
-    ++found;
-  }
-  if (found == 0 || !m_room.switchActiveCharacters) return;
+  std::vector<std::string> codes = m_setting.slotCharacters(pattern == 0);
+  if (codes.empty() || !m_room.switchActiveCharacters) return;
   if (m_LoadingWait) m_LoadingWait->SetActive(true);
   const Action<> loaded = HoldLoadingView().AsCallback();
   m_room.switchActiveCharacters(std::move(codes), Bind(this, [this, loaded] {
@@ -61,74 +45,46 @@ void CampCharacterRoutes::ChibiCharaSettingRoute(int pattern) {
 
 void CampCharacterRoutes::ChibiCharaSelectRoute(bool batch) {
   if (!IsSettingReady()) return;
-  m_SettingPopup->CharacterSelectPopup()->SetBatchSelectMode(batch);
-  if (m_SettingPopup->IsSelectPopUpActove()) {
+  m_setting.setBatchMode(batch);
+  if (m_setting.selectOpen()) {
     m_Popups.Open(CampPopup::CharaSetting);
-    m_SettingPopup->CloseSelectPopUp();
+    m_setting.closeSelect();
   } else {
     m_Popups.Close(CampPopup::CharaSetting);
-    m_SettingPopup->OpenSelectPopUp(batch);
+    m_setting.openSelect(batch);
   }
 }
 
 void CampCharacterRoutes::SwitchChibiCharaBatchSelectPopup() {
   if (!IsSettingReady()) return;
-  m_SettingPopup->CharacterSelectPopup()->RefreshBatchSelectContent();
+  m_setting.refreshBatch();
   ChibiCharaSelectRoute(true);
 }
 
 void CampCharacterRoutes::CancelBatchSelect() {
   if (!IsSettingReady()) return;
-  const Ref<CampCharacterSelectPopup> select = m_SettingPopup->CharacterSelectPopup();
-  for (const auto& card : select->BatchSelectedInfos()) card->SetBatchSelectFrameActive(-1);
-  select->ClearBatchSelectedInfos();
+  m_setting.clearBatch();
   ChibiCharaSelectRoute(true);
 }
 
 void CampCharacterRoutes::ExecBatchSelect() {
-  if (!IsSettingReady()) return;
-  const Ref<CampCharacterSelectPopup> select = m_SettingPopup->CharacterSelectPopup();
-  if (!select->BatchSelectSwitch()) return;
+  if (!IsSettingReady() || !m_setting.placeBatch()) return;
   ChibiCharaSelectRoute(true);
-  for (const auto& card : select->BatchSelectedInfos()) card->SetBatchSelectFrameActive(-1);
-  select->ClearBatchSelectedInfos();
+  m_setting.clearBatch();
 }
 
 void CampCharacterRoutes::SetupSelectManu(int slotIndex, const std::string& characterCode) {
-  if (!m_Setting) return;
-  m_Setting->SetCurrentContentIndex(slotIndex);
-  m_SettingPopup->CharacterSelectPopup()->SetCurrentCharacter(characterCode);
+  if (m_setting) m_setting.selectSlot(slotIndex, characterCode);
 }
 
 void CampCharacterRoutes::CostumeChangeRoute(int slotIndex) {
-  if (!m_SettingPopup || !m_Setting) return;
-  if (m_SettingPopup->IsCostumeChangeActive()) {
-    m_SettingPopup->CloseCostumeChangePopup();
-    return;
-  }
-  m_Setting->SetCurrentContentIndex(slotIndex);
-  const Ref<CampChibiCharaMiniInfo> card = m_Setting->GetCurrentContentInfo();
-  if (card && card->CharacterDTO())
-    m_SettingPopup->OpenCostumeChangePopup(card, Bind(this, &Self::OnSelectCostume), ServerTime());
+  if (m_setting) m_setting.switchCostume(slotIndex, Bind(this, &Self::OnSelectCostume), ServerTime());
 }
 
 void CampCharacterRoutes::OnSelectCostume(const Shared<CostumeMasterDTO>& costume) {
   if (!costume) return;
   if (m_room.reserveCostume) m_room.reserveCostume(costume->Code());
-  CreateDisplayUnits(costume->CharacterMasterCode(), costume->CostumeDetailMaster());
-}
-
-void CampCharacterRoutes::CreateDisplayUnits(const std::string& characterCode,
-                                             const Shared<CostumeDetailMasterDTO>& costume) {
-  if (!m_SettingPopup || !m_room.buildDisplayFigure) return;
-  m_SettingPopup->DeleteCostumeChangeChibiChara();
-  m_room.buildDisplayFigure(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
-                              if (!figure) return;
-                              m_SettingPopup->AddCostumeChangeChibiChara(figure);
-                              CampCharacters::SetSortingOrder(figure->GetObject(), "Dialog", 2);
-                              if (const auto dialog = m_SettingPopup->CostumeDialogInstance())
-                                dialog->PlayAnimation("IDLE_0001_START");
-                            }));
+  if (m_setting) m_setting.showCostumeFigure(costume->CharacterMasterCode(), costume->CostumeDetailMaster());
 }
 
 // ---- Gift pages
@@ -143,7 +99,7 @@ CampChibiCharaManager::Menus CampCharacterRoutes::FiguresMenus() {
     if (m_gifts) m_gifts.useGift(code, count);
   });
   menus.updateCard = Bind(this, [this](const std::string& code, const Shared<CharacterDTO>& character) {
-    if (m_SettingPopup) m_SettingPopup->UpdateMiniInfo(code, character);
+    if (m_setting) m_setting.updateCard(code, character);
   });
   return menus;
 }

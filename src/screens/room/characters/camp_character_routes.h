@@ -4,13 +4,11 @@
 
 #include "scenes/view/base_view.h"
 #include "screens/room/common/camp_popup.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace tunora {
 
-class CampChibiCharaSetting;
-class CampChibiCharaSettingPopup;
-class ChibiCharaBase;
+class CharacterDTO;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class ItemDTO;
@@ -30,9 +28,8 @@ class CampCharacterRoutes : public BaseView {
     /// The change of the characters who live in the room, and its save.
     Action<std::vector<std::string>, Action<>> switchActiveCharacters;
     Action<> saveActiveCharacters;
-    /// The costume reserved for the character chosen, and a figure built for a menu.
+    /// The costume reserved for the character chosen.
     Action<std::string> reserveCostume;
-    Action<std::string, Shared<CostumeDetailMasterDTO>, Action<Ref<ChibiCharaBase>>> buildDisplayFigure;
     /// The figures are told the gift page shown (below 0 none).
     Action<int> giftPageChanged;
     /// The icons over the placed objects, which take no taps while a gift is given.
@@ -50,10 +47,31 @@ class CampCharacterRoutes : public BaseView {
     Action<int> openPage;
     explicit operator bool() const { return static_cast<bool>(openPage); }
   };
-  /// The character setting that is absent in this room is given as none.
-  void Initialize(Room room, CampPopups popups, Ref<CampChibiCharaSettingPopup> setting, Gifts gifts);
+  /// What the character setting does for the routes: its cards and slots built for the characters and those who live
+  /// in the room, and whether they stand; the characters in the order of the slots (none when no slot holds one; with
+  /// true the batch's marks go too); the select list's mode, whether it is open, its opening and closing; the batch
+  /// refreshed, placed (false when nothing was picked) and dropped; a slot made the one edited with its character
+  /// marked; the costume picker of a slot opened, or closed when it is open; the picker's figure in a costume; and a
+  /// character's card brought up to date. Without it (a visit) the routes leave the setting alone.
+  struct Setting {
+    Action<std::vector<Shared<CampChibiCharaManager::CampCharacterData>>, std::vector<std::string>> build;
+    std::function<bool()> ready;
+    std::function<std::vector<std::string>(bool)> slotCharacters;
+    Action<bool> setBatchMode;
+    std::function<bool()> selectOpen;
+    Action<bool> openSelect;
+    Action<> closeSelect;
+    Action<> refreshBatch;
+    std::function<bool()> placeBatch;
+    Action<> clearBatch;
+    Action<int, std::string> selectSlot;
+    Action<int, Action<Shared<CostumeMasterDTO>>, int64_t> switchCostume;
+    Action<std::string, Shared<CostumeDetailMasterDTO>> showCostumeFigure;
+    Action<std::string, Shared<CharacterDTO>> updateCard;
+    explicit operator bool() const { return static_cast<bool>(ready); }
+  };
+  void Initialize(Room room, CampPopups popups, Setting setting, Gifts gifts);
 
-  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_SettingPopup; }
   int CurrentGiftPage() const { return m_CurrentGiftPage; }
   /// While the count or the reaction of a gift shows, the menu opens nothing else.
   bool IsGiftBusy() const { return m_CurrentGiftPage == 2 || m_CurrentGiftPage == 4; }
@@ -69,7 +87,6 @@ class CampCharacterRoutes : public BaseView {
   void SetupSelectManu(int slotIndex, const std::string& characterCode);
   /// A costume chosen in the picker: it is reserved, and the preview figure wears it.
   void OnSelectCostume(const Shared<CostumeMasterDTO>& costume);
-  void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume);
   /// Below 0 closes the gift menu; the pages are those of CampGiftMenu.
   void ChangeGiftPage(int page);
   /// What the menus do for the figures' gifts.
@@ -82,8 +99,7 @@ class CampCharacterRoutes : public BaseView {
   Ref<GameObject> m_LoadingWait;
   Room m_room;
   CampPopups m_Popups;
-  Ref<CampChibiCharaSettingPopup> m_SettingPopup;
-  Ref<CampChibiCharaSetting> m_Setting;
+  Setting m_setting;
   Gifts m_gifts;
   /// Below 0 the gift menu is closed.
   int m_CurrentGiftPage = -1;

@@ -23,7 +23,7 @@
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/view/asset_answer.h"
-#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"

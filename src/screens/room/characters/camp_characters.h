@@ -6,7 +6,7 @@
 
 #include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace tunora {
 

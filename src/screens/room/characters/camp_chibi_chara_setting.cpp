@@ -698,6 +698,42 @@ bool CampChibiCharaSettingPopup::IsSelectCheckActive() const { return m_Characte
 bool CampChibiCharaSettingPopup::IsSelectWarningActive() const { return m_CharacterSelectWarningPopup->IsActive(); }
 bool CampChibiCharaSettingPopup::IsChibiCharaInfoActive() const { return m_CampChibiCharaInfoPopup->IsActive(); }
 
+std::vector<std::string> CampChibiCharaSettingPopup::SlotCharacters(bool dropBatchMarks) const {
+  // A slot's copy keeps no slot of its own, so the characters go in the order of their slots.
+  std::vector<std::string> codes(CampChibiCharaSetting::SLOT_NUM);
+  int found = 0;
+  for (const auto& slot : m_ChibiCharaSetting->ChibiCharaSettingContents()) {
+    const Ref<CampChibiCharaMiniInfo> card = slot->GetInfo();
+    if (!card) continue;
+    const int at = card->SelectedIndex() >= 0 ? card->SelectedIndex() : found;
+    if (at < static_cast<int>(codes.size())) codes[static_cast<size_t>(at)] = card->CharacterCode();
+    if (dropBatchMarks) card->SetBatchSelectFrameActive(-1);
+    ++found;
+  }
+  if (found == 0) codes.clear();
+  return codes;
+}
+
+void CampChibiCharaSettingPopup::ClearBatchSelection() {
+  for (const auto& card : m_CharacterSelectPopup->BatchSelectedInfos()) card->SetBatchSelectFrameActive(-1);
+  m_CharacterSelectPopup->ClearBatchSelectedInfos();
+}
+
+void CampChibiCharaSettingPopup::SelectSlot(int slotIndex, const std::string& characterCode) {
+  m_ChibiCharaSetting->SetCurrentContentIndex(slotIndex);
+  m_CharacterSelectPopup->SetCurrentCharacter(characterCode);
+}
+
+void CampChibiCharaSettingPopup::SwitchCostumeChange(int slotIndex, Action<Shared<CostumeMasterDTO>> costumeChosen,
+                                                     int64_t serverTime) {
+  if (IsCostumeChangeActive()) {
+    CloseCostumeChangePopup();
+    return;
+  }
+  m_ChibiCharaSetting->SetCurrentContentIndex(slotIndex);
+  OpenCostumeChangePopup(m_ChibiCharaSetting->GetCurrentContentInfo(), std::move(costumeChosen), serverTime);
+}
+
 // ---- Costume change
 
 void CampChibiCharaSettingPopup::CreateCostumeDialog() {
@@ -748,13 +784,7 @@ Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> c
   const Shared<CostumeMasterDTO> current = data->GetCurrentCostumeMasterDTO();
   m_CostumeDialogInstance->Open(Bind(this, [this, code, current] {
     m_IsCostumeOpening = false;
-    if (!current || !m_room.buildDisplayFigure) return;
-    m_room.buildDisplayFigure(code, current->CostumeDetailMaster(), Bind(this, [this](Ref<ChibiCharaBase> figure) {
-                                if (!figure) return;
-                                CampCharacters::SetSortingOrder(figure->GetObject(), "Dialog", 2);
-                                AddCostumeChangeChibiChara(figure);
-                                m_CostumeDialogInstance->PlayAnimation("IDLE_0001_START");
-                              }));
+    if (current) ShowCostumeFigure(code, current->CostumeDetailMaster());
   }));
 }
 
@@ -778,6 +808,18 @@ void CampChibiCharaSettingPopup::AddCostumeChangeChibiChara(const Ref<ChibiChara
 
 void CampChibiCharaSettingPopup::DeleteCostumeChangeChibiChara() {
   if (m_CostumeDialogInstance) m_CostumeDialogInstance->DeleteChibiCharacter();
+}
+
+void CampChibiCharaSettingPopup::ShowCostumeFigure(const std::string& characterCode,
+                                                   const Shared<CostumeDetailMasterDTO>& costume) {
+  if (!m_room.buildDisplayFigure) return;
+  DeleteCostumeChangeChibiChara();
+  m_room.buildDisplayFigure(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
+                              if (!figure) return;
+                              CampCharacters::SetSortingOrder(figure->GetObject(), "Dialog", 2);
+                              AddCostumeChangeChibiChara(figure);
+                              if (m_CostumeDialogInstance) m_CostumeDialogInstance->PlayAnimation("IDLE_0001_START");
+                            }));
 }
 
 void CampChibiCharaSettingPopup::ChangeIconCostume(const std::string& characterCode, const std::string& costumeCode) {

@@ -4,7 +4,7 @@
 #include "engine/core/task.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/room/common/camp_menu_state.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 
 namespace engine {
 class Button;
@@ -381,6 +381,19 @@ class CampChibiCharaSettingPopup : public BaseView {
   bool IsSelectCheckActive() const;
   bool IsSelectWarningActive() const;
   bool IsChibiCharaInfoActive() const;
+
+  // What the main menu's characters' routes ask of the setting.
+  /// The characters in the order of their slots, "" for an empty one; none when no slot holds one. With
+  /// `dropBatchMarks` the slots' cards lose their batch marks.
+  std::vector<std::string> SlotCharacters(bool dropBatchMarks) const;
+  /// The batch's picks unmarked and forgotten.
+  void ClearBatchSelection();
+  /// Makes the slot the one edited and marks its character in the select list.
+  void SelectSlot(int slotIndex, const std::string& characterCode);
+  /// Closes the costume picker when it is open, or opens it for the character of that slot, if it holds one.
+  void SwitchCostumeChange(int slotIndex, Action<Shared<CostumeMasterDTO>> costumeChosen, int64_t serverTime);
+  /// The picker's figure of that character in that costume, in place of the one shown.
+  void ShowCostumeFigure(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume);
 
   // The costume change of a slot.
   /// Asks for the costumes that the card's character may wear, then opens the picker with a live figure.

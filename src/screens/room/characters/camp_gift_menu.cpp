@@ -18,9 +18,9 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/characters/camp_characters.h"
-#include "screens/room/world/camp_chibi_chara.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
-#include "screens/room/world/camp_chibi_chara_rank_popup.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {

@@ -9,7 +9,7 @@
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_selector.h"
 #include "screens/room/visit/camp_visiter_main_menu.h"
-#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
 
 namespace tunora {
 namespace {

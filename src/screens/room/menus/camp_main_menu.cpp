@@ -11,12 +11,12 @@
 #include "screens/room/menus/camp_setting_panel.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_visitor_counter.h"
-#include "screens/room/world/camp_floor_data.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
-#include "screens/room/world/camp_object_growth.h"
-#include "screens/room/world/camp_object_manager.h"
-#include "screens/room/world/camp_wall_data.h"
+#include "screens/room/world/field/camp_floor_data.h"
+#include "screens/room/world/field/camp_wall_data.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_growth.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
 
@@ -60,7 +60,7 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
     if (m_menus.fillShop) m_menus.fillShop(m_objects.shopList());
     if (m_menus.fillWarehouse) m_menus.fillWarehouse(m_objects.ownedList());
   }
-  m_Characters->Initialize(std::move(characters), m_Popups, m_menus.chibiCharaSettingPopup, m_menus.gifts);
+  m_Characters->Initialize(std::move(characters), m_Popups, m_menus.characterSetting, m_menus.gifts);
   UpdateFundInfomation();
   if (m_CampSelector) m_CampSelector->Initialize(m_room.camp, m_room.roomIndex, m_room.pictureOfRoom);
   if (m_SettingPanel) m_SettingPanel->Initialize([camp = m_room.camp] { return NoCheckNiceCount(camp); });

@@ -19,7 +19,6 @@ class CampItemReceiveButton;
 class CampMenuDock;
 class CampSettingPanel;
 class CampVisitorCounter;
-class CampChibiCharaSettingPopup;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class ChibiCharaBase;
@@ -126,7 +125,7 @@ class CampMainMenu : public BaseView {
     Action<int> showReceiptAllCount;
     Action<> refreshEffects;
     /// Handed on to the characters' routes.
-    Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
+    CampCharacterRoutes::Setting characterSetting;
     CampCharacterRoutes::Gifts gifts;
   };
   /// Set before the menus are built, which read its icons and pictures.
@@ -141,7 +140,6 @@ class CampMainMenu : public BaseView {
   /// The buttons that the lesson points at.
   Ref<GameObject> ShopButton() const { return m_ShopButton; }
   Ref<GameObject> GiftButton() const { return m_GiftButton; }
-  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_Characters->ChibiCharaSettingPopup(); }
   bool IsNewItemCheck() const { return m_IsNewItemCheck; }
   void SetIsNewItemCheck(bool isNew);
   bool IsEnableObjectControlMenu() const { return m_IsEnableObjectControlMenu; }

@@ -11,7 +11,7 @@
 #include "scenes/icons/room_icon_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/menus/camp_main_menu.h"
-#include "screens/room/world/camp_object_levelup_popup.h"
+#include "screens/room/world/objects/camp_object_levelup_popup.h"
 
 namespace tunora {
 

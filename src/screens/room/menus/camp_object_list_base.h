@@ -6,7 +6,7 @@
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_object_content.h"
 #include "screens/room/menus/camp_object_list_slide.h"
-#include "screens/room/world/camp_object_placement.h"
+#include "screens/room/world/objects/camp_object_placement.h"
 
 namespace engine {
 class Button;

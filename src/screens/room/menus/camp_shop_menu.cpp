@@ -4,8 +4,8 @@
 #include "records/room/camp_object_dto.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
 
 namespace tunora {
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_shop_purchase_result.h"
-#include "screens/room/world/camp_field_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
 
 namespace tunora {
 

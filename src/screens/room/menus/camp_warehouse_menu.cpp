@@ -1,8 +1,8 @@
 #include "screens/room/menus/camp_warehouse_menu.h"
 
 #include "screens/room/menus/camp_object_content.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
 
 namespace tunora {
 

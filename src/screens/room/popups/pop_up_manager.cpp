@@ -29,7 +29,7 @@
 #include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
-#include "screens/room/world/time_limit_receive_popup.h"
+#include "screens/room/world/objects/time_limit_receive_popup.h"
 
 namespace tunora {
 namespace {
@@ -141,6 +141,34 @@ CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const PopUpMana
   list.cards.fillInfo = Bind(info, &CampObjectInfo::SetObjectData);
   list.setTryAction = Bind(info, &CampObjectInfo::SetTryAction);
   return list;
+}
+
+// What the character setting does for the main menu's characters' routes.
+CampCharacterRoutes::Setting CharacterSetting(const Ref<CampChibiCharaSettingPopup>& popup) {
+  if (!popup) return {};
+  using Popup = CampChibiCharaSettingPopup;
+  CampCharacterRoutes::Setting setting;
+  setting.build = Bind(
+      popup, [cast = popup.Get()](const std::vector<Shared<CampChibiCharaManager::CampCharacterData>>& characters,
+                                  const std::vector<std::string>& active) { cast->Initialize(characters, active); });
+  setting.ready = [popup] { return popup && popup->IsSetupEnd(); };
+  setting.slotCharacters = [popup](bool dropBatchMarks) {
+    return popup ? popup->SlotCharacters(dropBatchMarks) : std::vector<std::string>{};
+  };
+  setting.setBatchMode =
+      Bind(popup, [cast = popup.Get()](bool batch) { cast->CharacterSelectPopup()->SetBatchSelectMode(batch); });
+  setting.selectOpen = [popup] { return popup && popup->IsSelectPopUpActove(); };
+  setting.openSelect = Bind(popup, &Popup::OpenSelectPopUp);
+  setting.closeSelect = Bind(popup, &Popup::CloseSelectPopUp);
+  setting.refreshBatch =
+      Bind(popup, [cast = popup.Get()] { cast->CharacterSelectPopup()->RefreshBatchSelectContent(); });
+  setting.placeBatch = [popup] { return popup && popup->CharacterSelectPopup()->BatchSelectSwitch(); };
+  setting.clearBatch = Bind(popup, &Popup::ClearBatchSelection);
+  setting.selectSlot = Bind(popup, &Popup::SelectSlot);
+  setting.switchCostume = Bind(popup, &Popup::SwitchCostumeChange);
+  setting.showCostumeFigure = Bind(popup, &Popup::ShowCostumeFigure);
+  setting.updateCard = Bind(popup, &Popup::UpdateMiniInfo);
+  return setting;
 }
 
 }  // namespace
@@ -366,7 +394,7 @@ CampMainMenu::Menus PopUpManager::MainMenuPopups() const {
       Bind(receiptAll, [cast = receiptAll.Get()](int count) { cast->UpdateTotalUseNum(count, 0); });
   menus.refreshEffects =
       Bind(m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu(), &CampObjectEffectMenu::ContentSetUp);
-  menus.chibiCharaSettingPopup = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
+  menus.characterSetting = CharacterSetting(m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup);
   const Ref<tunora::CampGiftMenu> gifts = m_CampGiftPopup->m_CampGiftMenu;
   if (gifts) {
     menus.gifts.fill =

@@ -5,9 +5,9 @@
 #include "screens/room/menus/camp_receipt_popup.h"
 #include "screens/room/menus/camp_shop_menu_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
 

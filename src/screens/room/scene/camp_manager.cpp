@@ -53,12 +53,13 @@
 #include "screens/room/scene/camp_interface.h"
 #include "screens/room/scene/camp_screen_shot_capture.h"
 #include "screens/room/visit/camp_nice_list.h"
-#include "screens/room/world/camp_area.h"
-#include "screens/room/world/camp_camera_manager.h"
-#include "screens/room/world/camp_field_manager.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_control_menu.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/field/camp_area.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"
 #include "server/vo/user_vo.h"
@@ -108,6 +109,24 @@ Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
   if (characters) co_await characters->CheckAvailableCostume(std::move(code));
 }
 
+/// The main menu's state switch, for a part set up before the canvas has its main menu: nothing until it has.
+CampMenuStateSwitch MainMenuSwitch(Ref<CampCanvasManager> canvas) {
+  return Bind(canvas, [cast = canvas.Get()](CampMenuType type, int route) {
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->SwitchCampMenuState(type, route);
+  });
+}
+
+/// A button that one of the canvas's parts hands out, once the canvas has that part.
+template <class Part>
+std::function<Ref<GameObject>()> CanvasButton(Ref<CampCanvasManager> canvas,
+                                              Ref<Part> (CampCanvasManager::*part)() const,
+                                              Ref<GameObject> (Part::*button)() const) {
+  return [canvas, part, button]() -> Ref<GameObject> {
+    const Ref<Part> holder = canvas ? (canvas.Get()->*part)() : nullptr;
+    return holder ? (holder.Get()->*button)() : nullptr;
+  };
+}
+
 /// What the scene, its characters, the figures and the objects do for the characters' menus.
 CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
   const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
@@ -121,7 +140,6 @@ CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
   menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
   menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
   menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
-  menu.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
   if (figures) {
     menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
     menu.characters = figures->GetCampCharacterDatas();
@@ -386,14 +404,57 @@ CampProduction::Room CampManager::ProductionRoom() {
   room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
   room.giftItems = Bind(m_Characters, &CampCharacters::SetGiftItems);
   room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
-  room.canvas = m_CampCanvasManager;
-  room.objects = m_CampObjectManager;
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  room.switchState = MainMenuSwitch(canvas);
+  room.recountReceiveAll = Bind(canvas, [cast = canvas.Get()] {
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->SetAllItemReceiveButton();
+  });
+  room.dropReceiveTimer = Bind(canvas, [cast = canvas.Get()](int objectId) {
+    const Ref<CampMainMenu> menu = cast->MainMenu();
+    if (const Ref<CampItemReceiveButton> button = menu ? menu->ItemReceiveButton() : nullptr)
+      button->RemoveTimerDictionary(objectId);
+  });
+  room.presentBoxOf = [objects = m_CampObjectManager](int objectId) -> Ref<CampObjectPresentBox> {
+    if (!objects) return nullptr;
+    for (const Ref<CampObject>& object : objects->GetAllCampObject(false))
+      if (object && object->ObjectData() && object->ObjectData()->roomObjectID == objectId)
+        return object->ObjectPresentBox();
+    return nullptr;
+  };
   const Ref<tunora::PopUpManager> popups = m_PopupManager;
   room.popups = popups->Popups();
   room.receiveAll = [popups] { return popups ? popups->ReceiveAllPopup() : nullptr; };
   room.collectItems = [popups] { return popups ? popups->CollectItemMenu() : nullptr; };
   room.receiveInfo = [popups] { return popups ? popups->CampReceiveInfoPopUp() : nullptr; };
   room.eventRewards = Bind(popups, &PopUpManager::EventRewardDialogOpen);
+  return room;
+}
+
+CampRooms::Room CampManager::RoomsRoom() {
+  const Ref<CampThumbnails> thumbnails = m_Thumbnails;
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  CampRooms::Room room;
+  room.camp = m_Camp;
+  room.builtInPicture = [thumbnails](int kind) {
+    return thumbnails ? thumbnails->BuiltInText(static_cast<size_t>(kind)) : std::string{};
+  };
+  room.pictureOf = [thumbnails](int index) { return thumbnails ? thumbnails->TextOf(index) : std::string{}; };
+  room.keepPicture = Bind(thumbnails, &CampThumbnails::Keep);
+  room.placed = [objects] { return objects ? objects->GetAllCampObject(true) : std::vector<Ref<CampObject>>{}; };
+  room.putAway = Bind(objects, [cast = objects.Get()](Ref<CampObject> object) {
+    cast->ReceiptObject(false, false, false, true, std::move(object), {});
+  });
+  room.countTakenBack = Bind(objects, [cast = objects.Get()](const std::string& code) {
+    if (const auto data = cast->GetCampObjectData(code)) cast->ObjectQuantityUpdate(data, 0, -1, nullptr);
+  });
+  room.refreshLists = Bind(canvas, [cast = canvas.Get()] {
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) {
+      menu->UpdateContent(nullptr);
+      menu->UpdateContent();
+    }
+  });
+  room.save = Bind(this, &CampManager::SaveCampData);
   return room;
 }
 
@@ -544,11 +605,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Characters->Setup(CharactersRoom());
   m_Production->Setup(ProductionRoom());
   m_Shop->Setup(ShopRoom());
-  m_Rooms->Setup({.camp = m_Camp,
-                  .thumbnails = m_Thumbnails,
-                  .objects = m_CampObjectManager,
-                  .canvas = m_CampCanvasManager,
-                  .save = Bind(this, &CampManager::SaveCampData)});
+  m_Rooms->Setup(RoomsRoom());
   m_Visit->Setup(VisitRoom());
   UpdateUserFund();
   CampCharacters::Placed placedCharacters;
@@ -698,7 +755,16 @@ CampTutorial::Room CampManager::TutorialRoom() {
   room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
   room.untilMenuStands = [self] { return self->UntilMenuStands(); };
   room.login = m_loginDTO;
-  room.canvas = m_CampCanvasManager;
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  room.switchState = MainMenuSwitch(canvas);
+  room.lessonCommands = Bind(canvas, [cast = canvas.Get()] {
+    if (const Ref<CampObjectControlMenu> bar = cast->ObjectControlMenu()) bar->InitTutorialCommand();
+  });
+  room.shopButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::ShopButton);
+  room.giftButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::GiftButton);
+  room.setButton = CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommand);
+  room.setButtonCover =
+      CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommandCover);
   const Ref<tunora::PopUpManager> popups = m_PopupManager;
   room.shop = [popups] {
     const auto* shop = popups ? popups->ShopPopup() : nullptr;
@@ -713,7 +779,9 @@ CampTutorial::Room CampManager::TutorialRoom() {
     const auto* tips = popups ? popups->TipsPopup() : nullptr;
     return tips ? tips->m_CampTips : nullptr;
   };
-  room.camera = m_CampCameraManager;
+  const Ref<CampCameraManager> camera = m_CampCameraManager;
+  room.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
+  room.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);
   room.headerMenu = [self]() -> Ref<GameObject> {
     const auto header = self ? self->Header() : nullptr;
     return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;

@@ -16,10 +16,10 @@
 #include "screens/room/scene/camp_tutorial.h"
 #include "screens/room/visit/camp_visit.h"
 #include "screens/room/work/camp_production.h"
-#include "screens/room/world/camp_camera_manager.h"
-#include "screens/room/world/camp_chibi_chara_manager.h"
-#include "screens/room/world/camp_field_manager.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace engine {
 class Sprite;
@@ -264,6 +264,8 @@ class CampManager : public UISceneBase {
   CampProduction::Room ProductionRoom();
   /// What the room tells and does for its lesson.
   CampTutorial::Room TutorialRoom();
+  /// What the room tells and does for the operations on its rooms.
+  CampRooms::Room RoomsRoom();
   /// The packs of the objects that the room shown stands on and holds, each once.
   std::vector<std::string> CollectDownloadAssetBundels() const;
   /// Fetches the lists' icon packs and starts opening them.

@@ -7,11 +7,7 @@
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_refusal.h"
-#include "screens/room/menus/camp_canvas_manager.h"
-#include "screens/room/menus/camp_main_menu.h"
-#include "screens/room/scene/camp_thumbnails.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object.h"
 
 namespace tunora {
 
@@ -23,9 +19,9 @@ void CampRooms::RequestCreateNewCamp(int roomIndex, Action<> callback) {
 
 Task CampRooms::SendCreateNewCamp(int roomIndex, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = m_room.thumbnails->BuiltInText(0);
+  const std::string picture = m_room.builtInPicture(0);
   if (!co_await GetProxy<CampProxy>().RequestCreateNewCampData(roomIndex, picture)) co_return;
-  m_room.thumbnails->Keep(roomIndex, picture);
+  m_room.keepPicture(roomIndex, picture);
   loading.Release();
   if (callback) callback();
 }
@@ -48,18 +44,18 @@ void CampRooms::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects,
 Task CampRooms::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
   const auto [from, to] = rooms;
-  const std::string picture = m_room.thumbnails->TextOf(from);
+  const std::string picture = m_room.pictureOf(from);
   if (!co_await GetProxy<CampProxy>().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
-  m_room.thumbnails->Keep(to, picture);
+  m_room.keepPicture(to, picture);
   if (moveSetupObjects) {
-    for (const Ref<CampObject>& object : m_room.objects->GetAllCampObject(true)) {
+    for (const Ref<CampObject>& object : m_room.placed()) {
       const std::string& code = object->ObjectData()->Master().Code();
       if (const auto setup = m_room.camp->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
       if (const auto owned = m_room.camp->GetCampPossessionObjectDTO(code)) {
         owned->SetRoomObjectUseQuantity(from, 0);
         owned->SetRoomObjectUseQuantity(to, 1);
       }
-      m_room.objects->ReceiptObject(false, false, false, true, object, {});
+      m_room.putAway(object);
     }
   }
   // The view stays up until the save has run, after the menu's callback.
@@ -75,26 +71,22 @@ void CampRooms::RequestResetCamp(int roomIndex, Action<> callback) {
 
 Task CampRooms::SendResetCamp(int roomIndex, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = m_room.thumbnails->BuiltInText(1);
+  const std::string picture = m_room.builtInPicture(1);
   if (!co_await GetProxy<CampProxy>().RequestResetCampData(roomIndex, picture)) co_return;
-  m_room.thumbnails->Keep(roomIndex, picture);
+  m_room.keepPicture(roomIndex, picture);
   std::vector<std::string> emptied;
   for (const auto& [code, owned] : m_room.camp->PossessionObjectDictionary) {
     if (!owned || owned->RoomObjectUseStatus() < 1) continue;
     if (!owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
     if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) < 1) continue;
     emptied.push_back(code);
-    if (const auto data = m_room.objects->GetCampObjectData(code))
-      m_room.objects->ObjectQuantityUpdate(data, 0, -1, nullptr);
+    m_room.countTakenBack(code);
   }
   for (const std::string& code : emptied) {
     m_room.camp->SetupObjectDictionary.erase(code);
     if (const auto owned = m_room.camp->GetCampPossessionObjectDTO(code)) owned->SetRoomObjectUseQuantity(roomIndex, 0);
   }
-  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu()) {
-    menu->UpdateContent(nullptr);
-    menu->UpdateContent();
-  }
+  m_room.refreshLists();
   loading.Release();
   if (callback) callback();
 }

@@ -6,10 +6,8 @@
 
 namespace tunora {
 
-class CampCanvasManager;
 class CampDTO;
-class CampObjectManager;
-class CampThumbnails;
+class CampObject;
 
 /// The operations on the player's rooms that the room setting asks for: a room made, made the main one, copied,
 /// reset, or its name, range and lock sent. Each shows the loading view while it waits, and keeps the rooms' pictures.
@@ -21,11 +19,19 @@ class CampRooms : public BasePage {
   /// What the scene tells and does for the operations on its rooms.
   struct Room {
     Shared<CampDTO> camp;
-    Ref<CampThumbnails> thumbnails;
-    /// The placed objects, which a copy may take over to its target, and whose counts a reset takes back.
-    Ref<CampObjectManager> objects;
-    /// The main menu, whose lists a reset refreshes.
-    Ref<CampCanvasManager> canvas;
+    /// The rooms' pictures as the server keeps them: the built-in one of a kind (0 a new room's, 1 a reset one's),
+    /// that of a room, and the one that a room now has.
+    std::function<std::string(int)> builtInPicture;
+    std::function<std::string(int)> pictureOf;
+    Action<int, std::string> keepPicture;
+    /// The placed objects but the one in hand, which a copy may take over to its target, and the put-away of one as
+    /// the room's load puts out one that it cannot place.
+    std::function<std::vector<Ref<CampObject>>()> placed;
+    Action<Ref<CampObject>> putAway;
+    /// A kind of object's count in the room shown taken back, as a reset empties the room.
+    Action<std::string> countTakenBack;
+    /// The main menu's storage and effect lists, which a reset refreshes.
+    Action<> refreshLists;
     /// The room's save, queued; the callback runs once the queue has run empty.
     Action<Action<>> save;
   };

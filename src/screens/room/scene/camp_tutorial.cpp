@@ -7,16 +7,12 @@
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/characters/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/menus/camp_canvas_manager.h"
-#include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_object_content.h"
 #include "screens/room/menus/camp_object_info.h"
 #include "screens/room/menus/camp_shop_menu_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_shop_purchase_result.h"
 #include "screens/room/menus/camp_tips.h"
-#include "screens/room/world/camp_camera_manager.h"
-#include "screens/room/world/camp_object_control_menu.h"
 
 namespace tunora {
 namespace {
@@ -51,24 +47,20 @@ Ref<GameObject> ObjectOf(const Ref<T>& component) {
 DESCRIBE(CampTutorial) {}
 
 void CampTutorial::Begin() {
-  if (const auto bar = m_room.canvas->ObjectControlMenu()) bar->InitTutorialCommand();
+  m_room.lessonCommands();
   CollectTargets();
   if (const TutorialStatuses status = m_room.status();
       status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent) {
-    if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
-      menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_MAIN);
+    m_room.switchState(CampMenuType::CAMP_MENU_MAIN, -1);
   }
 }
 
 // The targets, by the names that the lesson uses: the buttons that the parts bind in their layouts.
 void CampTutorial::CollectTargets() {
   auto& targets = m_Targets;
-  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu()) {
-    targets["Shop"] = menu->ShopButton();
-    targets["Gift"] = menu->GiftButton();
-  }
-  if (const Ref<CampObjectControlMenu> bar = m_room.canvas->ObjectControlMenu())
-    targets["SetObject"] = bar->SetCommand();
+  targets["Shop"] = m_room.shopButton();
+  targets["Gift"] = m_room.giftButton();
+  targets["SetObject"] = m_room.setButton();
   if (const Ref<CampShopMenuPopup> shop = m_room.shop ? m_room.shop() : nullptr) {
     // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
     targets["BuyObject"] = nullptr;
@@ -118,7 +110,7 @@ Task CampTutorial::Play() {
 
   if (m_room.status() < RoomObjectPut) {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpace);
-    guide->SetCameraParam(m_room.camera->GetCameraSize());
+    guide->SetCameraParam(m_room.cameraSize());
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Shop", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
@@ -150,14 +142,14 @@ Task CampTutorial::Play() {
     co_await Seconds{SHORT_WAIT};
   } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
-    guide->SetCameraParam(m_room.camera->GetCameraSize());
+    guide->SetCameraParam(m_room.cameraSize());
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftItem", static_cast<int>(Cursor::BottomRight));
-    m_room.camera->SetRayCastBorder(1);
+    m_room.rayCastBorder(1);
     co_await Seconds{SHORT_WAIT};
     while (!m_GiftTargetChosen) co_await NextFrame{};
     co_await Seconds{openWait};
@@ -172,7 +164,7 @@ Task CampTutorial::Play() {
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftRewardOK", static_cast<int>(Cursor::BottomRight));
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
-    m_room.camera->SetRayCastBorder(0);
+    m_room.rayCastBorder(0);
     if (m_room.status() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status == CharaRankUpItemUse) {
@@ -195,15 +187,15 @@ Task CampTutorial::Play() {
 /// lets the real one show whether the cells are free; on taken cells the copy comes back until the object is set.
 Task CampTutorial::SetObject() {
   const auto guide = m_room.guide();
-  guide->SetCameraParam(m_room.camera->GetCameraSize());
-  m_room.camera->SetRayCastBorder(1);
+  guide->SetCameraParam(m_room.cameraSize());
+  m_room.rayCastBorder(1);
   const Ref<GameObject> base = Target("SetObject");
   if (!base || !base->Parent() || !base->Parent()->Parent()) {
-    m_room.camera->SetRayCastBorder(0);
+    m_room.rayCastBorder(0);
     co_return;
   }
   const Ref<GameObject> holder = base->Parent()->Parent();
-  const Ref<GameObject> cover = m_room.canvas->ObjectControlMenu()->SetCommandCover();
+  const Ref<GameObject> cover = m_room.setButtonCover();
   const auto seeThrough = [holder, base, cover](const Ref<GameObject>& copy) {
     copy->SetParent(holder);
     for (const auto& image : copy->GetComponentsInChildren<Image>(Search::IncludeInactive)) image->SetAlpha(0);
@@ -230,15 +222,14 @@ Task CampTutorial::SetObject() {
   spare->Destroy();
   guide->SetModalColor(modal);
   guide->ResetCameraParam();
-  m_room.camera->SetRayCastBorder(0);
+  m_room.rayCastBorder(0);
 }
 
 /// The lesson's own save, as the save queue keeps nothing during the tutorial: the step, then the room with its
 /// picture.
 Task CampTutorial::Save() {
   const LoadingViewHold loading = HoldLoadingView();
-  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
-    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
+  m_room.switchState(CampMenuType::CAMP_MENU_SHOP_2_RETURN, -1);
   if (!co_await m_room.guide()->RequestUpdateRoomObject()) co_return;
   co_await m_room.saveRoom();
 }
@@ -274,8 +265,7 @@ Task CampTutorial::SetupTips(std::string code) {
   if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
   bool ended = false;
   popup->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
-  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
-    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS);
+  m_room.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
   while (!ended) co_await NextFrame{};
 }
 

@@ -5,6 +5,7 @@
 
 #include "records/user/tutorial_statuses.h"
 #include "scenes/view/base_page.h"
+#include "screens/room/common/camp_menu_state.h"
 
 namespace engine {
 class Texture;
@@ -12,8 +13,6 @@ class Texture;
 
 namespace tunora {
 
-class CampCameraManager;
-class CampCanvasManager;
 class LoginDTO;
 class CampGiftMenu;
 class CampObjectInfo;
@@ -37,9 +36,18 @@ class CampTutorial : public BasePage {
     std::function<TutorialStatuses()> status;
     std::function<Task()> untilMenuStands;
     Shared<tunora::LoginDTO> login;
-    // The parts whose buttons the pointer goes to, and the camera that it keeps still.
-    Ref<CampCanvasManager> canvas;
-    Ref<CampCameraManager> camera;
+    /// The main menu's state switch, and the command bar's buttons set for the lesson.
+    CampMenuStateSwitch switchState;
+    Action<> lessonCommands;
+    /// The buttons that the pointer goes to: the main menu's shop and gift buttons, the command bar's set button and
+    /// the cover that it shows while the set is refused.
+    std::function<Ref<GameObject>()> shopButton;
+    std::function<Ref<GameObject>()> giftButton;
+    std::function<Ref<GameObject>()> setButton;
+    std::function<Ref<GameObject>()> setButtonCover;
+    /// The camera's size, which the guide's pointer follows, and its border for taps (1 keeps the room still).
+    std::function<float()> cameraSize;
+    Action<int> rayCastBorder;
     /// The shop, the object's information, the gifts and the tips, once the interface stands.
     std::function<Ref<CampShopMenuPopup>()> shop;
     std::function<Ref<CampObjectInfo>()> objectInfo;

@@ -19,15 +19,10 @@
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_refusal.h"
-#include "screens/room/menus/camp_canvas_manager.h"
-#include "screens/room/menus/camp_item_receive_button.h"
-#include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
-#include "screens/room/world/camp_object.h"
-#include "screens/room/world/camp_object_manager.h"
-#include "screens/room/world/camp_object_present_box.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -223,9 +218,7 @@ Task CampProduction::RemoveCollectObject(std::string code, int objectId, Action<
 }
 
 void CampProduction::RemoveSetupObjectData(const std::string& code, int objectId) {
-  if (!m_room.canvas || !m_room.canvas->MainMenu()) return;
-  if (const Ref<CampItemReceiveButton>& button = m_room.canvas->MainMenu()->ItemReceiveButton())
-    button->RemoveTimerDictionary(objectId);
+  if (m_room.dropReceiveTimer) m_room.dropReceiveTimer(objectId);
   m_room.camp->SetupObjectDictionary.erase(code);
   RefreshCollectAllItemStatus();
 }
@@ -298,7 +291,7 @@ Task CampProduction::TimeLimitReceiveCollectObject(int objectId, Action<Shared<C
 }
 
 void CampProduction::RefreshCollectAllItemStatus() {
-  if (m_room.canvas && m_room.canvas->MainMenu()) m_room.canvas->MainMenu()->SetAllItemReceiveButton();
+  if (m_room.recountReceiveAll) m_room.recountReceiveAll();
 }
 
 void CampProduction::RequestAllItemReceipt() { StartTask(ReceiveAllItems()); }
@@ -365,7 +358,7 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
               popup->Setup(m_room.icons(), totals, points, EventRewardStep(eventRewards));
               m_room.popups.Open(CampPopup::ReceiveAll);
             }));
-  } else if (!isReceiveAll && !items.empty() && collectItems() && m_room.canvas && m_room.canvas->MainMenu()) {
+  } else if (!isReceiveAll && !items.empty() && collectItems() && m_room.switchState) {
     // The items' icons come from their packs.
     PackPaths packs;
     for (const CampObjectReceiveItemDTO& item : items)
@@ -373,7 +366,7 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
         packs.push_back(item.ItemMaster->AssetBundleName());
     Preload(packs, Bind(this, [this, collectItems, items, eventRewards, eventTotalPoint, eventUsablePoint] {
               const Ref<CampCollectItemMenu> list = collectItems();
-              if (!list || !m_room.canvas->MainMenu()) return;
+              if (!list) return;
               list->Setup(items, EventRewardStep(eventRewards));
               int pattern = -1;
               const Ref<CampReceiveInfoPopup> info = m_room.receiveInfo ? m_room.receiveInfo() : nullptr;
@@ -381,8 +374,7 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
                 info->Setup(eventTotalPoint, eventUsablePoint);
                 pattern = 0;
               }
-              m_room.canvas->MainMenu()->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU,
-                                                             pattern);
+              m_room.switchState(CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU, pattern);
             }));
   }
   for (size_t i = 0; i < objectIds.size() && i < datas.size(); ++i) {
@@ -393,16 +385,12 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
       setup = found->second;
     if (setup && setup->LevelupStatus == 1) continue;
     if (setup) setup->ReceivePopItemQuantity = 0;
-    for (const Ref<CampObject>& object : m_room.objects->GetAllCampObject(false)) {
-      if (!object || !object->ObjectData() || object->ObjectData()->roomObjectID != objectIds[i]) continue;
-      const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
-      if (!box) break;
+    if (const Ref<CampObjectPresentBox> box = m_room.presentBoxOf ? m_room.presentBoxOf(objectIds[i]) : nullptr) {
       if (setup)
         setup->RemainPopItemReceiveSec =
             static_cast<int>(box->BaseRemainPopItemReceiveSec * static_cast<float>(box->BaseReceivePopItemQuantity));
       box->Setup(data.remain_pop_item_receive_sec, 0);
       box->SetIsCollecting(false);
-      break;
     }
     if (setup) m_room.camp->SetupObjectDictionary[data.room_object_master_code] = setup;
   }

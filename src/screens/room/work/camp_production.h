@@ -3,15 +3,15 @@
 #include <map>
 
 #include "scenes/view/base_page.h"
+#include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_object_room.h"
 #include "screens/room/common/camp_popup.h"
 
 namespace tunora {
 
-class CampCanvasManager;
 class CampCollectItemMenu;
 class CampDTO;
-class CampObjectManager;
+class CampObjectPresentBox;
 class EventRewardDTO;
 class ItemDTO;
 class LoginDTO;
@@ -44,9 +44,13 @@ class CampProduction : public BasePage {
     /// The gift items that the player now has.
     Action<std::vector<Shared<ItemDTO>>> giftItems;
     std::function<Ref<UIIconBuilder>()> icons;
-    // The parts that show what was collected, and the placed objects whose boxes start again.
-    Ref<CampCanvasManager> canvas;
-    Ref<CampObjectManager> objects;
+    /// The main menu's state switch, which opens the list of what was collected; its receive-all button counted
+    /// again, and an object's timer dropped from it.
+    CampMenuStateSwitch switchState;
+    Action<> recountReceiveAll;
+    Action<int> dropReceiveTimer;
+    /// The present box of the placed object of that id (none without one), which starts again once collected.
+    std::function<Ref<CampObjectPresentBox>(int)> presentBoxOf;
     /// The popups' table, and the popups that are filled before they open, once the interface stands.
     CampPopups popups;
     std::function<Ref<CampReceiveAllPopup>()> receiveAll;

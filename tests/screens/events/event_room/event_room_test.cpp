@@ -4,7 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/platform/screen.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "screens/room/world/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {

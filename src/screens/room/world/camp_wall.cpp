@@ -1,7 +1,0 @@
-#include "screens/room/world/camp_wall.h"
-
-namespace tunora {
-
-DESCRIBE(CampWall) { FIELDS(IsDecoration, m_WallCellID); }
-
-}  // namespace tunora

@@ -1,0 +1,93 @@
+#include "screens/room/world/objects/camp_object_records.h"
+
+#include "engine/core/log.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+
+namespace tunora {
+
+void CampObjectRecords::AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
+  m_CampObjectDataList.try_emplace(master->Code(), std::move(data));
+}
+
+Shared<CampObjectData> CampObjectRecords::GetCampObjectData(const std::string& code) const {
+  const auto found = m_CampObjectDataList.find(code);
+  return found == m_CampObjectDataList.end() ? nullptr : found->second;
+}
+
+std::vector<Shared<CampObjectData>> CampObjectRecords::GetCampObjectDataList() const {
+  std::vector<Shared<CampObjectData>> list;
+  for (const auto& [code, data] : m_CampObjectDataList) list.push_back(data);
+  return list;
+}
+
+void CampObjectRecords::AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
+  m_CampShopObjectDataList.try_emplace(key, std::move(data));
+}
+
+Shared<CampObjectData> CampObjectRecords::GetCampShopObjectData(const std::string& key) const {
+  const auto found = m_CampShopObjectDataList.find(key);
+  return found == m_CampShopObjectDataList.end() ? nullptr : found->second;
+}
+
+std::vector<Shared<CampObjectData>> CampObjectRecords::GetCampShopObjectDataList() const {
+  std::vector<Shared<CampObjectData>> list;
+  for (const auto& [key, data] : m_CampShopObjectDataList) list.push_back(data);
+  return list;
+}
+
+void CampObjectRecords::UpdateCampShopObjectData(const std::string& key, int statusType) {
+  const Shared<CampObjectData> data = GetCampShopObjectData(key);
+  if (!data) return;
+  if (statusType == 1) data->isFavorite = true;
+  if (statusType == 0) data->isRecommend = true;
+}
+
+void CampObjectRecords::UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
+  data->roomObjectQuantity = buy->RoomObjectQuantity();
+  data->roomObjectPurchaseQuantity = buy->RoomObjectPurchaseQuantity();
+  ObjectQuantityUpdate(data, 0, 0, buy);
+}
+
+void CampObjectRecords::ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
+                                             const Shared<CampShopBuyDTO>& shop_dto) {
+  data->roomObjectQuantity += getNum;
+  data->roomObjectPurchaseQuantity += getNum;
+  if (data->IsWallOrFloor()) return;
+  data->roomObjectUseQuantity += useNum;
+  if (!m_camp) return;
+  auto& possessions = m_camp->PossessionObjectDictionary;
+  auto found = possessions.find(data->Master().Code());
+  if (found == possessions.end()) {
+    if (!shop_dto) return;
+    found = possessions.emplace(data->Master().Code(), MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
+  }
+  found->second->SetRoomObjectUseQuantity(m_roomIndex, data->roomObjectUseQuantity);
+}
+
+bool CampObjectRecords::HasObjectID(int id) const {
+  return std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end();
+}
+
+int CampObjectRecords::IssueObjectID() const {
+  int id = 0;
+  while (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) ++id;
+  return id;
+}
+
+void CampObjectRecords::RegistrationObjectID(int id) {
+  if (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) {
+    Log::Error("OBJECT ID [{}] is Exist", id);
+    return;
+  }
+  m_ObjectIDList.push_back(id);
+}
+
+void CampObjectRecords::RemoveObjectID(int id) { std::erase(m_ObjectIDList, id); }
+
+void CampObjectRecords::UpdateUsedWallContent(const std::string& code, bool isUse) {
+  if (code.empty()) return;
+  if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->isUseAlert = isUse;
+}
+
+}  // namespace tunora

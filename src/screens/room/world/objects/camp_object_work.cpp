@@ -1,0 +1,443 @@
+#include "screens/room/world/objects/camp_object_work.h"
+
+#include "engine/animation/animator.h"
+#include "engine/device/device.h"
+#include "foundation/utils/unix_time.h"
+#include "records/event/event_master_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/system/push_notification_master_dto.h"
+#include "scenes/input/common_input.h"
+#include "screens/room/common/camp_depth.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_growth.h"
+#include "screens/room/world/objects/camp_object_levelup_popup.h"
+#include "screens/room/world/objects/camp_object_parts_group.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
+#include "screens/room/world/objects/time_limit_receive_popup.h"
+
+namespace tunora {
+namespace {
+
+constexpr int COLLECT_SE = 130002;
+constexpr int LEVELUP_SE = 130008;
+constexpr float SET_EFFECT_SCALE = 1.5f;   // a factor
+constexpr float SET_EFFECT_LINGER = 0.5f;  // seconds
+
+/// From the object's reference cell to the middle of the cells it takes.
+Vec3 CenterOffset(const CampObject& object) {
+  const Vec2 h = object.ObjectOccupancySize() / 2.0f;
+  return {-64 * h.x + 64 * h.y, 32 * h.x + 32 * h.y, 0};
+}
+
+std::string PushCode(const Shared<CampObjectData>& data) {
+  const auto& master = data ? data->RoomObjectMasterDto() : nullptr;
+  return master && master->PushNotificationMaster() ? master->PushNotificationMaster()->Code() : "";
+}
+
+Ref<CampObject> ObjectAbove(const Ref<GameObject>& node) {
+  const Ref<GameObject> icon = node ? node->Parent() : nullptr;
+  const Ref<GameObject> object = icon ? icon->Parent() : nullptr;
+  return object ? object->GetComponent<CampObject>() : nullptr;
+}
+
+}  // namespace
+
+DESCRIBE(CampObjectWork) {
+  REQUIRED_FIELDS(m_GrowthPopup, m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
+}
+
+Ref<CampObject> CampObjectWork::InHand() const { return m_objects.inHand ? m_objects.inHand() : nullptr; }
+
+void CampObjectWork::PutInHand(Ref<CampObject> object) {
+  if (m_objects.putInHand) m_objects.putInHand(std::move(object));
+}
+
+std::vector<Ref<CampObject>> CampObjectWork::Placed() const {
+  return m_objects.placed ? m_objects.placed() : std::vector<Ref<CampObject>>{};
+}
+
+void CampObjectWork::SaveCampData(Action<> callback) {
+  if (m_objects.save) return m_objects.save(std::move(callback));
+  if (callback) callback();
+}
+
+Ref<GameObject> CampObjectWork::GetTapObject() const { return m_objects.tapObject ? m_objects.tapObject() : nullptr; }
+
+void CampObjectWork::SetBaseUI(bool shown) {
+  if (m_objects.showBaseUI) m_objects.showBaseUI(shown);
+}
+
+// ---- Popups of the placed objects
+
+CampObjectPopupMakers CampObjectWork::PopupMakers() {
+  CampObjectPopupMakers makers;
+  makers.levelUp = Bind(this, &CampObjectWork::CreateLevelupPopup);
+  makers.items = Bind(this, &CampObjectWork::CreateItemPopup);
+  makers.timeLimit = Bind(this, &CampObjectWork::CreateTimeLimitPopup);
+  return makers;
+}
+
+void CampObjectWork::CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish) {
+  if (!m_GrowthPopup || !finish) return;
+  const Ref<GameObject> made = m_GrowthPopup->Clone(GetObject());
+  made->SetActive(true);
+  finish(made->GetComponent<CampObjectLevelupPopup>());
+}
+
+void CampObjectWork::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish) {
+  if (!m_ReceivePopup || !finish) return;
+  WhenPopItemPacksLoaded(Bind(this, [this, finish] {
+    const Ref<GameObject> made = m_ReceivePopup->Clone(GetObject());
+    made->SetActive(true);
+    finish(made->GetComponent<CampObjectReceiveItemPopup>());
+  }));
+}
+
+void CampObjectWork::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
+  if (!m_TimelimitPopup || !finish) return;
+  WhenPopItemPacksLoaded(Bind(this, [this, finish] {
+    const Ref<GameObject> made = m_TimelimitPopup->Clone(GetObject());
+    made->SetActive(true);
+    finish(made->GetComponent<CampOjbectTimeLimitReceiveItemPopup>());
+  }));
+}
+
+/// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
+void CampObjectWork::WhenPopItemPacksLoaded(Action<> make) {
+  if (m_PopItemPacksLoaded || !m_room.objectMasters) return make();
+  PackPaths paths;
+  for (const auto& [code, master] : m_room.objectMasters()) {
+    for (const auto& pop : master->RoomPopItemLevelMasters()) {
+      for (const std::string& pack : {pop->BalloonAssetBundleName(), pop->IconAssetBundleName()})
+        if (std::ranges::find(paths, pack) == paths.end()) paths.push_back(pack);
+    }
+  }
+  m_PopItemPacksWaiting.push_back(std::move(make));
+  if (m_PopItemPacksWaiting.size() > 1) return;
+  Preload(paths, Bind(this, [this] {
+            m_PopItemPacksLoaded = true;
+            for (const Action<>& waiting : std::exchange(m_PopItemPacksWaiting, {})) waiting();
+          }));
+}
+
+// ---- Level-ups
+
+void CampObjectWork::RequestCampObjectLevelup() {
+  const Ref<CampObject> object = InHand();
+  if (!object || !object->ObjectGrowth() || !InRoom()) return;
+  object->ResetState();
+  SaveCampData(Bind(this, [this, object] {
+    if (!object) return;
+    const Shared<CampObjectData> data = object->ObjectData();
+    const auto events = GetEventCollectObject();
+    m_room.levelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+                   Bind(this,
+                        [this, object, data, events](int seconds) {
+                          if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
+                          if (!events.empty() && !PushCode(data).empty())
+                            m_room.notify(PushCode(data), GetLongestReceiveTime(events));
+                          PutInHand(nullptr);
+                        }),
+                   Bind(this, [this] { PutInHand(nullptr); }));
+  }));
+  SetBaseUI(true);
+}
+
+void CampObjectWork::RequestCampObjectLevelupCancel() {
+  const Ref<CampObject> object = InHand();
+  if (!object || !object->ObjectGrowth() || !InRoom()) return;
+  object->ResetState();
+  const Shared<CampObjectData> data = object->ObjectData();
+  int time = 0;
+  if (IsEventCollectObject(data->RoomObjectMasterDto())) {
+    time = std::max(GetLongestReceiveTime(GetEventCollectObject()), 0);
+  } else if (object->ObjectPresentBox()) {
+    time = object->ObjectPresentBox()->GetMaxReceiveSec();
+  }
+  m_room.cancelLevelUp(
+      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, time,
+      Bind(this,
+           [this, object](Shared<CampObjectLevelupDTO> answer) {
+             if (object && object->ObjectGrowth()) {
+               const int gold = answer->gold;
+               object->ObjectGrowth()->LevelUpCancel(Bind(this, [this, gold] { m_room.goldReturned(gold); }), {});
+             }
+             PutInHand(nullptr);
+           }),
+      Bind(this, [this] { PutInHand(nullptr); }));
+  SetBaseUI(true);
+}
+
+void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish,
+                                                      Action<> level_up_func) {
+  const Ref<CampObject> targetObject = target ? target->GetComponent<CampObject>() : nullptr;
+  if (!targetObject || !InRoom()) return;
+  targetObject->ResetState();
+  if (!InHand()) PutInHand(targetObject);
+  const Ref<CampObject> object = InHand();
+  if (m_LvUpEffect) {
+    Vec3 offset = CenterOffset(*object);
+    const std::vector<Ref<CampObjectPartsGroup>>& groups = targetObject->PartsGroups();
+    if (groups.size() == 1 && groups[0]) offset.x *= groups[0]->GetTransform().LocalScale().x;
+    const Vec3 at = object->GetTransform().WorldPosition() + offset;
+    m_LvUpEffect->GetTransform().SetWorldPosition(Vec3(at.x, at.y, CAMP_Z_LIMIT - 10));
+    m_LvUpEffect->SetActive(true);
+    if (const auto animator = m_LvUpEffect->GetComponent<Animator>()) animator->PlayFrom(animator->StateName(), 0);
+    m_LevelUpFunc = std::move(level_up_func);
+    m_LevelUpAccepted = false;
+  }
+  const Shared<CampObjectData> data = object->ObjectData();
+  const bool eventBox = data && IsEventCollectObject(data->RoomObjectMasterDto());
+  int wait = 0;
+  if (eventBox) {
+    wait = std::max(GetLongestReceiveTime(GetEventCollectObject()), 0);
+  } else if (object->ObjectPresentBox()) {
+    wait = object->ObjectPresentBox()->GetMaxReceiveSec();
+  }
+  m_room.finishLevelUp(targetObject->ObjectData()->roomObjectID, force_finish,
+                       Bind(this,
+                            [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
+                              // A retry accepted after the refusal had put the object back.
+                              if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
+                              if (object && object->ObjectPresentBox()) {
+                                const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+                                box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
+                                if (!eventBox) wait = box->GetMaxReceiveSec();
+                              }
+                              if (data && !data->Master().Code().empty() && !PushCode(data).empty())
+                                m_room.notify(PushCode(data), wait);
+                              SaveCampData({});
+                              PutInHand(nullptr);
+                              // The new look shows once the effect has played; after a refusal it plays again.
+                              m_LevelUpAccepted = true;
+                              if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
+                                m_LvUpEffect->SetActive(true);
+                                if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
+                                  animator->PlayFrom(animator->StateName(), 0);
+                              }
+                            }),
+                       Bind(this, [this, object] {
+                         // Refused: the object keeps its level and look, and waits to be finished as before, unless a
+                         // retry that the server accepts overturns it.
+                         if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
+                         if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
+                         PutInHand(nullptr);
+                       }));
+  SetBaseUI(true);
+}
+
+void CampObjectWork::CompleteCampObjectGrowthLevelUp(Action<> func) {
+  if (!IsRelease() || !IsPopupEnable()) return;
+  const Ref<GameObject> tapped = GetTapObject();
+  const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
+  if (!parent || !parent->GetComponent<CampObjectLevelupPopup>()) return;
+  PlaySe(LEVELUP_SE);
+  if (func) func();
+}
+
+void CampObjectWork::StepWorkEffects() {
+  if (m_LvUpEffect && m_LvUpEffect->IsActiveSelf()) {
+    const auto animator = m_LvUpEffect->GetComponent<Animator>();
+    if (!animator || animator->NormalizedTime() >= 1) {
+      if (m_LevelUpFunc && !m_LevelUpAccepted) {
+        // The server has not answered yet.
+      } else if (m_LevelUpFunc) {
+        const Action<> func = std::move(m_LevelUpFunc);
+        m_LevelUpFunc = nullptr;
+        func();
+      } else {
+        m_LvUpEffect->SetActive(false);
+      }
+    }
+  }
+  for (auto it = m_PosSetEffects.rbegin(); it != m_PosSetEffects.rend();) {
+    const Ref<Animator>& effect = *it;
+    if (!effect || effect->NormalizedTime() >= 1) {
+      if (effect) effect->Owner().Destroy(SET_EFFECT_LINGER);
+      it = decltype(it)(m_PosSetEffects.erase(std::next(it).base()));
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- The set effect
+
+void CampObjectWork::PosSetEffect(const Ref<CampObject>& obj) {
+  if (!m_SetEffect || !obj) return;
+  const Ref<GameObject> parent = obj->GetObject()->Parent() ? obj->GetObject()->Parent() : GetObject();
+  const Ref<GameObject> effect = m_SetEffect->Clone(parent);
+  effect->SetActive(true);
+  const Vec3 at = obj->GetTransform().LocalPosition() + CenterOffset(*obj);
+  effect->GetTransform().SetLocalPosition(Vec3(at.x, at.y, CAMP_Z_LIMIT - 10));
+  effect->GetTransform().SetLocalScale(Vec3(SET_EFFECT_SCALE, SET_EFFECT_SCALE, SET_EFFECT_SCALE));
+  if (const auto animator = effect->GetComponent<Animator>()) m_PosSetEffects.push_back(animator);
+}
+
+// ---- Collecting
+
+bool CampObjectWork::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const {
+  if (!dto || !dto->EventMaster() || !m_room.serverTime) return false;
+  return dto->EventMaster()->InPeriod(m_room.serverTime());
+}
+
+std::vector<Ref<CampObject>> CampObjectWork::GetEventCollectObject() const {
+  std::vector<Ref<CampObject>> objects;
+  for (const Ref<CampObject>& object : Placed())
+    if (object && object->IsMine && object->ObjectData() &&
+        IsEventCollectObject(object->ObjectData()->RoomObjectMasterDto()))
+      objects.push_back(object);
+  return objects;
+}
+
+int CampObjectWork::GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects) {
+  int longest = -1;
+  for (const Ref<CampObject>& object : objects) {
+    const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
+    if (!box || !box->IsEnabled() || box->IsBuildState()) continue;
+    longest = std::max(longest, box->GetMaxReceiveSec());
+  }
+  return longest;
+}
+
+void CampObjectWork::CheckCollectItem() {
+  if (!m_room.isMenuOpen || m_room.isMenuOpen()) return;
+  if (!IsPopupEnable() || !IsRelease()) return;
+  const Ref<GameObject> tapped = GetTapObject();
+  const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
+  if (!parent) return;
+  if (parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
+    const Ref<CampObject> object = ObjectAbove(parent);
+    const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
+    if (limited && object->ObjectData()) {
+      m_room.receiveTimeLimited(
+          object->ObjectData()->Master().Code(), object->ObjectData()->roomObjectID,
+          Bind(this,
+               [this, limited](Shared<CampObjectReceiveDTO> answer) {
+                 const Ref<TimeLimitReceivePopup> popup = m_menu.timeLimitReceive ? m_menu.timeLimitReceive() : nullptr;
+                 if (answer->PopItems().empty() || !popup) return;
+                 const CampObjectReceiveItemDTO& gift = answer->PopItems().front();
+                 // The gift's icon comes from its pack.
+                 PackPaths packs;
+                 if (gift.ItemMaster) packs.push_back(gift.ItemMaster->AssetBundleName());
+                 Preload(packs,
+                         Bind(this, [this, popup, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
+                           if (!popup) return;
+                           popup->Init(reward, next, m_room.icons ? m_room.icons() : nullptr);
+                           m_menu.popups.Open(CampPopup::TimeLimitReceive);
+                         }));
+                 if (!limited) return;
+                 limited->InactivePopup();
+                 if (limited->SetupRecord()) limited->SetupRecord()->ReceivePopItemQuantity = 0;
+                 if (answer->NextPopItemReceiveTime() > 0)
+                   limited->SetupReceiveCheckTimer(answer->NextPopItemReceiveTime());
+               }),
+          {});
+    }
+  }
+  if (parent->GetComponent<CampObjectReceiveItemPopup>() &&
+      !parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
+    const Ref<CampObject> object = ObjectAbove(parent);
+    const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
+    if (box && box->ReceiveWait() && !*m_collecting && !m_menu.popups.IsOpen(CampPopup::CollectItem))
+      RequestReceiveCollectItem(box);
+  }
+}
+
+void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox) {
+  const Ref<CampObject> object = presentBox->GetComponent<CampObject>();
+  if (!object || !object->ObjectData()) return;
+  presentBox->SetIsCollecting(true);
+  PlaySe(COLLECT_SE);
+  const Shared<CampObjectData> data = object->ObjectData();
+  int time = -1;
+  if (IsEventCollectObject(data->RoomObjectMasterDto())) {
+    time = GetLongestReceiveTime(GetEventCollectObject());
+  } else if (presentBox->IsEnabled()) {
+    time = presentBox->GetMaxReceiveSec();
+  }
+  m_room.receiveCollect(data->Master().Code(), data->roomObjectID, time, {}, {});
+}
+
+void CampObjectWork::SetupPresentBox() {
+  const Ref<CampObject> object = InHand();
+  if (!object || !object->ObjectData() || !InRoom()) return;
+  const Ref<CampObjectPresentBox> box = object->ObjectPresentBox();
+  if (!object->ObjectGrowth() && !box) return;
+  const int total = box && box->IsEnabled() ? box->GetMaxReceiveSec() : -1;
+  const Shared<CampObjectData> data = object->ObjectData();
+  const bool active = data->isLimitedEffectActive;
+  SaveCampData(Bind(this, [this, box, data, active, total] {
+    if (!box || !active) return;
+    m_room.setCollect(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+                      total,
+                      Bind(this,
+                           [box](Shared<CampSetupObjectDTO> placed) {
+                             if (!box || !placed) return;
+                             box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
+                           }),
+                      {});
+  }));
+}
+
+void CampObjectWork::SetupTimeLimitObject() {
+  const Ref<CampObject> object = InHand();
+  const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
+  if (!limited || !object->ObjectData() || !InRoom()) return;
+  const Shared<CampObjectData> data = object->ObjectData();
+  SaveCampData(Bind(this, [this, limited, data] {
+    m_room.setCollect(
+        data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
+        Bind(this,
+             [limited](Shared<CampSetupObjectDTO> placed) {
+               if (!limited) return;
+               limited->SetCampSetupObjedtDTO(placed);
+               limited->ActivePopup();
+               Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
+             }),
+        {});
+  }));
+}
+
+void CampObjectWork::LimitedEffectCheck() {
+  for (const Ref<CampObject>& object : Placed()) {
+    const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
+    if (!data || !data->isLimitedEffectObject) continue;
+    data->UpdateEffectState();
+    // One whose period is still to come has simply not begun.
+    if (data->isLimitedEffectActive || UnixTime::Now() <= data->Master().LimitedEndAt()) continue;
+    data->isLimitedEffectObject = false;
+    if (m_room.dropTimers) m_room.dropTimers(data->Master().Code(), data->roomObjectID);
+    if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) {
+      box->Setup(0, 0);
+      box->SetPopupActive(false);
+      box->SetEnabled(false);
+    }
+  }
+}
+
+void CampObjectWork::RestoreObjectTimers() {
+  const Shared<CampDTO>& camp = m_room.camp;
+  if (!camp) return;
+  for (const Ref<CampObject>& object : Placed()) {
+    if (!object || !object->ObjectData()) continue;
+    const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->Master().Code());
+    if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
+    const CampSetupObjectDTO& setup = *found->second;
+    if (setup.RoomIndex != m_room.roomIndex) continue;
+    if (const Ref<CampObjectTimeLimitReceive> limited = object->TimeLimitReceive()) {
+      limited->SetCampSetupObjedtDTO(found->second);
+      limited->ActivePopup();
+    }
+    if (setup.LevelupStatus > 0 && object->ObjectGrowth())
+      object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec, {}, {});
+    if (object->ObjectPresentBox() && object->ObjectData()->isLimitedEffectActive)
+      object->ObjectPresentBox()->Setup(setup.RemainPopItemReceiveSec, setup.ReceivePopItemQuantity);
+  }
+}
+
+}  // namespace tunora
