@@ -53,7 +53,7 @@ void CostumeSelectNode::SetSelectActive(bool isActive) { m_SelectFrame->SetActiv
 
 bool CostumeSelectNode::IsOn() const { return m_Checkmark->IsOn(); }
 
-void CostumeSelectNode::Toggle() {
+void CostumeSelectNode::ToggleTick() {
   if (!m_IsReceived) m_Checkmark->SetIsOnWithoutNotify(!m_Checkmark->IsOn());
 }
 
@@ -144,7 +144,7 @@ void CostumeSelect::SelectChara(const Ref<CostumeSelectNode>& node) {
   if (!m_IsEnableTap || !node) return;
   m_IsEnableTap = false;
   PlaySe(SE::COM_OK_S);
-  node->Toggle();
+  node->ToggleTick();
   if (!m_SelectedNode) {
     node->SetSelectActive(true);
     m_SelectedNode = node;

@@ -32,7 +32,7 @@ class CostumeSelectNode : public BaseView {
   bool IsReceived() const { return m_IsReceived; }
   bool IsOn() const;
   /// Takes the tap on the tick that the page has let through: a costume already owned keeps its mark.
-  void Toggle();
+  void ToggleTick();
   Ref<Image> SchoolLabel() const { return m_SchoolLabel; }
 
  protected:
