@@ -17,6 +17,7 @@
 #include "records/settings/system_config_dto.h"
 #include "records/settings/system_setting_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/view/scene_events.h"
 #include "scenes/web_view/outside_page.h"
 #include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha_event.h"
@@ -119,7 +120,7 @@ void Gacha::AddEventHandlers() {
                       [this](const Shared<CardVoiceDataContainer>& record) { StartTask(PlayCardVoice(record)); });
   AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
   AddViewEventHandler(GachaEvent::HeaderOnBack, [this](const Ref<BaseView>&) { OnBack(); });
-  AddViewEventHandler(GachaEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
+  AddViewEventHandler(SceneEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
   AddViewEventHandler(GachaEvent::DecideReview, [this](const Ref<BaseView>&) { StartTask(DecideReview()); });
   AddViewEventHandler(GachaEvent::CancelReview, [this](const Ref<BaseView>&) { StartTask(CancelReview()); });
   AddViewEventHandler(GachaEvent::OnPurchased, [this](const Ref<BaseView>&) { OnPurchased(); });

@@ -21,7 +21,6 @@ inline constexpr ViewEvent<bool> ShowHeader{"ShowHeader"};
 inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
 /// The scene calls the record's EndPlayVoice when the voice is over.
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
-inline constexpr ViewEvent<> ReturnScene{"ReturnScene"};
 inline constexpr ViewEvent<> OnPurchased{"OnPurchased"};
 inline constexpr ViewEvent<> ShowCardInfo{"ShowCardInfo"};
 inline constexpr ViewEvent<> ShowGachaInfo{"ShowGachaInfo"};

@@ -28,6 +28,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/view/asset_answer.h"
+#include "scenes/view/scene_events.h"
 #include "scenes/web_view/web_view_manager.h"
 #include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha.h"
@@ -226,7 +227,7 @@ void GachaManager::GetGachaSelectItemDialog(Action<Ref<GachaSelectItemDialog>> c
 
 void GachaManager::ShowTopPage(Action<> onEnd) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  Header()->SetLayoutPatternA("", true, Bind(this, [this] { DispatchViewEvent(GachaEvent::ReturnScene); }), [] {});
+  Header()->SetLayoutPatternA("", true, Bind(this, [this] { DispatchViewEvent(SceneEvent::ReturnScene); }), [] {});
   UpdateHeader();
   m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
   m_userDTO = GetProxy<UserProxy>().LoginInfo()->User();
