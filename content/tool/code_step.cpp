@@ -1,11 +1,11 @@
 // The text codes and layout paths that the game's C++ names are checked as those of the layouts are: a code in
-// `GetText("feature/key")`, or in a constant that GetText is handed (`constexpr char TITLE[] = "feature/key"`, of the
-// same file or of a header that it includes), or in a field that GetText is handed (`GetText(m_titleWord)`) as a
-// layout sets it for a component that the file describes, must be in a *.texts.yaml; and a "....prefab" must be a
-// layout of some pack. A part that
-// the code adds at run time ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for
-// anything, and then at least one code or layout must fit. A comment "// Content to come: ..." leaves out what the
-// lines after it name, up to the next empty line: the content of a screen that is yet to be built.
+// `GetText("feature/key")`, or in a constant that GetText is handed (`constexpr char TITLE[] = "feature/key"`, or a
+// table of codes `constexpr std::array TITLES{"feature/a", "feature/b"}`, of the same file or of a header that it
+// includes), or in a field that GetText is handed (`GetText(m_titleWord)`) as a layout sets it for a component that
+// the file describes, must be in a *.texts.yaml; and a "....prefab" must be a layout of some pack. A part that the code
+// adds at run time ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for anything,
+// and then at least one code or layout must fit. A comment "// Content to come: ..." leaves out what the lines after it
+// name, up to the next empty line: the content of a screen that is yet to be built.
 #include <map>
 #include <mutex>
 #include <regex>
@@ -118,14 +118,30 @@ Code Parse(std::string_view source) {
   return code;
 }
 
-/// The literals that the file's `constexpr char NAME[] = "..."` constants hold, by name.
-std::map<std::string, const Literal*> ConstantsOf(const Code& code) {
+/// The literals that the file's constants hold, by name: a `constexpr char NAME[] = "..."`, or each of a table of codes
+/// (`constexpr std::array NAMES{"...", "..."}`, `constexpr const char* NAMES[] = {...}`).
+std::map<std::string, std::vector<const Literal*>> ConstantsOf(const Code& code) {
   static const std::regex CONSTANT(R"(\bconstexpr\s+char\s+(\w+)\s*\[\s*\]\s*=\s*")");
-  std::map<std::string, const Literal*> constants;
+  static const std::regex TABLE(R"(\bconstexpr\s+(?:std::array\s*(?:<[^>]*>)?|const\s+char\s*\*\s*(?:const\s+)?))"
+                                R"(\s*(\w+)\s*(?:\[\s*\d*\s*\])?\s*=?\s*\{)");
+  std::map<std::string, std::vector<const Literal*>> constants;
   for (std::sregex_iterator found(code.text.begin(), code.text.end(), CONSTANT), end; found != end; ++found) {
     const size_t quote = found->position() + found->length() - 1;
     const auto literal = std::ranges::find(code.literals, quote, &Literal::begin);
-    if (literal != code.literals.end()) constants[(*found)[1]] = &*literal;
+    if (literal != code.literals.end()) constants[(*found)[1]] = {&*literal};
+  }
+  for (std::sregex_iterator found(code.text.begin(), code.text.end(), TABLE), end; found != end; ++found) {
+    const size_t open = found->position() + found->length() - 1;
+    size_t close = open + 1;
+    for (int depth = 1; close < code.text.size() && depth > 0; ++close) {
+      if (code.text[close] == '{') ++depth;
+      if (code.text[close] == '}') --depth;
+    }
+    std::vector<const Literal*> texts;
+    for (const Literal& literal : code.literals) {
+      if (literal.begin > open && literal.begin < close) texts.push_back(&literal);
+    }
+    if (!texts.empty()) constants[(*found)[1]] = std::move(texts);
   }
   return constants;
 }
@@ -163,6 +179,26 @@ std::optional<std::regex> PatternOf(const Literal& literal, Surroundings surroun
   }
   pattern += EscapeRegex(std::string(rest, text.cend()));
   return std::regex((surroundings.isAfterMore ? ".*" : "") + pattern + (surroundings.isBeforeMore ? ".*" : ""));
+}
+
+/// Where the use of a name that ends there ends, past what picks from it (`[i]`, `.at(i)`), up to `to`.
+size_t EndOfUse(const std::string& code, size_t end, size_t to) {
+  while (end < to) {
+    if (code[end] == '.' || code.compare(end, 2, "->") == 0) {
+      end += code[end] == '.' ? 1 : 2;
+      while (end < to && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_')) ++end;
+    } else if (code[end] == '[' || code[end] == '(') {
+      int depth = 0;
+      for (; end < to; ++end) {
+        if (code[end] == '[' || code[end] == '(') ++depth;
+        if ((code[end] == ']' || code[end] == ')') && --depth == 0) break;
+      }
+      ++end;
+    } else {
+      break;
+    }
+  }
+  return std::min(end, to);
 }
 
 /// The end of the first argument of the call whose parenthesis opens there.
@@ -247,19 +283,25 @@ class CodeCheck {
     };
     const auto& constants = m_constants[index];
     std::set<const Literal*> checkedConstants;
-    const auto checkName = [&](const std::string& name) {
+    // A constant's texts are codes, or parts of one where the code adds to them.
+    const auto checkName = [&](const std::string& name, Surroundings surroundings) {
       if (const auto constant = constants.find(name); constant != constants.end()) {
-        if (checkedConstants.insert(constant->second).second) checkText(*constant->second, {}, fail);
+        for (const Literal* literal : constant->second) {
+          if (checkedConstants.insert(literal).second) checkText(*literal, surroundings, fail);
+        }
         return;
       }
       // A constant of a header is checked once, where it stands.
       for (const size_t header : IncludedBy(code)) {
         const auto constant = m_constants[header].find(name);
-        if (constant == m_constants[header].end() || !FirstToCheck(constant->second)) continue;
+        if (constant == m_constants[header].end()) continue;
         const std::string& headerPath = m_build.GetSources().CodeFiles()[header];
-        checkText(*constant->second, {}, [&](const Literal& literal, const std::string& message) {
-          m_build.Report(SourceError({InternPath(headerPath), literal.line}, message));
-        });
+        for (const Literal* literal : constant->second) {
+          if (!FirstToCheck(literal)) continue;
+          checkText(*literal, surroundings, [&](const Literal& text, const std::string& message) {
+            m_build.Report(SourceError({InternPath(headerPath), text.line}, message));
+          });
+        }
       }
       if (name.starts_with("m_")) CheckLayoutFields(code, name);
     };
@@ -274,7 +316,11 @@ class CodeCheck {
       }
       const auto first = code.text.cbegin() + static_cast<ptrdiff_t>(open);
       const auto last = code.text.cbegin() + static_cast<ptrdiff_t>(close);
-      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) checkName(name->str());
+      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) {
+        const size_t begin = open + name->position();
+        const Literal use{"", 0, begin, EndOfUse(code.text, begin + name->length(), close)};
+        checkName(name->str(), SurroundingsOf(code, use, open + 1, close));
+      }
     }
 
     // Packs find their assets whatever the case of the letters.
@@ -338,7 +384,7 @@ class CodeCheck {
   std::set<std::string> m_prefabs;
   /// By the index of the code file.
   std::vector<Code> m_codes;
-  std::vector<std::map<std::string, const Literal*>> m_constants;
+  std::vector<std::map<std::string, std::vector<const Literal*>>> m_constants;
   std::map<std::string, size_t> m_indexOf;
   LayoutFields m_layoutFields;
   std::mutex m_mutex;

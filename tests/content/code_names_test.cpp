@@ -41,6 +41,12 @@ TEST_F(CodeNamesTest, TextCodesAndLayoutPathsInTheCodeMustExist) {
       {"constexpr char ERROR[] = \"shop/failure_{}\";\nGetText(ERROR, part);\nGetText(ERROR, key);",
        "no text code fits 'shop/failure_{}'"},
       {"constexpr char FOLDER[] = \"sound/intro/\";\nLoad(FOLDER + name);", ""},
+      {"constexpr std::array TITLES{\"common/ok\", \"shop/error_gem_short\"};\nGetText(TITLES.at(i));", ""},
+      {"constexpr std::array TITLES{\"common/ok\",\n  \"common/nope\"};\nGetText(TITLES[i]);",
+       "src/shop/page.cpp:4: unknown text code 'common/nope'"},
+      {"constexpr const char* TITLES[] = {\"common/nope\"};\nGetText(TITLES[i]);", "unknown text code 'common/nope'"},
+      {"constexpr std::array ENDS{\"gem_short\", \"nope\"};\nGetText(std::string(\"shop/error_\") + ENDS.at(i));",
+       "no text code fits 'nope'"},
       {"// Content to come: with the gallery.\nLoad(\"out_game/none.prefab\");\n\nGetText(\"common/nope\");",
        "src/shop/page.cpp:6: unknown text code 'common/nope'"},
   };

@@ -7,6 +7,7 @@
 #include "foundation/async/async_wait_object.h"
 #include "foundation/async/background_thread.h"
 #include "foundation/async/count_wait_function.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/utils/orvex_utils.h"
 #include "tests/support/engine_test.h"
 
@@ -91,6 +92,46 @@ TEST_F(AsyncHelpers, AnAnswerThatComesAfterItsTasksObjectHasGoneReachesNothing) 
   answer(MakeShared<std::string>("gold"));
   StepFrames(2);
   EXPECT_TRUE(seen.empty());
+}
+
+Task NoteFirst(Answer<size_t> first, std::vector<std::string>* seen) {
+  const auto index = co_await first;
+  seen->push_back(index ? std::to_string(*index) : "failure");
+}
+
+TEST_F(AsyncHelpers, AnEmissionAnswersWithTheSignalThatCameFirstOnceAndFailsWhenTheSignalsGoFirst) {
+  std::vector<std::string> seen;
+  Signal<> ok;
+  Signal<> no;
+  int oksSeen = 0;
+  ok.Add([&] { ++oksSeen; });
+  StartGlobalTask(NoteFirst(FirstEmit({&ok, &no}), &seen));
+  StepFrames(2);
+  EXPECT_TRUE(seen.empty());
+  no.Emit();
+  ok.Emit();
+  no.Emit();
+  StepFrames();
+  EXPECT_THAT(seen, ElementsAre("1"));
+  EXPECT_EQ(oksSeen, 1) << "the handlers of others stay";
+
+  StartGlobalTask(NoteFirst(FirstEmit({&ok, &no}), &seen));
+  ok.Emit();
+  StepFrames();
+  EXPECT_THAT(seen, ElementsAre("1", "0")) << "the second question hears its own tap";
+
+  Asker asker(&seen);
+  auto button = std::make_unique<Signal<>>();
+  const Answer<> tapped = NextEmit(*button);
+  const Answer<> untapped = NextEmit(no);
+  button->Emit();
+  const Answer<> gone = NextEmit(*button);
+  button.reset();
+  StartGlobalTask(asker.AskForNothing(tapped));
+  StartGlobalTask(asker.AskForNothing(gone));
+  StepFrames();
+  EXPECT_THAT(seen, ElementsAre("1", "0", "answered", "failure"));
+  EXPECT_FALSE(untapped.IsDone());
 }
 
 TEST_F(AsyncHelpers, AWaitObjectHandsItsResultToTasksThatAreStillWaiting) {

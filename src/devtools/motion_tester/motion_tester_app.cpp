@@ -20,6 +20,7 @@ namespace {
 /// Forced: it takes the place of whatever the model plays.
 constexpr int FORCED_PRIORITY = 3;
 constexpr char MOTION_MODEL[] = "mtn_19";
+/// How far apart the models of a character stand side by side, in the units of the model base (pixels of the UI).
 constexpr float MODEL_STEP = 300;
 
 /// Schools by their order, each with its characters, each with the models of its costumes.

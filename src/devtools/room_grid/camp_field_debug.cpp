@@ -8,6 +8,7 @@
 namespace tunora {
 namespace {
 
+/// The opacity of the cells, from 0 (clear) to 1 (solid).
 constexpr float OVERLAY_ALPHA = 0.5f;
 constexpr Color WHITE{1, 1, 1, OVERLAY_ALPHA};
 constexpr Color RED{1, 0, 0, OVERLAY_ALPHA};

@@ -12,7 +12,7 @@ class CampFieldDebug : public Component {
   COMPONENT(CampFieldDebug, Component);
 
  public:
-  /// In front of the room.
+  /// In front of the room: a depth, in world units.
   static constexpr float OVERLAY_Z = -4000.f;
   static constexpr int MAX_WEIGHT = 46;
 

@@ -34,15 +34,16 @@ class Outcome {
   std::optional<T> m_value;
 };
 
-/// The answer to a request, for a task to await. A proxy hands Setter() to the callback that the request calls and
-/// returns the answer, which fails once every copy of the setter has gone uncalled: the request failed and no retry
-/// was taken (the root has told the player), or it was let go. Once the awaiting task has ended, as it does with its
-/// object, the answer reaches nothing. A proxy that is asked also by callbacks builds this form on that one.
+/// The answer to a request, for a task to await. A proxy hands Setter() to the callback that its transport calls
+/// (BaseProxy::RequestJson) and returns the answer, which fails once every copy of the setter has gone uncalled: the
+/// request failed and no retry was taken (the root has told the player), or it was let go. Once the awaiting task has
+/// ended, as it does with its object, the answer reaches nothing.
 ///
 ///   Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
-///     const auto opened = co_await GetProxy<PresentBoxProxy>().RequestOpen(login, type, id);
-///     if (!opened) co_return;
-///     if (opened->HasErrorMessage()) ...
+///     const LoadingViewHold loading = HoldLoadingView();
+///     const auto result = co_await GetProxy<PresentBoxProxy>().RequestOpen(login, present->PresentType(), ...);
+///     if (!result) co_return;
+///     ... result->HasErrorMessage() ? result->ErrorMessage() : ...
 ///   }
 ///
 /// Awaiting an Answer<> (of a callback without arguments) gives whether it came.

@@ -111,7 +111,7 @@ void Live2dPage::DispCharacter(const Shared<CharacterMasterDTO>& character, cons
 }
 
 Task Live2dPage::AppearModel(bool playScript, int voiceIndex) {
-  if (!co_await m_live2dActionPlayer->RequestWait(UILive2DPlayer::DELAY_TIME)) co_return;
+  co_await m_live2dActionPlayer->Wait(UILive2DPlayer::DELAY_TIME);
   co_await m_live2dActionPlayer->PlayDefaultScript();
   if (!co_await m_live2dActionPlayer->RequestAppear() || !playScript) co_return;
   co_await Seconds{FIRST_LINE_DELAY};

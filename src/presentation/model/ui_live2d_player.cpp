@@ -1,6 +1,5 @@
 #include "presentation/model/ui_live2d_player.h"
 
-#include "engine/core/timers.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "foundation/logging/debug.h"
 #include "presentation/model/live2d_view.h"
@@ -80,10 +79,6 @@ void UILive2DPlayer::SkipFadeIn() {
   if (m_Render) m_Render->SkipFadeIn(Bind(this, [this] { FinishFadeIn({}); }));
 }
 
-void UILive2DPlayer::StartWait(int delayMilliseconds, Action<> onStart) {
-  if (onStart) Timers::After(std::chrono::milliseconds(delayMilliseconds), Bind(this, std::move(onStart)));
-}
-
 Answer<> UILive2DPlayer::RequestAppear() {
   Answer<> appeared;
   Appear(appeared.Setter());
@@ -96,11 +91,7 @@ Answer<> UILive2DPlayer::RequestVanish() {
   return vanished;
 }
 
-Answer<> UILive2DPlayer::RequestWait(int delayMilliseconds) {
-  Answer<> waited;
-  StartWait(delayMilliseconds, waited.Setter());
-  return waited;
-}
+Task UILive2DPlayer::Wait(int delayMilliseconds) { co_await RealSeconds{delayMilliseconds / 1000.0}; }
 
 void UILive2DPlayer::Reset() {
   if (m_Render) m_Render->Delete();

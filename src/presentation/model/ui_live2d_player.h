@@ -34,18 +34,17 @@ class UILive2DPlayer : public Object {
   void Appear(Action<> onFinish = {});
   void Vanish(Action<> onFinish = {});
   void SkipFadeIn();
-  // The same, for a task to await. An appearance or vanishing fails when another takes its place, or without a model;
-  // a wait answers after that many milliseconds.
+  // The same, for a task to await. An appearance or vanishing fails when another takes its place, or without a model.
   Answer<> RequestAppear();
   Answer<> RequestVanish();
-  Answer<> RequestWait(int delayMilliseconds);
+  /// Waits that many milliseconds of real time; the waiting task ends if the player goes first.
+  Task Wait(int delayMilliseconds);
   bool IsFade() const { return static_cast<bool>(m_Render); }
   bool CheckFade() const { return IsFade(); }
   /// Deletes a pending fader.
   void Reset();
 
  private:
-  void StartWait(int delayMilliseconds, Action<> onStart);
   void PutBodyBack();
   void FinishFadeIn(Action<> onFinish);
   Task DeleteFaderNextFrame(Action<> onFinish);

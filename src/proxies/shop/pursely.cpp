@@ -13,6 +13,7 @@ constexpr char CUSTOM_ERROR_CODE_HEADER[] = "X-App-Error-Code";
 constexpr char CUSTOM_ERROR_CODE_PURCHASE_LIMIT[] = "10002";
 constexpr char PRODUCTS_PATH[] = "api/shop/googleplay_products";
 constexpr char MONTHLY_PRODUCTS_PATH[] = "api/shop/monthly_products";
+/// The store gives prices in millionths of the currency.
 constexpr double MICROS = 1e6;
 
 struct VerifyReceiptError {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* ASSET_PATH = "contents/card/scene_card/";
 constexpr const char* PREFAB_PATH = "out_game/training/";
+/// A growth is cut to billionths of a point (nine decimals).
 constexpr double FLOOR_DATA = 1e9;
 
 Shared<CardVoiceMasterDTO> DrawFrom(const std::vector<Shared<CardVoiceMasterDTO>>& voices) {

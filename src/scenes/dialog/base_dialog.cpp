@@ -48,6 +48,12 @@ tunora::Answer<> BaseDialog::RequestCloseAndHide() {
   return closed;
 }
 
+tunora::Answer<> BaseDialog::RequestCancelTap() {
+  tunora::Answer<> tapped;
+  SetCancelCallback(tapped.Setter());
+  return tapped;
+}
+
 void BaseDialog::CloseAndHide(Action<> callback) {
   Close(Bind(this, [this, callback = std::move(callback)] {
     SetActive(false);

@@ -26,6 +26,9 @@ class BaseDialog : public BaseView {
   // For a task to await: a closing that another opening or closing takes the place of fails.
   tunora::Answer<> RequestClose();
   tunora::Answer<> RequestCloseAndHide();
+  /// A tap on its cancel button, for a task to await, in the place of the cancel callback; it fails when another
+  /// callback takes that place.
+  tunora::Answer<> RequestCancelTap();
   /// Makes the cancel button close and deactivate the dialog.
   void HideOnCancel();
   /// See PopUp::onScrollSetting.

@@ -21,6 +21,12 @@ Answer<> PopUp::RequestOpen() {
   return opened;
 }
 
+Answer<> PopUp::RequestClose() {
+  Answer<> closed;
+  onClose(Bind(this, closed.Setter()));
+  return closed;
+}
+
 void PopUp::ShowAndOpen() {
   SetActive(true);
   onOpen();

@@ -19,6 +19,9 @@ class PopUp : public Component {
   /// first.
   Answer<> RequestOpen();
   void onClose(Action<> callback = {}) { Play("Small", std::move(callback)); }
+  /// The same, for a task to await: the answer comes when it has shrunk closed, and fails when another operation comes
+  /// first.
+  Answer<> RequestClose();
   void onOpen2(Action<> callback = {}) { Play("Big2", std::move(callback)); }
   void onClose2(Action<> callback = {}) { Play("Small2", std::move(callback)); }
   /// Shows the object and grows it open; shrinks it closed and then hides it.

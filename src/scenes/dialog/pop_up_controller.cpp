@@ -28,4 +28,12 @@ void PopUpController::Close(Action<> finish, bool resetScroll) {
   });
 }
 
+Task PopUpController::CloseAndWait(bool resetScroll) {
+  m_IsActive = false;
+  const Ref<ScrollRect2Button> list = m_ScrollRect2ButtonInPopup;
+  if (list) list->SetVertical(false);
+  if (!co_await RequestClose()) co_await Until{[] { return false; }};
+  if (list && resetScroll) list->ResetPosition();
+}
+
 }  // namespace tunora

@@ -13,6 +13,9 @@ class PopUpController : public BaseDialog {
  public:
   void Open(Action<> finish = {}, bool resetScroll = true);
   void Close(Action<> finish = {}, bool resetScroll = true);
+  /// The same, for a task to await: it ends once the pop-up has closed, and a closing that another opening or closing
+  /// takes the place of goes no further.
+  Task CloseAndWait(bool resetScroll = true);
   /// Open or opening.
   bool IsActive() const { return m_IsActive; }
 

@@ -9,7 +9,8 @@
 namespace tunora {
 
 namespace {
-/// How much of the words shows through on a shaded icon, about as much as the shade leaves of its picture.
+/// How much of the words shows through on a shaded icon, about as much as the shade leaves of its picture: an
+/// opacity, from 0 (hidden) to 1 (all of them).
 constexpr float SHADED_WORDS_ALPHA = 0.45f;
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace tunora {
 namespace {
 
-constexpr float SHORTEST_DURATION = 0.01f;
+constexpr float SHORTEST_DURATION = 0.01f;  // seconds
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace tunora {
 namespace {
 
 constexpr int DOT_COUNT_MAX = 3;
-constexpr float DOT_ANIMATION_DURATION = 0.5f;
+constexpr float DOT_ANIMATION_DURATION = 0.5f;  // seconds between one dot and the next
 constexpr char PROGRESS_COMBINE_HEADER[] = "CONTENTS DOWNLOAD   ";
 
 }  // namespace

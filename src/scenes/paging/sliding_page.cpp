@@ -271,4 +271,9 @@ void SlidingPagePopup::PopUpClose(Action<> callback) {
   }));
 }
 
+Task SlidingPagePopup::AwaitPopUpClose() {
+  if (!co_await m_Popup->RequestClose()) co_await Until{[] { return false; }};
+  HideArrows();
+}
+
 }  // namespace tunora

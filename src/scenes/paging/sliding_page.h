@@ -147,6 +147,9 @@ class SlidingPagePopup : public SlidingPageBase {
  public:
   void PopUpOpen(Action<> callback = {});
   void PopUpClose(Action<> callback = {});
+  /// The same, for a task to await: it ends once the pop-up has closed, and goes no further when another opening or
+  /// closing takes the place of this one.
+  Task AwaitPopUpClose();
 
  protected:
   void OnCreate() override { m_arrows = m_arrowsPrefab; }

@@ -33,7 +33,7 @@ constexpr std::array TITLE_CODES{
 
 /// In the order of TutorialGuide::Cursor.
 constexpr std::array CURSOR_DEGREES{0.f, 180.f, 90.f, 270.f, 0.f};
-/// How far the pointer's bob takes it from the point, at most.
+/// How far the pointer's bob takes it from the point, at most, in the canvas's pixels.
 constexpr float CURSOR_BOB = 32;
 
 Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {

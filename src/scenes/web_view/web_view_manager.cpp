@@ -35,27 +35,29 @@ void WebViewManager::OpenHelp(Action<> opened, Action<> closed) {
 }
 
 void WebViewManager::OpenTermsOfUse(Action<> opened, Action<> closed) {
-  OpenLegalPage("common/terms", Config().PolicyUrl(), std::move(opened), std::move(closed));
+  OpenLegalPage(LocalizationManager::GetText("common/terms"), Config().PolicyUrl(), std::move(opened),
+                std::move(closed));
 }
 
 void WebViewManager::OpenPrivacyPolicy(Action<> opened, Action<> closed) {
-  OpenLegalPage("web_view_manager/privacy_policy", Config().PrivacyPolicyUrl(), std::move(opened), std::move(closed));
+  OpenLegalPage(LocalizationManager::GetText("web_view_manager/privacy_policy"), Config().PrivacyPolicyUrl(),
+                std::move(opened), std::move(closed));
 }
 
 void WebViewManager::OpenPaymentServicesAct(Action<> opened, Action<> closed) {
-  OpenLegalPage("web_view_manager/payment_act", Config().ActOnSettlementUrl(), std::move(opened), std::move(closed));
+  OpenLegalPage(LocalizationManager::GetText("web_view_manager/payment_act"), Config().ActOnSettlementUrl(),
+                std::move(opened), std::move(closed));
 }
 
 void WebViewManager::OpenSpecifiedCommercialAct(Action<> opened, Action<> closed) {
-  OpenLegalPage("web_view_manager/commercial_act", Config().SpecifiedLawUrl(), std::move(opened), std::move(closed));
+  OpenLegalPage(LocalizationManager::GetText("web_view_manager/commercial_act"), Config().SpecifiedLawUrl(),
+                std::move(opened), std::move(closed));
 }
 
-void WebViewManager::OpenLegalPage(std::string_view titleCode, const std::string& url, Action<> opened,
-                                   Action<> closed) {
+void WebViewManager::OpenLegalPage(const std::string& title, const std::string& url, Action<> opened, Action<> closed) {
   // The shop opens these during a play too, where there are no tap effects to bring back.
   const bool isInPlay = SceneBase::ActiveSceneName() == SceneName::MusicalScene;
-  OpenPage(LocalizationManager::GetText(titleCode), url, std::move(opened),
-           isInPlay ? closed : ThenShowTapLayer(closed));
+  OpenPage(title, url, std::move(opened), isInPlay ? closed : ThenShowTapLayer(closed));
 }
 
 void WebViewManager::OpenPage(const std::string& title, const std::string& url, Action<> opened, Action<> closeStep) {

@@ -33,7 +33,7 @@ class WebViewManager : public BasePage {
 
  private:
   const SystemConfigDTO& Config();
-  void OpenLegalPage(std::string_view titleCode, const std::string& url, Action<> opened, Action<> closed);
+  void OpenLegalPage(const std::string& title, const std::string& url, Action<> opened, Action<> closed);
   void OpenPage(const std::string& title, const std::string& url, Action<> opened, Action<> closeStep);
   Action<> ThenShowTapLayer(Action<> closed);
   void ShowAnnouncements(const std::string& url);

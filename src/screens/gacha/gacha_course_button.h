@@ -156,11 +156,6 @@ class GachaDailyCourseButton : public GachaCourseButtonBase {
  public:
   enum class TitleType { BLUE_ONCE_A_DAY };
 
-  void Setup(const GachaDialogSetting& setting, const Shared<tunora::UserDTO>& user,
-             const GachaItemIcons& icons) override {
-    Super::Setup(setting, user, icons);
-  }
-
  protected:
   void SetButtonTitle() override;
   void ButtonEnableCheck() override;
@@ -176,11 +171,6 @@ class GachaLimitedTermCourseButton : public GachaCourseButtonBase {
  public:
   enum class TitleType { BLUE_LIMITED_TERM, BLUE_ONCE };
 
-  void Setup(const GachaDialogSetting& setting, const Shared<tunora::UserDTO>& user,
-             const GachaItemIcons& icons) override {
-    Super::Setup(setting, user, icons);
-  }
-
  protected:
   void SetButtonTitle() override;
   void ButtonEnableCheck() override;
@@ -192,12 +182,6 @@ class GachaLimitedTermCourseButton : public GachaCourseButtonBase {
 /// A course that may be paid with either of two items; the item-select dialog tests the holdings.
 class GachaSecondaryItemCourseButton : public GachaCourseButtonBase {
   COMPONENT(GachaSecondaryItemCourseButton, GachaCourseButtonBase);
-
- public:
-  void Setup(const GachaDialogSetting& setting, const Shared<tunora::UserDTO>& user,
-             const GachaItemIcons& icons) override {
-    Super::Setup(setting, user, icons);
-  }
 
  protected:
   void SetButtonTitle() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/object.h"
+#include "foundation/async/answer.h"
 
 namespace engine {
 class Pack;
@@ -71,6 +72,39 @@ class IAssetsHoldable {
 };
 
 class IAssetsBindable : public IAssetsBinder, public IAssetsHoldable {};
+
+/// An asset from a binder, as an answer to await: none when the binder has no such asset. With an owner, it is not
+/// answered once the owner is gone, and fails as the binder lets the load go.
+///   if (const auto sprite = co_await AssetAnswer<Sprite>(*binder, name); sprite && *sprite) icon->SetSprite(*sprite);
+template <class T>
+Answer<Shared<T>> AssetAnswer(IAssetsBinder& binder, const std::string& fileName) {
+  Answer<Shared<T>> asset;
+  binder.LoadAssetAsync<T>(fileName, asset.Setter());
+  return asset;
+}
+template <class T, class Owner>
+Answer<Shared<T>> AssetAnswer(IAssetsBinder& binder, const std::string& fileName, Owner& owner) {
+  Answer<Shared<T>> asset;
+  binder.LoadAssetAsync<T>(fileName, Bind(&owner, asset.Setter()));
+  return asset;
+}
+
+// A binder's assets unpacked, as answers to await: all of them, those of the packs named, or those named.
+inline Answer<> UnpackAllAnswer(IAssetsBinder& binder) {
+  Answer<> unpacked;
+  binder.UnpackAll(unpacked.Setter());
+  return unpacked;
+}
+inline Answer<> UnpackPacksAnswer(IAssetsBinder& binder, const std::vector<std::string>& packNames) {
+  Answer<> unpacked;
+  binder.UnpackAssetBundles(packNames, unpacked.Setter());
+  return unpacked;
+}
+inline Answer<> UnpackAssetsAnswer(IAssetsBinder& binder, const std::vector<std::string>& assetNames) {
+  Answer<> unpacked;
+  binder.Unpack(assetNames, unpacked.Setter());
+  return unpacked;
+}
 
 /// Holds packs open for a scene or a part of one. A pack is opened once, however many binders hold it, and is closed
 /// when the last lets go.

@@ -1,16 +1,15 @@
 #include "server/load/load_proxy.h"
 
-#include "foundation/async/async_wait_object.h"
-
 #include "engine/assets/pack.h"
-#include "engine/core/workers.h"
 #include "engine/format/strings.h"
 #include "engine/http/file_receiver.h"
+#include "foundation/async/pack_answer.h"
 #include "foundation/codecs/aes_cryptography.h"
 #include "foundation/files/file_utils.h"
 #include "foundation/files/storage.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/logging/debug.h"
+#include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/utils.h"
 #include "server/load/assets_master_dto.h"
 #include "server/load/built_in_packs.h"
@@ -28,6 +27,7 @@ constexpr int TimeOutSecondsMin = 240;
 constexpr int SLOWEST_BYTES_PER_SECOND = 43'008;
 /// What must stay free after a download.
 constexpr int64_t MarginSize = 30 * 1024 * 1024;
+/// Bytes in a kilobyte, and kilobytes in a megabyte.
 constexpr float KILO = 1024;
 constexpr int HTTP_OK = 200;
 constexpr char ENCRYPTED_ENDING[] = ".e";
@@ -89,12 +89,12 @@ Task LoadProxy::Run(LoadRequest request) {
     DownloadMode& mode = DownloadMode::Current();
     mode.showDownloadCheckRef = mode.isInitializeDownload || mode.isBulkDownload ? 0 : 1;
     if (NeedsConfirmation(request.isRetry)) {
-      const auto isConfirmed = AsyncWaitObject<bool>::Create();
       m_isAsking = true;
-      Confirm(isConfirmed.Setter(true), isConfirmed.Setter(false));
-      const bool isAgreed = co_await isConfirmed;
+      const auto isAgreed = co_await RequestConfirmation();
+      // A question that goes unanswered leaves the load waiting, and the loads queued behind it.
+      if (!isAgreed) co_await Until{[] { return false; }};
       m_isAsking = false;
-      if (!isAgreed) {
+      if (!*isAgreed) {
         Abandon();
         co_return Utils::Call(request.onCancel);
       }
@@ -149,11 +149,15 @@ bool LoadProxy::NeedsConfirmation(bool isRetry) const {
   return isLarge && !isRetry && !DownloadMode::Current().IsDisableDownloadCheck() && !IsTutorial;
 }
 
-void LoadProxy::Confirm(Action<> onYes, Action<> onCancel) const {
+Answer<bool> LoadProxy::RequestConfirmation() const {
+  Answer<bool> isAgreed;
   const auto [amount, unit] = InLargestUnit(DownloadFileSize());
-  s_confirmDialog(LocalizationManager::GetText("common/data_download_title"),
-                  LocalizationManager::GetText("common/data_download_description", FormatValue(amount, "F2"), unit),
-                  DownloadMode::Current().isBulkDownload, std::move(onYes), std::move(onCancel));
+  s_confirmDialog(
+      LocalizationManager::GetText("common/data_download_title"),
+      LocalizationManager::GetText("common/data_download_description", FormatValue(amount, "F2"), unit),
+      DownloadMode::Current().isBulkDownload, [give = isAgreed.Setter()] { give(true); },
+      [give = isAgreed.Setter()] { give(false); });
+  return isAgreed;
 }
 
 std::optional<LoadErrorInfo> LoadProxy::CheckFreeSpace() const {
@@ -280,17 +284,14 @@ Task LoadProxy::OpenPacks(std::vector<std::string> names, Shared<IAssetsHoldable
 }
 
 Task LoadProxy::OpenPlainPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {
-  const auto opened = AsyncWaitObject<Shared<Pack>>::Create();
-  Pack::OpenFileAsync(StoragePath(name), opened.Setter());
-  const Shared<Pack> pack = co_await opened;
-  if (!pack) co_return FailToOpen(name, {FailedToLoadAssetBundle, "", StoragePath(name)}, failure);
-  holder->Insert(name, pack);
+  const auto pack = co_await OpenPackFileAnswer(StoragePath(name));
+  if (!pack || !*pack) co_return FailToOpen(name, {FailedToLoadAssetBundle, "", StoragePath(name)}, failure);
+  holder->Insert(name, *pack);
 }
 
 Task LoadProxy::OpenEncryptedPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {
   const std::string file = name + ENCRYPTED_ENDING;
   const auto bytes = std::make_shared<Bytes>();
-  const auto decrypted = AsyncWaitObject<>::Create();
   const auto decrypt = [bytes, decryptor = m_decryptor, path = std::filesystem::path(StoragePath(file))] {
     try {
       *bytes = decryptor->Decrypt(path);
@@ -298,15 +299,12 @@ Task LoadProxy::OpenEncryptedPack(std::string name, Shared<IAssetsHoldable> hold
       Debug::LogErrorFormat("DecryptFile : {0}", error.what());
     }
   };
-  Workers::Run(decrypt, decrypted.Setter(true));
-  co_await decrypted;
+  co_await OrvexUtils::RequestOnBgThread(decrypt);
   if (bytes->empty()) co_return FailToOpen(file, {FailedToDecrypt, "", StoragePath(file)}, failure);
 
-  const auto opened = AsyncWaitObject<Shared<Pack>>::Create();
-  Pack::OpenMemoryAsync(std::move(*bytes), opened.Setter());
-  const Shared<Pack> pack = co_await opened;
-  if (!pack) co_return FailToOpen(file, {FailedToLoadFromMemoryAsync, "", name}, failure);
-  holder->Insert(name, pack);
+  const auto pack = co_await OpenPackMemoryAnswer(std::move(*bytes));
+  if (!pack || !*pack) co_return FailToOpen(file, {FailedToLoadFromMemoryAsync, "", name}, failure);
+  holder->Insert(name, *pack);
 }
 
 Task LoadProxy::OpenSoundPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {

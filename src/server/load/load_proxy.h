@@ -81,7 +81,8 @@ class LoadProxy : public MasterUsableProxy {
   void Abandon();
   std::deque<std::string> ListDownloads(const std::vector<std::string>& names);
   bool NeedsConfirmation(bool isRetry) const;
-  void Confirm(Action<> onYes, Action<> onCancel) const;
+  /// Asks the player whether to download what the load needs: whether they agree.
+  Answer<bool> RequestConfirmation() const;
   std::optional<LoadErrorInfo> CheckFreeSpace() const;
 
   Task DownloadFiles(std::deque<std::string> files, Failure failure);

@@ -102,7 +102,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.Tap("Buttons/CardList");
     player.WaitForScene("CardList");
     player.WaitUntil("the player's cards", [&] { return Listed(player).size() == 5; });
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("card_list");
     EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
     if (!IconOf(player, TUTORIAL_CARD)) {
@@ -119,12 +119,12 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
 
     player.Tap("Actions/LevelUp");
     player.WaitFor("LevelUpPanel/Popup/Decide");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("level_up_panel");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Minus");
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("level_up_previewed");
     const std::string spend = player.TextOf("Spend/Value");
     EXPECT_NE(player.TextOf("LevelRow/After").find(std::to_string(level + 1)), std::string::npos);
@@ -218,8 +218,7 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     player.Tap("CardSortDialog/AllOff");
     player.Tap("CardSortDialog/Ok");
     player.WaitUntilGone("CardSortDialog");
-    player.Wait(0.5);
-    EXPECT_TRUE(Ids(player).empty());
+    player.WaitUntil("an empty grid", [&] { return Ids(player).empty(); });
     EXPECT_TRUE(player.Sees("CardList/Empty"));
     EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
     EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));

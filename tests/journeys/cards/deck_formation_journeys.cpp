@@ -170,7 +170,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     EXPECT_EQ(recommended.FeelType(), ERecommendedFeelType::All);
     player.Tap("RecommendedDialog/RedType");
     player.Tap("RecommendedDialog/StatusLayout/A");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog");
@@ -184,7 +184,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     };
     for (const Shared<CardDTO>& card : Proxy<UserProxy>().LoginInfo()->Cards())
       EXPECT_LE(weighted(*card), weighted(*best[0]));
-    player.Wait(1);
+    player.Settle();
     player.Shot("recommended");
 
     // The second deck is emptied whole, and then cannot be broken up.
@@ -192,7 +192,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.WaitFor("BreakupDialog/Ok");
     EXPECT_TRUE(player.Sees("BreakupDialog/Description"));
     EXPECT_FALSE(player.Sees("BreakupDialog/DescriptionOrder1"));
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("breakup_dialog");
     player.Tap("BreakupDialog/Ok");
     player.WaitUntilGone("BreakupDialog");
@@ -208,13 +208,13 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.WaitFor("BreakupDialog/Ok");
     EXPECT_TRUE(player.Sees("BreakupDialog/DescriptionOrder1"));
     EXPECT_FALSE(player.Sees("BreakupDialog/Description"));
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("breakup_first_dialog");
     player.Tap("BreakupDialog/Ok");
     player.WaitUntilGone("BreakupDialog");
     EXPECT_EQ(CardIds(0), (std::vector<int64_t>{leader, 0, 0, 0, 0}));
     EXPECT_TRUE(player.Sees("FormationPage/BreakupMask"));
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("leader_alone");
     EXPECT_EQ(DeckSaves(player), saves) << "nothing is sent while the decks are edited";
 
@@ -266,7 +266,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     });
     player.Tap("EditNameDialog/Ok");
     player.WaitForText("That name cannot be used.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("rename_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -301,7 +301,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Wait(1);
     EXPECT_EQ(Calls(player, "GET", "/api/cards/deck_costume"), 1);
     player.Tap("CostumeDialog/Select");
-    player.Wait(1);
+    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
@@ -309,7 +309,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("deck_status");
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
@@ -326,6 +326,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->ID(), held);
     player.PressBack();
     player.WaitForScene("OrderFormation");
+    // As long as the long press below, which waits for nothing, needs the strip to answer it again.
     player.Wait(1);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");

@@ -56,10 +56,10 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
 
     player.Tap(TrainingNodePath(1));
     player.WaitFor("TrainingDialog/TrainingButton");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("dialog");
     Train(player);
-    player.Wait(2);
+    player.Settle();
     player.Shot("trained");
     EXPECT_EQ(Spirit(), spirit + 50);
     EXPECT_EQ(player.TextOf("Card/Spirit/Value"), std::to_string(spirit + 50));
@@ -67,7 +67,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     // Node 5 follows node 3, which is still closed.
     player.Tap(TrainingNodePath(5));
     player.WaitFor("TrainingDialog/Condition");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("locked");
     EXPECT_TRUE(Player::SeesText("Train the panel that leads here first."));
     EXPECT_FALSE(TrainingButton(player).Interactable());
@@ -82,13 +82,13 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     });
     player.Tap(TrainingNodePath(2));
     player.WaitFor("TrainingDialog/PulseGem/Cost");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("items_short");
     EXPECT_FALSE(TrainingButton(player).Interactable());
     EXPECT_EQ(player.TextOf("PulseGem/Cost/Label"), "10");
     player.Tap("TrainingDialog/PulseGem/Cost");
     player.WaitFor("UseStoneDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("use_gems");
     EXPECT_EQ(player.TextOf("Balance/Before"), "3,000");
     player.Tap("UseStoneDialog/Ok");
@@ -107,7 +107,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     player.Tap(TrainingNodePath(3));
     player.Tap("TrainingDialog/PulseGem/Cost");
     player.WaitFor("UseStoneDialog/Short");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gems_short");
     EXPECT_EQ(player.TextOf("UseStoneDialog/Ok/Label"), "Buy");
     player.Tap("UseStoneDialog/Ok");
@@ -116,7 +116,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.WaitFor("UseStoneDialog/Balance");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("use_gems_after_shop");
     EXPECT_EQ(player.TextOf("Balance/Before"), "505");
     player.Tap("UseStoneDialog/Ok");
@@ -124,7 +124,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
 
     player.Tap("ItemList");
     player.WaitFor("TrainingItemListDialog/List");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("items");
     EXPECT_TRUE(Player::SeesText("Have 0")) << "the blue balls, all spent";
     EXPECT_TRUE(Player::SeesText("Limited items")) << "the festival balls that the player holds";
@@ -260,7 +260,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     // The card has broken no limit yet, so the poster has given what it can for now.
     player.Tap(TrainingNodePath(15));
     player.WaitFor("TrainingDialog/Condition");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("poster_waits");
     EXPECT_FALSE(TrainingButton(player).Interactable());
     EXPECT_EQ(player.TextOf("TrainingDialog/Gauge/Text"), "Posters received: 1/1");
@@ -300,7 +300,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     }
     player.Tap(TrainingNodePath(1));
     player.WaitFor("TrainingDialog/TrainingButton");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("dragged_back");
     player.Tap("TrainingDialog/Cancel");
     player.WaitUntilGone("TrainingDialog");

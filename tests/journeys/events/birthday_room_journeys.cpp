@@ -79,7 +79,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     player.WaitFor("Guests/" + std::string(HARU));
     EXPECT_FALSE(Player::Sees("Guests/" + std::string(LUCA))) << "a guest without a line has no button";
     EXPECT_TRUE(ShowsNewMarks());
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("room");
 
     // Soren's line has three line breaks: the box grows to hold it.
@@ -91,7 +91,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Info/Label");
     EXPECT_THAT(player.TextOf("GetVoice/Frame/Info/Label"), HasSubstr("Birthday wishes"));
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("voice_banner");
     player.WaitUntilGone("BirthdayRoomManager/GetVoice", 8);
 
@@ -154,7 +154,7 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     player.Shot("prologue_skip_fade");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 3);
     player.WaitFor("Guests/birthday_room_0105_01");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("room_after_skip");
     HearGuest(player, "birthday_room_0105_01");
     CloseGuest(player);

@@ -69,7 +69,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     TapEventBanner(player, COOP_EVENT);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("coop_information");
     // The counters wait for the information.
     EXPECT_EQ(player.TextOf("All/Points"), "0");
@@ -154,10 +154,10 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("Contribution");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Friends");
-    player.Wait(1);
+    player.Settle();
     player.Shot("contribution");
     player.Tap("Tabs/Friends");
-    player.Wait(1);
+    player.Settle();
     player.Shot("contribution_friends");
     player.PressBack();
     player.WaitForScene("EventPage");
@@ -185,7 +185,7 @@ JOURNEY(coop_event, own_points_beyond_two_billion_reach_every_own_reward) {
     player.Tap("Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Own");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("own_rewards_beyond_two_billion");
     const size_t rows = Sight::FindAll("Panel/Own/Name").size();
     ASSERT_GT(rows, 0u);
@@ -274,7 +274,7 @@ JOURNEY(coop_share,
     player.WaitForText("The server is busy.");
     EXPECT_EQ(Posts(), posts + 2) << "the share waits for the dialog";
     EXPECT_NE(player.TextOf("SystemDialog").find("Not today.\nThe server is busy."), std::string::npos);
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("share_objection");
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the third post", [&] { return Posts() == posts + 3; });
@@ -285,7 +285,7 @@ JOURNEY(coop_share,
     const int confirms = CallsTo(player, CONFIRM);
     player.Tap("Share");
     player.WaitForText("could not be saved");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -319,7 +319,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.OnServer([](local::LocalServer& server) { server.FailNext(FINISH, 500, "The balloon is stuck."); });
     player.Tap("BalloonParent");
     player.WaitForText("The balloon is stuck.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("result_finish_refused");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -330,7 +330,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     // The burst finishes the event once, then the information and the result page follow.
     player.Tap("BalloonParent");
     player.WaitFor("Info/Next");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("result_information");
     player.Tap("Info/Next");
     player.Wait(0.6);
@@ -491,7 +491,7 @@ JOURNEY(coop_result, a_first_result_whose_goal_was_not_reached_finishes_at_once_
     // No balloon to burst: the visit finishes the event by itself, and the information and the results follow.
     ReachScene(player, "StartupCoopEvent");
     player.WaitFor("Info/Next");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("result_goal_not_reached");
     player.Tap("Info/Next");
     player.Wait(0.6);

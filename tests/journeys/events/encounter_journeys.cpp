@@ -75,7 +75,7 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/History");
     player.WaitFor("Nothing");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("history");
     player.Tap("Dialog/Close");
     player.WaitUntilGone("Nothing");
@@ -83,7 +83,7 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/Hint");
     player.WaitFor("Hints/Next");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("hints");
     player.Tap("Hints/Next");
     player.WaitFor("Hints/Done");
@@ -93,7 +93,7 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/Retire");
     player.WaitFor("Gray");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("give_up");
     player.Tap("Gray");
     player.WaitUntil("the event's top", [] { return CurrentScene() != "Encounter"; });
@@ -205,7 +205,7 @@ JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_but
     player.WaitFor("Rules");
     player.Tap("Tabs/History");
     player.WaitForText("Gave up");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("history_given_up");
   });
 }
@@ -290,7 +290,7 @@ JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads
     player.Wait(1);
     player.Tap("Buttons/Retire");
     player.WaitForText("The contact time has run out. Back to the event.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("time_over");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("EventPage");
@@ -332,7 +332,7 @@ JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page
     EXPECT_TRUE(player.Sees("Ranking/Cover"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(player.Sees("Contact"));
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("reloaded_counting");
   });
 }

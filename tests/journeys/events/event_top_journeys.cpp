@@ -50,7 +50,7 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     TapEventBanner(player, POINT_EVENT);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("information");
     CloseInformation(player);
 
@@ -186,7 +186,7 @@ JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Wait(1);
+    player.Settle();
     player.Shot("ranking");
     player.PressBack();
     player.WaitForScene("EventPage");

@@ -105,7 +105,7 @@ JOURNEY(event_widgets, the_encounter_dialogs_list_contacts_and_bonus_cards) {
     EventGallery& scene = Gallery(player);
     scene.The<EncounterHistoryDialog>().Open("Event_0001", EncounterHistoryDialog::Tab::HISTORY);
     EXPECT_EQ(player.TextOf("Encounters/Row"), "Lv. 3\nGave up\n---");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("history");
     player.Tap("Tabs/Description");
     EXPECT_FALSE(player.Sees("Encounters/Row"));
@@ -115,7 +115,7 @@ JOURNEY(event_widgets, the_encounter_dialogs_list_contacts_and_bonus_cards) {
     const Shared<CardDTO> card = scene.GetProxy<UserProxy>().LoginInfo()->Cards().front();
     scene.Load(player, {card->AssetBundleName()});
     scene.The<EncounterSpDialog>().Open({card}, scene.ServerTime(), scene.IconBuilder());
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("bonus_cards");
     EXPECT_EQ(player.TextOf("Total"), "+0%");
     EXPECT_THAT(player.TextOf("BonusCards/Row/Breaks"), HasSubstr("0/"));
@@ -170,7 +170,7 @@ JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_k
 
     scene.The<EventLackPulseGem>().Open(40);
     player.WaitFor("LackEventGems/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("event_lack_gems");
     player.Tap("LackEventGems/Ok");
     player.WaitFor("ShopDialog");

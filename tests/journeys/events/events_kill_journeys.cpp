@@ -1,47 +1,19 @@
-#include "engine/device/device.h"
 #include "engine/device/recording_device.h"
-#include "engine/format/date_time.h"
-#include "local_server/core/database.h"
-#include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/coop.h"
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
-#include "local_server/rules/rewards.h"
-#include "local_server/rules/room_work.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
-#include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
-#include "proxies/login_bonus/login_bonus_proxy.h"
-#include "proxies/root/root_proxy.h"
-#include "proxies/user/user_proxy.h"
-#include "records/login_bonus/login_bonus_list_dto.h"
-#include "scenes/root/root.h"
-#include "screens/room/common/camp_object_data.h"
-#include "screens/room/menus/camp_canvas_manager.h"
-#include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/objects/camp_object.h"
-#include "screens/room/world/objects/camp_object_control_menu.h"
-#include "screens/room/world/objects/camp_object_growth.h"
-#include "screens/room/world/objects/camp_object_manager.h"
-#include "server/vo/card_vo.h"
-#include "server/vo/system_master_vo.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/rhythm/song_player.h"
-#include "tests/journeys/routes/cards.h"
-#include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
-#include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
-#include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/room.h"
 #include "tests/journeys/routes/series.h"
-#include "tests/journeys/routes/story.h"
-#include "tests/journeys/routes/title.h"
-#include "tests/journeys/story/story_scene_gallery.h"
 #include "tests/journeys/tutorial/lessons.h"
 
 /// The game is killed at random frames of the events' exchanges, receipts, series draws and songs, gifts of points and
@@ -257,10 +229,7 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                               SettleAtHome(player);
                               player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
                               OpenSeriesSongs(player);
-                              player.Tap("Page/Cost/Draw");
-                              player.WaitFor("Frame/Skip");
-                              player.Tap("Frame/Skip");
-                              player.WaitFor("Page/Footer/Start");
+                              DrawSeriesSongs(player);
                               player.Wait(1);
                               StartSeries(player);
                               SongPlayer(player).PlayToEnd();

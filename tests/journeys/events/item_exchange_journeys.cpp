@@ -252,7 +252,7 @@ JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns
   Play([](Player& player) {
     SettleAtHome(player);
     // The banner names the fair whose exchange it opens; the exchange, opened from Home, is the ticket campaign's.
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("ticket_campaign_banner");
     TapEventBanner(player, SEASIDE_FAIR, "EventSubPage");
     player.WaitForScene("EventSubPage");

@@ -42,10 +42,7 @@ int ActionPointsOf(local::LocalServer& server) {
 
 /// From the lottery through the reveal to the list of the drawn songs.
 void DrawSongs(Player& player) {
-  player.Tap("Page/Cost/Draw");
-  player.WaitFor("Frame/Skip");
-  player.Tap("Frame/Skip");
-  player.WaitFor("Page/Footer/Start");
+  DrawSeriesSongs(player);
   player.Wait(1);
 }
 
@@ -87,7 +84,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Shot("reveal");
     player.Tap("Frame/Skip");
     player.WaitFor("Page/Footer/Start");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("list");
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); }),
               apBefore - SERIES_DRAW_AP);
@@ -97,7 +94,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 
     // Too little gold covers the redraw.
     player.Tap("Page/Footer/Redraw");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("redraw_short_of_gold");
     EXPECT_EQ(player.TextOf("Dialog/After/Value"), "Not enough gold");
     player.Tap("Dialog/Cancel");
@@ -108,7 +105,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     FinishSong(player);
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Challenge");
-    player.Wait(1);
+    player.Settle();
     player.Shot("interval");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("2nd Match"));
     EXPECT_THAT(player.TextOf("Score/Description"), testing::HasSubstr("to reach rank C"));
@@ -121,7 +118,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Shot("interval_before_the_special_match");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("Special Match"));
     player.Tap("Score/Difficulties/Toggles/Easy");
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("special_match_easy");
     EXPECT_EQ(player.TextOf("Song/Level"), "6");
     player.Tap("Actions/Challenge");
@@ -198,7 +195,7 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Page/Cost/Draw");
     player.WaitFor("LackAP");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("lack_ap");
     EXPECT_TRUE(player.OnServer([](local::LocalServer& server) { return server.Calls(CHOICE).empty(); }));
     EXPECT_EQ(Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::MinDifficultyKey), SeriesProxy::KEY_NOT_FOUND)
@@ -226,7 +223,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Game");
     player.WaitForText("between two songs of a series");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("resume_question");
     player.TapText("No");
     player.Wait(1);
@@ -247,7 +244,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed"));
     player.Tap("Series/Game");
     player.WaitForText("between two songs");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("top_resume_question");
     player.TapText("No");
     player.Wait(1);
@@ -325,7 +322,7 @@ JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
     player.Tap("PauseDialog/Left");
     player.Tap("NoGameDialog/Right");
     player.WaitForScene("Result");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("result_of_a_failed_run");
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
               static_cast<int>(local::SeriesStatus::FINISH));
@@ -353,7 +350,7 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
     player.WaitFor("Frame/Skip");
     player.Tap("Frame/Skip");
     player.WaitFor("Page/Footer/Start");
-    player.Wait(1);
+    player.Settle();
     player.Shot("redrawn");
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->Gold(), 1'000);
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
@@ -429,14 +426,14 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
   Play([](Player& player) {
     ReachHome(player);
     player.WaitForText("series was cut off");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("series_resume");
     player.Tap("Yes");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Challenge");
-    player.Wait(1);
+    player.Settle();
     player.Shot("interval_after_the_restart");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("2nd Match"));
   });

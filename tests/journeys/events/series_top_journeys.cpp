@@ -52,7 +52,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     TapEventBanner(player, SERIES);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("series_information");
     EXPECT_FALSE(player.CanTap("BackButton")) << "the information lies over the header";
     CloseInformation(player);
@@ -96,7 +96,7 @@ JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Series/Game");
     player.WaitForText("at least 4 cards");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("too_few_cards");
     player.TapText("OK");
     player.Wait(0.5);
@@ -234,7 +234,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Tap("CardSlot2");
     TapPickerCard(player, richLeader);
     player.WaitForText("cannot fill an empty place");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("leader_refused");
     player.Tap("SystemDialog/Ok");
     player.Wait(0.5);
@@ -271,7 +271,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     // The recommendation takes only cards of no other deck.
     player.Tap("Recommend");
     player.WaitFor("RecommendedDialog/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog/Ok");
@@ -295,7 +295,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("deck_detail");
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
@@ -420,7 +420,7 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.Tap("Story");
     player.WaitForScene("EventSubPage");
     player.WaitForText("Episode 1");
-    player.Wait(1);
+    player.Settle();
     player.Shot("series_stories");
   });
 }
@@ -462,7 +462,7 @@ JOURNEY(series_top, a_refused_series_is_told_and_opens_on_the_next_try) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/series", 500, "The series is resting."); });
     player.Tap("Series/Game");
     player.WaitForText("The series is resting.");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("series_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the way out", [] { return CurrentScene() != "EventPage"; });

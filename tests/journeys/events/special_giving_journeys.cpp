@@ -118,11 +118,11 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
 
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
-    player.Wait(0.4);
+    player.Settle();
     player.Shot("confirm");
     player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
     player.WaitFor("RewardDialog/Window", 10);
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("special_giving_rewards");
     // Levels 2, 3 and 5 pay; level 4 pays nothing.
     EXPECT_EQ(player.TextOf("RewardDialog/Achievement#1"), "Cheer Lv2 reached");
@@ -221,7 +221,7 @@ JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_
     OpenDetail(player, 2);
     player.Tap("Panel/Reward");
     player.WaitForScene("EventSubPage");
-    player.Wait(1);
+    player.Settle();
     player.Shot("special_giving_rewards");
     player.PressBack();
     player.WaitForScene("EventSpecialCharacterDetail");

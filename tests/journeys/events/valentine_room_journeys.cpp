@@ -93,7 +93,7 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     player.Tap("List/Grid/Content/CharacterIcon");
     player.WaitForScene("EventLoginValentineRoom");
     player.WaitFor("ValentineRoom/Tray/Choco");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("room");
 
     // Let go away from the desk, the chocolate springs back to the tray.

@@ -128,7 +128,7 @@ JOURNEY(valentine_tabs, the_ranking_pages_by_hundreds_jumps_to_a_border_and_show
     // A border from the picker, which offers the plain bands that start within the ranked players.
     player.Tap("Bar/Border");
     player.WaitFor("Borders/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("valentine_ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
     player.Wait(0.5);

@@ -175,7 +175,7 @@ JOURNEY(gacha, a_single_draw_with_gems_is_paid_once_and_brings_one_card) {
     OpenGacha(player);
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("select_item_dialog");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "1,000");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "750");
@@ -214,7 +214,7 @@ JOURNEY(gacha, a_ten_card_draw_is_paid_once_and_brings_ten_cards_and_its_bonus) 
     OpenGacha(player);
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("ten_draw_dialog");
     EXPECT_EQ(player.TextOf("GachaDialog/Message"), "Spend 2500 Pulse Gems\non a 10-card draw?");
     EXPECT_FALSE(Player::CanTap("BackButton")) << "the dialog lies over the header, under its dimmer";
@@ -241,7 +241,7 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     OpenGacha(player);
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("short_of_gems");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "100");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
@@ -251,7 +251,7 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
 
     player.Tap("GachaDialog/Decide");
     player.WaitForText("Chest of Gems");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gem_shop");
     // Ten draws want 2,400 more: the chest is the pack that brings them.
     player.Tap("Products/Product#5/Buy");
@@ -268,7 +268,7 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     // The course pressed again: the dialog shows the new balance and draws.
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("after_buying_gems");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "3,100");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "600");
@@ -386,7 +386,7 @@ JOURNEY(gacha, with_no_gacha_on_offer_the_screen_says_so_and_leads_back) {
     player.Tap("Bottom/Gacha");
     player.WaitForScene("Gacha");
     player.WaitForText("No gachas are on offer right now.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("empty");
     player.TapText("OK");
     player.Wait(1);
@@ -410,7 +410,7 @@ JOURNEY(gacha, the_skip_switch_is_offered_for_points_and_remembered) {
     player.WaitFor("GachaDialog/Skip");
     EXPECT_FALSE(player.WaitFor("GachaDialog/Skip")->GetComponent<Toggle>()->IsOn());
     player.Tap("GachaDialog/Skip");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("skip_switch");
     player.Tap("GachaDialog/Decide");
     player.WaitUntilGone("GachaDialog");
@@ -439,7 +439,7 @@ JOURNEY(gacha, a_points_or_ticket_course_is_paid_with_the_points) {
     SlideTo(player, "Trade your gacha points for cards.");
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("points_or_ticket");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "150");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "50");
@@ -472,7 +472,7 @@ JOURNEY(gacha, a_rarity_ticket_pays_for_a_draw_of_its_own_gacha) {
     WaitForTopPage(player);
     player.Tap("Pages/LeftArrow");
     player.WaitForText("Trade an SSR Ticket for an SSR card.");
-    player.Wait(1.2);
+    player.Settle();
     player.Shot("ssr_ticket_draw");
     EXPECT_FALSE(IsEnabled("Courses/Course1")) << "no SSR Ticket is held";
     player.Tap("Pages/LeftArrow");
@@ -501,7 +501,7 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
     OpenGacha(player);
     player.Tap("Buttons/ItemList");
     player.WaitForText("Pulse Gem (Paid)");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("item_list");
     EXPECT_TRUE(Player::SeesText("R Ticket"));
     EXPECT_TRUE(Player::SeesText("Pulse Gem (Free)"));
@@ -512,7 +512,7 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
 
     player.Tap("Buttons/Info");
     player.WaitForText("Gacha Details");
-    player.Wait(2);
+    player.Settle();
     player.Shot("announcement");
     player.Tap("WebViewManager/Close");
     player.WaitUntilGone("WebViewManager");

@@ -64,18 +64,21 @@ JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_re
     player.Wait(0.3);
     player.Shot("toss");
     WaitForState(player, *show, State::NET);
+    player.WaitUntil("the single ball's clip", [&] {
+      return show->BallAnimation()->ClipAnimator()->StateName() == GachaBallAnimation::SINGLE_ANIM_NAME;
+    });
+    // The net and the can are photographed on their way, a moment after they begin.
     player.Wait(0.2);
-    EXPECT_EQ(show->BallAnimation()->ClipAnimator()->StateName(), GachaBallAnimation::SINGLE_ANIM_NAME);
     player.Shot("net");
     WaitForState(player, *show, State::CAN);
+    player.WaitUntil("the plain can", [] { return IsActive("Single/Can/NormalCan"); });
     player.Wait(0.5);
-    EXPECT_TRUE(IsActive("Single/Can/NormalCan"));
     player.Shot("can");
     WaitForState(player, *show, State::CARD);
     EXPECT_FALSE(IsActive("SkipAll"));
-    player.Wait(1.5);
-    EXPECT_TRUE(show->CardAnimation()->IsNewMarkShown());
+    player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
     EXPECT_EQ(show->CardAnimation()->ClipAnimator()->StateName(), "SR");
+    player.Settle();
     player.Shot("reveal_sr");
     player.WaitUntil("the end", [&] { return gallery.Ended() > 0; });
     EXPECT_EQ(gallery.Revealed(), std::vector<int>{0});
@@ -129,7 +132,7 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     WaitForState(player, *show, State::VOICE);
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 3);
     player.WaitUntil("the quote", [&] { return IsActive("Quote/Words"); });
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("ssr_quote");
     player.WaitUntil("the voice", [&] { return gallery.VoicesPlayed() == 1; });
     // A new SSR card holds still until the voice has ended and four seconds more have passed.
@@ -142,8 +145,8 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     EXPECT_EQ(show->CurrentState(), State::VOICE);
     player.WaitUntil("the card after the voice", [&] { return IsActive("Reveal/Card"); }, 12);
     EXPECT_TRUE(show->IsCanSkip());
-    player.Wait(0.5);
-    EXPECT_TRUE(show->CardAnimation()->IsNewMarkShown());
+    player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
+    player.Settle();
     player.Shot("ssr_card");
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), (std::vector<int>{2, 3}));
@@ -162,12 +165,13 @@ JOURNEY(gacha_show, a_reversing_ssr_hides_behind_a_plain_ball_until_the_can_turn
     EXPECT_TRUE(IsActive("Single/FirstFlash/NormalEffect"));
     EXPECT_FALSE(IsActive("Single/FirstFlash/GoldEffect"));
     WaitForState(player, *show, State::CAN);
-    player.Wait(0.5);
+    player.WaitUntil("the gold can", [] { return IsActive("Single/Can/GoldCan"); });
     EXPECT_EQ(
         show->BallAnimation()->GetComponentInChildren<GachaTennisBall>(Search::IncludeInactive)->CurrentBallColor(),
         Color::NORMAL);
-    EXPECT_TRUE(IsActive("Single/Can/GoldCan"));
     EXPECT_FALSE(IsActive("Single/Can/NormalCan"));
+    // The can on its way, a moment after it begins.
+    player.Wait(0.5);
     player.Shot("reversal_gold_can");
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), std::vector<int>{0});

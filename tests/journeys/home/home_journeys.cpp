@@ -42,6 +42,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.WaitForText("1/3");
     EXPECT_FALSE(player.Sees("WebViewManager"));
     SettleAtHome(player);
+    // The characters' appearance, which answers no tap until it has ended.
     player.Wait(APPEARING_SECONDS);
     player.Shot("home");
     EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Club Cup's";
@@ -132,7 +133,7 @@ JOURNEY(home, banners_turn_round_and_lead_somewhere) {
                                                    {-60, ""}, {-400, "Mission"}, {60, "Gacha"}};
     for (const auto& [distance, shown] : drags) {
       if (distance != 0) player.Drag("Banners", {distance, 0});
-      player.Wait(0.7);
+      player.Settle();
       EXPECT_EQ(ShownBanner(), shown) << "after a drag of " << distance;
     }
     player.Drag("Banners", {60, 0});
@@ -159,19 +160,19 @@ JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
     player.WaitForText("Confetti March");
     player.Tap("TapArea");
     player.WaitFor("Introduction", 1);
-    player.Wait(1);
+    player.Settle();
     player.Shot("introduction");
     player.Tap("Introduction/Next");
 
     player.Tap("WebViewManager/Close");
     player.WaitForText("1/2");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("information");
     EXPECT_FALSE(player.Sees("HomeInfo/Done") || player.Sees("HomeRewardDialog"));
     player.Tap("HomeInfo/Next");
     player.Tap("HomeInfo/Done");
     player.WaitForText("One Week on the Court");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("one_time_bonus");
     EXPECT_THAT(player.TextOf("HomeRewardDialog/Reward"), HasSubstr("×250"));
     SettleAtHome(player);

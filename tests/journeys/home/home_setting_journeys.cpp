@@ -32,7 +32,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
           [](local::Player& account) { AddPossession(account, local::Category::COSTUME, "costume_0102_03"); });
     });
     OpenSettings(player);
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("at_first");
     player.Tap("Slot2/ChooseCharacter");
     player.Tap("CharacterSelect/CharacterIcon#1");
@@ -43,16 +43,16 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
 
     player.Tap("Slot1/ChooseCostume");
     player.Tap("CostumeSelect/Wear");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("costumes");
     const std::string worn = Sight::TextsOf(*player.WaitFor("CostumeSelect/Worn")->Parent());
     Confirm(player, "CostumeSelect");
 
     player.Tap("Background/Thumbnail");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("backgrounds");
     player.Tap("BgSelect/BgThumbnail#5");
-    player.Wait(1);
+    player.Settle();
     player.Shot("preview");
     EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
     player.Tap("BgDetail/Cancel");
@@ -67,6 +67,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
   });
   Play([&](Player& player) {
     SettleAtHome(player);
+    // The characters' appearance, which answers no tap until it has ended.
     player.Wait(1.5);
     EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
     player.Tap("Touch2");

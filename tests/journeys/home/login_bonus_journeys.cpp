@@ -27,7 +27,7 @@ void See(Player& player, const std::string& page, const std::string& shot, bool 
     player.WaitFor("TapToNext", 0.4);
   }
   player.WaitFor("TapToNext");
-  player.Wait(0.5);
+  player.Settle();
   player.Shot(shot);
   player.Tap("LoginBonusManager/Touch");
   player.WaitUntilGone("TapToNext");

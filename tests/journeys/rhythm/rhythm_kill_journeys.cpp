@@ -36,10 +36,7 @@ constexpr ContinuedSong SERIES_CONTINUE{"series continue", "PUT /api/series/cont
                                           SettleAtHome(player);
                                           player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
                                           OpenSeriesSongs(player);
-                                          player.Tap("Page/Cost/Draw");
-                                          player.WaitFor("Frame/Skip");
-                                          player.Tap("Frame/Skip");
-                                          player.WaitFor("Page/Footer/Start");
+                                          DrawSeriesSongs(player);
                                         },
                                         [](Player& player) {
                                           SettleAtHome(player);

@@ -63,32 +63,37 @@ bool IsOnItsWay(const Ref<Object>& target) {
   });
 }
 
-bool IsOnItsWay(GameObject& object) {
-  if (!object.IsActiveInHierarchy()) return false;
-  if (IsOnItsWay(Ref<Object>(&object))) return true;
+/// The first object under this one, or itself, that a tween moves on a way that ends.
+Ref<GameObject> FindOnItsWay(GameObject& object) {
+  if (!object.IsActiveInHierarchy()) return nullptr;
+  if (IsOnItsWay(Ref<Object>(&object))) return Ref<GameObject>(&object);
   for (const std::unique_ptr<Component>& component : object.Components()) {
-    if (IsOnItsWay(Ref<Object>(component.get()))) return true;
+    if (IsOnItsWay(Ref<Object>(component.get()))) return Ref<GameObject>(&object);
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
-    if (IsOnItsWay(object.Child(i))) return true;
+    if (Ref<GameObject> found = FindOnItsWay(object.Child(i))) return found;
   }
-  return false;
+  return nullptr;
 }
 
-/// Whether anything on the screen is on a way that ends: a tween or a clip that is not endless. The endless ones, such
-/// as a button that pulses, look the same to the eye at any moment.
-bool IsAnythingOnItsWay() {
+/// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless. The endless
+/// ones, such as a button that pulses, look the same to the eye at any moment. Nothing, when all stands still.
+std::optional<std::string> WhatIsOnItsWay() {
   for (const Ref<Animator>& animator : Scene::FindComponents<Animator>()) {
     const std::optional<int> state = animator->IsEnabled() && animator->Controller()
                                          ? animator->Controller()->FindState(animator->StateName())
                                          : std::nullopt;
     const Shared<AnimationClip> clip = state ? animator->ClipOf(*state) : nullptr;
-    if (clip && !clip->IsLooping() && animator->Speed() > 0 && animator->NormalizedTime() < 1) return true;
+    if (clip && !clip->IsLooping() && animator->Speed() > 0 && animator->NormalizedTime() < 1)
+      return fmt::format("the clip {} at {}", animator->StateName(), animator->Owner().Path());
   }
   for (const Ref<ClipPlayer>& player : Scene::FindComponents<ClipPlayer>()) {
-    if (player->IsEnabled() && player->IsPlaying()) return true;
+    if (player->IsEnabled() && player->IsPlaying()) return "the clip at " + player->Owner().Path();
   }
-  return std::ranges::any_of(Scene::AllRoots(), [](const Ref<GameObject>& root) { return IsOnItsWay(*root); });
+  for (const Ref<GameObject>& root : Scene::AllRoots()) {
+    if (const Ref<GameObject> found = FindOnItsWay(*root)) return "a tween at " + found->Path();
+  }
+  return std::nullopt;
 }
 
 Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
@@ -152,7 +157,16 @@ void Player::WaitForTextOf(const std::string& path, const std::string& text, dou
 }
 
 void Player::Settle(double seconds) {
-  WaitUntil("the screen to stand still", [] { return !IsSceneCovered() && !IsAnythingOnItsWay(); }, seconds);
+  std::optional<std::string> moving;
+  const auto standsStill = [&] {
+    moving = IsSceneCovered() ? std::optional<std::string>("the loading view or the fade") : WhatIsOnItsWay();
+    return !moving;
+  };
+  try {
+    WaitUntil("the screen to stand still", standsStill, seconds);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}: {} is still on its way", error.what(), moving.value_or("nothing")));
+  }
 }
 
 bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight::FindAll(path))); }

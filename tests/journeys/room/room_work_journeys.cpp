@@ -334,6 +334,41 @@ JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_pu
   });
 }
 
+// Everything put away, the machine's effect ticked too, the server forgets the machine first: the room is saved once,
+// and only after the server has answered.
+JOURNEY(room_work, everything_put_away_unregisters_the_machine_and_saves_once_after_the_answer) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  RegisterMachine(Server(), 0);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("the machine counts", [] { return Box() && Box()->IsActivation(); });
+    player.OnServer([](local::LocalServer& server) {
+      server.ClearCalls();
+      server.StallNext("/api/room_objects/remove_collect_object");
+    });
+    player.Tap("MainMenu/Warehouse");
+    player.WaitFor("WarehouseMenu/ReceiptAll");
+    player.Settle();
+    player.Tap("WarehouseMenu/ReceiptAll");
+    player.WaitFor("all_receipt_popup/Buttons/Yes");
+    player.Settle();
+    player.Tap("all_receipt_popup/Boxes/Effect");
+    player.Tap("all_receipt_popup/Buttons/Yes");
+    player.WaitUntil("the removal is asked", [&] {
+      return player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }) == 1;
+    });
+    player.Wait(1);
+    EXPECT_FALSE(BallMachine()) << "the machine is away";
+    EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 0) << "no save before the server has answered";
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitUntil("the layout is saved", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "one save for all";
+    EXPECT_EQ(Calls(player, "/api/room_objects/remove_collect_object", "PUT"), 1);
+  });
+}
+
 // Once its period has run out the machine stops: its balloon goes, and the room no longer counts it as working.
 JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloon) {
   Play(EnterRoomFromHome);

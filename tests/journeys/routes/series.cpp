@@ -34,6 +34,13 @@ void OpenSeriesSongs(Player& player) {
   player.Wait(0.5);
 }
 
+void DrawSeriesSongs(Player& player) {
+  player.Tap("Page/Cost/Draw");
+  player.WaitFor("Frame/Skip");
+  player.Tap("Frame/Skip");
+  player.WaitFor("Page/Footer/Start");
+}
+
 void StartSeries(Player& player) {
   player.Tap("Page/Footer/Start");
   player.WaitForScene("MusicalScene");

@@ -9,8 +9,9 @@ namespace tunora::AppFw {
 namespace {
 
 constexpr std::string_view TAB_PREFIX = "Tab";
+/// Between the tabs, in pixels of the 1280 x 720 canvas: less than none, so that they overlap.
 constexpr float OVERLAPPING_SPACING = -18;
-/// Long enough for the row of tabs to have been laid out.
+/// Long enough for the row of tabs to have been laid out, in seconds.
 constexpr float CHECKMARK_DELAY = 0.1f;
 
 std::string TabName(size_t id) { return fmt::format("{}{}", TAB_PREFIX, id); }

@@ -7,7 +7,7 @@
 namespace tunora::AppFw {
 namespace {
 
-constexpr float BOTTOM_MARGIN = 10;
+constexpr float BOTTOM_MARGIN = 10;  // pixels of the 1280 x 720 canvas
 constexpr Vec2 DEBUG_LIST_CELL{1000, 100};
 
 }  // namespace

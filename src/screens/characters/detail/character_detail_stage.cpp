@@ -123,7 +123,7 @@ Task CharacterDetailManager::FirstAppearance(LoadingViewHold loading) {
 }
 
 Task CharacterDetailManager::AppearWithDefaultAction() {
-  if (!co_await m_live2dActionPlayer->RequestWait(UILive2DPlayer::DELAY_TIME)) co_return;
+  co_await m_live2dActionPlayer->Wait(UILive2DPlayer::DELAY_TIME);
   co_await m_live2dActionPlayer->PlayDefaultScript();
   if (!m_live2dActionPlayer->Body()) co_return;
   // One that does not end leaves the task waiting.

@@ -266,7 +266,7 @@ Task BirthdayRoomManager::ShowLive2D(std::string buttonID) {
   co_await defaultPlayed;
   // The guest's tasks are stopped, and taken, when it vanishes; then it goes no further.
   if (m_GuestTasks.empty()) co_return;
-  if (!co_await m_Player->RequestWait(UILive2DPlayer::DELAY_TIME)) co_return;
+  co_await m_Player->Wait(UILive2DPlayer::DELAY_TIME);
 
   place.SetLocalPosition(Vec3(0, y, z));
   m_GuestTasks.push_back(StartTask(m_Player->PlayScript(costume.Live2dBaseName(), guest->Voice()->FileName(),

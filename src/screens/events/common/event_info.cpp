@@ -63,20 +63,18 @@ void EventInfo::Open(Action<> onOpened) {
   }));
 }
 
-void EventInfo::Close(Action<> onClosed) {
+Task EventInfo::Close() {
   m_SlidingPage->NotPageIndexHide();
   m_SlidingPage->HideArrows();
-  m_SlidingPage->PopUpClose(Bind(this, [this, onClosed] {
-    m_SlidingPage->ResetPage();
-    ShowControls(m_SlidingPage->PageLength() <= 1);
-    SetActive(false);
-    Utils::Call(onClosed);
-  }));
+  co_await m_SlidingPage->AwaitPopUpClose();
+  m_SlidingPage->ResetPage();
+  ShowControls(m_SlidingPage->PageLength() <= 1);
+  SetActive(false);
 }
 
 void EventInfo::onClose(bool isPlaySe) {
   if (isPlaySe) PlaySe(SE::COM_OK);
-  Close();
+  StartTask(Close());
 }
 
 void EventInfo::OnClose() { Utils::CallCopy(m_CloseCallback); }

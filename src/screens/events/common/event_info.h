@@ -36,8 +36,8 @@ class EventInfo : public UIBasePage {
 
   void onOpen() { Open({}); }
   void Open(Action<> onOpened);
-  /// Afterwards it is at its first page again.
-  void Close(Action<> onClosed = {});
+  /// Ends once it has closed, at its first page again.
+  Task Close();
   void onClose(bool isPlaySe = true);
   void OnClose();
   void OnBack() { OnClose(); }

@@ -81,10 +81,6 @@ void EventSubPage::AddAsset(const std::string& name) {
   if (!name.empty()) m_assets.push_back(name);
 }
 
-void EventSubPage::SetTitle(const std::string& textCode) {
-  m_title = textCode.empty() ? "" : LocalizationManager::GetText(textCode);
-}
-
 void EventSubPage::OnStart() {
   AddViewEventHandler(StoryListEvent::GoToVazararov, &EventSubPage::OnGotoVazararov);
   AddViewEventHandler(SceneEvent::ReturnScene, [this] { FadeOutAndReturnScene(false); });
@@ -202,15 +198,15 @@ std::vector<Shared<EventRankingRewardMasterDTO>> EventSubPage::GatherPointPage(
   MasterProxy& masters = GetProxy<MasterProxy>();
   switch (page) {
     case EventProxy::EventSubPage::PointStory:
-      SetTitle("common/event_story");
+      SetTitleText(LocalizationManager::GetText("common/event_story"));
       if (chapter) SetStories(chapter->StoryList());
       return {};
     case EventProxy::EventSubPage::PointRanking:
-      SetTitle("common/event_ranking");
+      SetTitleText(LocalizationManager::GetText("common/event_ranking"));
       return masters.FindMasters<EventRankingRewardMasterDTO>("event_master_code",
                                                               GetProxy<EventProxy>().EventMasterData()->Code());
     default: {
-      SetTitle("common/event_reward");
+      SetTitleText(LocalizationManager::GetText("common/event_reward"));
       PackPaths assets;
       GetRewardAssetBundleNames(masters, assets);
       if (acquiredExtraRewards) GetExRewardAssetBundleNames(masters, assets, acquiredExtraRewards);

@@ -39,9 +39,7 @@ class EventSubPage : public UISceneBase {
   /// An empty name is not added.
   void AddAsset(const std::string& name);
   const PackPaths& Assets() const { return m_assets; }
-  /// A text code; none hides the header's title.
-  void SetTitle(const std::string& textCode);
-  /// The title itself.
+  /// The header's title; none hides it.
   void SetTitleText(std::string title) { m_title = std::move(title); }
   /// The kind's template, for CreateManager: none when it did not load.
   Answer<Shared<Prefab>> LoadManagerTemplate();

@@ -138,19 +138,18 @@ void EventCoopPageManager::SetPointPanels() {
   const auto& next = m_dto->NextReward();
   SetPanel(m_personalReachPoint, isSettled ? m_dto->Point() : m_previousOwnPoint, next ? next->Reward() : nullptr,
            next ? next->ReachPoint() - m_dto->Point() : 0, m_personalRemainingPoint, m_personalItemText,
-           m_personalItemIcon, "event_coop_reward_ui/finish_personal_reward", nullptr);
+           m_personalItemIcon, LocalizationManager::GetText("event_coop_reward_ui/finish_personal_reward"), nullptr);
   const auto nextAll = m_dto->NextAllReward();
   SetPanel(m_allReachPoint, isSettled ? m_dto->TotalPoint() : m_previousTotalPoint,
            nextAll ? nextAll->Reward() : nullptr, nextAll ? nextAll->ReachPoint() - m_dto->TotalPoint() : 0,
-           m_allRemainingPoint, m_allItemText, m_allItemIcon, "event_coop_reward_ui/finish_total_reward",
-           &m_AllRewardIcon);
+           m_allRemainingPoint, m_allItemText, m_allItemIcon,
+           LocalizationManager::GetText("event_coop_reward_ui/finish_total_reward"), &m_AllRewardIcon);
   m_AllRewardDTO = nextAll ? nextAll->Reward() : nullptr;
 }
 
 void EventCoopPageManager::SetPanel(const Ref<CountNumber>& counter, int64_t start, const Shared<RewardDTO>& reward,
                                     int64_t remaining, const Ref<Text>& remainingText, const Ref<Text>& itemText,
-                                    const Ref<GameObject>& iconHolder, const std::string& finishKey,
-                                    Ref<UIIcon>* icon) {
+                                    const Ref<GameObject>& iconHolder, const std::string& finished, Ref<UIIcon>* icon) {
   counter->Setup(start, CountNumber::FormatType::Comma);
   if (reward) {
     remainingText->SetText(Format("{0:#,0}", remaining) + " " + Unit());
@@ -160,7 +159,7 @@ void EventCoopPageManager::SetPanel(const Ref<CountNumber>& counter, int64_t sta
     return;
   }
   remainingText->SetText("0 " + Unit());
-  itemText->SetText(LocalizationManager::GetText(finishKey));
+  itemText->SetText(finished);
   if (const Ref<Image> image = iconHolder->GetComponent<Image>()) image->SetEnabled(true);
 }
 

@@ -88,7 +88,7 @@ class EventCoopPageManager : public EventBasePageManager {
   void SetPointPanels();
   void SetPanel(const Ref<CountNumber>& counter, int64_t start, const Shared<RewardDTO>& reward, int64_t remaining,
                 const Ref<Text>& remainingText, const Ref<Text>& itemText, const Ref<GameObject>& iconHolder,
-                const std::string& finishKey, Ref<UIIcon>* icon);
+                const std::string& finished, Ref<UIIcon>* icon);
   void SetAllReward();
   void SetFigures();
   void SetBalloonAnimation();

@@ -1,4 +1,5 @@
 #include "foundation/async/answer.h"
+#include "foundation/localization/localization_manager.h"
 #include "records/coop/event_coop_dto.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/coop/event_coop_sub_page_manager.h"
@@ -17,7 +18,8 @@ class CoopSub : public EventSubKind {
     const auto record = co_await events.RequestEventCoop(events.EventMasterData()->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
-    scene.SetTitle(page == Page::CoopReward ? "event_coop_sub/reward_title" : "event_coop_sub/contribution_title");
+    scene.SetTitleText(LocalizationManager::GetText(page == Page::CoopReward ? "event_coop_sub/reward_title"
+                                                                             : "event_coop_sub/contribution_title"));
     if (page != Page::CoopReward) co_return;
     PackPaths packs;
     scene.GetCoopRewardAssetBundleNames(scene.GetProxy<MasterProxy>(), packs);

@@ -7,6 +7,8 @@
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/unix_time.h"
 #include "proxies/encounter/encounter_proxy.h"
@@ -29,7 +31,6 @@ DESCRIBE(EncounterEffect) { REQUIRED_FIELDS(m_Animator, m_CardImages, m_LevelTex
 
 DESCRIBE(Introduction) {
   REQUIRED_FIELDS(m_TapPlaceButton, m_EffectParent, m_NormalEffectPrefab, m_RareEffectPrefab, m_BgCamera);
-  ACTIONS(OnTapToNext);
 }
 
 DESCRIBE(EncounterDetailPage) {
@@ -105,7 +106,7 @@ Task Introduction::Play() {
   m_BgCamera->SetAlpha(0);
   DispatchViewEvent(EncounterEvent::EVENT_ENCOUNTER_SHOW_DETAIL);
   m_InputOff.Release();
-  co_await Until{[this] { return m_IsTap; }};
+  if (!co_await NextEmit(m_TapPlaceButton->GetComponent<Button>()->OnClick())) co_return;
   PlaySe(SE::COM_OK_S);
   DispatchViewEvent(EncounterEvent::EVENT_ENCOUNTER_BGM_EVENTTOP);
   m_TapPlaceButton->SetActive(false);
@@ -246,7 +247,7 @@ void EncounterDetailPage::EndIntroduction() {
 
 void EncounterDetailPage::OnStart() {
   Super::OnStart();
-  AddViewEventHandler(EncounterEvent::EVENT_ENCOUNTER_SHOW_DETAIL, [this] { m_IsShowDetail = true; });
+  AddViewEventHandler(EncounterEvent::EVENT_ENCOUNTER_SHOW_DETAIL, &EncounterDetailPage::ShowCameras);
   for (size_t i = 0; i < m_FixedStrings.size() && i < m_FixedText.size(); ++i)
     m_FixedText[i]->SetText(m_FixedStrings[i]);
   m_EventInfo->SetData(m_HintTextures);
@@ -255,7 +256,11 @@ void EncounterDetailPage::OnStart() {
 
 Task EncounterDetailPage::StartCameras() {
   co_await NextFrame{};
-  if (m_IsPlayIntroduction) co_await Until{[this] { return m_IsShowDetail; }};
+  // An introduction shows them when it shows the detail.
+  if (!m_IsPlayIntroduction) ShowCameras();
+}
+
+void EncounterDetailPage::ShowCameras() {
   m_BgCamera->SetAlpha(1);
   m_MainCamera->SetAlpha(1);
 }

@@ -61,7 +61,6 @@ class Introduction : public BaseView {
 
  public:
   void Setup(const Shared<EncounterDTO>& encounter);
-  void OnTapToNext() { m_IsTap = true; }
 
  protected:
   void OnStart() override;
@@ -78,7 +77,6 @@ class Introduction : public BaseView {
   Ref<CanvasGroup> m_BgCamera;
   Ref<EncounterEffect> m_EncounterEffect;
   bool m_IsRare = false;
-  bool m_IsTap = false;
   Shared<EncounterDTO> m_encounter;
   /// The card's picture, while it is on its way; none when there is none to load.
   std::optional<Answer<Shared<Sprite>>> m_picture;
@@ -120,6 +118,7 @@ class EncounterDetailPage : public Live2dPage {
  private:
   const EncounterCharacterDTO& Character();
   Task StartCameras();
+  void ShowCameras();
   void UpdateScore();
   void UpdateLimitTimeText(int64_t now);
   int GetRandomVoiceAndSerifIndex();
@@ -160,7 +159,6 @@ class EncounterDetailPage : public Live2dPage {
   int64_t m_RemainSec = 0;
   int64_t m_PrevTime = -1;
   bool m_IsPlayIntroduction = false;
-  bool m_IsShowDetail = false;
   Ref<CommonTitleDialog> m_CommonTitleDialog;
 };
 

@@ -52,11 +52,12 @@ class ItemSub : public EventSubKind {
     m_record = *record;
 
     if (page == Page::ItemStory) {
-      scene.SetTitle("common/event_story");
+      scene.SetTitleText(LocalizationManager::GetText("common/event_story"));
       if (const auto& chapter = m_record->EventChapter()) scene.SetStories(chapter->StoryList());
       co_return;
     }
-    scene.SetTitle(scene.IsTicketCampaign() ? "event_sub_page/ticket_campaign" : "event_sub_page/item_exchange");
+    scene.SetTitleText(LocalizationManager::GetText(scene.IsTicketCampaign() ? "event_sub_page/ticket_campaign"
+                                                                             : "event_sub_page/item_exchange"));
     for (const auto& item : m_record->EventItems()) {
       if (item->EventItemData()) scene.AddAsset(item->EventItemData()->AssetBundleName());
     }

@@ -49,10 +49,10 @@ DESCRIBE(EventSpecialCharacterRewardNode) { FIELDS(m_TotalText, m_TotalUnit); }
 void EventSpecialCharacterRewardNode::SetInfo(int reachValue, int totalExp, bool isClear,
                                               const Shared<EventDetailMasterDTO>& eventDetail,
                                               const Shared<RewardDTO>& dto, const Ref<UIIconBuilder>& builder) {
-  const std::string key =
-      m_InsertComma ? "event_special_character_reward_node/comma_title" : "event_special_character_reward_node/title";
-  const std::string title = GetText(key, eventDetail ? eventDetail->EventRankName() : "", reachValue, m_Unit,
-                                    m_TotalText, totalExp, eventDetail ? eventDetail->ItemUnitName() : "");
+  const std::string title = GetText(
+      m_InsertComma ? "event_special_character_reward_node/comma_title" : "event_special_character_reward_node/title",
+      eventDetail ? eventDetail->EventRankName() : "", reachValue, m_Unit, m_TotalText, totalExp,
+      eventDetail ? eventDetail->ItemUnitName() : "");
   PointRewardNode::SetInfo(title, isClear, dto, builder);
 }
 

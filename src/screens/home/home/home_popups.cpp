@@ -19,8 +19,8 @@ namespace {
 
 using LocalizationManager::GetText;
 
-Answer<bool> AskAboutResuming(const std::string& messageCode) {
-  return DialogBuilder::AskYesNo(GetText("home/music_resume_title"), GetText(messageCode));
+Answer<bool> AskAboutResuming(const std::string& question) {
+  return DialogBuilder::AskYesNo(GetText("home/music_resume_title"), question);
 }
 
 }  // namespace
@@ -56,8 +56,10 @@ Task Home::CheckResume() {
 
 Task Home::ShowResumeConfirmationDialog(std::shared_ptr<bool> resumes) {
   const bool isSeries = GetProxy<MusicalProxy>().IsSeriesResume();
-  const char* resumeQuestion = isSeries ? "home/series_music_resume_message1" : "home/music_resume_message1";
-  const char* discardQuestion = isSeries ? "home/series_music_resume_message2" : "home/music_resume_message2";
+  const std::string resumeQuestion =
+      GetText(isSeries ? "home/series_music_resume_message1" : "home/music_resume_message1");
+  const std::string discardQuestion =
+      GetText(isSeries ? "home/series_music_resume_message2" : "home/music_resume_message2");
   while (true) {
     // A question that goes unanswered is left with the scene.
     const auto resume = co_await AskAboutResuming(resumeQuestion);

@@ -45,9 +45,9 @@ Ref<LoginBonusPage> BirthdayLoginBonusPage::Show() {
 
 Task BirthdayLoginBonusPage::LoginBonusAnimation() {
   m_InAnimation = true;
-  // It has been running since Show, behind the scene's fade.
-  if (m_IsAnimation && !m_Animation->IsPlaying()) m_Animation->PlayDefault();
-  co_await Until{[this] { return !m_IsAnimation; }};
+  // It has been running since Show, behind the scene's fade; one that has played out is not played again.
+  if (!m_hasPlayedOut && !m_Animation->IsPlaying()) m_Animation->PlayDefault();
+  co_await m_Animation->Finished();
   m_InAnimation = false;
 }
 
@@ -67,7 +67,7 @@ void BirthdayLoginBonusPage::Hide() {
   DispatchViewEvent(LoginBonusEvent::DeleteBirthdayLive2d);
   CurrentGuest().presents->SetActive(false);
   m_Animation->SetTime(m_Animation->DefaultClipName(), 0);
-  m_IsAnimation = true;
+  m_hasPlayedOut = false;
   m_FadeInLive2D = false;
   if (++m_PlayerCount == m_guests.size()) return Owner().Destroy();
   Super::Hide();

@@ -30,7 +30,7 @@ class BirthdayLoginBonusPage : public LoginBonusPage {
 
   // The clip's events.
   void FadeInLive2d();
-  void EndCallback() { m_IsAnimation = false; }
+  void EndCallback() { m_hasPlayedOut = true; }
 
  protected:
   struct Guest {
@@ -54,7 +54,8 @@ class BirthdayLoginBonusPage : public LoginBonusPage {
   /// The date and the name.
   std::vector<std::pair<Shared<Sprite>, Shared<Sprite>>> m_BirthdaySprites;
   size_t m_PlayerCount = 0;
-  bool m_IsAnimation = true;
+  /// Whether the current character's clip has reached its end.
+  bool m_hasPlayedOut = false;
   /// Whether the current character has been asked to appear.
   bool m_FadeInLive2D = false;
   std::string m_VoiceCode;

@@ -3,6 +3,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/format/format.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/logging/debug.h"
 #include "proxies/home/home_proxy.h"
 
@@ -37,10 +39,7 @@ void HomeInfo::SetData(const std::string& title, const std::vector<std::string>&
   });
 }
 
-DESCRIBE(HomeInfoManager) {
-  REQUIRED_FIELDS(m_EventInfo);
-  ACTIONS(OnClose);
-}
+DESCRIBE(HomeInfoManager) { REQUIRED_FIELDS(m_EventInfo, m_CloseButton); }
 
 Ref<HomeInfoManager> HomeInfoManager::Create(IAssetsBinder& binder, const Ref<GameObject>& parent) {
   return Instantiate<HomeInfoManager>(binder.LoadAsset<Prefab>(PrefabPath), parent);
@@ -62,16 +61,13 @@ Task HomeInfoManager::Open(size_t index) {
     Debug::LogError("The information panel " + panel.DescriptionFileName + " has no pictures");
     co_return;
   }
-  m_isClosed = false;
   m_EventInfo->SetActive(true);
   m_EventInfo->SetData(panel.DescriptionTitle, panel.texNames);
+  const Answer<> closing = NextEmit(m_CloseButton->OnClick());
   m_EventInfo->Open(HoldLoadingView().AsCallback());
-  co_await Until{[this] { return m_isClosed; }};
-}
-
-void HomeInfoManager::OnClose() {
+  if (!co_await closing) co_return;
   PlaySe(SE::COM_CANCEL);
-  m_EventInfo->Close(Bind(this, [this] { m_isClosed = true; }));
+  co_await m_EventInfo->Close();
 }
 
 }  // namespace tunora

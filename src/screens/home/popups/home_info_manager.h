@@ -3,6 +3,10 @@
 #include "engine/core/task.h"
 #include "screens/events/common/event_info.h"
 
+namespace engine {
+class Button;
+}
+
 namespace tunora {
 
 class HomeInfomationDTO;
@@ -44,14 +48,14 @@ class HomeInfoManager : public UIBasePage {
   /// The binder must hold the panels' packs.
   void Setup(const IAssetsBinder& binder, const std::vector<Shared<HomeInfomationDTO>>& panels);
   const std::vector<InfomationData>& InfomationDatas() const { return m_panels; }
-  /// Ends when the panel has closed, and at once when there is no such panel, or it has no picture.
+  /// Ends when the player has closed the panel, and at once when there is no such panel, or it has no picture.
   Task Open(size_t index);
-  void OnClose();
 
  private:
   Ref<HomeInfo> m_EventInfo;
+  /// The panel's own, which closes it.
+  Ref<Button> m_CloseButton;
   std::vector<InfomationData> m_panels;
-  bool m_isClosed = false;
 };
 
 }  // namespace tunora

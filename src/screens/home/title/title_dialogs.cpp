@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "scenes/dialog/pop_up_controller.h"
@@ -29,37 +30,29 @@ void CacheClearView::OnClickDecideButton() { Utils::Call(m_onDecideCallback); }
 DESCRIBE(TitleAgreement) { REQUIRED_FIELDS(m_okButton, m_noButton, m_showTermsOfServiceButton, m_popup, m_Texts); }
 
 void TitleAgreement::OnCreate() {
-  m_okButton->OnClick().Add(this, &TitleAgreement::OnClickOK);
-  m_noButton->OnClick().Add(this, &TitleAgreement::OnClickNO);
   m_showTermsOfServiceButton->OnClick().Add(this, &TitleAgreement::OnClickShowTermsOfService);
 }
 
 Task TitleAgreement::Ask(Action<> onShowTermsOfService, bool remind) {
-  m_isAsked = true;
-  m_isAgreed.reset();
-  m_isClosed = false;
+  m_isAgreed = false;
   m_onShowTermsOfService = std::move(onShowTermsOfService);
   m_Texts.at(0)->SetActive(!remind);
   m_Texts.at(1)->SetActive(remind);
   SetActive(true);
+  const Answer<size_t> answered = FirstEmit({&m_okButton->OnClick(), &m_noButton->OnClick()});
   m_popup->Open();
-  co_await Until{[this] { return m_isClosed; }};
+  const auto button = co_await answered;
+  if (!button) co_return;
+  m_isAgreed = *button == 0;
+  PlaySe(m_isAgreed ? SE::COM_OK : SE::COM_CANCEL);
+  co_await m_popup->CloseAndWait();
+  SetActive(false);
 }
 
 void TitleAgreement::OnClickShowTermsOfService() {
   if (!m_onShowTermsOfService) return;
   PlaySe(SE::COM_OK);
   m_onShowTermsOfService();
-}
-
-void TitleAgreement::Answer(bool isAgreed, SE se) {
-  if (!m_isAsked) return;
-  if (!m_isAgreed) m_isAgreed = isAgreed;
-  PlaySe(se);
-  m_popup->Close(Bind(this, [this] {
-    SetActive(false);
-    m_isClosed = true;
-  }));
 }
 
 }  // namespace tunora

@@ -42,25 +42,20 @@ class TitleAgreement : public BaseView {
   COMPONENT(TitleAgreement, BaseView);
 
  public:
-  /// Opens it, and ends once the player has answered and it has closed; IsAgreed then says how.
+  /// Opens it, and ends once the player has answered and it has closed; IsAgreed then says how. The first answer
+  /// counts.
   Task Ask(Action<> onShowTermsOfService, bool remind);
-  /// The first answer counts.
-  bool IsAgreed() const { return m_isAgreed.value_or(false); }
-  void OnClickOK() { Answer(true, SE::COM_OK); }
-  void OnClickNO() { Answer(false, SE::COM_CANCEL); }
+  bool IsAgreed() const { return m_isAgreed; }
   void OnClickShowTermsOfService();
 
  private:
   void OnCreate() override;
-  void Answer(bool isAgreed, SE se);
 
   Ref<Button> m_okButton;
   Ref<Button> m_noButton;
   Ref<Button> m_showTermsOfServiceButton;
   Ref<PopUpController> m_popup;
-  bool m_isAsked = false;
-  std::optional<bool> m_isAgreed;
-  bool m_isClosed = false;
+  bool m_isAgreed = false;
   Action<> m_onShowTermsOfService;
   /// The first agreement's text and the reminder's.
   std::vector<Ref<GameObject>> m_Texts;

@@ -8,6 +8,8 @@
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/mission/panel_missions_dto.h"
 #include "records/reward/reward_dto.h"
@@ -119,7 +121,6 @@ void PanelMissionContent::OnMoveEnd() {
 
 DESCRIBE(PanelMissionAchevementReward) {
   REQUIRED_FIELDS(m_TitleImage, m_RewardImage, m_DescriptionText, m_Animator, m_TapPlace);
-  ACTIONS(OnTap);
 }
 
 void PanelMissionAchevementReward::Setup(const PanelSheetDTO& sheet) {
@@ -140,8 +141,7 @@ void PanelMissionAchevementReward::Close() {
 }
 
 Task PanelMissionAchevementReward::AwaitTap() {
-  m_isTapped = false;
-  co_await Until{[this] { return m_isTapped; }};
+  if (!co_await NextEmit(m_TapPlace->GetComponent<Button>()->OnClick())) co_await Until{[] { return false; }};
 }
 
 DESCRIBE(PanelMissionEffect) { REQUIRED_FIELDS(m_PanelMissionAchevementReward); }

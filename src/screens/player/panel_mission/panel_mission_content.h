@@ -88,7 +88,6 @@ class PanelMissionAchevementReward : public BaseView {
   void Close();
   /// Ends at the first tap from now on.
   Task AwaitTap();
-  void OnTap() { m_isTapped = true; }
 
  private:
   Ref<RawImage> m_TitleImage;
@@ -96,7 +95,6 @@ class PanelMissionAchevementReward : public BaseView {
   Ref<Text> m_DescriptionText;
   Ref<Animator> m_Animator;
   Ref<GameObject> m_TapPlace;
-  bool m_isTapped = false;
 };
 
 /// The layer that the mission page lays over itself.

@@ -1,5 +1,7 @@
 #include "screens/player/panel_mission/startup_panel_mission.h"
 
+#include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/mission/mission_proxy.h"
 #include "records/mission/mission_master_dto.h"
@@ -36,7 +38,6 @@ PackPaths PacksOf(const std::vector<Shared<PanelMissionDTO>>& missions) {
 
 DESCRIBE(StartupPanelMissionPage) {
   REQUIRED_FIELDS(m_slide, m_PanelMissionList, m_Paginate, m_TapToNext, m_NextButton);
-  ACTIONS(OnClickNext);
 }
 
 void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions) {
@@ -58,14 +59,12 @@ Task StartupPanelMissionPage::SubOpen() {
   m_slide->GetTransform().SetAnchoredPosition({0, 0});
   if (!co_await m_slide->RequestRightIn()) co_return;
   co_await Seconds{NEXT_DELAY};
+  const Answer<> next = NextEmit(m_NextButton->GetComponent<Button>()->OnClick());
   m_NextButton->SetActive(true);
   m_TapToNext->SetActive(true);
-  co_await Until{[this] { return m_IsNext; }};
+  if (!co_await next) co_return;
+  PlaySe(SE::COM_OK);
   DispatchViewEvent(EVENT_STARTUPPANELMISSIONPAGE_NEXT);
-}
-
-void StartupPanelMissionPage::OnClickNext() {
-  if (!std::exchange(m_IsNext, true)) PlaySe(SE::COM_OK);
 }
 
 DESCRIBE(StartupPanelMission) {}

@@ -21,7 +21,6 @@ class StartupPanelMissionPage : public UIBasePage {
  public:
   void Setup(std::vector<Shared<PanelMissionDTO>> panelMissions);
   void Open() { StartTask(SubOpen()); }
-  void OnClickNext();
 
  private:
   void OnStart() override { StartTask(BuildList()); }
@@ -35,7 +34,6 @@ class StartupPanelMissionPage : public UIBasePage {
   Ref<GameObject> m_NextButton;
   std::optional<std::vector<Shared<PanelMissionDTO>>> m_panelMissions;
   bool m_isReady = false;
-  bool m_IsNext = false;
 };
 
 /// A step of the start-up chain: shows the player's panel missions when the server asks for that.

@@ -80,19 +80,19 @@ void CampCharacters::CreateMotionData() {
   m_MotionDataManager->CreateActionDataDictionary();
 }
 
-void CampCharacters::Load2CacheAnimationPath() {
+void CampCharacters::Load2CacheAnimationPath(const std::function<void(Task)>& start) {
   for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks()) {
     m_CacheMotionDataPreloadState[key] = false;
-    // Started while the scene is not active yet, the load cannot be a task; the figure's building waits for its mark.
-    PreloadWithNewBinder(packs, Bind(this, [this, key, packs](Shared<IAssetsBindable> binder) {
-                           AddAssetsBinderWait(key, binder, Bind(this, [this, key, packs, binder] {
-                                                 AddOnce(m_DataContainerKeys, key);
-                                                 binder->UnpackAssetBundles(packs, Bind(this, [this, key] {
-                                                                              m_CacheMotionDataPreloadState[key] = true;
-                                                                            }));
-                                               }));
-                         }));
+    start(CacheMotions(key, packs));
   }
+}
+
+Task CampCharacters::CacheMotions(std::string key, PackPaths packs) {
+  const auto binder = co_await RequestKeptNewBinder(key, packs);
+  if (!binder) co_return;
+  AddOnce(m_DataContainerKeys, key);
+  if (!co_await UnpackPacksAnswer(**binder, packs)) co_return;
+  m_CacheMotionDataPreloadState[key] = true;
 }
 
 void CampCharacters::CreateCharacterRecords(Placed placed, const std::vector<Shared<CharacterDTO>>& characters) {

@@ -51,8 +51,10 @@ class CampCharacters : public BasePage {
   static void SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order);
 
   // The start-up.
-  /// Starts the early load of the motion packs that the last room's figures used (the own room only).
-  void Load2CacheAnimationPath();
+  /// Starts the early load of the motion packs that the last room's figures used (the own room only): a task for each
+  /// figure's packs, which `start` runs, as the scene does before its objects are active; the building of a figure
+  /// waits for its mark.
+  void Load2CacheAnimationPath(const std::function<void(Task)>& start);
   void CreateMotionData();
   /// The records of the characters who may live in the room, and the costumes and voices of those placed in it.
   void CreateCharacterRecords(Placed placed, const std::vector<Shared<CharacterDTO>>& characters);
@@ -102,6 +104,8 @@ class CampCharacters : public BasePage {
   void UpdateMotionDatas(Action<> func);
 
  private:
+  /// One figure's motion packs opened in a binder kept under its key; its mark is set once they are unpacked.
+  Task CacheMotions(std::string key, PackPaths packs);
   using CharacterData = CampChibiCharaManager::CampCharacterData;
 
   void CheckEnableRoomVoice(const Placed& entries);

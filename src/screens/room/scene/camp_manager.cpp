@@ -294,7 +294,8 @@ Task CampManager::Prepare() {
     m_Camp = *camp;
     m_RoomIndex = m_Camp->MainMySpaceIndex;
   } else {
-    m_Characters->Load2CacheAnimationPath();
+    // The scene's objects are not active yet: the loads run beside this preparation, and end with the scene.
+    m_Characters->Load2CacheAnimationPath([](Task load) { SceneControl().StartExternalCoroutine(std::move(load)); });
     const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
     if (!camp) co_return;
     m_Camp = *camp;

@@ -132,24 +132,33 @@ void CampProduction::EndLevelup(const std::string& code, int popItemQuantity, in
   RefreshCollectAllItemStatus();
 }
 
+template <class T>
+Task CampProduction::Renotified(std::function<Answer<T>(Action<>)> request,
+                                Shared<PushNotificationMasterDTO> notification, int maxTime,
+                                std::function<void(const T&)> settle, Action<T> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto answer = co_await request(AfterLoading(this, loaded, std::move(failure)));
+  if (!answer) co_return;
+  if (notification) ResistCampEvent(notification->Code(), maxTime);
+  settle(*answer);
+  loaded();
+  if (success) success(*answer);
+}
+
 void CampProduction::RequestCampObjectLevelupCancel(const std::string& code,
                                                     const Shared<PushNotificationMasterDTO>& notification, int objectId,
                                                     int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
                                                     Action<> failure) {
-  StartTask(CancelLevelup(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
-}
-
-Task CampProduction::CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                   int maxTime, Action<Shared<CampObjectLevelupDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer =
-      co_await GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId, AfterLoading(this, loaded, failure));
-  if (!answer) co_return;
-  if (notification) ResistCampEvent(notification->Code(), maxTime);
-  ResistLevelUpEvent(WITHDRAWN);
-  loaded();
-  EndLevelup(code, -1, 0);
-  if (success) success(*answer);
+  StartTask(Renotified<Shared<CampObjectLevelupDTO>>(
+      [this, objectId](Action<> refused) {
+        return GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId, std::move(refused));
+      },
+      notification, maxTime,
+      [this, code](const Shared<CampObjectLevelupDTO>&) {
+        ResistLevelUpEvent(WITHDRAWN);
+        EndLevelup(code, -1, 0);
+      },
+      std::move(success), std::move(failure)));
 }
 
 void CampProduction::RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
@@ -185,19 +194,14 @@ void CampProduction::RequestSetCollectObject(const std::string& code,
                                              const Shared<PushNotificationMasterDTO>& notification, int objectId,
                                              int maxTime, Action<Shared<CampSetupObjectDTO>> success,
                                              Action<> failure) {
-  StartTask(SetCollectObject(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
-}
-
-Task CampProduction::SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                      int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto placed = co_await GetProxy<CampProxy>().RequestSetCampCollectObject(m_room.roomIndex(), objectId, code,
-                                                                                 AfterLoading(this, loaded, failure));
-  if (!placed) co_return;
-  if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
-  m_room.camp->SetupObjectDictionary[code] = *placed;
-  loaded();
-  if (success) success(*placed);
+  StartTask(Renotified<Shared<CampSetupObjectDTO>>(
+      [this, objectId, code](Action<> refused) {
+        return GetProxy<CampProxy>().RequestSetCampCollectObject(m_room.roomIndex(), objectId, code,
+                                                                 std::move(refused));
+      },
+      code.empty() ? nullptr : notification, maxTime,
+      [this, code](const Shared<CampSetupObjectDTO>& placed) { m_room.camp->SetupObjectDictionary[code] = placed; },
+      std::move(success), std::move(failure)));
 }
 
 void CampProduction::RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success,

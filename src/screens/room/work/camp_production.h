@@ -96,14 +96,15 @@ class CampProduction : public BasePage {
  private:
   Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
                     Action<> failure);
-  Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                     Action<Shared<CampObjectLevelupDTO>> success, Action<> failure);
+  /// A placed object's request whose answer brings the object's notification (if any) back after `maxTime`: the view
+  /// is held while it waits, `settle` takes the answer in, and `success` hears it once the view is taken back.
+  template <class T>
+  Task Renotified(std::function<Answer<T>(Action<>)> request, Shared<PushNotificationMasterDTO> notification,
+                  int maxTime, std::function<void(const T&)> settle, Action<T> success, Action<> failure);
   Task CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
                        Action<> failure);
   /// After a level-up has ended: an object that produces items keeps its timers, others drop them.
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
-  Task SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                        Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
   /// Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
   Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
                             Action<> failure);

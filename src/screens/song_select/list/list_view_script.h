@@ -20,12 +20,12 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
   static constexpr int ListViewItemCount = 9;
   static constexpr int CenterIndex = 4;
   static constexpr int InfoTextureNum = 5;
-  static constexpr float ItemGap = 7;  // pixels of the 1280 x 720 canvas
-  static constexpr float ItemInterval = ItemGap + 110;
-  static constexpr float ItemWidth = 48;            // pixels of the 1280 x 720 canvas
-  static constexpr float Attenuation = 0.85f;       // a factor, per frame
-  static constexpr float FirstInertiaCoef = 0.15f;  // a factor
-  static constexpr float MovingDuration = 0.08f;    // seconds
+  static constexpr float ItemGap = 7;                   // pixels of the 1280 x 720 canvas
+  static constexpr float ItemInterval = ItemGap + 110;  // pixels of the 1280 x 720 canvas
+  static constexpr float ItemWidth = 48;                // pixels of the 1280 x 720 canvas
+  static constexpr float Attenuation = 0.85f;           // a factor, per frame
+  static constexpr float FirstInertiaCoef = 0.15f;      // a factor
+  static constexpr float MovingDuration = 0.08f;        // seconds
 
   void Create(std::vector<Shared<MusicDTO>> musics, int index);
   void MoveUp() { StartSnap(-1, true); }

@@ -186,8 +186,7 @@ Task VazararovScene::TutorialSequence1() {
     rewards = *reported;
   }
   guide->Hide();
-  OpenTutorialRewards(rewards, false);
-  co_await Until{[this] { return !m_isRewardPopupOpen; }};
+  co_await ShowTutorialRewards(rewards, false);
   {
     const LoadingViewHold loading = HoldLoadingView();
     if (!co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::StoryEnd1)) co_return;
@@ -195,16 +194,14 @@ Task VazararovScene::TutorialSequence1() {
   FadeOutAndChangeScene(SceneName::Story, false);
 }
 
-void VazararovScene::OpenTutorialRewards(const Shared<StoryRewardsDTO>& rewards, bool enableMoveMusicSelectButton) {
-  if (!rewards || rewards->Rewards().empty()) return;
-  m_storyRewardPopUp->SetCancelCallback(Bind(this, [this] {
-    m_isRewardPopupOpen = false;
-    m_proxy->ChangeStoryState(StoryStates::End);
-  }));
+Task VazararovScene::ShowTutorialRewards(Shared<StoryRewardsDTO> rewards, bool enableMoveMusicSelectButton) {
+  if (!rewards || rewards->Rewards().empty()) co_return;
+  const Answer<> cancelled = m_storyRewardPopUp->RequestCancelTap();
   m_storyRewardPopUp->SetActive(true);
-  m_isRewardPopupOpen = true;
   m_storyRewardPopUp->SetTutorialDescription();
   m_storyRewardPopUp->Open(rewards, IconBuilder(), enableMoveMusicSelectButton);
+  if (!co_await cancelled) co_await Until{[] { return false; }};
+  m_proxy->ChangeStoryState(StoryStates::End);
 }
 
 Task VazararovScene::TutorialSequence2() {
@@ -221,8 +218,7 @@ Task VazararovScene::TutorialSequence2() {
   UpdateHeader();
   guide->Hide();
   const auto rewards = GetProxy<TutorialProxy>().CreateGrowthPointReward(GetProxy<UserProxy>(), heldBefore);
-  OpenTutorialRewards(rewards, true);
-  co_await Until{[this] { return !m_isRewardPopupOpen; }};
+  co_await ShowTutorialRewards(rewards, true);
   {
     const LoadingViewHold loading = HoldLoadingView();
     co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(

@@ -47,16 +47,14 @@ class VazararovScene : public UISceneBase {
   void ReturnScene();
   Task TutorialSequence1();
   Task TutorialSequence2();
-  /// The tutorial's reward pop-up, when there are rewards; its cancel ends the story.
-  void OpenTutorialRewards(const Shared<StoryRewardsDTO>& rewards, bool enableMoveMusicSelectButton);
+  /// The tutorial's reward pop-up, when there are rewards, until the player's cancel ends the story.
+  Task ShowTutorialRewards(Shared<StoryRewardsDTO> rewards, bool enableMoveMusicSelectButton);
   void OnGotoGame(Shared<MusicProfileMasterDTO> music);
 
   /// The script pack and its assets; only the story's own pack is unpacked from the script binder.
   StoryScriptLoader m_loader{StoryScriptLoader::ScriptUnpack::ScriptPack};
   Ref<StoryProxy> m_proxy;
   bool m_isPlaying = true;
-  /// Whether the tutorial's reward pop-up is still open.
-  bool m_isRewardPopupOpen = false;
 };
 
 }  // namespace tunora

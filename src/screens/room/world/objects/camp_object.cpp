@@ -9,7 +9,6 @@
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/world/field/camp_area.h"
-#include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object_action_cell.h"
 #include "screens/room/world/objects/camp_object_attach_manager.h"
@@ -91,10 +90,8 @@ void CampObject::StartFunc() {
 }
 
 void CampObject::UpdateFunc() {
-  if (!bDragMode || !m_FieldManager) return;
-  if (const auto panel = m_FieldManager->GetCurrentPanel(false)) {
-    MovePosition(CampFieldManager::ConvertCellID(panel->Name()), true);
-  }
+  if (!bDragMode || !m_field.cellUnderFinger) return;
+  if (const std::optional<Vec2> cell = m_field.cellUnderFinger()) MovePosition(*cell, true);
 }
 
 void CampObject::SetRotateState(RotatePattern rotate) {
@@ -226,10 +223,10 @@ void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
     }
     cell.x = Clamp(cell.x, m_OccupancyAreaSize.x, static_cast<int>(min.x), static_cast<int>(max.x));
     cell.y = Clamp(cell.y, m_OccupancyAreaSize.y, static_cast<int>(min.y), static_cast<int>(max.y));
-    if (!isAdjust && m_FieldManager) {
-      if (auto area = m_FieldManager->GetArea(cell)) ParentArea = std::move(area);
+    if (!isAdjust && m_field.area) {
+      if (auto area = m_field.area(cell)) ParentArea = std::move(area);
     }
-    if (const auto node = m_FieldManager ? m_FieldManager->GetCell(cell) : nullptr) {
+    if (const auto node = m_field.cell ? m_field.cell(cell) : nullptr) {
       const Vec3 at = node->GetTransform().WorldPosition();
       GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
     }
@@ -237,9 +234,8 @@ void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
       if (group) group->GetTransform().SetLocalPosition(Vec3());
     }
     referenceCellID = cell;
-  } else if (m_FieldManager && m_FieldManager->Input()) {
-    const Vec3 at = m_FieldManager->Input()->GetTapPosition_World(0);
-    GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
+  } else if (const std::optional<Vec3> at = m_field.touch ? m_field.touch() : std::nullopt) {
+    GetTransform().SetWorldPosition({at->x, at->y, CAMP_Z_LIMIT});
   }
   if (const auto group = GetCurrentGroup()) group->SetDefaultPos();
 }
@@ -252,7 +248,7 @@ void CampObject::MoveWallPosition(bool right, Vec2 cell) {
     const int min = static_cast<int>(reference[axis]);
     const int max = static_cast<int>(size[axis] + static_cast<float>(min));
     const float along = Clamp(cell[axis], m_OccupancyAreaSize[axis], min, max);
-    if (const auto wall = m_FieldManager ? m_FieldManager->GetWall(right, static_cast<int>(along)) : nullptr) {
+    if (const auto wall = m_field.wall ? m_field.wall(right, static_cast<int>(along)) : nullptr) {
       const Vec3 at = wall->GetTransform().WorldPosition();
       GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
     }
@@ -262,9 +258,8 @@ void CampObject::MoveWallPosition(bool right, Vec2 cell) {
     const float x = right ? along : cell.x;
     const float y = right ? cell.y : along;
     referenceCellID = FacesLeft() ? Vec2(x, GRID) : Vec2(GRID, y);
-  } else if (m_FieldManager && m_FieldManager->Input()) {
-    const Vec3 at = m_FieldManager->Input()->GetTapPosition_World(0);
-    GetTransform().SetWorldPosition({at.x, at.y, CAMP_Z_LIMIT});
+  } else if (const std::optional<Vec3> at = m_field.touch ? m_field.touch() : std::nullopt) {
+    GetTransform().SetWorldPosition({at->x, at->y, CAMP_Z_LIMIT});
   }
   if (const auto group = GetCurrentGroup()) group->SetDefaultPos();
 }

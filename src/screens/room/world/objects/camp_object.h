@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "screens/room/common/camp_object_rotate.h"
 #include "screens/room/world/objects/camp_object_lending.h"
@@ -14,7 +15,6 @@ namespace tunora {
 class CampArea;
 class CampChibiChara;
 class CampDTO;
-class CampFieldManager;
 class CampObjectAttach;
 class CampObjectActionCell;
 class CampObjectAttachManager;
@@ -69,7 +69,17 @@ class CampObject : public Component {
   /// Where the reference corner goes when a turn takes it from `before` to `after` with that occupied size.
   static Vec2 RotatedReferenceCell(Vec2 cell, Vec2 size, RotatePattern before, RotatePattern after);
 
-  void SetCampFieldManager(Ref<CampFieldManager> fieldManager) { m_FieldManager = std::move(fieldManager); }
+  /// What the field tells an object: the cell under the finger (none off the field), the area that holds a cell, the
+  /// node of a cell and of a wall's place, and the point of the world under the finger (none without touch input).
+  struct Field {
+    std::function<std::optional<Vec2>()> cellUnderFinger;
+    std::function<Ref<CampArea>(Vec2 cell)> area;
+    std::function<Ref<GameObject>(Vec2 cell)> cell;
+    std::function<Ref<GameObject>(bool right, int index)> wall;
+    std::function<std::optional<Vec3>()> touch;
+  };
+  /// Gives it the grid that it stands on.
+  void SetCampFieldManager(Field field) { m_field = std::move(field); }
   /// The look for the way it faces.
   Ref<CampObjectPartsGroup> GetCurrentGroup() const;
   /// The object's pictures: one group, or one for each way it faces.
@@ -151,7 +161,7 @@ class CampObject : public Component {
   virtual void UpdateFunc();
 
  private:
-  Ref<CampFieldManager> m_FieldManager;
+  Field m_field;
   int m_ObjectID = -1;
   Shared<CampObjectData> m_ObjectData;
   Vec2 referenceCellID{-1, -1};

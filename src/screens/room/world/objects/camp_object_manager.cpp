@@ -9,6 +9,7 @@
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/system/push_notification_master_dto.h"
+#include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
@@ -57,6 +58,28 @@ Vec2 WallAreaCell(const CampFieldManager& field, const CampFieldManager::WallRun
   cell = Clamped(cell);
   const float last = static_cast<float>(GRID - run.width);
   return {std::min(cell.x, last), std::min(cell.y, last)};
+}
+
+/// What the field tells each object that stands on it.
+CampObject::Field FieldFor(const Ref<CampFieldManager>& field) {
+  if (!field) return {};
+  return {
+      .cellUnderFinger = [field]() -> std::optional<Vec2> {
+        const Ref<GameObject> panel = field ? field->GetCurrentPanel(false) : nullptr;
+        if (!panel) return std::nullopt;
+        return CampFieldManager::ConvertCellID(panel->Name());
+      },
+      .area = [field](Vec2 cell) -> Ref<CampArea> { return field ? field->GetArea(cell) : Ref<CampArea>(); },
+      .cell = [field](Vec2 cell) -> Ref<GameObject> { return field ? field->GetCell(cell) : Ref<GameObject>(); },
+      .wall = [field](bool right, int index) -> Ref<GameObject> {
+        return field ? field->GetWall(right, index) : Ref<GameObject>();
+      },
+      .touch = [field]() -> std::optional<Vec3> {
+        const Ref<CommonInput> input = field ? field->Input() : nullptr;
+        if (!input) return std::nullopt;
+        return input->GetTapPosition_World(0);
+      },
+  };
 }
 
 }  // namespace
@@ -446,7 +469,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectData(data);
   obj->SetDragMode(false);
   obj->SetInField(true);
-  obj->SetCampFieldManager(m_FieldManager);
+  obj->SetCampFieldManager(FieldFor(m_FieldManager));
   if (m_ObjectFolder) obj->Owner().SetParent(m_ObjectFolder);
   obj->SetObjectDefaultOccupancySize(data->Master().size());
   obj->SetObjectOccupancySize(data->Master().size());
@@ -793,7 +816,11 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
 }
 
 Task CampObjectManager::ForceReceiptObject(Ref<CampObject> targetObject) {
-  const std::optional<Receipt> receipt = TakeIntoStorage(false, false, true, std::move(targetObject));
+  co_await PutIntoStorage(false, true, std::move(targetObject));
+}
+
+Task CampObjectManager::PutIntoStorage(bool is_all, bool force_remove, Ref<CampObject> targetObject) {
+  const std::optional<Receipt> receipt = TakeIntoStorage(false, is_all, force_remove, std::move(targetObject));
   if (!receipt || receipt->collectId < 0 || !InRoom()) co_return;
   co_await StartTask(RemoveCollectObject(receipt->data, receipt->collectId, false, {}));
 }
@@ -836,9 +863,7 @@ Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     if (data && !data->Master().work_category().empty() && data->isLimitedEffectActive && !effect) continue;
     if (!IsReceiptAllowed(object)) continue;
     UpdateActionCellOf(object, false);
-    bool away = false;
-    ReceiptObject(false, true, false, false, object, [&away] { away = true; });
-    while (!away) co_await NextFrame{};
+    co_await PutIntoStorage(true, false, object);
   }
   m_hand->object = nullptr;
   m_SizeMarker->DestroySizeObject();

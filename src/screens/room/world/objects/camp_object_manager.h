@@ -241,6 +241,9 @@ class CampObjectManager : public BasePage {
   /// The immediate part of a put-away (the given object or the one in hand, as `ReceiptObject` says); none without
   /// an object.
   std::optional<Receipt> TakeIntoStorage(bool buy, bool is_all, bool force_remove, Ref<CampObject> targetObject);
+  /// A put-away that is one of all (`is_all`) or forced (`force_remove`), ending once the object is away: a producing
+  /// object once the server has answered its removal, without a save, which the one who awaits it makes.
+  Task PutIntoStorage(bool is_all, bool force_remove, Ref<CampObject> targetObject);
   void SwitchMenu(CampMenuType type, int pattern = -1);
   /// The state of the placement now, and the request for its next step where one is given.
   void SetControlState(ControlState state);

@@ -70,13 +70,7 @@ void CampObjectPresentBox::Initialize(int level) {
         Bind(this, [this, parent, offset, data, object](Ref<CampObjectReceiveItemPopup> popup) {
           if (!popup) return;
           m_Popup = popup;
-          popup->Owner().SetParent(parent);
-          popup->Initialize(data->GetRoomPopItemLevelMasterDTO());
-          popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
-          Vec3 world = popup->GetTransform().WorldPosition();
-          world.z = CAMP_Z_LIMIT - 10;
-          popup->GetTransform().SetWorldPosition(world);
-          if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
+          popup->PlaceOver(object, parent, offset, data->GetRoomPopItemLevelMasterDTO());
           // The balloon's pictures may arrive after the server's count: it shows what waits by then.
           SetPopupActive(m_ReceiveWait);
           if (m_ReceiveWait) popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
@@ -204,6 +198,17 @@ void CampObjectReceiveItemPopup::Initialize(const Shared<RoomPopItemLevelMasterD
   m_ParentObject = object ? object->GetComponent<CampObject>() : nullptr;
 }
 
+void CampObjectReceiveItemPopup::PlaceOver(const Ref<CampObject>& object, const Ref<GameObject>& parent, Vec2 offset,
+                                           const Shared<RoomPopItemLevelMasterDTO>& levels) {
+  Owner().SetParent(parent);
+  Initialize(levels);
+  GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
+  Vec3 world = GetTransform().WorldPosition();
+  world.z = CAMP_Z_LIMIT - 10;
+  GetTransform().SetWorldPosition(world);
+  if (object && !object->UseDefaultPopupCollider()) ChangeCollider();
+}
+
 void CampObjectReceiveItemPopup::ChangeState(bool is_max) {
   if (m_ParentObject && !m_ParentObject->UseDefaultPopupCollider()) ChangeCollider();
   m_Animator->Play(is_max ? STATE_MAX : STATE_WAIT);
@@ -244,13 +249,7 @@ void CampObjectTimeLimitReceive::SetUp(const Action<Action<Ref<CampOjbectTimeLim
       Bind(this, [this, parent, offset, data, object](Ref<CampOjbectTimeLimitReceiveItemPopup> popup) {
         if (!popup) return;
         m_popup = popup;
-        popup->Owner().SetParent(parent);
-        popup->Initialize(data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
-        popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
-        Vec3 world = popup->GetTransform().WorldPosition();
-        world.z = CAMP_Z_LIMIT - 10;
-        popup->GetTransform().SetWorldPosition(world);
-        if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
+        popup->PlaceOver(object, parent, offset, data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
         ActivePopup();
       })));
 }

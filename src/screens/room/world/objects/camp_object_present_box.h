@@ -115,6 +115,10 @@ class CampObjectReceiveItemPopup : public BaseView {
 
  public:
   void Initialize(const Shared<RoomPopItemLevelMasterDTO>& dto);
+  /// Put under `parent` at `offset` from it, in front of the room, with the item of `levels`; it takes the touch shape
+  /// of `object` unless the object keeps the balloon's own.
+  void PlaceOver(const Ref<CampObject>& object, const Ref<GameObject>& parent, Vec2 offset,
+                 const Shared<RoomPopItemLevelMasterDTO>& levels);
   void ChangeState(bool is_max);
   /// Plays the burst; `endFunc` runs once it has ended.
   void Receive(Action<> endFunc);
