@@ -11,6 +11,7 @@ namespace {
 constexpr Vec3 FRONT{0, 0, -0.1f};
 constexpr Vec3 BACK{0, 0, 0};
 constexpr char ZOOM[] = "zoom";
+constexpr float NARROWEST_SHOWN = 1280.f / 720.f;  // width over height
 
 }  // namespace
 
@@ -68,6 +69,12 @@ void MusicalBgTransition::SetPlaying(bool isPlaying) {
   }
 }
 
+float BackdropScale(Vec2 area, Vec2 picture) {
+  const float cover = std::max({1.f, area.x / picture.x, area.y / picture.y});
+  const float shownWidth = std::min(picture.x, picture.y * NARROWEST_SHOWN);
+  return std::min(cover, area.x / shownWidth);
+}
+
 DESCRIBE(StavioEffectAssetChanger) { FIELDS(m_picture, m_covers); }
 
 void StavioEffectAssetChanger::OnStart() {
@@ -79,8 +86,7 @@ void StavioEffectAssetChanger::OnStart() {
 void StavioEffectAssetChanger::OnLateUpdate() {
   const Shared<Sprite>& picture = GetComponent<SpriteRenderer>()->Sprite();
   if (!m_covers || !picture || picture->Size().x <= 0 || picture->Size().y <= 0) return;
-  const Vec2 ratio = GetTransform().Size() / picture->Size();
-  GetTransform().SetLocalScale(std::max({1.f, ratio.x, ratio.y}));
+  GetTransform().SetLocalScale(BackdropScale(GetTransform().Size(), picture->Size()));
 }
 
 }  // namespace tunora

@@ -38,6 +38,11 @@ class MusicalBgTransition : public Component {
   bool m_isPlaying = true;
 };
 
+/// The scale at which a backdrop picture covers a rectangle, and at least its own size. A rectangle narrower than
+/// 16:9 would lose more of the picture's sides than a 16:9 screen does, where a musical's pictures have their curtains:
+/// there it shows as much of the picture as a 16:9 screen, and the rectangle shows above and below it.
+float BackdropScale(Vec2 area, Vec2 picture);
+
 /// Puts one of a stage musical's own pictures on its sprite renderer.
 class StavioEffectAssetChanger : public Component {
   COMPONENT(StavioEffectAssetChanger, Component);

@@ -324,8 +324,8 @@ void SceneControlManager::UpdatePillarbox() {
   m_besideDimmer->Follow(dimmers, margin);
 }
 
-void SceneControlManager::StartExternalCoroutine(Task task) {
-  if (m_coroutineHolder) m_coroutineHolder->StartTask(std::move(task));
+TaskHandle SceneControlManager::StartExternalCoroutine(Task task) {
+  return m_coroutineHolder ? m_coroutineHolder->StartTask(std::move(task)) : TaskHandle{};
 }
 
 void SceneControlManager::StopExternalCoroutines() {

@@ -88,7 +88,8 @@ class SceneControlManager : public Component {
   /// Narrows the cameras to the reference shape on a wider screen.
   void UpdatePillarbox();
 
-  void StartExternalCoroutine(Task task);
+  /// A task of a scene whose objects are not active yet, which ends with the scene.
+  TaskHandle StartExternalCoroutine(Task task);
   void StopExternalCoroutines();
 
  private:

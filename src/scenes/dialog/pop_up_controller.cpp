@@ -18,6 +18,12 @@ void PopUpController::Open(Action<> finish, bool resetScroll) {
   });
 }
 
+tunora::Answer<> PopUpController::RequestOpen(bool resetScroll) {
+  tunora::Answer<> opened;
+  Open(opened.Setter(), resetScroll);
+  return opened;
+}
+
 void PopUpController::Close(Action<> finish, bool resetScroll) {
   m_IsActive = false;
   const Ref<ScrollRect2Button> list = m_ScrollRect2ButtonInPopup;

@@ -12,6 +12,8 @@ class PopUpController : public BaseDialog {
 
  public:
   void Open(Action<> finish = {}, bool resetScroll = true);
+  /// The opening, for a task to await; it fails when the pop-up is put away while it opens.
+  tunora::Answer<> RequestOpen(bool resetScroll = true);
   void Close(Action<> finish = {}, bool resetScroll = true);
   /// The same, for a task to await: it ends once the pop-up has closed, and a closing that another opening or closing
   /// takes the place of goes no further.

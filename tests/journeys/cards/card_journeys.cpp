@@ -12,6 +12,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/icons/scene_card_icon.h"
+#include "scenes/root/root.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -390,6 +391,31 @@ JOURNEY(cards, a_refused_card_story_leads_to_the_title_and_the_detail_opens_agai
     player.WaitForScene("Title");
     ReachCardList(player);
     OpenCardDetail(player, LESSONS_CARD);
+  });
+}
+
+/// The gem shop tapped as the list leaves for a card's detail is still asking for its products when the list is put
+/// away: the detail comes without the loading view, and the list comes back without the shop.
+JOURNEY(cards, the_gem_shop_tapped_on_the_way_to_a_card_leaves_no_loading_view_behind) {
+  Play([](Player& player) {
+    ReachCardList(player);
+    player.OnServer([](local::LocalServer& server) { server.StallNext("/api/shop/googleplay_products"); });
+    const Vec2 buy = player.PointOf("BuyButton");
+    TapListedCard(player, LESSONS_CARD);
+    player.TapAt(buy);
+    player.WaitForScene("CardDetail");
+    player.WaitFor("Actions/LevelUp");
+    ASSERT_EQ(player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }), 1);
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.Wait(1);
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+    player.PressBack();
+    player.WaitForScene("CardList");
+    player.Wait(1);
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+    EXPECT_FALSE(Player::Sees("ShopDialog"));
+    player.Tap("BuyButton");
+    player.WaitFor("ShopDialog");
   });
 }
 

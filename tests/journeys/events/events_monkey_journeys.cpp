@@ -355,6 +355,8 @@ JOURNEY(monkey, finds_home_from_the_item_event_pages) {
         if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
       }
       monkey.ReturnHome();
+      // The next start goes by the banners, which a shop or a box that the taps left open over home covers.
+      monkey.CloseBoxes();
     }
     return seen;
   });

@@ -96,9 +96,11 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.Shot("request_dialog");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request has been sent.");
+    player.Settle();
     player.Shot("request_sent");
+    EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     player.TapText("OK");
-    player.WaitUntilGone("FriendDialog");
+    player.WaitUntilGone("SystemDialog");
     EXPECT_TRUE(Player::Sees("CancelRequest")) << "shown as sent, though the rival has already answered";
     EXPECT_EQ(Calls(player, "/api/friends/send_request"), 1);
 
@@ -106,9 +108,10 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.WaitFor("FriendDialog/Yes");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("That request has been answered.");
+    player.Settle();
     player.Shot("withdraw_refused");
     player.TapText("OK");
-    player.WaitUntilGone("FriendDialog");
+    player.WaitUntilGone("SystemDialog");
     EXPECT_TRUE(Player::Sees("CancelRequest")) << "a refusal changes nothing";
 
     player.PressBack();
@@ -143,7 +146,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.Tap("FriendDialog/Yes");
     player.WaitForText("You are no longer friends.");
     player.TapText("OK");
-    player.WaitUntilGone("FriendDialog");
+    player.WaitUntilGone("SystemDialog");
     EXPECT_TRUE(Player::Sees("Request"));
     EXPECT_TRUE(Player::Sees("Relation/Other"));
     player.PressBack();

@@ -89,7 +89,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
 
     player.Tap("Title/Buttons/Main");
     player.WaitFor("MainStories/Panel/List/Content/MainHeading");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("main");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");

@@ -54,7 +54,7 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
     player.Shot("speech_typing");
     TapStage(player);  // completes the line; only the next tap goes on
     player.WaitForText("You came out early too?");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_TRUE(Player::SeesText("You came out early too?"));
     player.Shot("speech_whole_with_its_arrow");
 

@@ -52,7 +52,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
 
     player.TapText("Haru Aoki");
     player.WaitUntil("Haru's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_EQ(Sight::FindAll(CHARACTER_ROWS).size(), 2u);
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Title"), "Haru Aoki");
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Period"), "2026/12/01 〜 2026/12/21");
@@ -85,7 +85,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
 
     player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
     player.WaitUntil("the event's stories", [] { return Player::CanTap(EVENT_ROWS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_EQ(Sight::FindAll(EVENT_ROWS).size(), 3u);
     player.Shot("festival_event_stories");
     player.PressBack();
@@ -116,7 +116,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     OpenTheFestival(player);
     player.TapText("Haru Aoki");
     player.WaitUntil("Haru's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_THAT(player.TextOf(std::string(CHARACTER_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Dates/Period");
@@ -150,7 +150,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     EXPECT_FALSE(player.Sees(std::string(CHARACTERS) + "#3/New")) << "Soren's first part is read";
     player.TapText("Soren Kai");
     player.WaitUntil("Soren's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_TRUE(player.Sees(std::string(CHARACTER_ROWS) + "#2/LockCover"));
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
@@ -176,7 +176,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_TRUE(player.Sees(std::string(CHARACTERS) + "#3/New")) << "the icons follow the unlock";
   });
   int keys = -1;

@@ -175,7 +175,7 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Tap("TapPanel");
     player.Wait(0.3);
     player.Shot("tweens_under_way");
-    player.Wait(2.5);
+    player.Settle();
     player.Shot("tweens_done");
     player.Tap("TapPanel");
     player.Wait(1);

@@ -31,7 +31,7 @@ JOURNEY(story_change_gallery, ok_switches_the_group_and_cancel_puts_back_the_las
     StoryChangeGallery& scene = *player.WaitFor("StoryChangeGallery")->GetComponent<StoryChangeGallery>();
     scene.Open();
     player.WaitFor("Change/Window/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("open");
 
     player.Tap("Choices/Haru");

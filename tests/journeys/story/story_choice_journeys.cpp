@@ -73,8 +73,8 @@ class story_choice : public Journey {
 
       ReadOn(player, GAME);
       player.WaitFor("VazararovBaseObjectSecond/vazararov_default_selector/BUTTON[1]");
-      player.Wait(0.3);
-      EXPECT_EQ(player.TextOf("BUTTON[1]/Text"), "select=2");
+      player.WaitForTextOf("BUTTON[1]/Text", "select=2");
+      player.Settle();
       if (answer == 1) player.Shot("default_selector");
       player.Tap(answer == 2 ? "BUTTON[1]" : "BUTTON[0]");
       player.WaitUntilGone("vazararov_default_selector");

@@ -59,7 +59,7 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     player.Tap("Menu/main");
     player.WaitFor("EditionPopUp/StoryEditionNode#2");
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("edition_pop_up");
     EXPECT_TRUE(player.Sees("StoryEditionNode#2/Lock")) << "the second season wants a higher rank";
     player.Tap("StoryEditionNode#2");
@@ -72,14 +72,14 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
     player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("chapters");
     EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 0") << "the tutorial's prologue comes first";
     EXPECT_EQ(player.TextOf("MainStoryListIcon#2/Chapter"), "Chapter 1");
 
     player.Tap("MainStoryListIcon#2");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("episodes");
     for (int n = 1; n <= 4; ++n) {
       EXPECT_THAT(player.TextOf(EpisodeRow(n)), testing::HasSubstr("Episode " + std::to_string(n)))
@@ -94,14 +94,14 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
     player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("reward");
     EXPECT_TRUE(Player::SeesText("Pulse Gem"));
     player.Tap("StoryRewardPopup/Close");
 
     player.WaitForScene("Story");
     player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("episodes_after_reading");
     EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/New")) << "a story read loses its mark";
     EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock")) << "the next episode is open";
@@ -177,7 +177,7 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_TRUE(Plays(MENU_BGM));
     player.Tap("Menu/event");
     player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("event_chapters");
     const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
     EXPECT_GT(page.EventChapters()->Chapters().size(), 12u);
@@ -201,7 +201,7 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     player.TapText("Rain Delay");
     player.WaitUntil("the chapter's stories",
                      [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("event_stories");
     EXPECT_TRUE(player.Sees("Event/EventBg")) << "the event's picture";
     EXPECT_TRUE(Plays("bgm_32_0001_0009")) << "the event's music";
@@ -212,8 +212,8 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     player.Wait(SLIDE_SECONDS);
     player.Drag("EventStoryChapterList", {0, -160}, 0.3);
     player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
-    player.Wait(SLIDE_SECONDS);
-    EXPECT_TRUE(Plays(MENU_BGM)) << "the menu's own music is back";
+    // The menu's own music is back.
+    player.WaitUntil("the menu's music", [] { return Plays(MENU_BGM); });
     player.PressBack();
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
   });
@@ -228,7 +228,7 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.Shot("birthday_top");
     player.Tap("Birthday");
     player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Shot("birthday_chapter");
     EXPECT_TRUE(player.Sees("Stories/Chapter/Birthday"));
     EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::Not(testing::HasSubstr("〜")))
@@ -353,7 +353,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.Shot("key_unlock_cut");
     player.Tap("Yes");
     player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("key_released");
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover"));
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
@@ -481,8 +481,8 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     player.Shot("clear_lost");
     player.Tap("Yes");
     player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
-    EXPECT_TRUE(Player::SeesText("Gold"));
+    player.WaitForText("Gold");
+    player.Settle();
     player.Shot("rewards_after_the_retry");
     player.Tap("StoryRewardPopup/Close");
     BackOnTheStories(player, 1);

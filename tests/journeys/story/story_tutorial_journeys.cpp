@@ -49,7 +49,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.Tap("StartButton");
     player.Tap("Agreement/Agree");
     player.WaitForScene("VazararovScene");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("first_story");
     ReadStoryLines(player, FIRST_PART);
 
@@ -86,7 +86,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil(std::string("the copy of ") + control,
                        [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
-      player.Wait(0.5);
+      player.Settle();
       player.Shot(std::string("first_sequence_") + control);
       player.Tap(std::string("TutorialGuide/") + control);
     }

@@ -52,5 +52,23 @@ TEST_F(BgTransitionTest, AWipeAfterAFadeRevealsAWholePicture) {
   EXPECT_EQ(Layer("Layer2").Color().a, 1);
 }
 
+TEST(BackdropScale, CoversTheScreenButLosesNoMoreOfTheSidesThanSixteenByNine) {
+  struct Case {
+    Vec2 area;
+    Vec2 picture;
+    float scale;
+  };
+  for (const Case& shown : {
+           Case{{1280, 720}, {1600, 720}, 1},     // 16:9 shows the middle 1280 pixels
+           Case{{1440, 720}, {1600, 720}, 1},     // 2:1 shows more of the sides
+           Case{{960, 720}, {1600, 720}, 0.75f},  // 4:3 shows the same 1280 pixels, smaller
+           Case{{1280, 720}, {640, 360}, 2},      // a small picture is scaled up to cover
+           Case{{960, 720}, {640, 360}, 1.5f},
+           Case{{1280, 720}, {1280, 1000}, 1},  // a tall one keeps its size and loses its top and bottom
+       }) {
+    EXPECT_FLOAT_EQ(BackdropScale(shown.area, shown.picture), shown.scale) << shown.area.x << "x" << shown.area.y;
+  }
+}
+
 }  // namespace
 }  // namespace tunora

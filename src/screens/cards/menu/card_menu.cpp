@@ -31,13 +31,10 @@ void CardMenu::SceneIn() {
                               [] {});
   UpdateHeader();
   BgImage()->CardMenuBgIn();
-  if (m_isStarted) {
-    m_Page->StartPage();
-    return;
-  }
+  const Answer<> slideIn = m_Page->StartPage();
+  if (m_isStarted) return;
   m_isStarted = true;
-  m_SlideWait = true;
-  m_Page->StartPage(Bind(this, [this] { m_SlideWait = false; }));
+  m_firstSlideIn = slideIn;
   AddViewEventHandler(CardMenuManager::GoCardListEvent, [this](Ref<CardMenuManager>) { Enter(SceneName::CardList); });
   AddViewEventHandler(CardMenuManager::GoOrderFormationEvent,
                       [this](Ref<CardMenuManager>) { Enter(SceneName::OrderFormation); });
@@ -54,7 +51,7 @@ Task CardMenu::PlayTutorialSequence() {
   const auto guide = TutorialGuide();
   guide->Show();
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
-  while (m_SlideWait) co_await NextFrame{};
+  if (!m_firstSlideIn || !co_await *m_firstSlideIn) co_await Until{[] { return false; }};
   co_await guide->RequestShowIndicator(m_Page->TutorialObj(),
                                        {.cursor = TutorialGuide::Cursor::BottomLeft, .cursorOffset = {-70, 25}});
 }

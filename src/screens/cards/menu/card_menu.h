@@ -21,8 +21,8 @@ class CardMenu : public UISceneBase {
   void Enter(SceneName scene);
 
   Ref<CardMenuManager> m_Page;
-  /// While the page slides in.
-  bool m_SlideWait = true;
+  /// The page's first slide in, which the lesson waits for.
+  std::optional<Answer<>> m_firstSlideIn;
   bool m_isStarted = false;
 };
 

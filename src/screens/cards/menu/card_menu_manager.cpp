@@ -11,11 +11,12 @@ DESCRIBE(CardMenuManager) {
   ACTIONS(onCardListButton, onOrderFormationButton, onSituatoinCardButton);
 }
 
-void CardMenuManager::StartPage(Action<> action) {
+Answer<> CardMenuManager::StartPage() {
   m_isLeaving = false;
-  m_Slide->onRightIn(std::move(action));
+  const Answer<> slideIn = m_Slide->RequestRightIn();
   BgImage()->CardMenuBgIn();
   m_SituationNewMark->SetActive(UserProxy::NewCard);
+  return slideIn;
 }
 
 void CardMenuManager::Leave(ViewEvent<Ref<CardMenuManager>> event) {

@@ -16,8 +16,8 @@ class CardMenuManager : public UIBasePage {
   static constexpr ViewEvent<Ref<CardMenuManager>> GoOrderFormationEvent{"goOrderFormation"};
   static constexpr ViewEvent<Ref<CardMenuManager>> GoSituationCardEvent{"goSituatoinCard"};
 
-  /// Slides in, and then runs the action.
-  void StartPage(Action<> action = {});
+  /// Slides in; the answer comes once the page stands.
+  Answer<> StartPage();
   /// The card list button, at which the first lesson points.
   Ref<GameObject> TutorialObj() const { return m_TutorialObj; }
 

@@ -50,12 +50,7 @@ void CharacterList::SceneIn() {
   m_IsStarted = true;
   ShowBg();
   ShowHeader();
-  if (IsDuringTutorial()) {
-    m_IsAnimationEnd = false;
-    m_Page->InPage(Bind(this, [this] { m_IsAnimationEnd = true; }));
-  } else {
-    m_Page->InPage();
-  }
+  m_firstSlideIn = m_Page->InPage();
   AddViewEventHandler(CharacterListManager::GOTO_CHARACTER_DETAIL, &CharacterList::OnGotoCharacterDetail);
 }
 
@@ -65,7 +60,7 @@ Task CharacterList::ReturnFromDetail() {
   BgImage()->CreateCharaMenu(prefab);
   ShowBg();
   ShowHeader();
-  m_Page->InPage();
+  co_await m_Page->InPage();
 }
 
 void CharacterList::OnGotoCharacterDetail(const Shared<CharacterDTO>& character) {
@@ -81,7 +76,7 @@ Task CharacterList::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::CharaRankUpItemUse) co_return;
   const auto guide = TutorialGuide();
   guide->Show();
-  while (!m_IsAnimationEnd) co_await NextFrame{};
+  if (!m_firstSlideIn || !co_await *m_firstSlideIn) co_await Until{[] { return false; }};
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   if (const Ref<GameObject> target = m_Page->TutorialObj()) {
     co_await guide->RequestShowIndicator(

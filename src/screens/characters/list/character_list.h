@@ -25,7 +25,8 @@ class CharacterList : public UISceneBase {
   Task ReturnFromDetail();
 
   Ref<CharacterListManager> m_Page;
-  bool m_IsAnimationEnd = false;
+  /// The page's first slide in, which the lesson waits for.
+  std::optional<Answer<>> m_firstSlideIn;
   bool m_IsStarted = false;
 };
 

@@ -26,14 +26,15 @@ void CharacterListManager::SetData() {
   }
 }
 
-void CharacterListManager::InPage(Action<> callback) {
+Answer<> CharacterListManager::InPage() {
   BgImage()->CharaListBgIn();
-  m_Slide->onRightIn(std::move(callback));
+  const Answer<> slideIn = m_Slide->RequestRightIn();
   const Shared<LoginDTO>& login = GetProxy<UserProxy>().LoginInfo();
   for (const auto& icon : m_IconList) {
     const auto current = login->GetCharacter(icon->GetCharacterDTO()->CharacterMaster()->Code());
     if (current && !current->IsNew()) icon->NewOff();
   }
+  return slideIn;
 }
 
 void CharacterListManager::OutPage() {

@@ -18,8 +18,9 @@ class CharacterListManager : public UIBasePage {
   static constexpr char TUTORIAL_CHARACTER[] = "chara_0102";
 
   void SetData();
-  /// Slides in, and takes off the new marks of characters that have nothing new any more.
-  void InPage(Action<> callback = {});
+  /// Slides in, and takes off the new marks of characters that have nothing new any more. The answer comes once the
+  /// page stands.
+  Answer<> InPage();
   void OutPage();
   /// None when the player has no such character.
   Ref<GameObject> TutorialObj() const { return m_TutorialObj; }

@@ -120,13 +120,15 @@ Task ProfileFriendDialog::Send() {
   const auto change = co_await Ask(GetProxy<FriendProxy>(), m_Type, m_ShowProfileDTO->DisplayCode());
   if (!change) co_return;
   loading.Release();
+  // The question has been answered: it leaves as the result opens, rather than showing round the smaller result
+  // dialog. The page hears of the change once the result is read.
+  Close();
   if (!change->error.empty()) {
-    DialogBuilder::OpenNoTitleOkDialog(change->error, Bind(this, &ProfileFriendDialog::Close));
+    DialogBuilder::OpenNoTitleOkDialog(change->error);
     co_return;
   }
   DialogBuilder::OpenNoTitleOkDialog(
       At(m_DialogMes, m_Type), Bind(this, [this] {
-        Close();
         switch (m_Type) {
           case TYPE::FRIEND_RELEASE:
             return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE);

@@ -80,19 +80,16 @@ void CampCharacters::CreateMotionData() {
   m_MotionDataManager->CreateActionDataDictionary();
 }
 
-void CampCharacters::Load2CacheAnimationPath(const std::function<void(Task)>& start) {
-  for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks()) {
-    m_CacheMotionDataPreloadState[key] = false;
-    start(CacheMotions(key, packs));
-  }
+void CampCharacters::Load2CacheAnimationPath(const std::function<TaskHandle(Task)>& start) {
+  for (const auto& [key, packs] : GetProxy<CampProxy>().FigureMotionPacks())
+    m_CacheMotionLoads.insert_or_assign(key, start(CacheMotions(key, packs)));
 }
 
 Task CampCharacters::CacheMotions(std::string key, PackPaths packs) {
   const auto binder = co_await RequestKeptNewBinder(key, packs);
   if (!binder) co_return;
   AddOnce(m_DataContainerKeys, key);
-  if (!co_await UnpackPacksAnswer(**binder, packs)) co_return;
-  m_CacheMotionDataPreloadState[key] = true;
+  co_await UnpackPacksAnswer(**binder, packs);
 }
 
 void CampCharacters::CreateCharacterRecords(Placed placed, const std::vector<Shared<CharacterDTO>>& characters) {
@@ -546,12 +543,12 @@ Task CampCharacters::LoadFigures(CampFigureLoads loads) {
 Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
                               std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback) {
   const int representative = containers.empty() ? -1 : Random::Range(0, static_cast<int>(containers.size()));
-  int remaining = static_cast<int>(containers.size());
+  std::vector<TaskHandle> units;
   for (int n = 0; n < std::ssize(containers); ++n) {
     auto& [key, container] = containers[n];
-    StartTask(CreateUnit(key, container, m_IsOpeningAct && n == representative, [&remaining] { --remaining; }));
+    units.push_back(StartTask(CreateUnit(key, container, m_IsOpeningAct && n == representative)));
   }
-  co_await engine::Until{[&remaining] { return remaining <= 0; }};
+  for (const TaskHandle& unit : units) co_await unit;
   m_IsOpeningAct = false;
   for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure || !figure->ChibiCharaBaseData()) continue;
@@ -565,12 +562,11 @@ Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManag
   if (callback) callback();
 }
 
-Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative,
-                                Action<> callback) {
+Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative) {
   const PackPaths packs = container.TargetAssetBundleNames();
-  if (const auto state = m_CacheMotionDataPreloadState.find(key);
-      !GetAssetsBinder(key) && state != m_CacheMotionDataPreloadState.end()) {
-    co_await engine::Until{[this, key] { return m_CacheMotionDataPreloadState[key]; }};
+  if (const auto early = m_CacheMotionLoads.find(key); !GetAssetsBinder(key) && early != m_CacheMotionLoads.end()) {
+    const TaskHandle load = early->second;
+    co_await load;
   }
   if (const Shared<IAssetsBinder> held = GetAssetsBinder(key)) {
     if (const Shared<IAssetsBindable> bindable = held.As<IAssetsBindable>()) {
@@ -584,7 +580,6 @@ Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContaine
   const auto bodies = co_await m_Figures->RequestUnits(GetAssetsBinder(key), container);
   if (!bodies) co_return;
   m_Figures->AdoptUnits(*bodies, representative);
-  if (callback) callback();
 }
 
 Task CampCharacters::DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas) {
@@ -625,7 +620,7 @@ Task CampCharacters::RemoveChibiCharas(std::vector<std::string> codes, bool rele
     const std::string key = std::to_string(number);
     GetProxy<CampProxy>().FigureMotionPacks().erase(key);
     if (releaseAssetBinder) {
-      m_CacheMotionDataPreloadState.erase(key);
+      m_CacheMotionLoads.erase(key);
       std::erase(m_DataContainerKeys, key);
       released.push_back(RequestAssetsBinderWait(key, nullptr));
     }

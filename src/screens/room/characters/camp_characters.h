@@ -53,8 +53,8 @@ class CampCharacters : public BasePage {
   // The start-up.
   /// Starts the early load of the motion packs that the last room's figures used (the own room only): a task for each
   /// figure's packs, which `start` runs, as the scene does before its objects are active; the building of a figure
-  /// waits for its mark.
-  void Load2CacheAnimationPath(const std::function<void(Task)>& start);
+  /// awaits its task.
+  void Load2CacheAnimationPath(const std::function<TaskHandle(Task)>& start);
   void CreateMotionData();
   /// The records of the characters who may live in the room, and the costumes and voices of those placed in it.
   void CreateCharacterRecords(Placed placed, const std::vector<Shared<CharacterDTO>>& characters);
@@ -104,7 +104,7 @@ class CampCharacters : public BasePage {
   void UpdateMotionDatas(Action<> func);
 
  private:
-  /// One figure's motion packs opened in a binder kept under its key; its mark is set once they are unpacked.
+  /// One figure's motion packs opened in a binder kept under its key, ending once they are unpacked.
   Task CacheMotions(std::string key, PackPaths packs);
   using CharacterData = CampChibiCharaManager::CampCharacterData;
 
@@ -129,7 +129,7 @@ class CampCharacters : public BasePage {
   Task UpdateOjectMotionData_Coroutine(Shared<CharacterData> data);
   Task DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
                 std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);
-  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative, Action<> callback);
+  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative);
   Task DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas);
 
   // Set by the scene's layout.
@@ -145,8 +145,8 @@ class CampCharacters : public BasePage {
   std::unique_ptr<CampMotionDataManager> m_MotionDataManager;
   /// The keys of the binders that the figures' packs are kept in.
   std::vector<std::string> m_DataContainerKeys;
-  /// By figure key: whether the early load of its motion packs has finished.
-  std::map<std::string, bool> m_CacheMotionDataPreloadState;
+  /// By figure key: the early load of its motion packs.
+  std::map<std::string, TaskHandle> m_CacheMotionLoads;
   /// Until the first figures stand: one of them then opens the room with its act.
   bool m_IsOpeningAct = true;
   std::vector<Shared<ItemDTO>> m_GiftItems;

@@ -15,6 +15,8 @@ namespace tunora {
 /// How a part of the room's menus is given a room's picture by its owner: asked with the room's number, it answers,
 /// perhaps frames later, or not at all while the room's picture is not in hand.
 using RoomPictureOf = Action<int, Action<Shared<engine::Sprite>>>;
+/// The same as a task, which ends once the picture has been handed on.
+using RoomPictureTask = std::function<Task(int, Action<Shared<engine::Sprite>>)>;
 /// How it is given the picture of a room's kept text (see CampThumbnailSprite); it always answers.
 using RoomPictureFrom = Action<const std::string&, Action<Shared<engine::Sprite>>>;
 

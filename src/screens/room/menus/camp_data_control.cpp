@@ -58,7 +58,7 @@ DESCRIBE(CampDataControlMenu) {
   ACTIONS(SwitchLockState, OnClose);
 }
 
-void CampDataControlMenu::Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf) {
+void CampDataControlMenu::Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureTask pictureOf) {
   m_rooms = std::move(rooms);
   m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
@@ -98,13 +98,7 @@ void CampDataControlMenu::SetUIType(int uiType, int roomIndex, Action<> ready) {
 Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> ready) {
   m_NowUIType = uiType;
   m_RoomIndex = uiType == UI_DISCLOSURE_SETTING && m_rooms.camp ? m_rooms.camp->MainMySpaceIndex : roomIndex;
-  // Each picture is awaited, a frame at a time, before the next is asked for: it may come frames later.
-  auto answered = MakeShared<bool>(true);
-  const auto ask = [&answered] {
-    answered = MakeShared<bool>(false);
-    return answered;
-  };
-
+  // Each picture is awaited before the next is asked for: it may come frames later.
   // A slot that holds no room yet has a record of index 0, which counts as none.
   Shared<CampParamDTO> room = m_rooms.Room(m_RoomIndex);
   if (room && room->Index() == 0) room = nullptr;
@@ -120,11 +114,9 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
     m_LastUpdateText->SetText("");
   }
   if (m_PictureOf)
-    m_PictureOf(m_RoomIndex, Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
-                  for (const Ref<Image>& image : m_NowThumbnails) image->SetSprite(sprite);
-                  *done = true;
-                }));
-  while (!*answered) co_await NextFrame();
+    co_await m_PictureOf(m_RoomIndex, Bind(this, [this](Shared<Sprite> sprite) {
+                           for (const Ref<Image>& image : m_NowThumbnails) image->SetSprite(sprite);
+                         }));
   if (room) {
     SetLockButton(room->IsLock());
     const bool shown = m_RoomIndex == m_rooms.shownRoom;
@@ -135,11 +127,9 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
     for (size_t i = 0; i < 3; ++i) ShowAt(m_ControlButtonModals, i, false);
   }
   if (const Shared<CampParamDTO> current = m_rooms.Room(m_rooms.shownRoom); current && m_PictureOf) {
-    m_PictureOf(current->Index(), Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
-                  for (const Ref<Image>& image : m_AfterThumbnails) image->SetSprite(sprite);
-                  *done = true;
-                }));
-    while (!*answered) co_await NextFrame();
+    co_await m_PictureOf(current->Index(), Bind(this, [this](Shared<Sprite> sprite) {
+                           for (const Ref<Image>& image : m_AfterThumbnails) image->SetSprite(sprite);
+                         }));
   }
 
   for (const Ref<GameObject>& group : {m_Lock->GetObject(), m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu,

@@ -41,7 +41,7 @@ class CampDataControlMenu : public BaseView {
  public:
   enum ControlMenuUIType { UI_INITIALIZE = 0, UI_INFO = 1, UI_DISCLOSURE_SETTING = 2 };
 
-  void Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureOf pictureOf);
+  void Initialize(CampRoomsShown rooms, CampRoomPopups popups, RoomPictureTask pictureOf);
   /// Fills the menu over a few frames, then calls `ready`.
   void SetUIType(int uiType, int roomIndex, Action<> ready);
   /// Bound to the lock button.
@@ -87,7 +87,7 @@ class CampDataControlMenu : public BaseView {
   std::vector<Ref<Toggle>> m_DisclosureTypeList;
   CampRoomsShown m_rooms;
   CampRoomPopups m_popups;
-  RoomPictureOf m_PictureOf;
+  RoomPictureTask m_PictureOf;
   int m_NowUIType = -1;
   int m_RoomIndex = -1;
   TaskHandle m_SetUpTask;

@@ -141,7 +141,7 @@ void CampSettingMenuManager::Initialize(Page page) {
   m_SettingMenu->Initialize(m_page.rooms, m_page.popups, m_page.pictureOf);
   if (m_EffectMenu) m_EffectMenu->Initialize(m_page.rooms, m_page.popups.table, m_page.icons);
   m_NameEntry->Initialize(m_KeyBoard);
-  m_ControlMenu->Initialize(m_page.rooms, m_page.popups, m_page.pictureOf);
+  m_ControlMenu->Initialize(m_page.rooms, m_page.popups, m_page.pictureTaskOf);
   m_ControlCheck->Initialize(m_page.rooms, m_page.popups, m_page.pictureOf, m_page.pictureOfText);
 }
 

@@ -91,6 +91,8 @@ class CampSettingMenuManager : public BasePage {
     std::function<Ref<Text>()> shownName;
     Ref<UIIconBuilder> icons;
     RoomPictureOf pictureOf;
+    /// The same as a task, for the room's control menu, which awaits each picture.
+    RoomPictureTask pictureTaskOf;
     RoomPictureFrom pictureOfText;
   };
   void Initialize(Page page);

@@ -118,6 +118,7 @@ CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMai
   page.icons = mainMenu->IconBuilder();
   page.pictureOf = room.mainMenu.pictureOfRoom;
   page.pictureOfText = room.pictureOfText;
+  page.pictureTaskOf = room.pictureTaskOf;
   return page;
 }
 
@@ -188,7 +189,7 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 
 // A template missing from its pack stops the start here for good, with the interface built so far: the binder has
 // logged what it lacks.
-Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Action<> done) {
+Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room) {
   m_MainCanvas = PlaceMainCanvas(*co_await Load(binder, MAIN_CANVAS_PATH), room.canvasParent);
   m_MainMenu = room.mainCanvas ? room.mainCanvas(m_MainCanvas) : nullptr;
   std::map<std::string, Ref<GameObject>> attach;
@@ -209,19 +210,14 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Action<>
   RegisterVisitParts();
   m_MainMenu->Initialize(room.objects, Popups(), room.characters ? room.characters() : CampCharacterRoutes::Room{},
                          MainMenuPopups());
-  if (done) done();
 }
 
-Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Shared<FriendDTO> owner, bool isFriend,
-                                       Action<> done) {
+Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Shared<FriendDTO> owner,
+                                       bool isFriend) {
   m_MainCanvas = PlaceMainCanvas(*co_await Load(binder, VISITER_CANVAS_PATH), room.canvasParent);
   m_VisiterMainMenu = room.visiterCanvas ? room.visiterCanvas(m_MainCanvas) : nullptr;
-  if (m_VisiterMainMenu) {
-    bool ready = false;
-    m_VisiterMainMenu->Initialize(Popups(), room.roomName, owner, isFriend, room.likes, room.unseenLikes,
-                                  Bind(this, [&ready] { ready = true; }));
-    while (!ready) co_await NextFrame();
-  }
+  if (m_VisiterMainMenu)
+    co_await m_VisiterMainMenu->Initialize(Popups(), room.roomName, owner, isFriend, room.likes, room.unseenLikes);
   std::map<std::string, Ref<GameObject>> attach;
   for (const Template& popup : VISIT_POPUPS)
     attach[popup.key] = InstantiateHidden(*co_await Load(binder, popup.path), popup.key);
@@ -231,7 +227,6 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, 
     attach.at(popup.key)->SetActive(true);
   }
   RegisterVisitParts();
-  if (done) done();
 }
 
 Ref<GameObject> PopUpManager::PlaceMainCanvas(const Shared<Prefab>& prefab, const Ref<GameObject>& parent) {

@@ -148,6 +148,7 @@ class PopUpManager : public BaseView {
     /// The gold, the gems and the player's rank, as a level-up's page opens.
     std::function<CampObjectLevelupMenu::Funds()> funds;
     RoomPictureFrom pictureOfText;
+    RoomPictureTask pictureTaskOf;
     CampShopMenu::Room shopMenu;
     CampObjectListBase::SetFavorite setFavorite;
     /// The characters' menus' part, made as the menus are.
@@ -160,12 +161,11 @@ class PopUpManager : public BaseView {
     int unseenLikes = 0;
   };
 
-  /// Builds the owner's interface, one asset after another, and calls `done` when all is in place. Until then no
-  /// other operation may be called.
-  Task CampUISetup(Shared<IAssetsBinder> binder, Room room, Action<> done);
+  /// Builds the owner's interface, one asset after another, and ends when all is in place. Until then no other
+  /// operation may be called.
+  Task CampUISetup(Shared<IAssetsBinder> binder, Room room);
   /// Builds the visitor's interface, likewise.
-  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Shared<FriendDTO> owner, bool isFriend,
-                           Action<> done);
+  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Room room, Shared<FriendDTO> owner, bool isFriend);
   /// At scene exit: drops the popups' views.
   void ClearCampUI();
 

@@ -89,11 +89,6 @@ constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
     {"460", "contents/camp/objects_thumbnail/facility_category/pedestal.orvex3d"},
 };
 
-/// Waits until the flag is set.
-engine::Until Until(const bool& flag) {
-  return {[&flag] { return flag; }};
-}
-
 /// The scene's download of packs, as a task of its own that keeps what it was handed.
 Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
   if (scene) co_await scene->DownloadPacks(std::move(packs));
@@ -214,6 +209,7 @@ PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
     return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
   };
   ui.pictureOfText = room->PictureOfText();
+  ui.pictureTaskOf = room->PictureTaskOfRoom();
 
   CampShopMenu::Room& strip = ui.shopMenu;
   strip.gold = menu.gold;
@@ -295,7 +291,8 @@ Task CampManager::Prepare() {
     m_RoomIndex = m_Camp->MainMySpaceIndex;
   } else {
     // The scene's objects are not active yet: the loads run beside this preparation, and end with the scene.
-    m_Characters->Load2CacheAnimationPath([](Task load) { SceneControl().StartExternalCoroutine(std::move(load)); });
+    m_Characters->Load2CacheAnimationPath(
+        [](Task load) { return SceneControl().StartExternalCoroutine(std::move(load)); });
     const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
     if (!camp) co_return;
     m_Camp = *camp;
@@ -593,13 +590,9 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   std::vector<std::string> objectPacks = CollectDownloadAssetBundels();
   std::erase_if(objectPacks,
                 [this](const std::string& name) { return !m_CampObjectDictionary.contains("room_" + name); });
-  bool objectsLoaded = objectPacks.empty();
-  auto remaining = std::make_shared<size_t>(objectPacks.size());
-  for (const std::string& name : objectPacks) {
-    m_CampObjectManager->LoadAssetBundle(name, [remaining, &objectsLoaded](const Shared<IAssetsBinder>&) {
-      if (--*remaining == 0) objectsLoaded = true;
-    });
-  }
+  std::vector<TaskHandle> objectLoads;
+  for (const std::string& name : objectPacks)
+    objectLoads.push_back(StartTask(m_CampObjectManager->KeepAssetBundle(name)));
 
   m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
@@ -670,22 +663,18 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       }
       break;
     }
-    bool menus = false;
-    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this), [&menus] { menus = true; }));
-    co_await Until(menus);
+    co_await m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this));
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(m_Camp->IsNewShopItem());
     if (menu) m_CampChibicharaManager->Initialize(menu->FiguresMenus());
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
-    bool menus = false;
-    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_Visit->Owner(),
-                                                  m_Visit->IsFriend(), [&menus] { menus = true; }));
-    co_await Until(menus);
+    co_await m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_Visit->Owner(),
+                                                 m_Visit->IsFriend());
   }
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
 
-  co_await Until(objectsLoaded);
+  for (const TaskHandle& load : objectLoads) co_await load;
   m_CampObjectManager->ShareObjectPictures(objectPacks);
   co_await LoadCampData();
   if (!m_IsVisiter) {
@@ -700,12 +689,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) m_Thumbnails->FitToCanvas(*canvas);
   }
   if (!m_IsVisiter && !GetCampProxy().CheckVer190Initialized()) {
-    bool saved = false;
-    SaveCampData(Bind(this, [this, &saved] {
-      GetCampProxy().SetVer190Initialized();
-      saved = true;
-    }));
-    co_await Until(saved);
+    co_await SaveAndAwait();
+    GetCampProxy().SetVer190Initialized();
   }
   OnReady();
 }
@@ -747,6 +732,7 @@ void CampManager::OnReady() {
     HeaderMultitapPrevention(true);
   }
   m_SetupEnd = true;
+  if (m_LessonAsked) StartTask(PlayLesson());
 }
 
 CampTutorial::Room CampManager::TutorialRoom() {
@@ -802,7 +788,12 @@ CampTutorial::Room CampManager::TutorialRoom() {
 }
 
 Task CampManager::PlayTutorialSequence() {
-  while (Fade()->IsFading() || !m_SetupEnd) co_await NextFrame{};
+  m_LessonAsked = true;
+  if (m_SetupEnd) co_await PlayLesson();
+}
+
+Task CampManager::PlayLesson() {
+  while (Fade()->IsFading()) co_await NextFrame{};
   if (m_IsVisiter) co_return;
   co_await m_Tutorial->Play();
 }
@@ -834,6 +825,11 @@ void CampManager::SaveCampData(Action<> callback) {
     return;
   }
   m_SaveQueue.Ask(std::move(callback));
+}
+
+Task CampManager::SaveAndAwait() {
+  SaveCampData({});
+  co_await engine::Until{[this] { return m_SaveQueue.GetState() == SaveExecSeq::SAVE_STATE_NONE; }};
 }
 
 void CampManager::RunSave() { StartTask(Save()); }
@@ -1128,25 +1124,22 @@ Task CampManager::LoadCampData() {
   const Shared<CampParamDTO> param = m_Camp->GetCampParam(m_RoomIndex);
   const CampDataDTO& layout = param->CampDataDTO;
   m_CampObjectManager->SetIsInitSetup(true);
-  bool background = false, pedestal = false, areas = false;
-  CreateBG(param, [&background] { background = true; });
-  CreateFound(param, [&pedestal] { pedestal = true; });
+  const TaskHandle background = StartTask(CreateBG(param));
+  const TaskHandle pedestal = StartTask(CreateFound(param));
   if (layout.reverse && !m_CampFieldManager->FieldReverseState()) m_CampFieldManager->ReverseField();
-  CreateAreas(param, [&areas] { areas = true; });
-  while (!background || !pedestal || !areas) co_await NextFrame();
+  const TaskHandle areas = StartTask(CreateAreas(param));
+  co_await background;
+  co_await pedestal;
+  co_await areas;
 
   bool irregular = false;
   for (const CampSetObjectDTO& stored : layout.objects) {
     const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.room_object_master_code);
     if (!data) continue;
     if (m_IsVisiter) data->roomObjectLevel = std::max(stored.level, 1);
-    bool made = false;
     Ref<GameObject> created;
-    m_CampObjectManager->AddObject(data, [&](Ref<GameObject> object) {
-      created = std::move(object);
-      made = true;
-    });
-    while (!made) co_await NextFrame();
+    co_await m_CampObjectManager->MakeStoredObject(data,
+                                                   [&created](Ref<GameObject> object) { created = std::move(object); });
     const Ref<CampObject> object = created ? created->GetComponent<CampObject>() : nullptr;
     if (!object) continue;
     object->Rotate(static_cast<CampObject::RotatePattern>(stored.rotate_state));
@@ -1160,9 +1153,8 @@ Task CampManager::LoadCampData() {
       set = m_CampObjectManager->SetWallObject(false);
     }
     if (!set) {
-      bool away = false;
-      m_CampObjectManager->ReceiptObject(false, false, true, true, object, [&away] { away = true; });
-      while (!away) co_await NextFrame();
+      // The load's own put-away is done at once: it neither saves the room nor asks the server.
+      m_CampObjectManager->ReceiptObject(false, false, true, true, object, {});
       if (onFloor) irregular = true;
     }
   }
@@ -1177,70 +1169,54 @@ Task CampManager::LoadCampData() {
   m_CampObjectManager->SetIsInitSetup(false);
 }
 
-void CampManager::CreateBG(const Shared<CampParamDTO>& param, Action<> func) {
+Task CampManager::CreateBG(Shared<CampParamDTO> param) {
   const std::string code =
       param->CampDataDTO.bgMasterCode.empty() ? DEFAULT_BACKGROUND : param->CampDataDTO.bgMasterCode;
   const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
-  if (!data) return func();
-  m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
-                                   m_CampFieldManager->ConfirmNewBGs(false);
-                                   func();
-                                 }));
+  if (!data) co_return;
+  co_await m_CampObjectManager->MakeStoredObject(data, {});
+  m_CampFieldManager->ConfirmNewBGs(false);
 }
 
-void CampManager::CreateFound(const Shared<CampParamDTO>& param, Action<> func) {
+Task CampManager::CreateFound(Shared<CampParamDTO> param) {
   const std::string code =
       param->CampDataDTO.pedestalMasterCode.empty() ? DEFAULT_PEDESTAL : param->CampDataDTO.pedestalMasterCode;
   const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
-  if (!data) return func();
-  m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
-                                   m_CampFieldManager->ConfirmNewFoundations(false);
-                                   func();
-                                 }));
+  if (!data) co_return;
+  co_await m_CampObjectManager->MakeStoredObject(data, {});
+  m_CampFieldManager->ConfirmNewFoundations(false);
 }
 
-/// An area whose floor has no record counts as done at once, and so does a room without areas.
-void CampManager::CreateAreas(const Shared<CampParamDTO>& param, Action<> func) {
-  struct Progress {
-    size_t left = 0;
-    std::vector<std::string> replaced, added;
-  };
-  const auto progress = std::make_shared<Progress>(Progress{.left = param->CampDataDTO.areas.size()});
-  const auto countDown = Bind(this, [this, progress, func] {
-    if (--progress->left > 0) return;
-    m_CampObjectManager->UpdateUsedWallData(progress->replaced, progress->added);
-    func();
-  });
-  if (progress->left == 0) return func();
+/// An area whose floor has no record is done at once.
+Task CampManager::CreateAreas(Shared<CampParamDTO> param) {
+  const auto changes = MakeShared<WallChanges>();
+  std::vector<TaskHandle> areas;
   for (const CampSetAreaDTO& stored : param->CampDataDTO.areas) {
     m_CampFieldManager->SetArea(stored.cell, stored.type);
     const Ref<CampArea> area = m_CampFieldManager->CurrentArea();
     area->SetFloorObjectMasterCode(stored.room_object_master_code);
     if (!m_CampObjectManager->GetCampObjectData(stored.room_object_master_code)) {
       m_CampFieldManager->SetCurrentArea(nullptr);
-      countDown();
       continue;
     }
-    m_CampObjectManager->CreateFloorData(
-        area, stored.room_object_master_code, Bind(this, [this, area, stored, progress, countDown] {
-          progress->replaced.push_back(area->ConfirmNewFloor(stored.room_object_master_code, false));
-          progress->added.push_back(area->FloorObjectMasterCode());
-          m_CampFieldManager->SetCurrentArea(nullptr);
-          CreateWalls(stored, area, [progress, area, countDown](std::string old) {
-            progress->replaced.push_back(std::move(old));
-            progress->added.push_back(area->WallObjectMasterCode());
-            countDown();
-          });
-        }));
+    areas.push_back(StartTask(CreateArea(stored, area, changes)));
   }
+  for (const TaskHandle& area : areas) co_await area;
+  m_CampObjectManager->UpdateUsedWallData(changes->replaced, changes->added);
 }
 
-void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func) {
-  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.wall_master_code);
-  if (!data) return func("");
-  m_CampObjectManager->CreateWall(area, data->Master().file_name(), Bind(this, [area, stored, func] {
-                                    func(area->ConfirmNewWall(stored.wall_master_code, false));
-                                  }));
+Task CampManager::CreateArea(CampSetAreaDTO stored, Ref<CampArea> area, Shared<WallChanges> changes) {
+  co_await m_CampObjectManager->CreateFloorData(area, stored.room_object_master_code);
+  changes->replaced.push_back(area->ConfirmNewFloor(stored.room_object_master_code, false));
+  changes->added.push_back(area->FloorObjectMasterCode());
+  m_CampFieldManager->SetCurrentArea(nullptr);
+  std::string replacedWall;
+  if (const Shared<CampObjectData> wall = m_CampObjectManager->GetCampObjectData(stored.wall_master_code)) {
+    co_await m_CampObjectManager->CreateWall(area, wall->Master().file_name());
+    replacedWall = area->ConfirmNewWall(stored.wall_master_code, false);
+  }
+  changes->replaced.push_back(std::move(replacedWall));
+  changes->added.push_back(area->WallObjectMasterCode());
 }
 
 }  // namespace tunora

@@ -128,6 +128,8 @@ class CampManager : public UISceneBase {
   // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
+  /// The same as a task, which ends when the callback would run.
+  Task SaveAndAwait();
   // Holds on the countdown.
   void SetSaveWaitOrder() { m_SaveQueue.Hold(); }
   void RemoveSaveWaitOrder() { m_SaveQueue.Release(); }
@@ -234,6 +236,7 @@ class CampManager : public UISceneBase {
   void SceneIn() override;
   void SceneOut() override;
   void OnChangeSceneByMenu(Action<> onFinish) override;
+  /// The lesson plays once the scene is in and the room is set up, whichever comes last.
   Task PlayTutorialSequence() override;
   Task PlayFirstTimeSequence() override;
 
@@ -248,16 +251,25 @@ class CampManager : public UISceneBase {
   /// What the room's menus are handed to show the rooms' pictures.
   RoomPictureOf PictureOfRoom() { return m_Thumbnails->PictureOfRoom(); }
   RoomPictureFrom PictureOfText() { return m_Thumbnails->PictureOfText(); }
+  RoomPictureTask PictureTaskOfRoom() { return m_Thumbnails->PictureTaskOfRoom(); }
 
  private:
   void OnStart() override;
-  void CreateBG(const Shared<CampParamDTO>& param, Action<> func);
-  void CreateFound(const Shared<CampParamDTO>& param, Action<> func);
-  void CreateAreas(const Shared<CampParamDTO>& param, Action<> func);
-  void CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func);
+  // The stored room's background, foundation and areas, each a task that ends once its pieces stand.
+  Task CreateBG(Shared<CampParamDTO> param);
+  Task CreateFound(Shared<CampParamDTO> param);
+  /// The areas' floors and wallpapers, side by side; the floors and wallpapers in use are then marked so.
+  Task CreateAreas(Shared<CampParamDTO> param);
+  /// What the area's floor and wallpaper replaced and what they are, for the marks of use.
+  struct WallChanges {
+    std::vector<std::string> replaced, added;
+  };
+  Task CreateArea(CampSetAreaDTO stored, Ref<CampArea> area, Shared<WallChanges> changes);
   /// Keeps the loading view up until the room is ready.
   Task Initialize(LoadingViewHold loading);
   void OnReady();
+  /// The lesson, after the fade.
+  Task PlayLesson();
   /// What the room tells and does for its shop.
   CampShop::Room ShopRoom();
   /// What the room tells and does for its works.
@@ -304,6 +316,8 @@ class CampManager : public UISceneBase {
   int m_GoldNum = 0;
   int m_PulseGemNum = 0;
   bool m_SetupEnd = false;
+  /// The scene has come in during the lesson.
+  bool m_LessonAsked = false;
   bool m_IsDialogOpen = false;
   bool m_IsLoaded = false;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;

@@ -38,12 +38,10 @@ void CampScreenShotCapture::Start(Action<> requestCallback, Action<> onFailed, A
                                   std::vector<std::string> tags, std::string text) {
   // A share still waiting gives way to the new one, which writes the same file.
   m_captureTask.Stop();
-  m_shareTask.Stop();
-  m_isAPIRequestFinished = false;
+  m_post = Post{std::move(text), std::move(tags)};
   m_onFailed = std::move(onFailed);
   m_onKept = std::move(onKept);
   m_captureTask = StartTask(Capture(std::move(requestCallback)));
-  m_shareTask = StartTask(ShareWhenFinished(std::move(text), std::move(tags)));
 }
 
 void CampScreenShotCapture::ShowCamera() {
@@ -87,7 +85,7 @@ bool CampScreenShotCapture::WriteImage(ByteView png) {
   } catch (const std::exception& error) {
     Debug::LogWarningFormat("The room's picture could not be written to {0}: {1}", ImagePath(), error.what());
   }
-  m_shareTask.Stop();
+  m_post.reset();
   if (m_onFailed) std::exchange(m_onFailed, {})();
   return false;
 }
@@ -113,9 +111,10 @@ Task CampScreenShotCapture::Capture(Action<> callback) {
   if (callback) callback();
 }
 
-Task CampScreenShotCapture::ShareWhenFinished(std::string text, std::vector<std::string> tags) {
-  while (!m_isAPIRequestFinished) co_await NextFrame();
-  const std::filesystem::path kept = ScreenShotShare::ShareScreenShot(text, tags, "", ImagePath());
+void CampScreenShotCapture::FinishAPIRequest() {
+  if (!m_post) return;
+  const Post post = *std::exchange(m_post, std::nullopt);
+  const std::filesystem::path kept = ScreenShotShare::ShareScreenShot(post.text, post.tags, "", ImagePath());
   if (!kept.empty() && m_onKept) std::exchange(m_onKept, {})(kept.string());
 }
 

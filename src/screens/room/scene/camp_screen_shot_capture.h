@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
@@ -21,13 +24,14 @@ class CampScreenShotCapture : public Component {
   COMPONENT(CampScreenShotCapture, Component);
 
  public:
-  /// Takes the picture, then calls `requestCallback`, which sends the caller's request; the share follows once
-  /// FinishAPIRequest has been called. When the picture cannot be written, `onFailed` is called instead. A device
-  /// without a share sheet keeps the post in a folder, which `onKept` is told.
+  /// Takes the picture, then calls `requestCallback`, which sends the caller's request; the share follows when
+  /// FinishAPIRequest is called. When the picture cannot be written, `onFailed` is called instead. A device without a
+  /// share sheet keeps the post in a folder, which `onKept` is told.
   void ShareCaptureImage(Action<> requestCallback, Action<> onFailed = {}, Action<std::string> onKept = {});
   /// The same, sharing the text of SetTwitterText with the two event tags.
   void ShareEventCaptureImage(Action<> requestCallback, Action<> onFailed = {});
-  void FinishAPIRequest() { m_isAPIRequestFinished = true; }
+  /// The caller's request has ended: the picture taken is shared, once.
+  void FinishAPIRequest();
   void SetTwitterText(std::string text) { m_text = std::move(text); }
   const std::string& TwitterText() const { return m_text; }
   const std::array<std::string, 2>& EventCoopTags() const { return m_EventCoopTags; }
@@ -54,19 +58,22 @@ class CampScreenShotCapture : public Component {
  private:
   void Start(Action<> requestCallback, Action<> onFailed, Action<std::string> onKept, std::vector<std::string> tags,
              std::string text);
-  Task ShareWhenFinished(std::string text, std::vector<std::string> tags);
 
   Ref<CampCanvasManager> m_campCanvasManager;
   /// The size of the picture, when the camera has no target of its own yet.
   Vec2 m_TargetSize{1280, 720};
   bool m_isAspectRatioIntialized = false;
-  bool m_isAPIRequestFinished = false;
   std::array<std::string, 2> m_EventCoopTags{"#TunoraTN", "#TunoraTN1stAnniversary"};
   std::string m_text;
+  /// What the share posts, kept from the picture's start until the share goes or fails.
+  struct Post {
+    std::string text;
+    std::vector<std::string> tags;
+  };
+  std::optional<Post> m_post;
   Action<> m_onFailed;
   Action<std::string> m_onKept;
   TaskHandle m_captureTask;
-  TaskHandle m_shareTask;
 };
 
 }  // namespace tunora

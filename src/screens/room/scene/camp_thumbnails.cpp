@@ -13,6 +13,11 @@ namespace {
 constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
 /// The interface's reference width, which the picture keeps on a wider screen.
 constexpr float REFERENCE_WIDTH = 1280;  // pixels of the 1280 x 720 canvas
+
+/// The pictures' hand-on as a task of its own, which keeps what it was handed; nothing once the pictures have gone.
+Task PutCaptureDataOf(Ref<CampThumbnails> thumbnails, int roomIndex, Action<Shared<Sprite>> callback) {
+  if (thumbnails) co_await thumbnails->PutCaptureData(roomIndex, std::move(callback));
+}
 }  // namespace
 
 DESCRIBE(CampThumbnails) {
@@ -82,6 +87,18 @@ void CampThumbnails::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callba
   if (cached == m_texts.end()) return;
   if (!cached->second.empty()) return SpriteFromBase64(cached->second, std::move(callback));
   AddRequest(roomIndex, std::move(callback));
+}
+
+Task CampThumbnails::PutCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
+  GetCaptureData(roomIndex, std::move(callback));
+  // A picture asked of the server is handed on as its request leaves the queue.
+  co_await Until{[this, key = std::to_string(roomIndex)] { return !m_requests.contains(key); }};
+}
+
+RoomPictureTask CampThumbnails::PictureTaskOfRoom() {
+  return [self = Ref<CampThumbnails>(this)](int roomIndex, Action<Shared<Sprite>> callback) {
+    return PutCaptureDataOf(self, roomIndex, std::move(callback));
+  };
 }
 
 void CampThumbnails::AddRequest(int roomIndex, Action<Shared<Sprite>> callback) {

@@ -40,8 +40,11 @@ class CampThumbnails : public BasePage {
   void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
   /// The kept picture of the room, or the server's, asked for once a frame at most, one room after the other.
   void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
+  /// The same as a task, which ends once the picture has been handed on: frames later when the server is asked.
+  Task PutCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
   /// What the room's menus are handed to show the rooms' pictures.
   RoomPictureOf PictureOfRoom() { return Bind(this, &CampThumbnails::GetCaptureData); }
+  RoomPictureTask PictureTaskOfRoom();
   RoomPictureFrom PictureOfText() { return Bind(this, &CampThumbnails::SpriteFromBase64); }
 
  protected:

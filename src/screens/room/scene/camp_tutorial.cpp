@@ -102,6 +102,12 @@ Task CampTutorial::IndicateTarget(std::string name, int cursor) {
   co_await m_room.guide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
 }
 
+Task CampTutorial::IndicateOnceOpen(std::string name, double openWait) {
+  co_await Seconds{openWait};
+  co_await Seconds{SHORT_WAIT};
+  co_await IndicateTarget(std::move(name), static_cast<int>(Cursor::BottomRight));
+}
+
 Task CampTutorial::Play() {
   const auto guide = m_room.guide ? m_room.guide() : nullptr;
   if (!guide) co_return;
@@ -117,17 +123,11 @@ Task CampTutorial::Play() {
     co_await Seconds{0.2};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("BuyObject", static_cast<int>(Cursor::BottomRight));
-    co_await Seconds{openWait};
-    co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("Try", static_cast<int>(Cursor::BottomRight));
+    co_await IndicateOnceOpen("Try", openWait);
     co_await Seconds{SHORT_WAIT};
     co_await SetObject();
-    co_await Seconds{openWait};
-    co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("BuyButton", static_cast<int>(Cursor::BottomRight));
-    co_await Seconds{openWait};
-    co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("CloseButton", static_cast<int>(Cursor::BottomRight));
+    co_await IndicateOnceOpen("BuyButton", openWait);
+    co_await IndicateOnceOpen("CloseButton", openWait);
     co_await Seconds{SHORT_WAIT};
     co_await Save();
   }
@@ -146,23 +146,18 @@ Task CampTutorial::Play() {
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
-    co_await Seconds{openWait};
-    co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("GiftItem", static_cast<int>(Cursor::BottomRight));
+    co_await IndicateOnceOpen("GiftItem", openWait);
     m_room.rayCastBorder(1);
     co_await Seconds{SHORT_WAIT};
+    // The player's own steps of the gift, each told by the figures as it happens: there is no operation to await.
     while (!m_GiftTargetChosen) co_await NextFrame{};
-    co_await Seconds{openWait};
-    co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("GiftPresent", static_cast<int>(Cursor::BottomRight));
+    co_await IndicateOnceOpen("GiftPresent", openWait);
     while (!m_GiftGiven) co_await NextFrame{};
     const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_room.login);
     if (!rewards) co_return;
     m_room.giftReceived(*rewards);
     while (!m_ReactionSeen) co_await NextFrame{};
-    co_await Seconds{openWait};
-    co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("GiftRewardOK", static_cast<int>(Cursor::BottomRight));
+    co_await IndicateOnceOpen("GiftRewardOK", openWait);
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
     m_room.rayCastBorder(0);
     if (m_room.status() != CharaRankUpItemUse) co_return;
@@ -266,6 +261,7 @@ Task CampTutorial::SetupTips(std::string code) {
   bool ended = false;
   popup->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
   m_room.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
+  // The player taps through the pictures; the tips tell of the tap through the last, which is all there is to await.
   while (!ended) co_await NextFrame{};
 }
 

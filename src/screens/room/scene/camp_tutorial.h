@@ -99,6 +99,8 @@ class CampTutorial : public BasePage {
   Ref<GameObject> Target(const std::string& name);
   /// Points at a copy of the target and waits for the player's tap on it.
   Task IndicateTarget(std::string name, int cursor);
+  /// Once what the last tap opened has come in (`openWait`), and a moment more: the same from below on its right.
+  Task IndicateOnceOpen(std::string name, double openWait);
   Task SetObject();
   Task Save();
 

@@ -18,6 +18,7 @@
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/player/friend/friend_node.h"
 #include "screens/room/common/camp_event.h"
 
@@ -264,15 +265,9 @@ Task CampFriendListManager::SetupTask() {
   const int friendMax =
       login && login->User() && login->User()->UserRankMaster() ? login->User()->UserRankMaster()->FriendCountMax() : 0;
   if (!m_FriendSort) {
-    Shared<Prefab> prefab;
-    bool loaded = false;
-    LoadAssetAsync<Prefab>(SORT_DIALOG_PATH, [&prefab, &loaded](Shared<Prefab> asset) {
-      prefab = std::move(asset);
-      loaded = true;
-    });
-    while (!loaded) co_await NextFrame();
-    if (!prefab) co_return;
-    m_FriendSort = Instantiate<FriendSort>(prefab, GetObject());
+    const auto prefab = co_await AssetAnswer<Prefab>(*this, SORT_DIALOG_PATH);
+    if (!prefab || !*prefab) co_return;
+    m_FriendSort = Instantiate<FriendSort>(*prefab, GetObject());
     m_FriendSort->GetTransform().SetLocalPosition(Vec3(0));
     m_FriendSort->GetTransform().SetLocalScale(1);
   }

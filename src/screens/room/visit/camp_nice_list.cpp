@@ -119,10 +119,9 @@ Task CampNiceListPopup::SetupTask() {
   co_await CreateNiceList();
   SwitchNiceTabImage();
   Input::SetMultiTouchEnabled(false);
-  bool opened = false;
-  PopUpController::Open(Bind(this, [&opened] { opened = true; }), true);
+  const tunora::Answer<> opened = RequestOpen(true);
   SetupNiceCount(m_CurrentType, m_IsNice);
-  while (!opened) co_await NextFrame();
+  if (!co_await opened) co_return;
   loading();
   if (m_GiftedNiceHistory && !m_GiftedNiceHistory->Reward().empty()) {
     const int limit = m_GiftedNiceHistory->NiceCountDTO() ? m_GiftedNiceHistory->NiceCountDTO()->LimitPerDay() : 0;

@@ -37,15 +37,12 @@ DESCRIBE(CampVisiterMainMenu) {
   ACTIONS(OnNice, OnNiceInfo, SwitchUserPR, SwitchFriendList, GoToNextRandamCamp, ReturnToMineCamp, GoToProfile);
 }
 
-void CampVisiterMainMenu::Initialize(CampPopups popups, const std::string& mySpaceName, const Shared<FriendDTO>& owner,
-                                     bool isFriend, int niceCount, int unseenLikes, Action<> ready) {
+Task CampVisiterMainMenu::Initialize(CampPopups popups, std::string mySpaceName, Shared<FriendDTO> owner, bool isFriend,
+                                     int niceCount, int unseenLikes) {
   m_Popups = std::move(popups);
   m_UserPR->SetText("");
   m_NiceEffect->SetActive(false);
-  if (!owner || owner->Name().empty()) {
-    if (ready) ready();
-    return;
-  }
+  if (!owner || owner->Name().empty()) co_return;
   // What other players wrote is drawn as it stands, never as markup.
   for (const Ref<Text>& text : {m_MySpaceName, m_UserName, m_UserPR}) text->Settings().richText = false;
   m_MySpaceName->SetText(mySpaceName);
@@ -57,10 +54,10 @@ void CampVisiterMainMenu::Initialize(CampPopups popups, const std::string& mySpa
   m_Nice->SetInteractable(!owner->DoneNice());
   SetNicedButtonImage(owner->DoneNice());
   SetMention(unseenLikes);
-  StartTask(CreateIcon(owner, std::move(ready)));
+  co_await CreateIcon(owner);
 }
 
-Task CampVisiterMainMenu::CreateIcon(Shared<FriendDTO> owner, Action<> ready) {
+Task CampVisiterMainMenu::CreateIcon(Shared<FriendDTO> owner) {
   PackPaths packs;
   if (const auto& card = owner->CardMaster())
     packs.push_back(owner->IsAwake() ? card->AssetBundleAwakeName() : card->AssetBundleNormalName());
@@ -78,7 +75,6 @@ Task CampVisiterMainMenu::CreateIcon(Shared<FriendDTO> owner, Action<> ready) {
         icon->GetTransform().SetLocalPosition(Vec3(0));
     }
   }
-  if (ready) ready();
 }
 
 void CampVisiterMainMenu::SetNiceCount(int count) { m_NiceCount->SetText(FormatNumber(int64_t{count}, "#,0")); }

@@ -20,9 +20,9 @@ class CampVisiterMainMenu : public UIBasePage {
   COMPONENT(CampVisiterMainMenu, UIBasePage);
 
  public:
-  /// `unseenLikes`: of the player's own rooms, the likes not yet seen.
-  void Initialize(CampPopups popups, const std::string& mySpaceName, const Shared<FriendDTO>& owner, bool isFriend,
-                  int niceCount, int unseenLikes, Action<> ready);
+  /// `unseenLikes`: of the player's own rooms, the likes not yet seen. Ends once the owner's icons stand.
+  Task Initialize(CampPopups popups, std::string mySpaceName, Shared<FriendDTO> owner, bool isFriend, int niceCount,
+                  int unseenLikes);
   /// "1,234".
   void SetNiceCount(int count);
   void SetNicedButtonImage(bool done);
@@ -49,7 +49,7 @@ class CampVisiterMainMenu : public UIBasePage {
   void OnEnable() override;
 
  private:
-  Task CreateIcon(Shared<FriendDTO> owner, Action<> ready);
+  Task CreateIcon(Shared<FriendDTO> owner);
   Task AdjustTextBox();
   Task PlayNiceEffect();
 

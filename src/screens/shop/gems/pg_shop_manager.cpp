@@ -70,7 +70,16 @@ void PGShopManager::Init() {
                       [this] { OpenLegalText(&WebViewManager::OpenPaymentServicesAct); });
   AddViewEventHandler(PGShopEvent::SpecifiedCommercialAct,
                       [this] { OpenLegalText(&WebViewManager::OpenSpecifiedCommercialAct); });
+  m_isOpening = true;
   UpdateShopList();
+}
+
+// A scene put away in the cache stops the shop's tasks with it, so the loading view is not left to their answers. A
+// shop put away before it stands goes with its opening and does not come back with its scene.
+void PGShopManager::OnDisable() {
+  m_listLoading.Release();
+  m_purchaseLoading.Release();
+  if (std::exchange(m_isOpening, false)) Owner().Destroy();
 }
 
 // However the page ends: a play needs its several fingers back.
@@ -91,6 +100,7 @@ Task PGShopManager::ListProducts() {
 
 void PGShopManager::OnShopList(const ShopProxy::ProductList& products) {
   m_listLoading.Release();
+  m_isOpening = false;
   m_Products = products;
   std::erase_if(m_Products, [](const auto& product) {
     return !product->IsDisplayable() || !product->IsDisplayTerm() || product->IsMonthly();
@@ -124,6 +134,7 @@ void PGShopManager::OpenAgeInput() {
 
 void PGShopManager::OnStartError(ShopProxy::StartErrors error, const std::string& detail) {
   m_listLoading.Release();
+  m_isOpening = false;
   const std::string title = ShopProxy::GetErrorTitle(error);
   const std::string message = ShopProxy::GetErrorMessage(error);
   const Action<> close = Bind(this, &PGShopManager::CloseShop);

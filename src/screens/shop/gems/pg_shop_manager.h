@@ -36,6 +36,7 @@ class PGShopManager : public UIBasePage {
 
  private:
   void Init();
+  void OnDisable() override;
   void OnDestroy() override;
   const UserDTO& User();
   void UpdateShopList();
@@ -68,9 +69,11 @@ class PGShopManager : public UIBasePage {
   Action<> m_onPurchased;
   Action<> m_onProductZero;
   ShopProxy::ProductList m_Products;
-  // Each is taken back by its answer, or by the shop's end when the scene is left before that comes.
+  // Each is taken back by its answer, or when the scene is left or put away before that comes.
   LoadingViewHold m_listLoading;
   LoadingViewHold m_purchaseLoading;
+  /// From its making until the first list of products, or the failure to get one, has been answered.
+  bool m_isOpening = false;
   bool m_IsMultiTapEnabled = true;
   bool m_IsClosing = false;
   double m_shopOpenTime = 0;

@@ -319,6 +319,10 @@ void CampObjectManager::LoadAssetBundle(const std::string& prefabName, Action<Sh
                        }));
 }
 
+Task CampObjectManager::KeepAssetBundle(std::string prefabName) {
+  if (!co_await RequestKeptBinder(prefabName, {PackOf(prefabName)})) co_await Until{[] { return false; }};
+}
+
 void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& packs) {
   if (!m_ObjectAtlas) m_ObjectAtlas = MakeShared<SpriteAtlas>("room_objects");
   std::vector<Shared<Prefab>> templates;
@@ -343,12 +347,15 @@ void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& pack
   for (const Shared<Prefab>& prefab : templates) m_ObjectAtlas->Apply(*prefab->Root());
 }
 
+bool CampObjectManager::HoldsKindOf(const CampObjectData& objectData) const {
+  const RoomObjectType type = objectData.Master().object_type();
+  return (type == RoomObjectType::ROOM_OBJECT && m_hand->object) ||
+         (type == RoomObjectType::ROOM_FLOOR && m_hand->floor) || (type == RoomObjectType::ROOM_WALL && m_hand->wall);
+}
+
 void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
   // One thing of a kind in hand at a time.
-  const bool inHand = (objectData->Master().object_type() == RoomObjectType::ROOM_OBJECT && m_hand->object) ||
-                      (objectData->Master().object_type() == RoomObjectType::ROOM_FLOOR && m_hand->floor) ||
-                      (objectData->Master().object_type() == RoomObjectType::ROOM_WALL && m_hand->wall);
-  if (inHand) {
+  if (HoldsKindOf(*objectData)) {
     if (callback) callback(nullptr);
     return;
   }
@@ -364,6 +371,17 @@ void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Acti
   LoadAssetBundle(objectData->Master().file_name(), Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) {
                     LoadObject(binder, objectData, done);
                   }));
+}
+
+Task CampObjectManager::MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {
+  if (HoldsKindOf(*objectData)) {
+    if (made) made(nullptr);
+    co_return;
+  }
+  const std::string file = objectData->Master().file_name();
+  if (!GetAssetsBinder(file)) co_await KeepAssetBundle(file);
+  // No camera turn during the load: the piece is made at once.
+  LoadObject(GetAssetsBinder(file), objectData, std::move(made));
 }
 
 void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
@@ -432,36 +450,27 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
   reply(nullptr);
 }
 
-void CampObjectManager::CreateFloorData(const Ref<CampArea>& area, const std::string& floorCode, Action<> func) {
+Task CampObjectManager::CreateFloorData(Ref<CampArea> area, std::string floorCode) {
   const std::string file = floorCode.starts_with("room_") ? floorCode.substr(5) : floorCode;
-  const auto create = [area, floorCode, file, func](const Shared<IAssetsBinder>& binder) {
-    if (binder && area) {
-      if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(floorCode, area->SizeType()))) {
-        area->SetNewFloor(floor, false);
-      }
-    }
-    if (func) func();
-  };
-  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
-  LoadAssetBundle(file, Bind(this, create));
+  if (!GetAssetsBinder(file)) co_await KeepAssetBundle(file);
+  const Shared<IAssetsBinder> binder = GetAssetsBinder(file);
+  if (!binder || !area) co_return;
+  if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(floorCode, area->SizeType())))
+    area->SetNewFloor(floor, false);
 }
 
-void CampObjectManager::CreateWall(const Ref<CampArea>& area, const std::string& wallName, Action<> func) {
-  if (wallName.empty()) return;
-  const auto create = [area, wallName, func](const Shared<IAssetsBinder>& binder) {
-    if (binder && area) {
-      if (const Ref<GameObject> instance = LoadObjectData(*binder, wallName, wallName)) {
-        if (const auto wall = instance->GetComponent<CampWallData>()) {
-          area->SetNewWall(wall, false);
-        } else {
-          instance->Destroy();
-        }
-      }
+Task CampObjectManager::CreateWall(Ref<CampArea> area, std::string wallName) {
+  if (wallName.empty()) co_return;
+  if (!GetAssetsBinder(wallName)) co_await KeepAssetBundle(wallName);
+  const Shared<IAssetsBinder> binder = GetAssetsBinder(wallName);
+  if (!binder || !area) co_return;
+  if (const Ref<GameObject> instance = LoadObjectData(*binder, wallName, wallName)) {
+    if (const auto wall = instance->GetComponent<CampWallData>()) {
+      area->SetNewWall(wall, false);
+    } else {
+      instance->Destroy();
     }
-    if (func) func();
-  };
-  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(wallName)) return create(binder);
-  LoadAssetBundle(wallName, Bind(this, create));
+  }
 }
 
 void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {

@@ -137,10 +137,15 @@ class CampObjectManager : public BasePage {
   /// Loads the record's pack unless the scene holds it, and hands on what it made: none for a missing asset, or when
   /// a thing of that kind is in hand already.
   void AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback);
+  /// The same for the room's load (SetIsInitSetup), under the load's own loading view, as a task that ends once `made`
+  /// has the piece.
+  Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made);
   void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
                   Action<Ref<GameObject>> callback);
   /// The scene keeps the pack's binder under the pack's name.
   void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin);
+  /// The same as a task, which ends once the binder is kept, and not at all when the pack cannot come.
+  Task KeepAssetBundle(std::string prefabName);
   /// Copies the pictures of the furniture of these held packs, term marks too, onto the room's atlas, and has their
   /// templates draw from it: the bodies that stand side by side then share draw calls.
   void ShareObjectPictures(const std::vector<std::string>& packs);
@@ -158,9 +163,9 @@ class CampObjectManager : public BasePage {
   /// The template of an area's floor: the floor's file and the area's size.
   static std::string FloorPieceName(const std::string& floorCode, int sizeType);
   /// The area's floor as the stored room has it: the floor's piece for the area's size, as the area's new floor.
-  void CreateFloorData(const Ref<CampArea>& area, const std::string& floorCode, Action<> func);
+  Task CreateFloorData(Ref<CampArea> area, std::string floorCode);
   /// The area's wallpaper as the stored room has it; nothing for an empty name.
-  void CreateWall(const Ref<CampArea>& area, const std::string& wallName, Action<> func);
+  Task CreateWall(Ref<CampArea> area, std::string wallName);
 
   // Placement of the object in hand.
   void MoveObject(Vec2 cellID, bool setCheck);
@@ -238,6 +243,8 @@ class CampObjectManager : public BasePage {
     Shared<CampObjectData> data;
     int collectId = -1;
   };
+  /// A thing of the record's kind is in hand already: only one of a kind at a time.
+  bool HoldsKindOf(const CampObjectData& objectData) const;
   /// The immediate part of a put-away (the given object or the one in hand, as `ReceiptObject` says); none without
   /// an object.
   std::optional<Receipt> TakeIntoStorage(bool buy, bool is_all, bool force_remove, Ref<CampObject> targetObject);
