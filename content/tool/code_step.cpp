@@ -1,11 +1,14 @@
 // The text codes and layout paths that the game's C++ names are checked as those of the layouts are: a code in
 // `GetText("feature/key")`, or in a constant that GetText is handed (`constexpr char TITLE[] = "feature/key"`, or a
 // table of codes `constexpr std::array TITLES{"feature/a", "feature/b"}`, of the same file or of a header that it
-// includes), or in a field that GetText is handed (`GetText(m_titleWord)`) as a layout sets it for a component that
-// the file describes, must be in a *.texts.yaml; and a "....prefab" must be a layout of some pack. A part that the code
-// adds at run time ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for anything,
-// and then at least one code or layout must fit. A comment "// Content to come: ..." leaves out what the lines after it
-// name, up to the next empty line: the content of a screen that is yet to be built.
+// includes), or returned by a function of the file that GetText is handed (`GetText(TitleOf(kind))`), or in a field of
+// text of the file's table of records that GetText is handed (`GetText(tip->titleCode)`), or in a field that GetText is
+// handed (`GetText(m_titleWord)`) as a layout sets it for a component that the file describes, must be in a
+// *.texts.yaml; and a "....prefab" must be a layout of some pack. A part that the code adds at run time
+// ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for anything, and then at least
+// one code or layout must fit. A comment "// Content to come: ..." leaves out what the lines after it name, up to the
+// next empty line: the content of a screen that is yet to be built.
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -146,6 +149,87 @@ std::map<std::string, std::vector<const Literal*>> ConstantsOf(const Code& code)
   return constants;
 }
 
+/// Where the braces that open there close, just past the closing one.
+size_t PastClosingBrace(const std::string& code, size_t open) {
+  size_t close = open + 1;
+  for (int depth = 1; close < code.size() && depth > 0; ++close) {
+    if (code[close] == '{') ++depth;
+    if (code[close] == '}') --depth;
+  }
+  return close;
+}
+
+/// The literals that the file's tables of records hold in a field of text, by the field's name: of
+/// `struct Tip { int scene; const char* titleCode; };` and `constexpr std::array<Tip, 2> TIPS{{{1, "a/b"}, {2,
+/// "a/c"}}}`, "a/b" and "a/c" for titleCode.
+std::map<std::string, std::vector<const Literal*>> TableFieldsOf(const Code& code) {
+  static const std::regex STRUCT(R"(\bstruct\s+(\w+)\s*\{)");
+  static const std::regex TEXT_FIELD(R"(^\s*(?:const\s+)?char\s*\*\s*(?:const\s+)?(\w+)\s*$)");
+  static const std::regex TABLE(R"(\bconstexpr\s+std::array\s*<\s*(\w+)\s*,[^>]*>\s*\w+\s*\{)");
+  std::map<std::string, std::map<size_t, std::string>> textFields;  // by the struct, by the field's place
+  for (std::sregex_iterator found(code.text.begin(), code.text.end(), STRUCT), end; found != end; ++found) {
+    const size_t open = found->position() + found->length() - 1;
+    const std::string body = code.text.substr(open + 1, PastClosingBrace(code.text, open) - open - 2);
+    size_t place = 0;
+    for (size_t from = 0, semicolon; (semicolon = body.find(';', from)) != std::string::npos; from = semicolon + 1) {
+      const std::string declaration = body.substr(from, semicolon - from);
+      // A function is no field, but a pointer to one is.
+      static const std::regex POINTER(R"(\(\s*[\w:]*\*\s*\w+\s*\))");
+      if (declaration.find('(') != std::string::npos && !std::regex_search(declaration, POINTER)) continue;
+      std::smatch field;
+      if (std::regex_match(declaration, field, TEXT_FIELD)) textFields[(*found)[1]][place] = field[1];
+      ++place;
+    }
+  }
+  std::map<std::string, std::vector<const Literal*>> fields;
+  for (std::sregex_iterator found(code.text.begin(), code.text.end(), TABLE), end; found != end; ++found) {
+    const auto record = textFields.find((*found)[1]);
+    if (record == textFields.end()) continue;
+    const size_t open = found->position() + found->length() - 1;
+    const size_t close = PastClosingBrace(code.text, open);
+    // Each row is a brace with no brace inside; its places are parted by commas.
+    for (size_t row = code.text.find('{', open + 1); row < close; row = code.text.find('{', row + 1)) {
+      const size_t rowEnd = code.text.find_first_of("{}", row + 1);
+      if (rowEnd >= close || code.text[rowEnd] != '}') continue;
+      size_t place = 0;
+      for (const Literal& literal : code.literals) {
+        if (literal.begin <= row || literal.begin >= rowEnd) continue;
+        place = static_cast<size_t>(std::count(code.text.begin() + static_cast<ptrdiff_t>(row),
+                                               code.text.begin() + static_cast<ptrdiff_t>(literal.begin), ','));
+        if (const auto field = record->second.find(place); field != record->second.end())
+          fields[field->second].push_back(&literal);
+      }
+    }
+  }
+  return fields;
+}
+
+/// The literals that a function of the file returns (`return "feature/key";`, `return a ? "x" : "y";`), by the
+/// function's name.
+std::map<std::string, std::vector<const Literal*>> ReturnsOf(const Code& code) {
+  static const std::regex DEFINITION(R"(\b(\w+)\s*\([^;{}()]*(?:\([^()]*\)[^;{}()]*)*\)\s*(?:const\s*)?\{)");
+  static const std::set<std::string> STATEMENTS{"if", "for", "while", "switch", "catch"};
+  std::map<std::string, std::vector<const Literal*>> returns;
+  for (std::sregex_iterator found(code.text.begin(), code.text.end(), DEFINITION), end; found != end; ++found) {
+    if (STATEMENTS.contains((*found)[1])) continue;
+    const size_t open = found->position() + found->length() - 1;
+    size_t close = open + 1;
+    for (int depth = 1; close < code.text.size() && depth > 0; ++close) {
+      if (code.text[close] == '{') ++depth;
+      if (code.text[close] == '}') --depth;
+    }
+    for (const Literal& literal : code.literals) {
+      if (literal.begin <= open || literal.begin >= close) continue;
+      const size_t statement = code.text.find_last_of(";{}", literal.begin) + 1;
+      static const std::regex RETURN(R"(\breturn\b)");
+      const auto from = code.text.cbegin() + static_cast<ptrdiff_t>(statement);
+      const auto to = code.text.cbegin() + static_cast<ptrdiff_t>(literal.begin);
+      if (!literal.text.empty() && std::regex_search(from, to, RETURN)) returns[(*found)[1]].push_back(&literal);
+    }
+  }
+  return returns;
+}
+
 /// Whether the code may add to a literal before it and after it.
 struct Surroundings {
   bool isAfterMore = false;
@@ -250,9 +334,13 @@ class CodeCheck {
     const std::vector<std::string>& files = build.GetSources().CodeFiles();
     m_codes.resize(files.size());
     m_constants.resize(files.size());
+    m_returns.resize(files.size());
+    m_tableFields.resize(files.size());
     build.ForEach(files.size(), [&](size_t i) {
       m_codes[i] = Parse(build.GetSources().Read(files[i]));
       m_constants[i] = ConstantsOf(m_codes[i]);
+      m_returns[i] = ReturnsOf(m_codes[i]);
+      m_tableFields[i] = TableFieldsOf(m_codes[i]);
     });
     for (size_t i = 0; i < files.size(); ++i) m_indexOf[files[i]] = i;
     build.ForEachFile(".layout.yaml", [this](const std::string& path) {
@@ -301,6 +389,16 @@ class CodeCheck {
           checkText(*literal, surroundings, [&](const Literal& text, const std::string& message) {
             m_build.Report(SourceError({InternPath(headerPath), text.line}, message));
           });
+        }
+      }
+      if (const auto field = m_tableFields[index].find(name); field != m_tableFields[index].end()) {
+        for (const Literal* literal : field->second) {
+          if (checkedConstants.insert(literal).second) checkText(*literal, surroundings, fail);
+        }
+      }
+      if (const auto function = m_returns[index].find(name); function != m_returns[index].end()) {
+        for (const Literal* literal : function->second) {
+          if (checkedConstants.insert(literal).second) checkText(*literal, surroundings, fail);
         }
       }
       if (name.starts_with("m_")) CheckLayoutFields(code, name);
@@ -385,6 +483,10 @@ class CodeCheck {
   /// By the index of the code file.
   std::vector<Code> m_codes;
   std::vector<std::map<std::string, std::vector<const Literal*>>> m_constants;
+  /// What the file's functions return, by the index of the code file.
+  std::vector<std::map<std::string, std::vector<const Literal*>>> m_returns;
+  /// What the file's tables of records hold in their fields of text.
+  std::vector<std::map<std::string, std::vector<const Literal*>>> m_tableFields;
   std::map<std::string, size_t> m_indexOf;
   LayoutFields m_layoutFields;
   std::mutex m_mutex;

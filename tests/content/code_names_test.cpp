@@ -47,6 +47,13 @@ TEST_F(CodeNamesTest, TextCodesAndLayoutPathsInTheCodeMustExist) {
       {"constexpr const char* TITLES[] = {\"common/nope\"};\nGetText(TITLES[i]);", "unknown text code 'common/nope'"},
       {"constexpr std::array ENDS{\"gem_short\", \"nope\"};\nGetText(std::string(\"shop/error_\") + ENDS.at(i));",
        "no text code fits 'nope'"},
+      {"const char* TitleOf(int kind) {\n  if (kind == 0) return \"common/ok\";\n  Log(\"common/words\");\n"
+       "  return kind == 1 ? \"shop/error_gem_short\" : \"common/nope\";\n}\nGetText(TitleOf(kind));",
+       "src/shop/page.cpp:6: unknown text code 'common/nope'"},
+      {"struct Tip {\n  const char* name;\n  void (Page::*open)();\n  const char* titleCode;\n};\n"
+       "constexpr std::array<Tip, 2> TIPS{{{\"just words\", &Page::A, \"common/ok\"},\n"
+       "  {\"more words\", &Page::B, \"common/nope\"}}};\nGetText(tip->titleCode);",
+       "src/shop/page.cpp:9: unknown text code 'common/nope'"},
       {"// Content to come: with the gallery.\nLoad(\"out_game/none.prefab\");\n\nGetText(\"common/nope\");",
        "src/shop/page.cpp:6: unknown text code 'common/nope'"},
   };

@@ -4,7 +4,6 @@
 #include "engine/core/workers.h"
 #include "foundation/async/answer.h"
 #include "foundation/async/async_semaphore.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/async/background_thread.h"
 #include "foundation/async/count_wait_function.h"
 #include "foundation/async/signal_answer.h"
@@ -16,8 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using AsyncHelpers = EngineTest;
-
-Task Receive(AsyncWaitObject<int> value, std::vector<int>* seen) { seen->push_back(co_await value); }
 
 Task Enter(AsyncSemaphore gate, int id, std::vector<int>* seen) {
   co_await gate.Wait();
@@ -132,19 +129,6 @@ TEST_F(AsyncHelpers, AnEmissionAnswersWithTheSignalThatCameFirstOnceAndFailsWhen
   StepFrames();
   EXPECT_THAT(seen, ElementsAre("1", "0", "answered", "failure"));
   EXPECT_FALSE(untapped.IsDone());
-}
-
-TEST_F(AsyncHelpers, AWaitObjectHandsItsResultToTasksThatAreStillWaiting) {
-  const auto value = AsyncWaitObject<int>::Create();
-  std::vector<int> seen;
-  StartGlobalTask(Receive(value, &seen));
-  StartGlobalTask(Receive(value, &seen)).Stop();
-  StepFrames(2);
-  EXPECT_TRUE(seen.empty());
-  value.Setter()(7);
-  StepFrames();
-  StartGlobalTask(Receive(value, &seen));
-  EXPECT_THAT(seen, ElementsAre(7, 7));
 }
 
 TEST_F(AsyncHelpers, ASemaphoreAdmitsOneWaiterForEachFreeSlotAndAllOnAbort) {

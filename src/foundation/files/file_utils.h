@@ -68,7 +68,7 @@ void ReadTsv(const std::string& csvPath, int skipLine1, int skipLine2, Action<st
   ReadTable<T>(csvPath, {skipLine1, skipLine2, '\t'}, std::move(callback));
 }
 
-/// Nothing for a missing or empty file. A task waits for it with an AsyncWaitObject.
+/// Nothing for a missing or empty file.
 template <class T>
 void ReadJson(const std::string& path, Action<std::optional<T>> func) {
   const auto parse = [](const std::string& text) {

@@ -13,7 +13,6 @@
 #include "records/home/home_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
-#include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/monkey/monkey.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/event_banners.h"

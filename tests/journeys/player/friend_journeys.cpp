@@ -70,11 +70,11 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
 
     player.Tap("FriendNode/Ask");
     player.WaitForText("Send this player a friend request?");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("request");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request was sent.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("request_sent");
     EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     CloseResult(player);
@@ -114,13 +114,13 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     // Marlo is among the strangers that the tab opens with.
     player.WaitUntil("the strangers gone", [] { return !Player::SeesText("Topspin Tilly"); });
     player.WaitForText("Marlo");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("found_by_id");
 
     player.Tap("FriendNode/Card");
     player.WaitForScene("Profile");
     player.WaitForText("Marlo");
-    player.Wait(1);
+    player.Settle();
     player.Shot("profile_of_the_found_player");
     player.PressBack();
     player.WaitForScene("Friend");
@@ -157,7 +157,7 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
 
     player.Tap("RejectAll");
     player.WaitForText("Reject the requests shown");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("reject_all");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Requests rejected: 10");
@@ -175,7 +175,7 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     player.Tap("FriendNode#1/Approve");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("That request has been withdrawn.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("withdrawn");
     CloseResult(player);
     player.WaitForText("No one has sent you a request.");
@@ -185,7 +185,7 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     player.Tap("Controls/Sort");
     player.WaitForText("Friends since");
     player.Tap("FriendSortDialog/Rank");
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("sort");
     player.Tap("FriendSortDialog/Ok");
     player.WaitUntilGone("FriendSortDialog/Window");
@@ -223,7 +223,7 @@ JOURNEY(friends, a_full_list_refuses_an_approval_with_the_servers_text_and_reloa
     player.Tap("FriendNode#1/Approve");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend list is full.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("list_full");
     CloseResult(player);
     player.WaitUntil("the list asked for again", [&player, loads] {

@@ -128,7 +128,7 @@ void ExpectBackOn(Player& player, const Played& played, const std::string& shot)
   EXPECT_EQ(SelectedSong()->BestScore(), played.score);
   player.Tap("Frame/Reward");
   player.WaitFor("RewardDialog");
-  player.Wait(0.5);
+  player.Settle();
   player.Shot(shot);
   player.PressBack();
   player.WaitUntilGone("RewardDialog");

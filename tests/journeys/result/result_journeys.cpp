@@ -103,7 +103,7 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     CloseDialog(player, "GoalRewards");
     player.Tap("Combo/Goal4");
     player.WaitForText("COMBO 66");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("goal_detail");
     CloseDialog(player, "GoalDetail");
     GoOn(player, "goals");

@@ -82,7 +82,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Tap("Shops/ChibiCostumes");
     player.WaitForScene("ChibiCharaCostumeShop");
     player.WaitFor("Guide/Next");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("chibi_shop_guide");
     CloseCostumeGuide(player);
     player.Shot("chibi_shop_list");
@@ -106,13 +106,13 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_EQ(player.TextOf("Prices/Count/Amount"), "3");
     player.Shot("chibi_shop_three_ticked");
     player.Tap("Preview/Left");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("chibi_shop_preview_cap_only");
     // The confirmation holds its list of names at its top as it opens, then again as the completion opens.
     const UnstartedTasks unstarted;
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("chibi_shop_confirm");
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0101", "0102", "0103"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
@@ -173,7 +173,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     for (const char* id : {"0201", "0202", "0203"}) TapCostumeCharacter(player, "chibi", id);
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("chibi_shop_confirm_second");
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0201", "0202", "0203"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
@@ -184,7 +184,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_EQ(player.TextOf("Buttons/Return/Label"), "Back to List");
     player.PressBack();
     player.WaitFor("shop_chibi/SoldOut");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("chibi_shop_sold_out_row");
     player.Tap("shop_chibi/SoldOut");
     player.WaitFor("Characters/product_chibi_0203");
@@ -211,13 +211,13 @@ JOURNEY(costume_shop, the_check_and_its_completion_show_the_outfit_on_the_charac
     TapCostumeCharacter(player, "chibi", "0102");
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("chibi_shop_confirm_one");
     EXPECT_EQ(player.TextOf("ConfirmPopup/Chosen/Names/Name"), "Milo Tanabe");
     EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("chibi_shop_complete_one");
     EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
     player.Tap("ConfirmPopup/Buttons/Cancel");
@@ -343,7 +343,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.WaitForScene("Live2DCostumeShop");
     CloseCostumeGuide(player);
     player.WaitFor("CostumeList/List/shop_model");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("model_shop_list");
 
     player.Tap("shop_model/COSTUME_MEDAL");
@@ -362,7 +362,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.WaitUntil("the check", [&] { return CanCheck(player); });
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("model_shop_confirm");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");

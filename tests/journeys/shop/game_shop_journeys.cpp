@@ -66,7 +66,7 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
 
     player.Tap("Shops/Gems");
     player.WaitFor("ShopDialog/Close");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("game_shop_gems");
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
@@ -75,7 +75,7 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
 
     player.Tap("Shops/Tickets");
     player.WaitFor("TicketList");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("game_shop_tickets");
     const std::string held = player.TextOf("TicketList/Held/Value");
     // Five gems for a price of ten: the gem shop comes first, and then the question again with the new gems.

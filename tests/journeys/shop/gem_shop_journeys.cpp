@@ -19,7 +19,7 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     const bool wasMultiTouch = Input::MultiTouchEnabled();
     player.Tap("BuyButton");
     player.WaitForText("Starter Pouch");
-    player.Wait(1);
+    player.Settle();
     player.Shot("gem_shop");
     EXPECT_FALSE(player.SeesText("Fan Club Pass"));
     EXPECT_FALSE(player.SeesText("+0 free"));
@@ -42,7 +42,7 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
     player.WaitForText("You got 250 gems, and 250 more");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gem_shop_success");
     player.Tap("Success/Ok");
     player.WaitUntil("the pack to be sold out", [] { return !Player::SeesText("Starter Pouch"); });
@@ -70,7 +70,7 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
     player.WaitForText("Try later.");
     EXPECT_EQ(PaidGems(), 0);
     player.TapText("OK");
-    player.Wait(2);
+    player.Settle();
     player.Shot("gem_shop_pending");
     player.TapText("OK");
     player.WaitForText("You got 250 gems");

@@ -13,7 +13,7 @@ void ChooseTab(Player& player, const std::string& tab) {
 }
 
 void Photograph(Player& player, const std::string& shot) {
-  player.Wait(0.5);
+  player.Settle();
   player.Shot(shot);
 }
 

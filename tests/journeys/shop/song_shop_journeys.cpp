@@ -28,7 +28,7 @@ bool CanPay(Player& player, const std::string& button) {
 }
 
 void Photograph(Player& player, const std::string& shot) {
-  player.Wait(0.6);
+  player.Settle();
   player.Shot(shot);
 }
 

@@ -74,7 +74,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     const Figures single = PlayByItself(player);
     OpenOrderPage(player);
     player.WaitFor("AutoNotice");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("auto_tickets_notice");
     player.Tap("AutoNotice/Ok");
     player.WaitUntilGone("AutoNotice");
@@ -97,7 +97,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     player.Shot("ticket_shop");
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("ticket_confirm");
     player.Tap("ConfirmTickets/Ok");
     player.WaitUntilGone("ConfirmTickets");

@@ -118,7 +118,7 @@ JOURNEY(song_list, a_damaged_song_is_fetched_again_and_a_refusal_leaves_the_butt
     OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForText("Download it again?");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("damaged");
     player.PressBack();
     player.WaitUntilGone("SystemDialog");
@@ -199,7 +199,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     player.Shot("story_lesson");
     player.Tap("TutorialGuide/MenuButton");
     player.WaitFor("TutorialGuide/Story");
-    player.Wait(1);
+    player.Settle();
     player.Shot("story_lesson_menu");
     EXPECT_FALSE(Player::CanTap("MenuDialog/Home"));
     player.Tap("TutorialGuide/Story");
@@ -210,7 +210,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil(std::string("the copy of ") + control,
                        [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
-      player.Wait(0.5);
+      player.Settle();
       player.Shot(std::string("story_lesson_") + control);
       player.Tap(std::string("TutorialGuide/") + control);
     }
@@ -227,7 +227,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     // Back in the menu, the lesson goes on to the cards' growth points.
     player.WaitForScene("Story");
     player.WaitFor("TutorialGuide/Tip/Next");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("story_lesson_growth_tips");
     for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
       if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");

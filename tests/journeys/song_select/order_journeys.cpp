@@ -81,7 +81,7 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     player.Tap("Boost");
     player.Wait(0.5);
     player.TapAt(player.PointOf("BoostDialog/Select"));
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("boost");
     player.Tap("ItemTab");
     player.WaitFor("BoostDialog/Held");
@@ -142,14 +142,13 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
     player.Settle();
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "10");
     player.Tap("DeckArrows/RightArrow");
-    player.Wait(1);
-    EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
+    player.WaitUntil("the first deck again", [] { return Proxy<DeckProxy>().SelectEditableDeckIndex() == 0; });
     player.DragAt({700, 300}, {-20, 0});
     player.Wait(1);
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
 
     player.Tap("Panel/Detail");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("deck_details");
     EXPECT_EQ(player.TextOf("StatusDialog/Sum/Value4"),
               std::to_string(Proxy<DeckProxy>().SelectEditableDeck()->TotalOrderValue()));
@@ -183,14 +182,14 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     EXPECT_NE(picked, before[1]);
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], picked);
 
-    player.Wait(1);
+    player.Settle();
     player.Shot("costumes");
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
-    player.Wait(2);
+    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Locked");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("order_costume_condition");
     player.PressBack();
     player.Tap("CostumeDialog/Ok");
@@ -340,7 +339,7 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
     player.WaitFor("EncounterInfo/NoContact");
     EXPECT_EQ(player.TextOf("EncounterInfo/Line2"), "---");
     player.Tap("EncounterInfo");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("order_encounter_cards");
   });
 }
@@ -533,7 +532,7 @@ JOURNEY(order, the_guide_of_a_first_visit_left_as_it_appears_opens_over_no_other
     player.Tap("Boost");
     player.Tap("BoostDialog/Help");
     player.WaitFor("Guide/Next");
-    player.Wait(1);
+    player.Settle();
     player.Shot("boost_guide");
     player.PressBack();
     player.WaitUntilGone("Guide");

@@ -183,20 +183,20 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
 
     // The song's dialogs, and the order road there and back.
     player.Tap("Frame/Detail");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("detail");
     player.PressBack();
     player.WaitUntilGone("DetailDialog");
     player.Tap("Frame/Ranking");
     player.WaitFor("RankingDialog");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("ranking");
     player.PressBack();
     player.WaitUntilGone("RankingDialog");
     OpenOrderPage(player);
     player.Tap("CardSlot2");
     player.WaitFor("Grid/Content");
-    player.Wait(1);
+    player.Settle();
     player.Shot("card_picker");
     player.PressBack();
     player.WaitFor("Challenge");

@@ -227,14 +227,14 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     const std::string threshold = player.TextOf("RewardDialog/Score/Step4");
     player.Tap("RewardDialog/Score/Step4");
     player.WaitForText("SCORE " + threshold);
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("reward");
     player.Tap("AchievementDialog/Close");
     player.Tap("RewardDialog/Close");
 
     player.Tap("Frame/Ranking");
     player.WaitForText("(Score:---)");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("ranking");
     const std::string thisWeek = player.TextOf("RankingDialog/Players");
     player.Tap("LastWeek");

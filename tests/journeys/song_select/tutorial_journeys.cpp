@@ -79,7 +79,7 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::ResultEnd));
     // Next the overlay leads to the story.
     player.WaitFor("TutorialGuide/Tip");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("after_the_result");
   });
 }

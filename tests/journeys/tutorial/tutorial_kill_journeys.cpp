@@ -4,7 +4,6 @@
 #include "proxies/user/user_proxy.h"
 #include "records/user/tutorial_statuses.h"
 #include "scenes/root/root.h"
-#include "screens/room/scene/camp_manager.h"
 #include "server/vo/card_vo.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/routes/events.h"

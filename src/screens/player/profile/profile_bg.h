@@ -4,7 +4,8 @@
 
 namespace engine {
 class RawImage;
-}
+class Tween;
+}  // namespace engine
 
 namespace tunora {
 
@@ -26,7 +27,9 @@ class ProfileBg : public BaseView {
   bool IsLoading() const { return m_IsLoading; }
 
  private:
-  void Fade(float from, float to, Action<> callback);
+  /// The picture, once it has come, faded in; `shown` runs then.
+  Task Show(Shared<CardMasterDTO> card, bool isAwake, Action<> shown);
+  Tween Fade(float from, float to);
 
   Ref<RawImage> m_BgImage;
   bool m_IsLoading = false;

@@ -1,6 +1,7 @@
 #include "screens/story/another_character/story_another_character_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include "scenes/view/story_events.h"
 
 #include "foundation/localization/localization_manager.h"
@@ -199,11 +200,14 @@ void StoryAnotherCharacterManager::OpenListByButton(List list) {
   }));
 }
 
-const std::string& StoryAnotherCharacterManager::NameKey(List list) const {
-  static const std::array<std::string, 4> keys{
-      "story_another_character_manager/chara_story", "story_another_character_manager/card_story",
-      "story_another_character_manager/main_story", "story_another_character_manager/event_story"};
-  return keys.at(list);
+const char* StoryAnotherCharacterManager::NameKey(List list) {
+  switch (list) {
+    case CHARACTER: return "story_another_character_manager/chara_story";
+    case CARD: return "story_another_character_manager/card_story";
+    case MAIN: return "story_another_character_manager/main_story";
+    case EVENT: return "story_another_character_manager/event_story";
+  }
+  throw std::out_of_range("no such list");
 }
 
 void StoryAnotherCharacterManager::OpenList(List list, const std::string& returnCode) {

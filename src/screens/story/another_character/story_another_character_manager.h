@@ -95,7 +95,7 @@ class StoryAnotherCharacterManager : public UIBasePage {
   void MoveCharacterFrame(const Ref<GameObject>& slot);
   Shared<StoryChapterDTO> Chapter(StoryTypes type) const;
   std::vector<Ref<StoryAnotherCharacterChapterListIcon>> RowsOf(List list) const;
-  const std::string& NameKey(List list) const;
+  static const char* NameKey(List list);
 
   std::string m_MainStoryIndexFormat;
   Ref<Slide> m_Slide;

@@ -31,7 +31,9 @@ void VazararovFadeManager::Create() {
 void VazararovFadeManager::EndAndDestroy() {
   if (!mInstance) return;
   engine::Log::Info("[VazararovFadeManager] Destroyed!!");
+  // It ends now, though its object goes at the end of the frame: a fade asked for after this is a new one's.
   mInstance->Owner().Destroy();
+  mInstance = nullptr;
 }
 
 engine::Rect VazararovFadeManager::AdjustPillarbox(float x, float y, float width, float height) {

@@ -20,7 +20,8 @@ class VazararovFadeManager : public engine::Component {
   /// Makes the object "VazararovFadeManager" with the overlay, unless one exists.
   static void Create();
   static Ref<VazararovFadeManager> Instance() { return mInstance; }
-  /// Destroys the instance's object, if any.
+  /// Destroys the instance's object, if any. It is no longer the instance from then on, so that a Create in the same
+  /// frame makes a new one.
   static void EndAndDestroy();
 
   /// The screen starts covered by the colour and clears.

@@ -52,6 +52,23 @@ TEST_F(FadeManagerTest, ANewFadeReplacesTheRunningOneAndFinishingJumpsToTheEnd) 
   EXPECT_EQ(Fade().Now(), Color::BLACK) << "no length ends at once";
 }
 
+TEST_F(FadeManagerTest, AnEndLeavesNoInstanceAndOneMadeInTheSameFrameLasts) {
+  const Ref<VazararovFadeManager> ended = VazararovFadeManager::Instance();
+  VazararovFadeManager::EndAndDestroy();
+  EXPECT_FALSE(VazararovFadeManager::Instance()) << "ended at once, though its object goes with the frame";
+  VazararovFadeManager::Create();
+  ASSERT_TRUE(VazararovFadeManager::Instance());
+  EXPECT_NE(VazararovFadeManager::Instance(), ended);
+  StepFrames(1);
+  EXPECT_FALSE(ended);
+  ASSERT_TRUE(VazararovFadeManager::Instance()) << "the old one's end does not take the new one";
+  int calls = 0;
+  Fade().FadeOut(0.2f, Color::BLACK, [&] { ++calls; });
+  StepSeconds(0.3);
+  EXPECT_EQ(Fade().Now(), Color::BLACK);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(FadeOverlay, CoversTheMiddleSixteenByNineOfAWiderScreen) {
   EXPECT_EQ(VazararovFadeManager::AdjustPillarbox(0, 0, 2160, 1080), (engine::Rect{{120, 0}, {1920, 1080}}));
   EXPECT_EQ(VazararovFadeManager::AdjustPillarbox(0, 0, 1280, 720), (engine::Rect{{0, 0}, {1280, 720}}));
