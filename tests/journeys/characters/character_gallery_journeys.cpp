@@ -118,7 +118,7 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     EXPECT_TRUE(player.Sees("Court/Stand/Figure/chara_0101")) << "the figure in the character's own outfit";
     player.Shot("card_detail_owned");
     player.Tap("CardDetailDialog/Card/Zoom");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("card_detail_full_picture");
     player.Tap("FullPicture/Back");
     player.WaitUntilGone("FullPicture");

@@ -81,14 +81,14 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Shot("ranks");
     player.Tap("RewardButton");
     player.WaitFor("RewardTab/RewardRow");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("rank_rewards");
     player.Tap("Ranks/Close");
     player.WaitUntilGone("Ranks/Close");
 
     player.Tap("Buttons/Voice");
     player.WaitFor("Voices/Rows/Row");
-    player.Wait(1);
+    player.Settle();
     player.Shot("voices");
     player.TapText("Home 4");
     player.Wait(0.5);
@@ -100,7 +100,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Wait(0.5);
     player.TapText("Home 5");
     player.WaitForText("Reach character rank 7");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("voice_locked");
     player.Tap("UnlockInfo/Ok");
     player.WaitUntilGone("UnlockInfo/Ok");
@@ -110,11 +110,11 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
 
     player.Tap("Buttons/Costume");
     player.WaitFor("Costumes/Entries/Entry");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("costumes");
     player.TapText("Stage Outfit");
     player.WaitForText("Sold in the costume shop");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("costume_locked");
     player.Tap("UnlockInfo/Ok");
     player.WaitUntilGone("UnlockInfo/Ok");
@@ -206,11 +206,11 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.TapAt(Sight::CenterOf(thumbnail->Owner()));
     player.WaitForScene("CardDetail");
     player.WaitFor("Awake/After");
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("card_detail_from_the_character");
     player.Tap("Awake/After");
     player.WaitFor("Awake/Before");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("card_detail_awakened_picture");
     player.PressBack();
     player.WaitForScene("CharacterCardList");
@@ -270,19 +270,19 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
     player.WaitUntil("the pointer at Milo", [] { return Player::CanTap("TutorialGuide/CharacterIcon"); });
     EXPECT_EQ(Sight::TextsOf(*Sight::FindAll("TutorialGuide/CharacterIcon/Name").front()), "Milo Tanabe");
     EXPECT_FALSE(Player::CanTap("Icons/CharacterIcon")) << "only the one character takes the tap";
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("lesson");
     player.Tap("TutorialGuide/CharacterIcon");
 
     player.WaitForScene("CharacterDetail");
     player.WaitFor("Tip/Next");
-    player.Wait(1);
+    player.Settle();
     player.Shot("lesson_tips");
     while (!Player::SeesText("the end of the lessons")) {
       if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
       player.Wait(0.5);
     }
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("lesson_end");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
@@ -291,7 +291,7 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
       player.Wait(0.5);
     }
     player.WaitFor("UserNameRegister/NameField");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("name_after_the_lesson");
     ReachHome(player);
   });

@@ -77,11 +77,11 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
 
     player.Tap("Pause");
     player.WaitFor("PauseDialog/Answers/Right");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("pause_dialog");
     player.Tap("PauseDialog/Answers/Right");
     player.WaitFor("NoGameDialog/Answers/Left");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("no_game_dialog");
     player.Tap("NoGameDialog/Answers/Left");
     player.WaitFor("PauseDialog/Answers/Left");
@@ -100,11 +100,11 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
     player.Shot("interruption_dialog");
     player.Tap("InterruptionDialog/Answers/Right");
     player.WaitFor("RetryDialog/Answers/Right");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("continue_dialog_short");
     player.Tap("RetryDialog/Answers/Right");
     player.WaitFor("ShopDialog/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gem_shop");
     player.Tap("ShopDialog/Close");
     player.WaitFor("RetryDialog/Answers/Left");
@@ -124,7 +124,7 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
     player.Tap("Interruption");
     player.Tap("InterruptionDialog/Answers/Right");
     player.WaitFor("RetryDialog/Answers/Right");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("continue_dialog_enough");
     player.Tap("RetryDialog/Answers/Right");
     player.WaitUntilGone("RetryDialog/Answers/Right");
@@ -143,7 +143,7 @@ JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
     const auto viewer = [] { return Scene::FindComponent<GachaAnimationViewer>(); };
     const auto canSave = [&player] { return player.WaitFor("Summary/Save")->GetComponent<Button>()->Interactable(); };
     player.WaitFor("Gachas/List/Viewport/Content/GACHA_1");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gacha_viewer_gachas");
     EXPECT_EQ(player.TextOf("Summary/Rarity"), "-");
     EXPECT_FALSE(canSave());
@@ -169,7 +169,7 @@ JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
     EXPECT_EQ(viewer()->Setting().Count(), 10) << "an eleventh card is refused";
     EXPECT_TRUE(Player::Sees("Cards/All/Viewport/Content/" + choosable[10]->Code()));
     EXPECT_TRUE(canSave());
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gacha_viewer_ten_cards");
     player.Tap("Cards/Chosen/Viewport/Content/" + choosable[0]->Code());
     EXPECT_EQ(viewer()->Setting().Count(), 9);
@@ -198,7 +198,7 @@ JOURNEY(developer_tools, the_viewer_tables_come_from_the_server_with_and_without
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: written to its file");
     EXPECT_EQ(player.TextOf("MembersOutcome"), "Members: 6 rows, and written to its file");
     EXPECT_EQ(player.TextOf("ActionsOutcome"), "Actions: 2 rows, and written to its file");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("viewer_tables_saved");
     player.Tap("ReadFiles");
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: 2 rows read from its file");
@@ -230,13 +230,13 @@ JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "TutorialTest", "TutorialTest");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("tutorial_test");
     player.Tap("Leave");
     player.WaitForScene("Home");
 
     OpenTool(player, "MenuTest", "Menu_Test");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("menu_test");
     player.PressBack();
     player.WaitForScene("Home");
@@ -244,7 +244,7 @@ JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
     OpenTool(player, "GemShopTest", "PGShop_Test");
     player.Tap("Open");
     player.WaitFor("ShopDialog/Close");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gem_shop_test");
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");

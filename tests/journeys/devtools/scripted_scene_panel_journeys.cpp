@@ -69,7 +69,7 @@ TEST_F(scripted_scene_panel, shows_the_label_steps_back_jumps_and_tests_the_mode
     player.WaitFor("haru");
     const auto label = [&player] { return player.TextOf("ZizodozevDebugPanel/Label"); };
     player.WaitUntil("the first scene's label", [&] { return label() == "1/4"; });
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("panel");
 
     player.Tap("TapPanel");
@@ -80,7 +80,7 @@ TEST_F(scripted_scene_panel, shows_the_label_steps_back_jumps_and_tests_the_mode
     player.Tap("ZizodozevDebugPanel/Labels");
     player.WaitFor("labelsList/scene3");
     EXPECT_TRUE(Player::Sees("labelsList/start"));
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("labels_list");
     player.Tap("labelsList/scene3");
     player.WaitUntil("the chosen label", [&] { return label() == "3/4"; });

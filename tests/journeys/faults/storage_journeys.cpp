@@ -168,7 +168,7 @@ JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_s
     FillDataFolder();
     player.Tap("SystemSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("settings_not_saved");
     EXPECT_FALSE(Player::Sees("SystemSettingManager"));
     EXPECT_EQ(GameAudioManager::Instance()->GetSeVolume(), 0);
@@ -190,7 +190,7 @@ JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_
     FillDataFolder();
     player.Tap("GameSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("play_settings_not_saved");
     EXPECT_FALSE(Player::Sees("GameSettingManager"));
     EXPECT_EQ(settings.MusicSpeed(), speed + 1);
@@ -269,7 +269,7 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
     player.Shot("unreadable_data");
     player.Tap("SystemDialog/No");
     player.WaitForText("Start again as a new player?");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("start_anew_check");
     player.Tap("SystemDialog/No");
     player.WaitForText("cannot be read");

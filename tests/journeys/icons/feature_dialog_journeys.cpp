@@ -35,7 +35,7 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     gallery.AddViewEventHandler(MusicSelectEvent::ChangeFilterAndSort, [&](Ref<SortDialog>) { ++changes; });
     const auto choose = [&](std::initializer_list<const char*> taps) {
       sort->Open(MusicDTO::Filter::Red, MusicDTO::Sort::Level);
-      player.Wait(0.4);
+      player.Settle();
       player.Shot("sort");
       for (const char* tap : taps) player.Tap(tap);
       player.WaitUntilGone("Sort");
@@ -155,7 +155,7 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     IconGallery& gallery = IconGallery::Enter(player);
     for (const char* button : {"Ok", "Cancel"}) {
       gallery.Find<DownloadDialog>()->Open();
-      player.Wait(0.5);
+      player.Settle();
       player.Shot("song_download");
       player.Tap(button);
       player.WaitUntilGone("SongDownload");
@@ -165,7 +165,7 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     for (const char* label : {"Download", "Cancel"}) {
       DialogBuilder::OpenDownloadDialog(
           "Game data", "12.00 MB", true, [&] { answers += 'y'; }, [&] { answers += 'n'; });
-      player.Wait(0.5);
+      player.Settle();
       player.Shot("data_download");
       player.TapText(label);
       player.Wait(0.5);

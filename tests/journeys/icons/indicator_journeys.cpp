@@ -64,7 +64,7 @@ JOURNEY(icons, numbers_stars_and_bonuses) {
       EXPECT_EQ(up->GetComponentInChildren<Image>()->Sprite(), Resources::Load<Sprite>(shown));
       player.Wait(2);
     }
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("indicators");
     up->SetUp({});
     EXPECT_FALSE(up->IsActiveSelf());

@@ -97,7 +97,7 @@ void UseTheControls(Player& player) {
 void ReadThePopupTwice(Player& player) {
   for (int i = 0; i < 2; ++i) {
     player.Tap("Details");
-    player.Wait(0.3);
+    player.Settle();
     player.Shot(i == 0 ? "popup" : "popup_read_again");
     player.Tap("Popup/Close");
     player.WaitUntilGone("Popup");
@@ -135,7 +135,7 @@ JOURNEY(kit, gallery) {
     ScrollTheLists(player);
     AnswerTheDialog(player);
     player.Tap("Tab3");
-    player.Wait(0.2);
+    player.Settle();
     player.Shot("icons");
   });
 }

@@ -145,7 +145,7 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
     player.Tap("ConfirmSupport/Ok");
     player.WaitUntilGone("ConfirmSupport");
     EXPECT_EQ(dynamic_cast<RecordingDevice&>(Device::Current()).openedUrls.size(), 1u);
-    player.Wait(1);
+    player.Settle();
     player.Shot("menu");
     player.PressBack();
     player.WaitUntilGone("MenuManager");
@@ -321,7 +321,7 @@ JOURNEY(menu_scene, first_time_tips_turn_their_pages_and_come_once) {
     EnterGallery(player).JumpScene(SceneName::Home);
     player.WaitForText("1/3");
     EXPECT_FALSE(player.Sees("Previous"));
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("first_time_tip");
     player.PressBack();
     player.Tap("Tip/Next");

@@ -75,7 +75,7 @@ JOURNEY(profile, changes_name_and_comment) {
     player.Shot("name_dialog");
     player.Tap("NameDialog/Ok");
     player.WaitFor("ErrorDialog/Message");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("name_refused");
     EXPECT_EQ(player.TextOf("ErrorDialog/Message"), "That name cannot be used.");
     player.Tap("ErrorDialog/Ok");
@@ -146,11 +146,11 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.Tap("SelectCard");
     player.WaitForScene("EditProfile");
     player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
-    player.Wait(1);
+    player.Settle();
     player.Shot("card_list");
     player.Tap("ListHeader/Filter");
     player.WaitFor("SchoolFilter/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("school_filter");
     player.Tap("SchoolFilter/AllOff");
     player.Tap("SchoolFilter/Ok");
@@ -169,7 +169,7 @@ JOURNEY(profile, chooses_card_and_costume) {
     EXPECT_FALSE(Player::Sees("ConfirmCard/Ok")) << "the SR's awakened picture waits for its awakening";
     player.Tap("Cards/CardIcon#2");
     player.WaitFor("ConfirmCard/Ok");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("confirm_card");
     player.Tap("ConfirmCard/Ok");
     player.WaitFor("CostumeDialog/Ok");
@@ -186,7 +186,7 @@ JOURNEY(profile, chooses_card_and_costume) {
     EXPECT_EQ(chosen.at("is_awake"), Json(1)) << "the awakened picture";
     EXPECT_EQ(Proxy<ProfileProxy>().SelectProfileCard()->CardMaster()->Code(), "card_4101");
     player.Tap("FrameSwitch");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("card_chosen");
   });
 }
@@ -204,7 +204,7 @@ JOURNEY(profile, arranges_the_titles) {
     player.Tap("DecorationFrame/Empty3");
     player.WaitForScene("EditProfile");
     player.WaitFor("DecorationPage/Grid/DecorationIcon");
-    player.Wait(1);
+    player.Settle();
     player.Shot("titles");
     EXPECT_TRUE(Player::Sees("Grid/DecorationIcon#2/Shade"));
     EXPECT_LT(WordsAlpha("Grid/DecorationIcon#2"), 0.5F) << "a title not earned is shaded, its words too";
@@ -230,7 +230,7 @@ JOURNEY(profile, arranges_the_titles) {
     EXPECT_TRUE(Player::Sees("Slot3/Empty3")) << "the third slot takes the second's emptiness";
     player.Tap("Slot3/Empty3");
     player.Tap("Grid/DecorationIcon#5");
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("titles_picked");
     player.Tap("Remove");
     // Removed again.
@@ -238,7 +238,7 @@ JOURNEY(profile, arranges_the_titles) {
 
     player.Tap("Filter");
     player.WaitFor("FilterDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("title_filter");
     player.Tap("FilterDialog/Ungained");
     player.Tap("FilterDialog/Ok");

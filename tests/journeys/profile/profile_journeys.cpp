@@ -84,7 +84,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     EXPECT_TRUE(Player::Sees("Figure/Slot/ChibiChara") || Player::Sees("Figure/Slot")) << "the figure stands";
     player.Tap("DecorationFrame/Holder2/DecorationIcon");
     player.WaitFor("DecorationDetailDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("title_detail");
     EXPECT_EQ(player.TextOf("DecorationDetailDialog/Name"), "Centre Court");
     player.Tap("DecorationDetailDialog/Ok");
@@ -92,7 +92,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
 
     player.Tap("Request");
     player.WaitFor("FriendDialog/Yes");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("request_dialog");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request has been sent.");
@@ -131,7 +131,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
       const auto room = Scene::FindComponent<CampManager>();
       return room && room->IsSetupEnd();
     });
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("rivals_room");
     player.PressBack();
     WaitForPage(player);

@@ -34,7 +34,7 @@ JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
     player.TapText("Elsewhere");
     player.WaitFor("SystemDialog/Ok");
     EXPECT_TRUE(player.SeesText("https://example.invalid/"));
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("no_browser");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");

@@ -169,7 +169,7 @@ void CalibrateAndCancel(Player& player, const std::string& shot) {
   player.Tap("Calibrate");
   player.WaitForScene("TapTimingSetting");
   player.PointOf("Explanation/Cancel");
-  player.Wait(0.5);
+  player.Settle();
   player.Shot(shot);
   player.Tap("Explanation/Cancel");
 }
@@ -250,7 +250,7 @@ JOURNEY(settings, the_keyboard_takes_no_more_of_a_name_than_it_keeps) {
       player.Step();
     }
     EXPECT_EQ(field.GetText(), "Championship");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("name_at_its_limit");
 
     field.SetText("");

@@ -39,7 +39,7 @@ void OpenTitleMenuEntry(Player& player, const std::string& entry) {
 }
 
 void ShotAtRest(Player& player, const std::string& what) {
-  player.Wait(0.6);
+  player.Settle();
   player.Shot(what);
 }
 
