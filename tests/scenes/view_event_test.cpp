@@ -18,7 +18,7 @@ inline constexpr ViewEvent<Shared<Prize>> Win{"Win"};
 inline constexpr ViewEvent<int> WinCount{"Win"};
 inline constexpr ViewEvent<Shared<int>> WinNumber{"Win"};
 /// A button's layout sends its object's name.
-inline constexpr ViewEvent<Ref<BaseView>> Ok{"Ok"};
+inline constexpr ViewEvent<> Ok{"Ok"};
 
 class OpenPage : public BasePage {
  public:
@@ -66,7 +66,7 @@ TEST_F(ViewEventTest, AnEventThatNoPageHandlesIsAnErrorUnlessItIsOptional) {
                                    testing::EndsWith("raised at Ok")));
 }
 
-TEST_F(ViewEventTest, ArgumentsArriveAsTheirBasesAndAWrongTypeThrows) {
+TEST_F(ViewEventTest, ArgumentsArriveAsTheirBases) {
   const auto gem = MakeShared<Gem>();
   Shared<Prize> received;
   m_page->AddViewEventHandler(Ok, [this](Ref<Component> sender) { m_heard = sender->Owner().Name(); });
@@ -78,8 +78,23 @@ TEST_F(ViewEventTest, ArgumentsArriveAsTheirBasesAndAWrongTypeThrows) {
   EXPECT_EQ(received, gem);
   m_view->DispatchViewEvent(Win, nullptr);
   EXPECT_FALSE(received);
-  EXPECT_THROW(m_view->DispatchViewEvent(WinCount, 7), std::logic_error);
-  EXPECT_THROW(m_view->DispatchViewEvent(WinNumber, MakeShared<int>()), std::logic_error);
+}
+
+TEST_F(ViewEventTest, DeclarationsThatShareANameReachOnlyTheirOwnHandlers) {
+  const auto gem = MakeShared<Gem>();
+  Shared<Prize> received;
+  m_page->AddViewEventHandler(Win, [&](Shared<Prize> prize) { received = std::move(prize); });
+  m_page->AddViewEventHandler(WinCount, [this](int count) { m_heard += fmt::format("page{} ", count); });
+  m_scene->AddViewEventHandler(WinNumber,
+                               [this](const Shared<int>& number) { m_heard += fmt::format("scene{}", *number); });
+
+  m_view->DispatchViewEvent(Win, gem);
+  m_view->DispatchViewEvent(WinCount, 7);
+  m_view->DispatchViewEvent(WinNumber, MakeShared<int>(8));
+  m_view->DispatchViewEvent(Ok);
+  EXPECT_EQ(received, gem);
+  EXPECT_EQ(m_heard, "page7 scene8");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Ok with 1 argument(s)")));
 }
 
 TEST_F(ViewEventTest, AViewAsksTheTopmostViewAndKeepsItWhenItMoves) {

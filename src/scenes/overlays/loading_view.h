@@ -2,7 +2,6 @@
 
 #include "scenes/control/scene_base.h"
 #include "scenes/overlays/loading_view_hold.h"
-#include "scenes/view/view_event.h"
 
 namespace engine {
 class CanvasGroup;
@@ -11,11 +10,6 @@ class CanvasGroup;
 namespace tunora {
 
 class LoadingGroup;
-
-/// The loading scene's view events.
-namespace LoadingEvent {
-inline constexpr ViewEvent<int> PlayVoice{"PlayVoice"};
-}
 
 /// Covers the screen while a scene loads, a request runs or packs download.
 class LoadingView : public SceneBase {

@@ -12,11 +12,11 @@ constexpr float FADE_SECONDS = 0.2f;
 
 DESCRIBE(BasePage) {}
 
-bool BasePage::OnViewEvent(const std::string& message, ViewEventArguments arguments) {
-  const auto entry = m_viewEventHandlers.find({message, arguments.size()});
-  if (entry == m_viewEventHandlers.end()) return SendUp(message, arguments);
+bool BasePage::OnViewEvent(const RaisedViewEvent& event) {
+  const auto entry = m_viewEventHandlers.find({event.name, event.types});
+  if (entry == m_viewEventHandlers.end()) return SendUp(event);
   const auto handler = entry->second;  // it may replace itself
-  handler(arguments);
+  handler(event.arguments);
   return true;
 }
 

@@ -19,8 +19,8 @@ class BasePage : public BaseView, public IViewEventListener {
   COMPONENT(BasePage, BaseView);
 
  public:
-  /// An event without a handler for its message and number of arguments goes on upwards.
-  bool OnViewEvent(const std::string& message, ViewEventArguments arguments) final;
+  /// An event without a handler for its declaration (its name and the types of its arguments) goes on upwards.
+  bool OnViewEvent(const RaisedViewEvent& event) final;
 
   virtual Ref<tunora::RootProxy> RootProxy();
   virtual Ref<tunora::Fade> Fade();
@@ -67,13 +67,13 @@ class BasePage : public BaseView, public IViewEventListener {
  protected:
   /// The handler of a declared event is a member function of this page or a lambda, whose parameters take the
   /// event's arguments (a view or a record may be taken as one of its bases), or else it does not compile. One with
-  /// none answers an event that carries only its view. It replaces any earlier handler.
+  /// none answers an event that carries only its view. It replaces any earlier handler of that declaration.
   ///   AddViewEventHandler(GachaEvent::SaveSelectedCard, &GachaTargetingManager::SaveSelectedCard);
   template <class... Args, class Page, class... Parameters>
   void AddViewEventHandler(const ViewEvent<Args...>& event, void (Page::*handler)(Parameters...)) {
     static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),
                   "the handler's parameters do not take the view event's arguments");
-    AddTypedHandler(event.name, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
+    AddTypedHandler(event, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
   }
   template <class... Args, class Function>
     requires std::is_class_v<Function>
@@ -96,12 +96,11 @@ class BasePage : public BaseView, public IViewEventListener {
   void AddDeclaredHandler(const ViewEvent<Args...>& event, std::function<void(Parameters...)> handler) {
     static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),
                   "the handler's parameters do not take the view event's arguments");
-    AddTypedHandler(std::string(event.name), Action<Parameters...>(std::move(handler)));
+    AddTypedHandler(event, Action<Parameters...>(std::move(handler)));
   }
-  template <class... Parameters>
-  void AddTypedHandler(const std::string& message, Action<Parameters...> handler) {
-    const size_t arity = std::max<size_t>(sizeof...(Parameters), 1);
-    m_viewEventHandlers[{message, arity}] = [handler = std::move(handler)](ViewEventArguments arguments) {
+  template <class... Args, class... Parameters>
+  void AddTypedHandler(const ViewEvent<Args...>& event, Action<Parameters...> handler) {
+    m_viewEventHandlers[{event.name, event.Types()}] = [handler = std::move(handler)](ViewEventArguments arguments) {
       if (handler) Call(handler, arguments, std::index_sequence_for<Parameters...>());
     };
   }
@@ -112,8 +111,8 @@ class BasePage : public BaseView, public IViewEventListener {
     handler(arguments[INDEX].template As<std::remove_cvref_t<Parameters>>()...);
   }
 
-  /// By message and number of arguments.
-  std::map<std::pair<std::string, size_t>, Action<ViewEventArguments>> m_viewEventHandlers;
+  /// By the event's name and declared types.
+  std::map<std::pair<std::string, std::type_index>, Action<ViewEventArguments>> m_viewEventHandlers;
 };
 
 }  // namespace tunora

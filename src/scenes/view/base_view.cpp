@@ -71,10 +71,15 @@ void BaseView::SetLoadingViewIsBlockRaycast(bool blockRaycast) {
   if (const auto root = GetRootView()) root->SetLoadingViewIsBlockRaycast(blockRaycast);
 }
 
-bool BaseView::SendUp(const std::string& message, ViewEventArguments arguments) const {
+bool BaseView::SendUp(const RaisedViewEvent& event) const {
   const Ref<GameObject> parent = Owner().Parent();
   const auto listener = parent ? parent->GetComponentInParent<IViewEventListener>() : nullptr;
-  return listener && listener->OnViewEvent(message, arguments);
+  return listener && listener->OnViewEvent(event);
+}
+
+void BaseView::DispatchOwnName() {
+  const std::string name = Owner().Name();
+  if (!SendArguments(ViewEvent<>{name.c_str()})) ReportUnhandled(name, 1);
 }
 
 void BaseView::ReportUnhandled(const std::string& message, size_t argumentCount) const {

@@ -47,13 +47,13 @@ class BaseView : public Component {
   /// is logged as an error: most often the page that handles it is not above this view.
   template <class... Args>
   void DispatchViewEvent(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
-    if (!SendArguments(event.name, std::move(arguments)...))
+    if (!SendArguments(event, std::move(arguments)...))
       ReportUnhandled(event.name, std::max<size_t>(sizeof...(Args), 1));
   }
   /// The same for news that only some of the screens where this view is used want: unhandled, it is dropped.
   template <class... Args>
   void DispatchOptionalViewEvent(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
-    SendArguments(event.name, std::move(arguments)...);
+    SendArguments(event, std::move(arguments)...);
   }
 
   void SetRootView(Ref<BaseView> view) { m_rootView = std::move(view); }
@@ -62,7 +62,7 @@ class BaseView : public Component {
   /// None for the top-most view. It is looked up once, and kept for as long as it exists.
   Ref<BaseView> GetRootView();
   /// Returns whether a listener handled the event.
-  bool SendUp(const std::string& message, ViewEventArguments arguments) const;
+  bool SendUp(const RaisedViewEvent& event) const;
 
   /// From the scene's binder. The callback is bound to this view here.
   template <class T>
@@ -78,18 +78,17 @@ class BaseView : public Component {
  private:
   /// A layout's `on_click: BaseView.DispatchViewEvent` sends an event named as the button's object, which its page
   /// declares under that name; it carries this view.
-  void DispatchOwnName() { DispatchNamed(Owner().Name(), this); }
+  void DispatchOwnName();
   template <class... Args>
-  bool SendArguments(const std::string& message, Args... arguments) {
+  bool SendArguments(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
+    const std::string name = event.name;
     if constexpr (sizeof...(Args) == 0) {
-      return SendUp(message, std::array{ViewEventArgument(this)});
+      const std::array sent{ViewEventArgument(this)};
+      return SendUp({name, event.Types(), sent});
     } else {
-      return SendUp(message, std::array{ViewEventArgument(std::move(arguments))...});
+      const std::array sent{ViewEventArgument(std::move(arguments))...};
+      return SendUp({name, event.Types(), sent});
     }
-  }
-  template <class... Args>
-  void DispatchNamed(const std::string& message, Args... arguments) {
-    if (!SendArguments(message, std::move(arguments)...)) ReportUnhandled(message, sizeof...(Args));
   }
   void ReportUnhandled(const std::string& message, size_t argumentCount) const;
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <span>
 #include <type_traits>
+#include <typeindex>
 
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
@@ -124,15 +125,27 @@ struct ViewEvent {
     }
   }
 
+  /// What a handler is found by: the name and the declared types, so that two declarations that share a name but
+  /// not their arguments never reach each other's handlers.
+  static std::type_index Types() { return typeid(ViewEvent); }
+
   const char* name;
+};
+
+/// An event as it travels: its name, the types of its declaration and its arguments, of which there are one, two or
+/// three (an event declared with none carries the view that sent it).
+struct RaisedViewEvent {
+  const std::string& name;
+  std::type_index types;
+  ViewEventArguments arguments;
 };
 
 /// Receives the view events that are raised below its object.
 class IViewEventListener {
  public:
   virtual ~IViewEventListener() = default;
-  /// There are one, two or three arguments. Returns whether this listener or one above it handled the event.
-  virtual bool OnViewEvent(const std::string& message, ViewEventArguments arguments) = 0;
+  /// Returns whether this listener or one above it handled the event.
+  virtual bool OnViewEvent(const RaisedViewEvent& event) = 0;
 };
 
 }  // namespace tunora

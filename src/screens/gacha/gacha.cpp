@@ -17,6 +17,7 @@
 #include "records/settings/system_config_dto.h"
 #include "records/settings/system_setting_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/view/scene_events.h"
 #include "scenes/web_view/outside_page.h"
 #include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha_event.h"
@@ -115,13 +116,11 @@ void Gacha::OnPurchased() {
 void Gacha::OnBack() { FadeOutAndGoBack(); }
 
 void Gacha::AddEventHandlers() {
-  AddViewEventHandler(GachaEvent::LoadCardSelectAssetBundle, &Gacha::LoadCardSelectAssetBundle);
-  AddViewEventHandler(GachaEvent::CreateCardAnimTextures, &Gacha::CreateCardAnimTextures);
   AddViewEventHandler(GachaEvent::PlayVoice,
                       [this](const Shared<CardVoiceDataContainer>& record) { StartTask(PlayCardVoice(record)); });
   AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
   AddViewEventHandler(GachaEvent::HeaderOnBack, [this](const Ref<BaseView>&) { OnBack(); });
-  AddViewEventHandler(GachaEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
+  AddViewEventHandler(SceneEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
   AddViewEventHandler(GachaEvent::DecideReview, [this](const Ref<BaseView>&) { StartTask(DecideReview()); });
   AddViewEventHandler(GachaEvent::CancelReview, [this](const Ref<BaseView>&) { StartTask(CancelReview()); });
   AddViewEventHandler(GachaEvent::OnPurchased, [this](const Ref<BaseView>&) { OnPurchased(); });
@@ -134,35 +133,6 @@ void Gacha::AddEventHandlers() {
 void Gacha::ShowHeaderEvent(bool isShow) {
   if (!Header()) return;
   isShow ? Header()->Show() : Header()->Hide();
-}
-
-void Gacha::StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done) {
-  PreloadWithNewBinder(packs, Bind(this, [this, key, done = std::move(done)](const Shared<IAssetsBindable>& binder) {
-                         AddAssetsBinderWait(key, binder, Bind(this, [binder, done] {
-                                               if (done) done(binder);
-                                             }));
-                       }));
-}
-
-void Gacha::LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record) {
-  if (!record || record->BinderKey.empty()) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  StoreBinder(record->BinderKey, {record->TargetAssetBundleName},
-              [record, loaded](const Shared<IAssetsBindable>& binder) {
-                if (record->OnFinish) record->OnFinish(binder);
-                loaded();
-              });
-}
-
-void Gacha::CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record) {
-  if (!record) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  StoreBinder(CARD_ANIM_BINDER_NAME, record->TargetAssetBundleNames,
-              [record, loaded](const Shared<IAssetsBindable>& binder) {
-                record->SetGachaCardAssetBinder(binder);
-                if (record->Finish) record->Finish(binder);
-                loaded();
-              });
 }
 
 Task Gacha::PlayCardVoice(Shared<CardVoiceDataContainer> record) {

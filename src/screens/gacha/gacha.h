@@ -4,11 +4,9 @@
 
 namespace tunora {
 
-class CardAnimationContentsDataContainer;
 class CardVoiceDataContainer;
 class GachaManager;
 class GachasDTO;
-struct GachaCardSelectContainer;
 
 /// The card lottery: it loads what the gacha views ask for, and opens the manager page, which runs the screen.
 class Gacha : public UISceneBase {
@@ -44,9 +42,6 @@ class Gacha : public UISceneBase {
   Task CancelReview();
   void GoToReview();
   void ShowHeaderEvent(bool isShow);
-  void StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done);
-  void LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record);
-  void CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record);
   Task PlayCardVoice(Shared<CardVoiceDataContainer> record);
 
   Ref<GachaManager> m_page;

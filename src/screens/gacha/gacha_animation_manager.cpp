@@ -25,7 +25,8 @@ void GachaAnimationManager::OnCreate() {
 
 void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, Shared<IAssetsBinder> cardTexBinder,
                                   Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result,
-                                  Action<> onShow, Action<> onEnd, GachaCardAnimation::VoiceLoader loadVoice) {
+                                  Action<> onShow, Action<> onEnd, GachaCardAnimation::VoiceLoader loadVoice,
+                                  PicturesLoad loadPictures) {
   m_ballAnimation->Hide();
   m_cardAnimation->Hide();
   m_onEndCallback = std::move(onEnd);
@@ -47,10 +48,12 @@ void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, S
   m_isSkipping = false;
   m_onShowCallback = std::move(onShow);
 
-  const auto contents = MakeShared<CardAnimationContentsDataContainer>(
-      result->result()->cards(),
-      Bind(this, [this, result](const Shared<IAssetsBindable>&) { OnPicturesLoaded(result); }));
-  DispatchViewEvent(GachaEvent::CreateCardAnimTextures, contents);
+  StartTask(LoadPicturesThenShow(std::move(loadPictures), result));
+}
+
+Task GachaAnimationManager::LoadPicturesThenShow(PicturesLoad loadPictures, Shared<GachaResultDTO> result) {
+  co_await loadPictures(CardAnimationContentsDataContainer(result->result()->cards()).TargetAssetBundleNames);
+  OnPicturesLoaded(result);
 }
 
 void GachaAnimationManager::OnPicturesLoaded(const Shared<GachaResultDTO>& result) {

@@ -37,9 +37,13 @@ class GachaAnimationManager : public BaseView {
   /// After a card's voice, before the card shows.
   static constexpr float VOICE_SKIP_DELAY = 4;  // seconds
 
+  /// Opens the packs of the drawn cards' pictures, which the scene keeps for the show.
+  using PicturesLoad = std::function<Task(std::vector<std::string> packs)>;
+
+  /// The show begins once the pictures are open.
   virtual void Setup(const Shared<SystemSettingDTO>& setting, Shared<IAssetsBinder> cardTexBinder,
                      Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result, Action<> onShow,
-                     Action<> onEnd, GachaCardAnimation::VoiceLoader loadVoice);
+                     Action<> onEnd, GachaCardAnimation::VoiceLoader loadVoice, PicturesLoad loadPictures);
   void TrySkip();
   void AnimationSkipToResult();
   void GotoResultPage();
@@ -67,6 +71,7 @@ class GachaAnimationManager : public BaseView {
   void OnUpdate() override;
 
  private:
+  Task LoadPicturesThenShow(PicturesLoad loadPictures, Shared<GachaResultDTO> result);
   void OnPicturesLoaded(const Shared<GachaResultDTO>& result);
   Task SkipAtEndOfFrame();
   void SetupBall();

@@ -7,11 +7,9 @@
 
 namespace tunora {
 
-class CardAnimationContentsDataContainer;
 class CardVoiceDataContainer;
 class GachaCourseDTO;
 class GachaStepUpDTO;
-struct GachaCardSelectContainer;
 
 /// The view events of the gacha screens. Each name is the name of its constant.
 namespace GachaEvent {
@@ -20,19 +18,15 @@ inline constexpr ViewEvent<> ShowReviewPopup{"ShowReviewPopup"};
 inline constexpr ViewEvent<> CancelReview{"CancelReview"};
 inline constexpr ViewEvent<> DecideReview{"DecideReview"};
 inline constexpr ViewEvent<bool> ShowHeader{"ShowHeader"};
-/// With the drawn cards' animation contents.
-inline constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{"CreateCardAnimTextures"};
 inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
 /// The scene calls the record's EndPlayVoice when the voice is over.
 inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
-inline constexpr ViewEvent<> ReturnScene{"ReturnScene"};
 inline constexpr ViewEvent<> OnPurchased{"OnPurchased"};
 inline constexpr ViewEvent<> ShowCardInfo{"ShowCardInfo"};
 inline constexpr ViewEvent<> ShowGachaInfo{"ShowGachaInfo"};
 inline constexpr ViewEvent<> CallEventShop{"CallEventShop"};
 /// The rarity, the targeting group and the card picked for it, none for an empty code.
 inline constexpr ViewEvent<Rarity, std::string, std::string> SaveSelectedCard{"SaveSelectedCard"};
-inline constexpr ViewEvent<Shared<GachaCardSelectContainer>> LoadCardSelectAssetBundle{"LoadCardSelectAssetBundle"};
 /// The callback gets the card picked, or none.
 inline constexpr ViewEvent<Rarity, Action<Shared<CardMasterDTO>>> ShowCardSelectDialog{"ShowCardSelectDialog"};
 inline constexpr ViewEvent<std::vector<Shared<CardMasterDTO>>> ChangeCardSelectPage{"ChangeCardSelectPage"};

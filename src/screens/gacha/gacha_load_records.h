@@ -55,8 +55,6 @@ struct GachaCardSelectContainer {
 
   std::string TargetAssetBundleName;
   std::string BinderKey;
-  /// Given the binder, once the scene keeps it.
-  Action<Shared<IAssetsBindable>> OnFinish;
 };
 
 }  // namespace tunora

@@ -28,6 +28,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/view/asset_answer.h"
+#include "scenes/view/scene_events.h"
 #include "scenes/web_view/web_view_manager.h"
 #include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha.h"
@@ -59,6 +60,14 @@ Task LoadCardVoice(Ref<GachaManager> page, Shared<CardVoiceDataContainer> voice)
   // A load that cannot come holds the reveal, as the root leads away.
   if (!co_await page->RequestKeptBinder(Gacha::VOICE_BINDER_NAME, {voice->CpkName()}))
     co_await Until{[] { return false; }};
+}
+
+/// Opens the drawn cards' pictures for the show. The scene keeps them until the next draw takes their place, or until
+/// its own end.
+Task KeepCardPictures(Ref<GachaManager> page, std::vector<std::string> packs) {
+  if (!page) co_return;
+  // A load that cannot come holds the show, as the root leads away.
+  if (!co_await page->RequestKeptBinder(Gacha::CARD_ANIM_BINDER_NAME, packs)) co_await Until{[] { return false; }};
 }
 
 }  // namespace
@@ -218,7 +227,7 @@ void GachaManager::GetGachaSelectItemDialog(Action<Ref<GachaSelectItemDialog>> c
 
 void GachaManager::ShowTopPage(Action<> onEnd) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  Header()->SetLayoutPatternA("", true, Bind(this, [this] { DispatchViewEvent(GachaEvent::ReturnScene); }), [] {});
+  Header()->SetLayoutPatternA("", true, Bind(this, [this] { DispatchViewEvent(SceneEvent::ReturnScene); }), [] {});
   UpdateHeader();
   m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
   m_userDTO = GetProxy<UserProxy>().LoginInfo()->User();
@@ -281,7 +290,10 @@ void GachaManager::SetupPageContents(const PageSprites& sprites) {
     using enum CardMasterDTO::RarityEnum;
     const std::string group = gacha->Targeting() ? gacha->Targeting()->TargetingGroupCode() : "";
     const GachaProxy& picks = GetProxy<GachaProxy>();
-    frame->Setup(gacha, IconBuilder(), {picks.LoadSelectedCard(SSR, group), picks.LoadSelectedCard(SR, group)});
+    frame->Setup(gacha, IconBuilder(), {picks.LoadSelectedCard(SSR, group), picks.LoadSelectedCard(SR, group)},
+                 [self = Ref<GachaManager>(this)](const std::string& key, const PackPaths& packs) {
+                   return self->RequestKeptNewBinder(key, packs);
+                 });
   }
 }
 
@@ -506,6 +518,9 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
       [&loading] { loading.Release(); }, {},
       [self = Ref<GachaManager>(this)](Shared<CardVoiceDataContainer> voice) {
         return LoadCardVoice(self, std::move(voice));
+      },
+      [self = Ref<GachaManager>(this)](std::vector<std::string> packs) {
+        return KeepCardPictures(self, std::move(packs));
       });
   // It ends at the player's tap after the last card, or at a skip to the result.
   co_await Until{[show] { return show && show->IsEnded(); }};

@@ -34,7 +34,7 @@ std::string GachaTargetingCardSelectFrame::GroupCode() const {
 }
 
 void GachaTargetingCardSelectFrame::Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder,
-                                          const Picks& picks) {
+                                          const Picks& picks, PictureLoad loadPicture) {
   if (!gacha || !gacha->IsTargeting()) {
     SetActive(false);
     return;
@@ -46,6 +46,7 @@ void GachaTargetingCardSelectFrame::Setup(const Shared<GachaDTO>& gacha, const R
   }
   m_isInitialized = false;
   m_builder = builder;
+  m_loadPicture = std::move(loadPicture);
   m_gacha = gacha;
   UpdateSelectedCard(Rarity::SSR, picks.ssr);
   UpdateSelectedCard(Rarity::SR, picks.sr);
@@ -78,13 +79,18 @@ void GachaTargetingCardSelectFrame::UpdateSelectedCard(Rarity rarity, const Shar
     empty->SetActive(true);
     return;
   }
-  const auto container = MakeShared<GachaCardSelectContainer>(slot);
-  const Shared<CardMasterDTO> shown = slot;
-  container->OnFinish = Bind(this, [this, holder, empty, shown](const Shared<IAssetsBindable>& binder) {
-    if (m_builder) m_builder->CreateCardS(binder, holder, false, shown, 0);
-    empty->SetActive(false);
-  });
-  DispatchViewEvent(GachaEvent::LoadCardSelectAssetBundle, container);
+  StartTask(ShowSelectedCard(holder, empty, slot));
+}
+
+Task GachaTargetingCardSelectFrame::ShowSelectedCard(Ref<GameObject> holder, Ref<GameObject> empty,
+                                                     Shared<CardMasterDTO> card) {
+  const GachaCardSelectContainer picture(card);
+  if (picture.BinderKey.empty() || !m_loadPicture) co_return;
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto binder = co_await m_loadPicture(picture.BinderKey, {picture.TargetAssetBundleName});
+  if (!binder) co_return;
+  if (m_builder) m_builder->CreateCardS(*binder, holder, false, card, 0);
+  empty->SetActive(false);
 }
 
 void GachaTargetingCardSelectFrame::OpenCharacterSelectDialog(Rarity rarity) {

@@ -30,8 +30,12 @@ class GachaTargetingCardSelectFrame : public BaseView {
     Shared<CardMasterDTO> ssr;
     Shared<CardMasterDTO> sr;
   };
+  /// Opens a picked card's pack in a binder that the scene keeps under the key (its page's RequestKeptNewBinder), and
+  /// answers with the binder.
+  using PictureLoad = std::function<Answer<Shared<IAssetsBindable>>(const std::string& key, const PackPaths& packs)>;
 
-  void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder, const Picks& picks);
+  void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder, const Picks& picks,
+             PictureLoad loadPicture);
   void FadeIn();
   /// Put away at its end; none when it is not shown.
   Tween FadeOut();
@@ -45,6 +49,7 @@ class GachaTargetingCardSelectFrame : public BaseView {
 
  private:
   void OpenCharacterSelectDialog(Rarity rarity);
+  Task ShowSelectedCard(Ref<GameObject> holder, Ref<GameObject> empty, Shared<CardMasterDTO> card);
   std::string GroupCode() const;
 
   Ref<GameObject> m_cardIconSSR;
@@ -54,6 +59,7 @@ class GachaTargetingCardSelectFrame : public BaseView {
   Ref<engine::CanvasGroup> m_canvasGroup;
   bool m_isInitialized = false;
   Ref<UIIconBuilder> m_builder;
+  PictureLoad m_loadPicture;
   Shared<GachaDTO> m_gacha;
   Shared<CardMasterDTO> m_selectedCardSSR;
   Shared<CardMasterDTO> m_selectedCardSR;

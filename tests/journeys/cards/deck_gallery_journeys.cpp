@@ -68,12 +68,12 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
     OrderHeader& tabs = scene.The<OrderHeader>();
     bool isCreated = false;
     std::vector<int> slides;
-    std::vector<OrderFormationContentEvent::ChangeNameParam> renames;
+    std::vector<Ref<OrderFormationContent>> renames;
     std::vector<int64_t> held;
     scene.Handle(OrderListEvent::EVENT_ORDERLIST_CREATED, [&] { isCreated = true; });
     scene.Handle(OrderHeader::EVENT_ORDERHEADER_PAGECLICK, [&](int index) { list.PageSlide(index); });
     scene.Handle(OrderFormationContentEvent::EVENT_ORDERFORMATIONCONTENT_CHANGENAME,
-                 [&](OrderFormationContentEvent::ChangeNameParam param) { renames.push_back(std::move(param)); });
+                 [&](Ref<OrderFormationContent> panel) { renames.push_back(std::move(panel)); });
     scene.Handle(OrderContentEvent::EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS,
                  [&](Ref<SceneCardIcon> icon) { held.push_back(icon->CardDTO()->ID()); });
     scene.Handle(OrderContentEvent::EVENT_ORDERCONTENT_DETAIL, [&](Shared<DeckDTO> deck) { scene.OpenStatus(deck); });
@@ -126,8 +126,8 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
 
     player.Tap("Rename");
     ASSERT_EQ(renames.size(), 1);
-    EXPECT_EQ(renames[0].deckIndex, 1);
-    renames[0].updateName("Aces");
+    EXPECT_EQ(renames[0]->DeckIndex(), 1);
+    renames[0]->ShowName("Aces");
     EXPECT_EQ(Sight::TextsOf(*names[0]), "Aces");
 
     const Ref<SceneCardIcon> leader = Sight::FindAll("Strip/CardSlot1")[0]->GetComponentInChildren<SceneCardIcon>();

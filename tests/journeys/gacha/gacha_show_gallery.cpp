@@ -56,9 +56,6 @@ Shared<GachaResultDTO> GachaShowGallery::Result(const std::vector<Card>& cards, 
 
 void GachaShowGallery::OnCreate() {
   Super::OnCreate();
-  AddViewEventHandler(
-      GachaEvent::CreateCardAnimTextures,
-      [this](const Shared<CardAnimationContentsDataContainer>& contents) { StartTask(LoadCards(contents)); });
   AddViewEventHandler(GachaEvent::PlayVoice, [this](const Shared<CardVoiceDataContainer>& voice) {
     ++m_voicesPlayed;
     PlayVoice(voice->VoiceCode, voice->VoiceCue, voice->EndPlayVoice);
@@ -76,10 +73,7 @@ void GachaShowGallery::OnUpdate() {
   m_lastState = state;
 }
 
-Task GachaShowGallery::LoadCards(Shared<CardAnimationContentsDataContainer> contents) {
-  co_await RequestPreload(contents->TargetAssetBundleNames);
-  contents->Finish(nullptr);
-}
+Task GachaShowGallery::LoadCards(std::vector<std::string> packs) { co_await RequestPreload(std::move(packs)); }
 
 Task GachaShowGallery::LoadVoice(Shared<CardVoiceDataContainer> voice) {
   ++m_voicesLoaded;
@@ -97,7 +91,8 @@ Ref<GachaAnimationManager> GachaShowGallery::OpenShow(const Shared<GachaResultDT
   m_show = Clone(m_showTemplate, GetObject());
   m_show->Setup(
       nullptr, AssetsBinder(), AssetsBinder(), result, [this] { ++m_shown; }, [this] { ++m_ended; },
-      [this](Shared<CardVoiceDataContainer> voice) { return LoadVoice(std::move(voice)); });
+      [this](Shared<CardVoiceDataContainer> voice) { return LoadVoice(std::move(voice)); },
+      [this](std::vector<std::string> packs) { return LoadCards(std::move(packs)); });
   return m_show;
 }
 

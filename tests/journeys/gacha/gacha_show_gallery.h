@@ -47,7 +47,7 @@ class GachaShowGallery : public UISceneBase {
   void OnUpdate() override;
 
  private:
-  Task LoadCards(Shared<CardAnimationContentsDataContainer> contents);
+  Task LoadCards(std::vector<std::string> packs);
   Task LoadVoice(Shared<CardVoiceDataContainer> voice);
 
   Ref<GachaAnimationManager> m_showTemplate;

@@ -92,13 +92,13 @@ TEST_F(CardInfoRecordsTest, ADrawRecordNamesTheCardPacksInDrawOrder) {
     drawn.push_back(MakeShared<GachaResultCardDTO>(
         MakeShared<GachaResultCardVO>(GachaResultCardVO{.card_master_code = code}), nullptr, m_masters));
   }
-  const CardAnimationContentsDataContainer contents(drawn, {});
+  const CardAnimationContentsDataContainer contents(drawn);
   EXPECT_THAT(contents.TargetAssetBundleNames,
               testing::ElementsAre(drawn[0]->cardMasterDTO()->AssetBundleNormalName(),
                                    drawn[1]->cardMasterDTO()->AssetBundleNormalName(),
                                    drawn[0]->cardMasterDTO()->AssetBundleNormalName()));
   EXPECT_THAT(contents.TargetAssetBundleNames[1], testing::HasSubstr("sc4101"));
-  EXPECT_TRUE(CardAnimationContentsDataContainer({}, {}).TargetAssetBundleNames.empty());
+  EXPECT_TRUE(CardAnimationContentsDataContainer({}).TargetAssetBundleNames.empty());
 }
 
 }  // namespace

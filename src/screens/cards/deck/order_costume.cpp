@@ -40,8 +40,16 @@ void OrderCostume::OnCostumeIconClick(int slot) {
   decks.SetSelectCardIndex(slot);
   const Shared<CardDTO> card = CardOfSelectedSlot(decks);
   if (!card) return;
-  DispatchViewEvent(LoadAssetBundleForOrder, std::string(card->CharacterMaster()->Code()),
-                    Action<>(Bind(this, &Self::OnCostume)));
+  if (m_loadIcons) {
+    StartTask(LoadIconsThenOpen(card->CharacterMaster()->Code()));
+  } else {
+    OnCostume();
+  }
+}
+
+Task OrderCostume::LoadIconsThenOpen(std::string characterCode) {
+  co_await m_loadIcons(std::move(characterCode));
+  OnCostume();
 }
 
 void OrderCostume::OnCostume() {

@@ -28,10 +28,10 @@ void OrderFormationContent::DropLeaderFigure() {
 bool OrderFormationContent::HasLeaderFigure() const { return m_figure->ChildCount() > 0; }
 
 void OrderFormationContent::OnChangeName() {
-  using namespace OrderFormationContentEvent;
-  const auto showName = [this](std::string name) { m_orderName->SetText(std::move(name)); };
-  DispatchViewEvent(EVENT_ORDERFORMATIONCONTENT_CHANGENAME, ChangeNameParam{m_deckIndex, Bind(this, showName)});
+  DispatchViewEvent(OrderFormationContentEvent::EVENT_ORDERFORMATIONCONTENT_CHANGENAME, this);
 }
+
+void OrderFormationContent::ShowName(const std::string& name) { m_orderName->SetText(name); }
 
 void OrderFormationContent::SetOnLongPressed(const Ref<SceneCardIcon>& icon) {
   icon->SetOnLongPressed(Bind(

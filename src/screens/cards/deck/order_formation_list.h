@@ -7,15 +7,12 @@ namespace tunora {
 
 class ChibiCharaBase;
 
+class OrderFormationContent;
+
 namespace OrderFormationContentEvent {
 
-struct ChangeNameParam {
-  int deckIndex = 0;
-  /// Shows the new name on the panel.
-  Action<std::string> updateName;
-};
-/// Carries a ChangeNameParam.
-inline constexpr ViewEvent<OrderFormationContentEvent::ChangeNameParam> EVENT_ORDERFORMATIONCONTENT_CHANGENAME{
+/// Carries the panel whose deck the player renames; the page shows the new name on it once the server has taken it.
+inline constexpr ViewEvent<Ref<OrderFormationContent>> EVENT_ORDERFORMATIONCONTENT_CHANGENAME{
     "EVENT_ORDERFORMATIONCONTENT_CHANGENAME"};
 
 }  // namespace OrderFormationContentEvent
@@ -28,6 +25,8 @@ class OrderFormationContent : public OrderContentBase {
  public:
   void SetSpIconMode(SceneCardIconSp::Mode mode) { m_spIconMode = mode; }
   void OnChangeName();
+  int DeckIndex() const { return m_deckIndex; }
+  void ShowName(const std::string& name);
   /// In the place of the one before.
   void ShowLeaderFigure(const Ref<ChibiCharaBase>& figure);
   void DropLeaderFigure();

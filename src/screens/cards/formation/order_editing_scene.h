@@ -103,9 +103,6 @@ void OrderEditingScene<SceneBase, OrderPage, PickerPage>::AddEditingHandlers(con
     ShowOrderHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
     this->UpdateHeader();
   });
-  // The costume icons were opened with the scene.
-  this->AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder,
-                            [](const std::string& /*characterCode*/, const Action<>& onFinish) { onFinish(); });
 }
 
 template <class SceneBase, class OrderPage, class PickerPage>

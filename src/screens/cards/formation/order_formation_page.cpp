@@ -79,28 +79,30 @@ void OrderFormationPage::OnCreatedOrderList() {
   DispatchViewEvent(Events().pageReady);
 }
 
-void OrderFormationPage::OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param) {
-  if (m_isLeaving) return;
+void OrderFormationPage::OnEditOrderNameButton(Ref<OrderFormationContent> panel) {
+  if (m_isLeaving || !panel) return;
   PlaySe(SE::COM_OK);
+  const int deckIndex = panel->DeckIndex();
   const DeckProxy& decks = GetProxy<DeckProxy>();
-  const auto copy = std::ranges::find(decks.PutDecks(), param.deckIndex, &PutDeckDTO::deck_index);
+  const auto copy = std::ranges::find(decks.PutDecks(), deckIndex, &PutDeckDTO::deck_index);
   if (copy == decks.PutDecks().end()) return;
   m_editOrderNameDialog->SetActive(true);
-  m_editOrderNameDialog->Setup(copy->name, Bind(this, [this, param](std::string name) {
-                                 if (!m_renaming.IsRunning()) m_renaming = StartTask(RequestChangeName(param, name));
+  m_editOrderNameDialog->Setup(copy->name, Bind(this, [this, panel, deckIndex](std::string name) {
+                                 if (!m_renaming.IsRunning())
+                                   m_renaming = StartTask(RequestChangeName(panel, deckIndex, name));
                                }));
   m_editOrderNameDialog->Open();
 }
 
-Task OrderFormationPage::RequestChangeName(OrderFormationContentEvent::ChangeNameParam param, std::string name) {
+Task OrderFormationPage::RequestChangeName(Ref<OrderFormationContent> panel, int deckIndex, std::string name) {
   DeckProxy& decks = GetProxy<DeckProxy>();
-  const auto copy = std::ranges::find(decks.PutDecks(), param.deckIndex, &PutDeckDTO::deck_index);
+  const auto copy = std::ranges::find(decks.PutDecks(), deckIndex, &PutDeckDTO::deck_index);
   if (copy == decks.PutDecks().end() || copy->name == name) {
     m_editOrderNameDialog->CloseAndHide();
     co_return;
   }
   LoadingViewHold loading = HoldLoadingView();
-  const auto error = co_await decks.RequestChangeName(param.deckIndex, name);
+  const auto error = co_await decks.RequestChangeName(deckIndex, name);
   if (!error) co_return;
   loading.Release();
   if (!error->empty()) {
@@ -108,9 +110,9 @@ Task OrderFormationPage::RequestChangeName(OrderFormationContentEvent::ChangeNam
     co_return;
   }
   for (const Shared<DeckDTO>& deck : decks.EditableDecks()) {
-    if (deck->DeckIndex() == param.deckIndex) deck->UpdateName(name);
+    if (deck->DeckIndex() == deckIndex) deck->UpdateName(name);
   }
-  if (param.updateName) param.updateName(name);
+  if (panel) panel->ShowName(name);
   m_editOrderNameDialog->CloseAndHide();
 }
 

@@ -60,8 +60,8 @@ class OrderFormationPage : public EditableOrderPage<OrderFormationList> {
   void OnCreatedOrderList();
   const OrderPageEvents& Events() const override { return OrderFormationPageEvent::EVENTS; }
   void SlideOutPage(Action<> callback) override { SlideOutAnimation(std::move(callback)); }
-  void OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param);
-  Task RequestChangeName(OrderFormationContentEvent::ChangeNameParam param, std::string name);
+  void OnEditOrderNameButton(Ref<OrderFormationContent> panel);
+  Task RequestChangeName(Ref<OrderFormationContent> panel, int deckIndex, std::string name);
   void OnDetail(const Shared<DeckDTO>& deck) override;
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);

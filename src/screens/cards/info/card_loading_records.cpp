@@ -19,8 +19,7 @@ CardVoiceDataContainer::CardVoiceDataContainer(const Shared<CardVoiceMasterDTO>&
 std::string CardVoiceDataContainer::CpkName() const { return VoiceCode.empty() ? "" : Voice::GetCpkName(VoiceCode); }
 
 CardAnimationContentsDataContainer::CardAnimationContentsDataContainer(
-    const std::vector<Shared<GachaResultCardDTO>>& dtos, Action<Shared<IAssetsBindable>> onFinishLoad)
-    : Finish(std::move(onFinishLoad)) {
+    const std::vector<Shared<GachaResultCardDTO>>& dtos) {
   for (const auto& card : dtos) TargetAssetBundleNames.push_back(card->cardMasterDTO()->AssetBundleNormalName());
 }
 

@@ -11,7 +11,6 @@ namespace tunora {
 class CardVoiceMasterDTO;
 class CharacterMasterDTO;
 class GachaResultCardDTO;
-class IAssetsBindable;
 
 /// A card's voice line, and what to tell the player of it when it has been played.
 class CardVoiceDataContainer {
@@ -28,18 +27,13 @@ class CardVoiceDataContainer {
   Action<> EndPlayVoice;
 };
 
-/// Asks the scene to load the packs of the cards that a draw gave.
+/// The packs of the cards that a draw gave, which the draw's show opens before it begins.
 class CardAnimationContentsDataContainer {
  public:
-  CardAnimationContentsDataContainer(const std::vector<Shared<GachaResultCardDTO>>& dtos,
-                                     Action<Shared<IAssetsBindable>> onFinishLoad);
-
-  void SetGachaCardAssetBinder(Shared<IAssetsBindable> binder) { GachaCardAssetBinder = std::move(binder); }
+  explicit CardAnimationContentsDataContainer(const std::vector<Shared<GachaResultCardDTO>>& dtos);
 
   /// In the order of the draw.
   std::vector<std::string> TargetAssetBundleNames;
-  Action<Shared<IAssetsBindable>> Finish;
-  Shared<IAssetsBindable> GachaCardAssetBinder;
 };
 
 }  // namespace tunora

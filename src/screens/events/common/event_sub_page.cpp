@@ -17,6 +17,7 @@
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
 #include "scenes/view/asset_answer.h"
+#include "scenes/view/scene_events.h"
 #include "scenes/view/story_events.h"
 #include "server/master/master_proxy.h"
 
@@ -82,7 +83,7 @@ void EventSubPage::AddAsset(const std::string& name) {
 
 void EventSubPage::OnStart() {
   AddViewEventHandler(StoryListEvent::GoToVazararov, &EventSubPage::OnGotoVazararov);
-  AddViewEventHandler(EventSubMessage::ReturnScene, [this] { FadeOutAndReturnScene(false); });
+  AddViewEventHandler(SceneEvent::ReturnScene, [this] { FadeOutAndReturnScene(false); });
 }
 
 Task EventSubPage::Prepare() {

@@ -39,7 +39,6 @@ struct EventSubMessage {
       "ShowFriendSubRanking"};
   /// Carries the display code of the player whose card was tapped.
   static constexpr ViewEvent<std::string> MoveProfile{"MoveProfile"};
-  static constexpr ViewEvent<> ReturnScene{"ReturnScene"};
 };
 
 }  // namespace tunora

@@ -63,11 +63,13 @@ void EventCoopSimpleChara::Setup(const Shared<EventCoopCharacterMasterDTO>& char
 void EventCoopSimpleChara::PlayCharaVoice() {
   if (!m_character) return;
   DispatchViewEvent(EventCoopPageManager::EventCoopSimpleCharaAnimation, this);
-  const int voices = static_cast<int>(m_character->VoiceMasters().size());
-  DispatchViewEvent(EventCoopPageManager::EventCoopPlayVoice, m_character, m_voiceIndex, Action<>(Bind(this, [=, this] {
-                      m_voiceIndex = voices == 0 ? 0 : (m_voiceIndex + 1) % voices;
-                      StopCharaAnimation();
-                    })));
+  DispatchViewEvent(EventCoopPageManager::EventCoopPlayVoice, this);
+}
+
+void EventCoopSimpleChara::OnVoicePlayed() {
+  const int voices = m_character ? static_cast<int>(m_character->VoiceMasters().size()) : 0;
+  m_voiceIndex = voices == 0 ? 0 : (m_voiceIndex + 1) % voices;
+  StopCharaAnimation();
 }
 
 void EventCoopSimpleChara::StartCharaAnimation() {

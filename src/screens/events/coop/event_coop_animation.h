@@ -62,6 +62,11 @@ class EventCoopSimpleChara : public BaseView {
   void PlayCharaVoice();
   void StartCharaAnimation();
   void StopCharaAnimation();
+  const Shared<EventCoopCharacterMasterDTO>& Character() const { return m_character; }
+  /// Which of its voices it says next.
+  int VoiceIndex() const { return m_voiceIndex; }
+  /// Its voice is over: the next time it says the next one.
+  void OnVoicePlayed();
 
  private:
   Ref<Animator> m_animator;

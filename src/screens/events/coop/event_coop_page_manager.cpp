@@ -335,7 +335,10 @@ void EventCoopPageManager::PlayCharaAnimation(Ref<EventCoopSimpleChara> chara) {
   if (m_canPlayVoice && chara) chara->StartCharaAnimation();
 }
 
-void EventCoopPageManager::PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> chara, int voiceIndex, Action<> finish) {
+void EventCoopPageManager::PlayCharaVoice(Ref<EventCoopSimpleChara> figure) {
+  if (!figure) return;
+  const Shared<EventCoopCharacterMasterDTO>& chara = figure->Character();
+  const int voiceIndex = figure->VoiceIndex();
   if (!chara || !chara->CharacterMaster() || voiceIndex < 0 ||
       voiceIndex >= static_cast<int>(chara->VoiceMasters().size()) || IsPlayingVoice()) {
     return;
@@ -343,9 +346,9 @@ void EventCoopPageManager::PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> ch
   m_canPlayVoice = false;
   if (m_LoopVoiceCoroutine.IsRunning()) StartLoopVoice();
   PlayVoice(chara->CharacterMaster()->VoiceCode(), chara->VoiceMasters()[voiceIndex]->FileName(),
-            Bind(this, [this, finish = std::move(finish)] {
+            Bind(this, [this, figure] {
               m_canPlayVoice = true;
-              Utils::Call(finish);
+              if (figure) figure->OnVoicePlayed();
             }));
 }
 

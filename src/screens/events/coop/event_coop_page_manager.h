@@ -34,8 +34,8 @@ class EventCoopPageManager : public EventBasePageManager {
   COMPONENT(EventCoopPageManager, EventBasePageManager);
 
  public:
-  static constexpr ViewEvent<Shared<EventCoopCharacterMasterDTO>, int, Action<>> EventCoopPlayVoice{
-      "EventCoopPlayVoice"};
+  /// A figure asks to say its next voice, which the page lets it when no other speaks.
+  static constexpr ViewEvent<Ref<EventCoopSimpleChara>> EventCoopPlayVoice{"EventCoopPlayVoice"};
   static constexpr ViewEvent<Ref<EventCoopSimpleChara>> EventCoopSimpleCharaAnimation{"EventCoopSimpleCharaAnimation"};
   /// How long the refresh stays off after an answer.
   static constexpr float UPDATE_DISABLE_SECONDS = 10;
@@ -103,7 +103,7 @@ class EventCoopPageManager : public EventBasePageManager {
   /// Once the event is finished for the player, bursts the balloon.
   Task FinishParty(Answer<Shared<RewardsDTO>> finished);
   void OnLoopPlayVoice();
-  void PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> chara, int voiceIndex, Action<> finish);
+  void PlayCharaVoice(Ref<EventCoopSimpleChara> figure);
   void PlayCharaAnimation(Ref<EventCoopSimpleChara> chara);
   void GoToSubPage(EventProxy::EventSubPage page);
   std::string Unit() const;

@@ -16,6 +16,7 @@
 #include "records/user/login_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/view/asset_answer.h"
+#include "scenes/view/scene_events.h"
 #include "screens/cards/detail_dialog/card_detail_dialog.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/item/event_item_node.h"
@@ -118,7 +119,7 @@ void EventItemManager::OnBack() {
       m_exchangeItemList->ShopMode() == EventItemExchangeItemList::Mode::CHARACTER) {
     return BackCharacterSelectPage();
   }
-  DispatchViewEvent(EventSubMessage::ReturnScene);
+  DispatchViewEvent(SceneEvent::ReturnScene);
 }
 
 Task EventItemManager::Exchange(std::string shopItemCode, int count) {
@@ -182,7 +183,7 @@ void EventItemSubPageManager::ShowItemShop(Shared<EventItemDTO> record, ShopItem
 
 void EventItemSubPageManager::OnBack() {
   if (m_currentMode == Mode::ITEM_SHOP) return m_EventItemManager->OnBack();
-  DispatchViewEvent(EventSubMessage::ReturnScene);
+  DispatchViewEvent(SceneEvent::ReturnScene);
 }
 
 }  // namespace tunora

@@ -80,12 +80,12 @@ void EventReturnCharacterIcon::OnStory() {
 
 void EventReturnCharacterIcon::OnReceive() {
   PlaySe(SE::COM_OK);
-  const auto finished = Bind(this, [this](const Shared<RewardDTO>&) {
-    m_EventReturnReward->SetExchanged(true);
-    ShowReceived(true);
-  });
-  DispatchViewEvent(EventReturnCharacterListManagerEvent::EVENT_RECEIVE,
-                    EventReturnCharacterListManagerEvent::ReceiveParam{m_EventReturnReward, finished});
+  DispatchViewEvent(EventReturnCharacterListManagerEvent::EVENT_RECEIVE, this);
+}
+
+void EventReturnCharacterIcon::MarkReceived() {
+  m_EventReturnReward->SetExchanged(true);
+  ShowReceived(true);
 }
 
 // ---- The release
@@ -266,9 +266,8 @@ void EventReturnCharacterListManager::OnStart() {
   Super::OnStart();
   if (const auto& event = GetProxy<EventProxy>().EventMasterData())
     m_EventInfo->SetData(event->InfoTextureName(*AssetsBinder()));
-  AddViewEventHandler(
-      EventReturnCharacterListManagerEvent::EVENT_RECEIVE,
-      [this](const EventReturnCharacterListManagerEvent::ReceiveParam& param) { StartTask(Receive(param)); });
+  AddViewEventHandler(EventReturnCharacterListManagerEvent::EVENT_RECEIVE,
+                      [this](Ref<EventReturnCharacterIcon> icon) { StartTask(Receive(std::move(icon))); });
   if (m_Reward) StartTask(Announce());
 }
 
@@ -280,16 +279,16 @@ Task EventReturnCharacterListManager::Announce() {
   OpenRewardDialog(m_Reward, {});
 }
 
-Task EventReturnCharacterListManager::Receive(EventReturnCharacterListManagerEvent::ReceiveParam param) {
+Task EventReturnCharacterListManager::Receive(Ref<EventReturnCharacterIcon> icon) {
+  if (!icon) co_return;
+  const Shared<EventReturnRewardDTO> entry = icon->Reward();
   Outcome<Shared<RewardDTO>> received;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    received = co_await GetProxy<EventProxy>().RequestEventReturnExchange(param.eventReturnReward->Code());
+    received = co_await GetProxy<EventProxy>().RequestEventReturnExchange(entry->Code());
   }
   if (!received) co_return;
-  OpenReleaseDialog(param.eventReturnReward, [finished = param.finishedCallback, reward = *received] {
-    if (finished) finished(reward);
-  });
+  OpenReleaseDialog(entry, Bind(icon, &EventReturnCharacterIcon::MarkReceived));
 }
 
 void EventReturnCharacterListManager::OpenRewardDialog(const Shared<RewardDTO>& reward, Action<> closed) {

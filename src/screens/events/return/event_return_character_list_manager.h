@@ -23,13 +23,11 @@ class Slide;
 class UICharacterListIcon;
 class UIIconBuilder;
 
+class EventReturnCharacterIcon;
+
 struct EventReturnCharacterListManagerEvent {
-  struct ReceiveParam {
-    Shared<EventReturnRewardDTO> eventReturnReward;
-    Action<Shared<RewardDTO>> finishedCallback;
-  };
-  /// A character's receive button: comes with a ReceiveParam.
-  static constexpr ViewEvent<EventReturnCharacterListManagerEvent::ReceiveParam> EVENT_RECEIVE{"EVENT_RETURN_RECEIVE"};
+  /// A character's receive button, with its icon, which the list marks as received once the release has played.
+  static constexpr ViewEvent<Ref<EventReturnCharacterIcon>> EVENT_RECEIVE{"EVENT_RETURN_RECEIVE"};
 };
 
 /// One character of the list: the small card picture, the name, and either the receive or the story button.
@@ -40,6 +38,9 @@ class EventReturnCharacterIcon : public UIIcon {
   void SetData(const Shared<EventReturnRewardDTO>& entry, const Ref<GameObject>& schoolLine);
   void OnStory();
   void OnReceive();
+  const Shared<EventReturnRewardDTO>& Reward() const { return m_EventReturnReward; }
+  /// The reward has been received and its release shown.
+  void MarkReceived();
 
  private:
   void ShowReceived(bool isReceived);
@@ -146,7 +147,7 @@ class EventReturnCharacterListManager : public UIBasePage {
  private:
   static void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent);
   Task Announce();
-  Task Receive(EventReturnCharacterListManagerEvent::ReceiveParam param);
+  Task Receive(Ref<EventReturnCharacterIcon> icon);
   Shared<Texture> LoadPicture(const std::string& name);
 
   std::string m_DescriptionWord, m_PeriodTitleWord;

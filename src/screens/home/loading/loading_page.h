@@ -12,9 +12,11 @@ namespace tunora {
 class Arrows;
 class LoadingGroup;
 
+/// The loading scene's view events.
 namespace LoadingEvent {
+/// With the index of the character page now in view.
 inline constexpr ViewEvent<int> PlayVoice{"PlayVoice"};
-}
+}  // namespace LoadingEvent
 
 /// Tells the loading scene which character has come into view.
 class LoadingManager : public UIBasePage {

@@ -7,7 +7,6 @@
 #include "engine/text/text.h"
 #include "foundation/device/device_info.h"
 #include "foundation/localization/localization_manager.h"
-#include "foundation/utils/utils.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/event/flash_event_proxy.h"
 #include "proxies/home/home_proxy.h"
@@ -70,9 +69,8 @@ Task TitleManager::CheckReplaceTitle() {
 
 void TitleManager::OnStart() {
   SetBootSceneMode(false);
-  AddViewEventHandler(SystemSettingEvent::UpdateUserName, [this](std::string userName, Action<> onSuccess) {
-    StartTask(RequestUserStatus(std::move(userName), std::move(onSuccess)));
-  });
+  AddViewEventHandler(SystemSettingEvent::UpdateUserName,
+                      [this](Ref<EditUserNameDialog> dialog) { StartTask(RequestUserStatus(std::move(dialog))); });
   m_menuButton->SetActive(false);
   CreateTitleUIContents();
   CheckMaintenance();
@@ -212,7 +210,9 @@ Task TitleManager::RegisterUserName() {
 
 void TitleManager::OpenUserNameRegister() { m_userNameRegister->Open(m_userNameText); }
 
-Task TitleManager::RequestUserStatus(std::string userName, Action<> onSuccessCallback) {
+Task TitleManager::RequestUserStatus(Ref<EditUserNameDialog> dialog) {
+  if (!dialog) co_return;
+  const std::string userName = dialog->EnteredName();
   const LoadingViewHold loading = HoldLoadingView();
   RootProxy::SetIsTutorial(false);
   if (!co_await RootProxy()->LoadFull()) co_return;  // the root has told the player and leads away
@@ -222,7 +222,7 @@ Task TitleManager::RequestUserStatus(std::string userName, Action<> onSuccessCal
   if (!refusal) co_return;
   if (const std::string& error = *refusal; error.empty()) {
     EventTracker::Send(EventTypes::TutorialClear);
-    Utils::Call(onSuccessCallback);
+    if (dialog) dialog->Accept(userName);
     m_isRegistNameSuccess = true;
   } else {
     m_errorText->SetText(error);

@@ -68,7 +68,7 @@ class TitleManager : public SceneBase {
   Task ShowTitleMenu();
   void ShowTermsOfServiceWebView();
   Task RegisterUserName();
-  Task RequestUserStatus(std::string userName, Action<> onSuccessCallback);
+  Task RequestUserStatus(Ref<EditUserNameDialog> dialog);
 
   void ShowCacheClear(Action<> opened);
   void ClearCache();

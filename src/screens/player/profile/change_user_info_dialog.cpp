@@ -72,13 +72,9 @@ void ChangeUserInfoDialogBase::EnableOk(bool isEnabled) {
 
 void ChangeUserInfoDialogBase::OnDecide() { CloseAndHide(); }
 
-void ChangeUserNameDialog::OnDecide() {
-  DispatchViewEvent(EVENT_CHANGEUSERNAMEDIALOG_UPDATE, CurrentStr(), CloseAction());
-}
+void ChangeUserNameDialog::OnDecide() { DispatchViewEvent(EVENT_CHANGEUSERNAMEDIALOG_UPDATE, CurrentStr()); }
 
-void ChangeCommentDialog::OnDecide() {
-  DispatchViewEvent(EVENT_CHANGECOMMENTDIALOG_UPDATE, CurrentStr(), CloseAction());
-}
+void ChangeCommentDialog::OnDecide() { DispatchViewEvent(EVENT_CHANGECOMMENTDIALOG_UPDATE, CurrentStr()); }
 
 std::string ChangeCommentDialog::Clean(std::string text) const {
   std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });

@@ -66,9 +66,8 @@ class ChangeUserNameDialog : public ChangeUserInfoDialogBase {
   COMPONENT(ChangeUserNameDialog, ChangeUserInfoDialogBase);
 
  public:
-  /// With the name (std::string) and an Action<> that closes the dialog.
-  static constexpr ViewEvent<std::string, Action<>> EVENT_CHANGEUSERNAMEDIALOG_UPDATE{
-      "EVENT_CHANGEUSERNAMEDIALOG_UPDATE"};
+  /// With the name; the page closes the dialog once the server has taken it.
+  static constexpr ViewEvent<std::string> EVENT_CHANGEUSERNAMEDIALOG_UPDATE{"EVENT_CHANGEUSERNAMEDIALOG_UPDATE"};
 
   void OnDecide() override;
 
@@ -81,9 +80,8 @@ class ChangeCommentDialog : public ChangeUserInfoDialogBase {
   COMPONENT(ChangeCommentDialog, ChangeUserInfoDialogBase);
 
  public:
-  /// With the comment (std::string) and an Action<> that closes the dialog.
-  static constexpr ViewEvent<std::string, Action<>> EVENT_CHANGECOMMENTDIALOG_UPDATE{
-      "EVENT_CHANGECOMMENTDIALOG_UPDATE"};
+  /// With the comment; the page closes the dialog once the server has taken it.
+  static constexpr ViewEvent<std::string> EVENT_CHANGECOMMENTDIALOG_UPDATE{"EVENT_CHANGECOMMENTDIALOG_UPDATE"};
 
   void OnDecide() override;
   int RestrictionLength() const override { return 100; }

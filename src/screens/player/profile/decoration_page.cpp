@@ -212,8 +212,7 @@ void DecorationFilterDialog::Setup(const std::optional<std::vector<int>>& filter
 }
 
 void DecorationFilterDialog::OnDecide() {
-  const auto param =
-      MakeShared<DecorationFilterDialogEvent::Param>(CheckedCodes(), Bind(this, [this] { CloseAndHide(); }));
+  const auto param = MakeShared<DecorationFilterDialogEvent::Param>(CheckedCodes());
   DispatchViewEvent(DecorationFilterDialogEvent::EVENT_DECORATIONFILTERDIALOG_DECIDE, param);
 }
 
@@ -472,7 +471,7 @@ void DecorationPage::OnFilterDecide(const Shared<DecorationFilterDialogEvent::Pa
   m_Filters = param->filters;
   BuildGrid(GetProxy<ProfileProxy>().GetFilteredDecorations(m_Filters));
   SetFilterMark();
-  if (param->closeCallback) param->closeCallback();
+  m_DecorationFilterDialog->CloseAndHide();
 }
 
 }  // namespace tunora

@@ -99,9 +99,9 @@ class DecorationIconList : public BaseView {
 namespace DecorationFilterDialogEvent {
 struct Param {
   std::vector<int> filters;
-  Action<> closeCallback;
 };
 
+/// The page closes the dialog once the grid shows what the filters let through.
 inline constexpr ViewEvent<Shared<Param>> EVENT_DECORATIONFILTERDIALOG_DECIDE{"EVENT_DECORATIONFILTERDIALOG_DECIDE"};
 }  // namespace DecorationFilterDialogEvent
 

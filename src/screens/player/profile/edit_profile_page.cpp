@@ -130,17 +130,19 @@ void EditProfilePage::OnChangeComment() {
   m_ChangeCommentDialog->Open(GetProxy<UserProxy>().LoginInfo()->User()->Comment());
 }
 
-void EditProfilePage::OnUpdateName(std::string name, Action<> close) {
+void EditProfilePage::OnUpdateName(std::string name) {
   if (m_IsRequesting) return;
-  StartTask(RequestUserStatus(std::move(name), GetProxy<UserProxy>().LoginInfo()->User()->Comment(), std::move(close)));
+  StartTask(
+      RequestUserStatus(std::move(name), GetProxy<UserProxy>().LoginInfo()->User()->Comment(), m_ChangeUserNameDialog));
 }
 
-void EditProfilePage::OnUpdateComment(std::string comment, Action<> close) {
+void EditProfilePage::OnUpdateComment(std::string comment) {
   if (m_IsRequesting) return;
-  StartTask(RequestUserStatus(GetProxy<UserProxy>().LoginInfo()->User()->Name(), std::move(comment), std::move(close)));
+  StartTask(
+      RequestUserStatus(GetProxy<UserProxy>().LoginInfo()->User()->Name(), std::move(comment), m_ChangeCommentDialog));
 }
 
-Task EditProfilePage::RequestUserStatus(std::string name, std::string comment, Action<> close) {
+Task EditProfilePage::RequestUserStatus(std::string name, std::string comment, Ref<BaseDialog> dialog) {
   m_IsRequesting = true;
   const LoadingViewHold loading = HoldLoadingView();
   const auto refusal = co_await GetProxy<UserProxy>().RequestUserStatus(name, comment);
@@ -156,7 +158,7 @@ Task EditProfilePage::RequestUserStatus(std::string name, std::string comment, A
   user.UpdateUserName(name);
   user.UpdateUserComment(comment);
   UpdateInfo(user);
-  close();
+  if (dialog) dialog->CloseAndHide();
 }
 
 void EditProfilePage::OnSelectCostume() {

@@ -45,9 +45,10 @@ class EditProfilePage : public ChibiCharaPageBase {
 
  private:
   void OnStart() override;
-  void OnUpdateName(std::string name, Action<> close);
-  void OnUpdateComment(std::string comment, Action<> close);
-  Task RequestUserStatus(std::string name, std::string comment, Action<> close);
+  void OnUpdateName(std::string name);
+  void OnUpdateComment(std::string comment);
+  /// Closes the dialog once the server has taken them.
+  Task RequestUserStatus(std::string name, std::string comment, Ref<BaseDialog> dialog);
   Task OpenCostumeDialog();
 
   std::string m_ChangeNameButtonWord;

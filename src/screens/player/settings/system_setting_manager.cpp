@@ -31,9 +31,8 @@ Task SystemSettingManager::SetUp(Action<> createdCallback) {
   loading.Release();
 
   AddViewEventHandler(SystemSettingEvent::SystemSettingClosed, &SystemSettingManager::OnClosed);
-  AddViewEventHandler(SystemSettingEvent::UpdateUserName, [this](std::string name, Action<> onAccepted) {
-    StartTask(UpdateUserName(std::move(name), std::move(onAccepted)));
-  });
+  AddViewEventHandler(SystemSettingEvent::UpdateUserName,
+                      [this](Ref<EditUserNameDialog> dialog) { StartTask(UpdateUserName(std::move(dialog))); });
   m_ErrorDialog->HideOnCancel();
   m_SystemSetting->Open(SoundPlayer(), GetProxy<UserProxy>().LoginInfo()->User()->Name(),
                         GetProxy<SystemSettingProxy>().SystemSetting(), std::move(createdCallback));
@@ -57,7 +56,9 @@ Task SystemSettingManager::SaveAndLeave(Shared<SystemSettingDTO> edited) {
   Owner().Destroy();
 }
 
-Task SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {
+Task SystemSettingManager::UpdateUserName(Ref<EditUserNameDialog> dialog) {
+  if (!dialog) co_return;
+  const std::string name = dialog->EnteredName();
   LoadingViewHold loading = HoldLoadingView();
   auto& proxy = GetProxy<UserProxy>();
   const Shared<UserDTO> user = proxy.LoginInfo()->User();
@@ -69,7 +70,7 @@ Task SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted)
     co_return;
   }
   user->UpdateUserName(name);
-  onAccepted();
+  if (dialog) dialog->Accept(name);
 }
 
 void SystemSettingManager::OnClickDataDownload() {

@@ -9,6 +9,7 @@ class Text;
 namespace tunora {
 
 class BaseDialog;
+class EditUserNameDialog;
 class SystemSettingDialog;
 class SystemSettingDTO;
 
@@ -30,7 +31,7 @@ class SystemSettingManager : public UIBasePage {
   Task SetUp(Action<> createdCallback);
   void OnClosed(Shared<SystemSettingDTO> edited);
   Task SaveAndLeave(Shared<SystemSettingDTO> edited);
-  Task UpdateUserName(std::string name, Action<> onAccepted);
+  Task UpdateUserName(Ref<EditUserNameDialog> dialog);
   Task DownloadData();
   void EndDataDownload();
   /// A page that goes while its download runs hears no more of it: the device may sleep again.

@@ -52,14 +52,14 @@ void EditUserNameDialog::EnableOk(bool isEnabled) {
   m_DisableCover->SetActive(!isEnabled);
 }
 
-void EditUserNameDialog::UpdateUserName() {
-  const std::string name = m_EditName->GetText();
-  const Action<> onAccepted = Bind(this, [this, name] {
-    m_UserName->SetText(name);
-    m_CurrentUserName = name;
-    CloseAndHide();
-  });
-  DispatchViewEvent(SystemSettingEvent::UpdateUserName, name, onAccepted);
+void EditUserNameDialog::UpdateUserName() { DispatchViewEvent(SystemSettingEvent::UpdateUserName, this); }
+
+std::string EditUserNameDialog::EnteredName() const { return m_EditName->GetText(); }
+
+void EditUserNameDialog::Accept(const std::string& name) {
+  m_UserName->SetText(name);
+  m_CurrentUserName = name;
+  CloseAndHide();
 }
 
 }  // namespace tunora

@@ -10,9 +10,12 @@ class Text;
 
 namespace tunora {
 
+class EditUserNameDialog;
+
 namespace SystemSettingEvent {
-/// With the name (std::string), and an Action<> to call once the server has accepted it.
-inline constexpr ViewEvent<std::string, Action<>> UpdateUserName{"UpdateUserName"};
+/// With the dialog, whose name the screen takes to the server; once the server has accepted it, the screen tells the
+/// dialog so.
+inline constexpr ViewEvent<Ref<EditUserNameDialog>> UpdateUserName{"UpdateUserName"};
 }  // namespace SystemSettingEvent
 
 /// Lets the player type another name. The screen above it takes that to the server.
@@ -24,6 +27,10 @@ class EditUserNameDialog : public BaseDialog {
   void Open(Ref<Text> userNameText);
   void ResetEditName();
   void UpdateUserName();
+  /// The name that the player has entered.
+  std::string EnteredName() const;
+  /// The server has taken the name: it is written back where the dialog started from, and the dialog closes.
+  void Accept(const std::string& name);
   void OnClickShowKeyboard();
 
  protected:

@@ -38,13 +38,13 @@ void PutOn(const ChibiCharaBase::Part& part, const Shared<Prefab>& costume, cons
 
 DESCRIBE(ChibiCharaCostumeSelectNode) { REQUIRED_FIELDS(m_CharaBase); }
 
-ViewEvent<Ref<CostumeSelectNode>, Action<>> ChibiCharaCostumeSelectNode::SelectEvent() const {
+ViewEvent<Ref<CostumeSelectNode>> ChibiCharaCostumeSelectNode::SelectEvent() const {
   return ChibiCharaCostumeShop::SelectChibiChara;
 }
 
 DESCRIBE(ChibiCharaCostumeSelect) { REQUIRED_FIELDS(m_ChibiCharaManager, m_ChibiCharaParent); }
 
-ViewEvent<Ref<CostumeSelectNode>, Action<>> ChibiCharaCostumeSelect::SelectEvent() const {
+ViewEvent<Ref<CostumeSelectNode>> ChibiCharaCostumeSelect::SelectEvent() const {
   return ChibiCharaCostumeShop::SelectChibiChara;
 }
 

@@ -14,7 +14,7 @@ class ChibiCharaCostumeSelectNode : public CostumeSelectNode {
   Ref<GameObject> CharaBase() const { return m_CharaBase; }
 
  private:
-  ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const override;
+  ViewEvent<Ref<CostumeSelectNode>> SelectEvent() const override;
 
   Ref<GameObject> m_CharaBase;
 };
@@ -45,7 +45,7 @@ class ChibiCharaCostumeSelect : public CostumeSelect {
   void HidePreview() override;
   void ResetPreview() override;
   Guide::GuideTips GuideKind() const override { return Guide::GuideTips::ChibiCharaCostumeShop; }
-  ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const override;
+  ViewEvent<Ref<CostumeSelectNode>> SelectEvent() const override;
   std::string AssetsBinderKey() const override { return AssetsBinderKeyName; }
 
   Task CreateChibiChara(std::string productCode);

@@ -53,12 +53,11 @@ void CostumeSelectNode::SetSelectActive(bool isActive) { m_SelectFrame->SetActiv
 
 bool CostumeSelectNode::IsOn() const { return m_Checkmark->IsOn(); }
 
-void CostumeSelectNode::OnCheck() {
-  const Action<> toggle = Bind(this, [this] {
-    if (!m_IsReceived) m_Checkmark->SetIsOnWithoutNotify(!m_Checkmark->IsOn());
-  });
-  DispatchViewEvent(SelectEvent(), this, toggle);
+void CostumeSelectNode::ToggleTick() {
+  if (!m_IsReceived) m_Checkmark->SetIsOnWithoutNotify(!m_Checkmark->IsOn());
 }
+
+void CostumeSelectNode::OnCheck() { DispatchViewEvent(SelectEvent(), this); }
 
 DESCRIBE(CostumeSelect) {
   REQUIRED_FIELDS(m_CharacterList, m_CharacterNode, m_NonSelectChara, m_CostumeBase, m_CostumeName, m_RightArrow,
@@ -141,11 +140,11 @@ std::vector<std::string> CostumeSelect::SelectedCodes() const {
   return codes;
 }
 
-void CostumeSelect::SelectChara(const Ref<CostumeSelectNode>& node, const Action<>& toggle) {
+void CostumeSelect::SelectChara(const Ref<CostumeSelectNode>& node) {
   if (!m_IsEnableTap || !node) return;
   m_IsEnableTap = false;
   PlaySe(SE::COM_OK_S);
-  if (toggle) toggle();
+  node->ToggleTick();
   if (!m_SelectedNode) {
     node->SetSelectActive(true);
     m_SelectedNode = node;

@@ -31,11 +31,13 @@ class CostumeSelectNode : public BaseView {
   const std::string& ProductCode() const { return m_ProductCode; }
   bool IsReceived() const { return m_IsReceived; }
   bool IsOn() const;
+  /// Takes the tap on the tick that the page has let through: a costume already owned keeps its mark.
+  void ToggleTick();
   Ref<Image> SchoolLabel() const { return m_SchoolLabel; }
 
  protected:
   /// The name of the view event of a tap.
-  virtual ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const = 0;
+  virtual ViewEvent<Ref<CostumeSelectNode>> SelectEvent() const = 0;
 
  private:
   void OnCheck();
@@ -83,7 +85,7 @@ class CostumeSelect : public UIBasePage {
   /// After a purchase, once the preview is hidden.
   virtual void AfterPurchase() {}
   virtual Guide::GuideTips GuideKind() const = 0;
-  virtual ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const = 0;
+  virtual ViewEvent<Ref<CostumeSelectNode>> SelectEvent() const = 0;
   virtual std::string AssetsBinderKey() const = 0;
 
   /// The set's icon, name, count and prices, or the sold-out look.
@@ -111,7 +113,7 @@ class CostumeSelect : public UIBasePage {
   bool m_IsEnableTap = true;
 
  private:
-  void SelectChara(const Ref<CostumeSelectNode>& node, const Action<>& toggle);
+  void SelectChara(const Ref<CostumeSelectNode>& node);
   Task SetupChara(std::string productCode);
   void ShowChara(bool isRight);
   void OnMoveRight();

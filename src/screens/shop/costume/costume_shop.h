@@ -56,7 +56,7 @@ class ChibiCharaCostumeShop : public CostumeShopScene {
   enum class SelectPage { Costume, ChibiChara };
   static constexpr char PrefabPathName[] = "out_game/shop/chibichara_costume_shop_manager.prefab";
   /// A character node's tap. The misspelling is shared with the node's template.
-  static constexpr ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectChibiChara{"SelectChibiCara"};
+  static constexpr ViewEvent<Ref<CostumeSelectNode>> SelectChibiChara{"SelectChibiCara"};
 
  private:
   std::string PrefabPath() const override { return PrefabPathName; }
@@ -69,7 +69,7 @@ class Live2DCostumeShop : public CostumeShopScene {
  public:
   enum class SelectPage { Costume, Live2D };
   static constexpr char PrefabPathName[] = "out_game/shop/live2d_costume_shop_manager.prefab";
-  static constexpr ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectChara{"SelectCara"};
+  static constexpr ViewEvent<Ref<CostumeSelectNode>> SelectChara{"SelectCara"};
 
  private:
   std::string PrefabPath() const override { return PrefabPathName; }

@@ -21,7 +21,7 @@ void Live2DCostumeSelectNode::Setup(const GameShopListDTO& entry, const Shared<S
   m_CharaSize = size;
 }
 
-ViewEvent<Ref<CostumeSelectNode>, Action<>> Live2DCostumeSelectNode::SelectEvent() const {
+ViewEvent<Ref<CostumeSelectNode>> Live2DCostumeSelectNode::SelectEvent() const {
   return Live2DCostumeShop::SelectChara;
 }
 
@@ -30,9 +30,7 @@ DESCRIBE(Live2DCostumeSelect) {
   FIELDS(m_BaseSampleSize, m_BaseSamplePos);
 }
 
-ViewEvent<Ref<CostumeSelectNode>, Action<>> Live2DCostumeSelect::SelectEvent() const {
-  return Live2DCostumeShop::SelectChara;
-}
+ViewEvent<Ref<CostumeSelectNode>> Live2DCostumeSelect::SelectEvent() const { return Live2DCostumeShop::SelectChara; }
 
 Shared<Texture> Live2DCostumeSelect::SampleOnShow() const {
   if (!m_SampleImage->IsActiveSelf() || m_NowSelectCharaCode.empty()) return nullptr;

@@ -22,7 +22,7 @@ class Live2DCostumeSelectNode : public CostumeSelectNode {
   Live2dSizes CharaSize() const { return m_CharaSize; }
 
  private:
-  ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const override;
+  ViewEvent<Ref<CostumeSelectNode>> SelectEvent() const override;
 
   Ref<Image> m_CharaIcon;
   Live2dSizes m_CharaSize = Live2dSizes::Invalid;
@@ -56,7 +56,7 @@ class Live2DCostumeSelect : public CostumeSelect {
   void ResetPreview() override;
   void AfterPurchase() override { m_SelectedNode = nullptr; }
   Guide::GuideTips GuideKind() const override { return Guide::GuideTips::Live2DCostumeShop; }
-  ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const override;
+  ViewEvent<Ref<CostumeSelectNode>> SelectEvent() const override;
   std::string AssetsBinderKey() const override { return AssetsBinderKeyName; }
 
   Ref<RawImage> m_SampleImage;

@@ -78,6 +78,8 @@ bool OrderPage::IsCostumeDialog() const { return m_costume->IsCostumeDialog(); }
 
 void OrderPage::SetHaveAutoTicket(int count) { m_autoPlay->SetHaveAutoTicket(count); }
 
+void OrderPage::SetCostumeIconLoad(OrderCostume::IconLoad load) { m_costume->SetIconLoad(std::move(load)); }
+
 void OrderPage::StartSub() {
   Setup();
   if (m_boost->IsBoostEnabled() && MusicSelectProxy().ShouldShowBoostGuide()) {

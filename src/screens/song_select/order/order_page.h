@@ -2,6 +2,7 @@
 
 #include "records/deck/deck_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/cards/deck/order_costume.h"
 
 namespace engine {
 class Animator;
@@ -17,7 +18,6 @@ class MusicDTO;
 class MusicSelectProxy;
 class OrderAutoPlay;
 class OrderBoost;
-class OrderCostume;
 class OrderEncounter;
 class OrderHeader;
 class OrderList;
@@ -49,6 +49,8 @@ class OrderPage : public UIBasePage {
   void SetHaveAutoTicket(int count);
   /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
   void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
+  /// The scene's load of a character's costume icons, which the costume picker awaits before it opens.
+  void SetCostumeIconLoad(OrderCostume::IconLoad load);
   /// The challenge button that starts the play, for a lesson to point at.
   Ref<GameObject> ChallengeButton() const { return m_challengeButton; }
   /// The start request came to nothing and the player is still here: the challenge button works again.

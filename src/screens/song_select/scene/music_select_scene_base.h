@@ -90,6 +90,8 @@ class MusicSelectSceneBase : public UISceneBase {
 
  private:
   void AddDeckPageHandlers();
+  /// The packs of a character's costume icons, which the order page's picker shows.
+  static Task PreloadCostumeIcons(Ref<MusicSelectSceneBase> scene, std::string characterCode);
   Task ChangeCardSelectPage();
   void OnCardClick(MusicSelectEvent::CardClickParam param);
   Task OnCardPicked(Shared<CardDTO> card);

@@ -41,9 +41,10 @@ void MusicSelectSceneBase::AddDeckPageHandlers() {
     Header()->SetLayoutPatternC(GetText("common/order_card_selection"), true, Bind(this, &MusicSelectSceneBase::OnBack),
                                 [] {});
   });
-  AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder, [this](std::string characterCode, Action<> onFinish) {
-    Preload(CostumeIconPacks(characterCode), std::move(onFinish));
-  });
+}
+
+Task MusicSelectSceneBase::PreloadCostumeIcons(Ref<MusicSelectSceneBase> scene, std::string characterCode) {
+  if (scene) co_await scene->RequestPreload(scene->CostumeIconPacks(characterCode));
 }
 
 Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
@@ -56,6 +57,9 @@ Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
     page->SetIsFromCardList(isFromCardList);
     page->SetHaveAutoTicket(m_HaveAutoTicket);
     page->SetSpecialEventBadge(m_specialEventSpSprite);
+    page->SetCostumeIconLoad([self = Ref<MusicSelectSceneBase>(this)](std::string characterCode) {
+      return PreloadCostumeIcons(self, std::move(characterCode));
+    });
     page->SetActive(true);
     UpdateHeader();
   });

@@ -46,11 +46,12 @@ void StoryMenuManager::OnStart() {
   AddViewEventHandler(StoryMenuEvents::SHOW_STORY_TOP, &StoryMenuManager::ShowStoryTop);
   AddViewEventHandler(StoryTop::EVENT_SHOW_MAIN_CHAPTERS, &StoryMenuManager::ShowMainChapters);
   AddViewEventHandler(StoryMenuEvents::SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
-  AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_STORIES, &StoryMenuManager::ShowEventStories);
+  AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_STORIES,
+                      [this](const std::string& chapterCode) { ShowEventStories(chapterCode, {}); });
   AddViewEventHandler(StoryListEvent::UnlockPopupOpen, &StoryMenuManager::OnUnlockPopupOpen);
   AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen, &StoryMenuManager::OnUnlockPopupOpen);
   AddViewEventHandler(StoryListEvent::ReleaseStoryPopup, &StoryMenuManager::ShowReleaseStoryPopup);
-  AddViewEventHandler(StoryTop::EVENT_SHOW_STORY_CHARACTERS, &StoryMenuManager::ShowStoryCharacters);
+  AddViewEventHandler(StoryTop::EVENT_SHOW_STORY_CHARACTERS, [this] { ShowStoryCharacters({}); });
   AddViewEventHandler(StoryEvent::EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, &StoryMenuManager::ShowSpecialEventCharacters);
   AddViewEventHandler(StoryMenuEvents::SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
   AddViewEventHandler(StoryListEvent::CharacterPopup,

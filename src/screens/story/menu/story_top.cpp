@@ -58,13 +58,13 @@ void StoryTop::OnEventChapters() {
 
 void StoryTop::OnCharacters() {
   PlaySe(SE::COM_OK);
-  SlideOutAndThen([this] { DispatchViewEvent(EVENT_SHOW_STORY_CHARACTERS, Action<>{}); });
+  SlideOutAndThen([this] { DispatchViewEvent(EVENT_SHOW_STORY_CHARACTERS); });
 }
 
 void StoryTop::OnBirthdayStories() {
   PlaySe(SE::COM_OK);
   GetProxy<StoryProxy>().BirthdayStoryRoot = StoryProxy::BirthdayRoot::BIRTHDAY;
-  SlideOutAndThen([this] { DispatchViewEvent(EVENT_SHOW_EVENT_STORIES, m_BirthdayChapterCode, Action<>{}); });
+  SlideOutAndThen([this] { DispatchViewEvent(EVENT_SHOW_EVENT_STORIES, m_BirthdayChapterCode); });
 }
 
 void StoryTop::SlideOutAndThen(Action<> then) {

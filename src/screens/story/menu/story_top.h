@@ -17,8 +17,8 @@ class StoryTop : public UIBasePage {
 
  public:
   static constexpr ViewEvent<> EVENT_SHOW_MAIN_CHAPTERS{"ShowMainChapters"};
-  static constexpr ViewEvent<Action<>> EVENT_SHOW_STORY_CHARACTERS{"ShowStoryCharacters"};
-  static constexpr ViewEvent<std::string, Action<>> EVENT_SHOW_EVENT_STORIES{"ShowEventStories"};
+  static constexpr ViewEvent<> EVENT_SHOW_STORY_CHARACTERS{"ShowStoryCharacters"};
+  static constexpr ViewEvent<std::string> EVENT_SHOW_EVENT_STORIES{"ShowEventStories"};
 
   void Init(const StoryTopDTO& storyTop);
   /// Slides in with the header; the end of the slide raises "IsStoryMenuAnimation".
