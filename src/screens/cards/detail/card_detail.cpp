@@ -1,6 +1,7 @@
 #include "screens/cards/detail/card_detail.h"
 
 #include "foundation/async/answer.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/card/card_proxy.h"
@@ -86,13 +87,12 @@ Task CardDetail::PlayTutorialSequence() {
   guide->Show();
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
 
-  const auto isOpening = std::make_shared<bool>(true);
-  m_Page->LevelUpOpenEnd([isOpening] { *isOpening = false; });
+  // The pop-up opens on the tap that ends the indicator, so its opening is listened for from before.
+  const Answer<> opened = NextEmit(m_Page->LevelUpOpened());
   co_await guide->RequestShowTips(TutorialGuide::Tips::CardLevelUp);
   co_await guide->RequestShowIndicator(m_Page->TutorialLevelUpObj(), {.cursor = TutorialGuide::Cursor::BottomLeft});
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
-  while (*isOpening) co_await NextFrame{};
-  m_Page->LevelUpOpenEnd({});
+  if (!co_await opened) co_return;
   const Ref<CardDetailLevelUp> panel = m_Page->LevelUpPanel();
   panel->SetRepeat(false);
 

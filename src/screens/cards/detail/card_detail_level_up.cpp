@@ -4,7 +4,6 @@
 #include "engine/text/text.h"
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
-#include "foundation/utils/utils.h"
 #include "foundation/widgets/long_press_button.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -53,7 +52,7 @@ void CardDetailLevelUp::SetData(const Shared<CardDTO>& card) {
   }
   SetActive(true);
   m_PopUp->SetActive(true);
-  m_PopUp->onOpen(Bind(this, [this] { Utils::Call(m_OpenEndCallback); }));
+  m_PopUp->onOpen(Bind(this, [this] { m_Opened.Emit(); }));
 
   m_Icon->DestroyChildren();
   IconBuilder()->CreateCardM(m_Icon, card, false, false, SceneCardIcon::Mode::CARD100);

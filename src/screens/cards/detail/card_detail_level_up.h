@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ class CardDetailLevelUp : public UIBasePage {
   void LvCountDown();
   void onLvUp();
   void onClose();
-  /// Called when the pop-up has opened.
-  void OpenEnd(Action<> action) { m_OpenEndCallback = std::move(action); }
+  /// Emitted each time the pop-up has opened.
+  Signal<>& Opened() { return m_Opened; }
   /// Whether plus is disabled.
   bool GetLevelCountUpBackActive() const { return m_LevelUpFlag; }
   /// Shows a level-up that was made for the lesson.
@@ -70,7 +71,7 @@ class CardDetailLevelUp : public UIBasePage {
   Ref<GameObject> m_LvUpButtonCover;
 
   Shared<CardDTO> m_CardDTO;
-  Action<> m_OpenEndCallback;
+  Signal<> m_Opened;
   int m_NextLevel = 0;
   int m_NowGrowthPoint = 0;
   int m_BeforeUsePoint = 0;

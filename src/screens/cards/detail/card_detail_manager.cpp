@@ -204,7 +204,7 @@ void CardDetailManager::StartPage() { m_Slide->onRightIn(); }
 
 void CardDetailManager::ReturnScene(Action<> done) { m_Slide->onRightOut(std::move(done)); }
 
-void CardDetailManager::LevelUpOpenEnd(Action<> action) { m_CardDetailLevelUp->OpenEnd(std::move(action)); }
+Signal<>& CardDetailManager::LevelUpOpened() { return m_CardDetailLevelUp->Opened(); }
 
 void CardDetailManager::TutorialLevelUp(const Shared<CardDTO>& card) { m_CardDetailLevelUp->TutorialLevelUp(card); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "screens/cards/info/skill_name_scroll.h"
 
@@ -42,7 +43,8 @@ class CardDetailManager : public UIBasePage {
   void LevelUpEffect(const Shared<CardDTO>& card);
   void StartPage();
   void ReturnScene(Action<> done = {});
-  void LevelUpOpenEnd(Action<> action);
+  /// The level-up pop-up's openings.
+  Signal<>& LevelUpOpened();
   /// The lesson's own level-up, made by the tutorial request.
   void TutorialLevelUp(const Shared<CardDTO>& card);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/story/story_proxy.h"
 #include "records/character/character_master_dto.h"
@@ -51,7 +52,7 @@ void StoryMenu::OnStart() {
   AddViewEventHandler(StoryListEvent::GoToVazararov, &StoryMenu::GoToVazararov);
   AddViewEventHandler(StoryListEvent::GoToStoryAnotherCharacter, [this] { GoToStoryAnotherCharacter(); });
   AddViewEventHandler(StoryMenuEvents::BACK_HOME, [this] { OnBack(); });
-  AddViewEventHandler(StoryMenuEvents::ANIMATION_DONE, [this] { m_IsSlideAnimation = false; });
+  AddViewEventHandler(StoryMenuEvents::ANIMATION_DONE, [this] { m_SlidIn.Emit(); });
   AddViewEventHandler(StoryListEvent::SetEventBgm, &StoryMenu::SetEventBGM);
   AddViewEventHandler(StoryListEvent::SetStoryBgm, [this] { SetStoryBGM(); });
 }
@@ -170,8 +171,7 @@ Task StoryMenu::BeginTutorialSequence() {
 }
 
 Task StoryMenu::WaitForSlideIn() {
-  m_IsSlideAnimation = true;
-  while (m_IsSlideAnimation) co_await NextFrame{};
+  if (!co_await NextEmit(m_SlidIn)) co_return;
   co_await Seconds{TUTORIAL_PAUSE};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/view_event.h"
 
@@ -53,7 +54,8 @@ class StoryMenu : public UISceneBase {
 
   StoryProxy* m_Proxy = nullptr;
   Ref<StoryMenuManager> m_Manager;
-  bool m_IsSlideAnimation = false;
+  /// The lists' slide in has ended.
+  Signal<> m_SlidIn;
   bool m_FromBanner = false;
   std::string m_BirthdayChapterCode;
 };
