@@ -224,4 +224,27 @@ JOURNEY(room, of_two_floor_objects_stored_on_one_cell_the_second_goes_to_the_war
   });
 }
 
+// A stored wallpaper whose record names no file leaves its wall bare, and the room's load still ends.
+JOURNEY(room, a_stored_wallpaper_whose_record_names_no_file_leaves_the_wall_bare_and_the_room_opens) {
+  Play(SettleAtHome);
+  std::vector<RoomObjectMasterVO> rows;
+  Server().WithWorld([&](local::World& world) { rows = world.masters.All<RoomObjectMasterVO>(); });
+  const auto stripes = std::ranges::find(rows, std::string(STRIPES), &RoomObjectMasterVO::code);
+  ASSERT_NE(stripes, rows.end());
+  stripes->file_name = "";
+  Server().SetTable(rows);
+  CampDataVO layout = local::DefaultLayout();
+  layout.set_areas.front()->set_wall = MakeShared<CampSetWallVO>(CampSetWallVO{STRIPES});
+  layout.set_objects = {Placed(SOFA, 6, 6)};
+  Seed(Server(), layout);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    EXPECT_EQ(Room()->FieldManager()->GetAreaList().front()->WallObjectMasterCode(), "") << "no wallpaper hangs";
+    const std::vector<Ref<CampObject>> shown = Room()->ObjectManager()->GetAllCampObject(true);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->ObjectData()->Master().Code(), SOFA) << "the rest of the room stands";
+    player.Shot("a_wallpaper_without_a_file");
+  });
+}
+
 }  // namespace tunora::journey

@@ -88,7 +88,6 @@ void CampCharacters::Load2CacheAnimationPath(const std::function<TaskHandle(Task
 Task CampCharacters::CacheMotions(std::string key, PackPaths packs) {
   const auto binder = co_await RequestKeptNewBinder(key, packs);
   if (!binder) co_return;
-  AddOnce(m_DataContainerKeys, key);
   co_await UnpackPacksAnswer(**binder, packs);
 }
 
@@ -575,7 +574,6 @@ Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContaine
   } else {
     const auto binder = co_await RequestNewBinder(packs);
     if (!binder || !co_await RequestAssetsBinderWait(key, *binder)) co_return;
-    AddOnce(m_DataContainerKeys, key);
   }
   const auto bodies = co_await m_Figures->RequestUnits(GetAssetsBinder(key), container);
   if (!bodies) co_return;
@@ -621,7 +619,6 @@ Task CampCharacters::RemoveChibiCharas(std::vector<std::string> codes, bool rele
     GetProxy<CampProxy>().FigureMotionPacks().erase(key);
     if (releaseAssetBinder) {
       m_CacheMotionLoads.erase(key);
-      std::erase(m_DataContainerKeys, key);
       released.push_back(RequestAssetsBinderWait(key, nullptr));
     }
   }

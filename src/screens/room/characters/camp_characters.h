@@ -143,8 +143,6 @@ class CampCharacters : public BasePage {
   std::string m_ReservationCostumeCode;
   PackPaths m_picturePacks;
   std::unique_ptr<CampMotionDataManager> m_MotionDataManager;
-  /// The keys of the binders that the figures' packs are kept in.
-  std::vector<std::string> m_DataContainerKeys;
   /// By figure key: the early load of its motion packs.
   std::map<std::string, TaskHandle> m_CacheMotionLoads;
   /// Until the first figures stand: one of them then opens the room with its act.

@@ -12,7 +12,6 @@ class Camera;
 
 namespace tunora {
 
-class CampChibiCharaManager;
 class CampDTO;
 class CampMotionDataManager;
 class CampObjectControlMenu;
@@ -42,8 +41,13 @@ struct CampObjectRoom {
   std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
   /// The figures' motions, which the objects' action cells add to.
   std::function<CampMotionDataManager*()> motions;
-  /// The figures, which use the action cells and step off the cells of a piece set.
-  Ref<CampChibiCharaManager> figures;
+  /// What the objects ask of the figures: whether a figure's motion state is on (the figure's code, the state),
+  /// whether a figure is being carried, whether a gift is being given (the room's taps then choose its receiver).
+  std::function<bool(const std::string&, const std::string&)> isFigureMotionActive;
+  std::function<bool()> isFigureCarried;
+  std::function<bool()> isGiving;
+  /// The figures step off the cells of a piece set: its cell, then its size in cells.
+  Action<int, int, int, int> leaveCells;
   /// The interface's base parts shown or hidden, and whether one of its menus is open.
   Action<bool> showBaseUI;
   std::function<bool()> isMenuOpen;

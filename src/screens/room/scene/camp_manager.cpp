@@ -371,7 +371,16 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
     return self ? self->CampObjectDictionary() : none;
   };
   room.motions = [characters = m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
-  room.figures = m_CampChibicharaManager;
+  const Ref<CampChibiCharaManager> figures = m_CampChibicharaManager;
+  room.isFigureMotionActive = [figures](const std::string& code, const std::string& state) {
+    const auto data = figures ? figures->GetCampCharacterData(code) : nullptr;
+    if (!data) return false;
+    const auto active = data->MotionStateActiveDictionary.find(state);
+    return active != data->MotionStateActiveDictionary.end() && active->second;
+  };
+  room.isFigureCarried = [figures] { return figures && figures->IsUnitPickup(); };
+  room.isGiving = [figures] { return figures && figures->IsGiftPresentState() >= 0; };
+  room.leaveCells = Bind(figures, &CampChibiCharaManager::EscapeFromCells);
   room.showBaseUI = [canvas](bool shown) {
     if (canvas) canvas->SetBaseUIEnableState(shown);
   };
@@ -487,6 +496,7 @@ CampCameraManager::Room CampManager::CameraRoom() {
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
+  room.isLayoutMode = [field = m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
   return room;
 }
 
@@ -586,6 +596,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   CreateCampObjcetData();
   m_CampChibicharaManager->SetRoom(FiguresRoom());
   m_CampObjectManager->SetRoom(ObjectsRoom());
+  if (m_screenShotCapture)
+    m_screenShotCapture->SetCanvas([canvas = m_CampCanvasManager] { return canvas ? canvas->MainCanvas() : nullptr; });
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
   std::vector<std::string> objectPacks = CollectDownloadAssetBundels();

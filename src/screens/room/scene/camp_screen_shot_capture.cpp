@@ -5,7 +5,6 @@
 #include "foundation/device/screen_shot_share.h"
 #include "foundation/files/file_utils.h"
 #include "foundation/logging/debug.h"
-#include "screens/room/menus/camp_canvas_manager.h"
 
 namespace tunora {
 namespace {
@@ -16,7 +15,7 @@ constexpr char IMAGE_NAME[] = "camp_screen_shot.png";
 
 DESCRIBE(CampScreenShotCapture) {
   REQUIRED_FIELDS(m_screenShotCamera, m_mainCamera);
-  FIELDS(m_campCanvasManager, m_TargetSize);
+  FIELDS(m_TargetSize);
 }
 
 void CampScreenShotCapture::OnCreate() {
@@ -61,8 +60,7 @@ void CampScreenShotCapture::SetupCamera() {
 
 void CampScreenShotCapture::InitializeAspectRatio() {
   m_isAspectRatioIntialized = true;
-  if (!m_campCanvasManager) return;
-  const Ref<GameObject> canvas = m_campCanvasManager->MainCanvas();
+  const Ref<GameObject> canvas = m_canvas ? m_canvas() : nullptr;
   if (!canvas) return;
   const Ref<CanvasScaler> scaler = canvas->GetComponentInParent<CanvasScaler>();
   if (!scaler) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,6 @@ class Camera;
 }
 
 namespace tunora {
-
-class CampCanvasManager;
 
 /// Takes a picture of the room with a camera of its own, writes it as a PNG file into the data folder, and hands the
 /// file to the device's share sheet once the caller's own request has ended. The picture is what the screenshot camera
@@ -35,6 +34,9 @@ class CampScreenShotCapture : public Component {
   void SetTwitterText(std::string text) { m_text = std::move(text); }
   const std::string& TwitterText() const { return m_text; }
   const std::array<std::string, 2>& EventCoopTags() const { return m_EventCoopTags; }
+
+  /// The room's main canvas, whose width fits the picture's viewport; without one the viewport stays as it is.
+  void SetCanvas(std::function<Ref<GameObject>()> canvas) { m_canvas = std::move(canvas); }
 
   void ShowCamera();
   void HideCamera();
@@ -59,7 +61,7 @@ class CampScreenShotCapture : public Component {
   void Start(Action<> requestCallback, Action<> onFailed, Action<std::string> onKept, std::vector<std::string> tags,
              std::string text);
 
-  Ref<CampCanvasManager> m_campCanvasManager;
+  std::function<Ref<GameObject>()> m_canvas;
   /// The size of the picture, when the camera has no target of its own yet.
   Vec2 m_TargetSize{1280, 720};
   bool m_isAspectRatioIntialized = false;

@@ -266,15 +266,21 @@ Task CampProduction::ReceiveCollectObject(std::string code, int objectId, int ma
     ResistCampEvent(master->second->PushNotificationMaster()->Code(), maxTime);
   CampObjectReceiveDataDTO data = answer->ReceiveData();
   data.room_object_master_code = code;
+  co_await AfterCollect(loaded, [&] {
+    SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*answer), answer->EventTotalPoint(),
+                       answer->EventUsablePoint(), false);
+    if (success) success(answer);
+  });
+}
+
+Task CampProduction::AfterCollect(Action<> loaded, std::function<void()> then) {
   const auto gifts =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!gifts) co_return;
   m_room.giftItems((*gifts)->Items());
   FundsFromLogin();
   loaded();
-  SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*answer), answer->EventTotalPoint(), answer->EventUsablePoint(),
-                     false);
-  if (success) success(answer);
+  then();
 }
 
 void CampProduction::RequestTimeLimitReceiveCollectObject(const std::string& /*code*/, int objectId,
@@ -320,14 +326,10 @@ Task CampProduction::ReceiveAllItems() {
       if (row->Code() == pop)
         ResistCampEvent(master->second->PushNotificationMaster()->Code(), row->KeepNum() * row->PopIntervalSec());
   }
-  const auto gifts =
-      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
-  if (!gifts) co_return;
-  m_room.giftItems((*gifts)->Items());
-  FundsFromLogin();
-  loaded();
-  SetCollectItemMenu(ids, answer->AllReceiveDatas(), EventRewardsOf(*answer), answer->EventTotalPoint(),
-                     answer->EventUsablePoint(), true);
+  co_await AfterCollect(loaded, [&] {
+    SetCollectItemMenu(ids, answer->AllReceiveDatas(), EventRewardsOf(*answer), answer->EventTotalPoint(),
+                       answer->EventUsablePoint(), true);
+  });
 }
 
 void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,

@@ -111,6 +111,9 @@ class CampProduction : public BasePage {
   /// The caller shows what the time-limited object handed out.
   Task TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
   Task ReceiveAllItems();
+  /// A collect may have handed rank-up items: the gift menu's list is fetched anew and the funds taken from the login,
+  /// then the loading view goes and `then` runs; nothing follows when the list cannot be fetched.
+  Task AfterCollect(Action<> loaded, std::function<void()> then);
   /// Stores the funds that the login user now has.
   void FundsFromLogin();
   /// The list of what was collected, and the objects' counts start again from the server's.

@@ -10,7 +10,6 @@
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
-#include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
@@ -39,7 +38,7 @@ bool IsClearBodyAt(const GameObject& node, Vec2 at) {
 }  // namespace
 
 DESCRIBE(CampCameraManager) {
-  REQUIRED_FIELDS(m_FieldManager, m_MainCamera, m_CommonInput);
+  REQUIRED_FIELDS(m_MainCamera, m_CommonInput);
   FIELDS(m_ObjectFolder);
 }
 
@@ -72,7 +71,7 @@ void CampCameraManager::Initialize(const Shared<SystemSettingDTO>& setting) {
   m_RemoveSoundObjectHashs.clear();
 }
 
-bool CampCameraManager::IsLayoutMode() const { return m_FieldManager && m_FieldManager->IsAreaLayoutMode(); }
+bool CampCameraManager::IsLayoutMode() const { return m_room.isLayoutMode && m_room.isLayoutMode(); }
 
 void CampCameraManager::UpdateCameraSize(float size) {
   const float maxSize = MAX_NORMAL_CAMERA_SIZE;

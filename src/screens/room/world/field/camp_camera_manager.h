@@ -9,7 +9,6 @@ class Camera;
 namespace tunora {
 
 class CampChibiChara;
-class CampFieldManager;
 class CommonInput;
 class SystemSettingDTO;
 
@@ -44,6 +43,8 @@ class CampCameraManager : public Component {
     std::function<Ref<GameObject>()> tapMask;
     /// The room's figures, whose voices fall with the distance.
     std::function<std::vector<Ref<CampChibiChara>>()> figures;
+    /// Whether the field's areas are being laid out: the camera then zooms out and takes no pan.
+    std::function<bool()> isLayoutMode;
   };
   void SetRoom(Room room) { m_room = std::move(room); }
 
@@ -124,7 +125,6 @@ class CampCameraManager : public Component {
 
   Room m_room;
   // Set by the scene's layout.
-  Ref<CampFieldManager> m_FieldManager;
   Ref<engine::Camera> m_MainCamera;
   Ref<CommonInput> m_CommonInput;
   /// Where the placed objects stand; their sounds fall with the distance.

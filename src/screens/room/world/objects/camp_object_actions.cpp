@@ -3,7 +3,6 @@
 #include "engine/format/format.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
-#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/figures/camp_motion_data_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_action_cell.h"
@@ -31,12 +30,7 @@ CampObjectActionCell::Usable UsableOf(const Ref<CampObject>& object) {
 
 void CampObjectActions::SetRoom(const CampObjectRoom& room) {
   m_masters = room.masters;
-  m_motionActive = [figures = room.figures](const std::string& charaCode, const std::string& motionState) {
-    const auto data = figures ? figures->GetCampCharacterData(charaCode) : nullptr;
-    if (!data) return false;
-    const auto active = data->MotionStateActiveDictionary.find(motionState);
-    return active != data->MotionStateActiveDictionary.end() && active->second;
-  };
+  m_motionActive = room.isFigureMotionActive;
   m_motions = room.motions;
 }
 

@@ -16,7 +16,6 @@
 #include "screens/room/world/field/camp_floor_data.h"
 #include "screens/room/world/field/camp_wall.h"
 #include "screens/room/world/field/camp_wall_data.h"
-#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
 #include "screens/room/world/objects/camp_object_growth.h"
@@ -700,7 +699,7 @@ bool CampObjectManager::SetObject(bool set_effect) {
     PlaySe(SET_FLOOR_SE);
   }
   AfterSet(obj);
-  if (m_room.figures) m_room.figures->EscapeFromCells(at.x, at.y, size.x, size.y);
+  if (m_room.leaveCells) m_room.leaveCells(at.x, at.y, size.x, size.y);
   return true;
 }
 
@@ -996,8 +995,7 @@ void CampObjectManager::OnUpdate() {
   BasePage::OnUpdate();
   if (!InRoom() || m_room.isVisit) return;
   // While a gift is being given, the room's taps choose its receiver: none reaches an object.
-  const Ref<CampChibiCharaManager>& figures = m_room.figures;
-  if (figures && figures->IsGiftPresentState() < 0) {
+  if (m_room.isGiving && !m_room.isGiving()) {
     if (!m_IsViewer) ControlObject();
     if (m_Work) m_Work->CheckCollectItem();
   }

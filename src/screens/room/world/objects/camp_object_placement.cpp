@@ -8,7 +8,6 @@
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/field/camp_floor_data.h"
 #include "screens/room/world/field/camp_wall_data.h"
-#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
 #include "screens/room/world/objects/camp_object_growth.h"
@@ -177,7 +176,7 @@ void CampObjectPlacement::SelectTappedObject() {
     const Camera& camera = m_parts.camera;
     if (camera && (camera.isPanning() || camera.isFollowing())) return;
     // The release that sets a carried figure down is the hand's, not a tap on what lies under it.
-    if (m_room.figures && m_room.figures->IsUnitPickup()) return;
+    if (m_room.isFigureCarried && m_room.isFigureCarried()) return;
     tapped = GetTapObject();
   }
   const Ref<CampObject> object = ObjectOfNode(tapped);
