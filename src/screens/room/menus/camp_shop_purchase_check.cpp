@@ -4,7 +4,6 @@
 #include "foundation/localization/localization_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_shop_purchase_result.h"
-#include "screens/room/world/field/camp_field_manager.h"
 
 namespace tunora {
 
@@ -31,7 +30,7 @@ void CampShopPurchaseCheck::Initialize(const Shared<CampObjectData>& data, const
   }
 }
 
-void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const Ref<CampFieldManager>& fieldManager) {
+void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const RoomForAnother& roomForAnother) {
   if (!m_ObjectData) return;
   const CampObjectData& r = *m_ObjectData;
   const bool isGold = r.Master().buy_gold_price() > 0;
@@ -79,10 +78,9 @@ void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const
   }
   m_ObjectNum->SetText(CampMainMenu::GetValueText(r.roomObjectQuantity));
 
-  const bool canContinue =
-      after > 0 && after - price >= 0 && r.roomObjectPurchaseQuantity + 1 < r.Master().limit_quantity() &&
-      fieldManager && fieldManager->CheckUsefulCellNum(static_cast<int>(r.Master().size().x * r.Master().size().y)) &&
-      !fieldManager->CheckMaxObjectNum(2);
+  const bool canContinue = after > 0 && after - price >= 0 &&
+                           r.roomObjectPurchaseQuantity + 1 < r.Master().limit_quantity() && roomForAnother &&
+                           roomForAnother(static_cast<int>(r.Master().size().x * r.Master().size().y));
   for (const auto& mask : m_AgreePurchaseContinueMasks) mask->SetActive(!canContinue);
   m_PurchaseResult->Setup(setPattern, r.Master().Name(), r.roomObjectQuantity + 1, isGold, after, m_IconObject);
 }

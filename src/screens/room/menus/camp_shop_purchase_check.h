@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
+#include <functional>
 
 #include "scenes/view/base_view.h"
 #include "screens/room/common/camp_object_data.h"
@@ -26,8 +28,22 @@ class CampShopPurchaseCheck : public BaseView {
   void Initialize(std::nullptr_t, const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject) {
     Initialize(data, iconObject);
   }
-  /// `setPattern`: the object stays where the player put it; otherwise it goes into the warehouse.
-  void Setup(bool setPattern, int gold, int pulseGem, const Ref<CampFieldManager>& fieldManager);
+  /// Whether the room takes one more piece of that many cells, with room under its object limit for two more.
+  using RoomForAnother = std::function<bool(int cells)>;
+  /// `setPattern`: the object stays where the player put it; otherwise it goes into the warehouse. Without
+  /// `roomForAnother` no second piece is offered.
+  void Setup(bool setPattern, int gold, int pulseGem, const RoomForAnother& roomForAnother);
+  /// The same, asking the room's grid.
+  template <class Field>
+    requires std::same_as<Field, CampFieldManager>
+  void Setup(bool setPattern, int gold, int pulseGem, const Ref<Field>& field) {
+    Setup(setPattern, gold, pulseGem, RoomForAnotherOf(field));
+  }
+  template <class Field>
+    requires std::same_as<Field, CampFieldManager>
+  static RoomForAnother RoomForAnotherOf(const Ref<Field>& field) {
+    return [field](int cells) { return field && field->CheckUsefulCellNum(cells) && !field->CheckMaxObjectNum(2); };
+  }
   void SetButtonActivate(bool isGold, bool canBuy);
   /// After gems were bought in the gem shop.
   void UpdatePGMenu(int pulseGem);

@@ -201,7 +201,8 @@ PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
     const Ref<tunora::PopUpManager> popups = room ? room->PopUpManager() : nullptr;
     const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
     const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
-    if (check) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
+    if (check)
+      check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), CampShopPurchaseCheck::RoomForAnotherOf(field));
   };
   ui.funds = [room] {
     if (!room) return CampObjectLevelupMenu::Funds{};

@@ -33,11 +33,11 @@ DESCRIBE(CampFieldManager) {
 }
 
 Vec3 CampFieldManager::CellPosition(Vec2 cell) {
-  return {(cell.y - cell.x) * CELL_WIDTH_HALF, (cell.x + cell.y) * CELL_HEIGHT_HALF, 0};
+  return {(cell.y - cell.x) * camp_grid::CELL_WIDTH_HALF, (cell.x + cell.y) * camp_grid::CELL_HEIGHT_HALF, 0};
 }
 
 Vec2 CampFieldManager::CellOffset(Vec2 cells) {
-  return {CELL_WIDTH_HALF * (cells.y - cells.x), CELL_HEIGHT_HALF * (cells.x + cells.y)};
+  return {camp_grid::CELL_WIDTH_HALF * (cells.y - cells.x), camp_grid::CELL_HEIGHT_HALF * (cells.x + cells.y)};
 }
 
 void CampFieldManager::OnCreate() {

@@ -38,6 +38,16 @@ class WeightCheckData {
   int diff = 0;
 };
 
+/// The room's floor grid in cells, and the size of a cell in world units.
+namespace camp_grid {
+inline constexpr int FIELD_LIMIT_X = 24;
+inline constexpr int FIELD_LIMIT_Y = 24;
+inline constexpr int CELL_WIDTH = 128;
+inline constexpr int CELL_WIDTH_HALF = 64;
+inline constexpr int CELL_HEIGHT = 64;
+inline constexpr int CELL_HEIGHT_HALF = 32;
+}  // namespace camp_grid
+
 /// The floor grid of one room: 24 × 24 isometric cells, each a panel of the scene, the two walls along the far edges,
 /// the holders of the background and the pedestal, and the floor areas. Cell (x, y) has its centre at
 /// ((y − x) · 64, (x + y) · 32); (0, 0) is nearest, x grows to the upper left and y to the upper right. The right wall
@@ -47,13 +57,6 @@ class CampFieldManager : public Component {
   COMPONENT(CampFieldManager, Component);
 
  public:
-  static constexpr int FIELD_LIMIT_X = 24;
-  static constexpr int FIELD_LIMIT_Y = 24;
-  static constexpr int CELL_WIDTH = 128;
-  static constexpr int CELL_WIDTH_HALF = 64;
-  static constexpr int CELL_HEIGHT = 64;
-  static constexpr int CELL_HEIGHT_HALF = 32;
-
   enum class AreaSizeType { AREA_S, AREA_M, AREA_L, AREA_LL };
 
   /// The state of one cell.
