@@ -531,41 +531,17 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 // The player's rooms.
 
 void CampManager::BindViewEvents() {
-  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus,
-                      [this](const Ref<BaseView>&) { m_Production->RefreshCollectAllItemStatus(); });
-  AddViewEventHandler(CampEvent::CollectAllItems,
-                      [this](const Ref<BaseView>&) { m_Production->RequestAllItemReceipt(); });
-  // The visits' and likes' events reach the scene, which hands them to its part.
-  AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
-  AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
-  AddViewEventHandler(CampEvent::GotoProfile, [this](const Shared<FriendDTO>& player) { m_Visit->OnProfile(player); });
-  AddViewEventHandler(CampEvent::GotoProfileNiceList,
-                      [this](const std::string& code) { m_Visit->OnProfileNiceList(code); });
+  // The menus' events that the parts beside them take.
+  HandOnViewEvents(m_Production, CampEvent::UpdateCollectAllItemStatus, CampEvent::CollectAllItems);
+  HandOnViewEvents(m_Visit, CampEvent::VisitFriendCamp, CampEvent::VisitRandomCamp, CampEvent::GotoProfile,
+                   CampEvent::GotoProfileNiceList, CampEvent::OnNiceVisiterCamp, CampEvent::ShowIsNicedRewardPopup);
   AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
-  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, [this] { m_Visit->OnNice(); });
-  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, [this](std::vector<CampIsNicedRewardDTO> rewards, int limit) {
-    m_Visit->ShowIsNiceReward(std::move(rewards), limit);
-  });
   AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
+  HandOnViewEvents(m_Rooms, CampEvent::CreateNewCamp, CampEvent::ChangeMainCamp, CampEvent::CopyCamp,
+                   CampEvent::ResetCamp, CampEvent::UpdateCampSetting);
   AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
-  AddViewEventHandler(CampEvent::CreateNewCamp, [this](int roomIndex, Action<> callback) {
-    m_Rooms->RequestCreateNewCamp(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::ChangeMainCamp, [this](int roomIndex, Action<> callback) {
-    m_Rooms->RequestChangeMainCamp(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::CopyCamp, [this](std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
-    m_Rooms->RequestCopyCamp(rooms, moveSetupObjects, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::ResetCamp, [this](int roomIndex, Action<> callback) {
-    m_Rooms->RequestResetCamp(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::UpdateCampSetting,
-                      [this](int roomIndex, Action<std::string> success, Action<> failure) {
-                        m_Rooms->RequestChangeCampSetting(roomIndex, std::move(success), std::move(failure));
-                      });
   AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
