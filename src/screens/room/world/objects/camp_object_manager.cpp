@@ -289,10 +289,9 @@ void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Acti
     if (callback) callback(std::move(node));
     loaded();
   };
-  m_Packs->WithBinder(objectData->Master().file_name(),
-                      Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) {
-                        LoadObject(binder, objectData, done);
-                      }));
+  m_Packs->WithBinder(
+      objectData->Master().file_name(),
+      Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) { LoadObject(binder, objectData, done); }));
 }
 
 Task CampObjectManager::MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {

@@ -143,6 +143,10 @@ class CampObjectManager : public BasePage {
                   Action<Ref<GameObject>> callback);
   // The packs and their templates, kept by their own part.
   const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
+  /// Loads the pack into a new binder that the scene keeps under the pack's name, and hands that on.
+  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin) {
+    m_Packs->LoadAssetBundle(prefabName, std::move(bin));
+  }
   /// The templates that the galleries show, by the names that they know.
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
                                         const std::string& prefabName) {
