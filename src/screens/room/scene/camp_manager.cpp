@@ -548,9 +548,9 @@ CampChibiCharaManager::Room CampManager::FiguresRoom() {
   CampChibiCharaManager::Room room;
   room.isVisit = [self] { return self && self->IsVisiter(); };
   room.isTutorial = [self] { return self && self->IsTutorial(); };
-  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
-  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
-  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
+  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(); });
+  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(); });
+  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(); });
   room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
   room.showSubtitles = Bind(m_Characters, &CampCharacters::DisplayVoiceSubtitles);
   room.trackPickup = Bind(this, [this](const std::string& label) {
