@@ -238,7 +238,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                 [this](const std::string& name) { return !m_CampObjectDictionary.contains("room_" + name); });
   std::vector<TaskHandle> objectLoads;
   for (const std::string& name : objectPacks)
-    objectLoads.push_back(StartTask(m_CampObjectManager->KeepAssetBundle(name)));
+    objectLoads.push_back(StartTask(m_CampObjectManager->Packs()->KeepAssetBundle(name)));
 
   m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
@@ -321,7 +321,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
 
   for (const TaskHandle& load : objectLoads) co_await load;
-  m_CampObjectManager->ShareObjectPictures(objectPacks);
+  m_CampObjectManager->Packs()->ShareObjectPictures(objectPacks);
   co_await LoadCampData();
   if (!m_IsVisiter) {
     if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())

@@ -516,9 +516,9 @@ CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
   room.isVisit = [self] { return self && self->IsVisiter(); };
   room.isTutorial = [self] { return self && self->IsTutorial(); };
   const Ref<CampTutorial> tutorial = scene.m_Tutorial;
-  room.giftTargetChosen = Bind(tutorial, [cast = tutorial.Get()] { cast->SetGiftTargetChosen(true); });
-  room.giftGiven = Bind(tutorial, [cast = tutorial.Get()] { cast->SetGiftGiven(true); });
-  room.reactionSeen = Bind(tutorial, [cast = tutorial.Get()] { cast->SetReactionSeen(true); });
+  room.giftTargetChosen = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftTargetChosen(); });
+  room.giftGiven = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftGiven(); });
+  room.reactionSeen = Bind(tutorial, [cast = tutorial.Get()] { cast->ReactionSeen(); });
   room.maskTaps = Bind(&scene, &CampManager::SetTapMaskCanvas);
   room.showSubtitles = Bind(scene.m_Characters, &CampCharacters::DisplayVoiceSubtitles);
   room.trackPickup = Bind(&scene, [&scene](const std::string& label) {
