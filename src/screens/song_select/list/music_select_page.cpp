@@ -149,7 +149,11 @@ void MusicSelectPage::UpdateButtonTexts() {
 }
 
 void MusicSelectPage::UpdateList(const Musics& musics, int index) {
-  if (m_listView) m_listView->Create(musics, index);
+  if (m_listView) {
+    m_listView->SetJacketOpen(
+        [self = Ref<MusicSelectPage>(this)](Shared<MusicDTO> music) { return OpenJacket(self, std::move(music)); });
+    m_listView->Create(musics, index);
+  }
   ChangeMusic(musics.empty() ? nullptr : musics.at(index));
 }
 
@@ -222,11 +226,21 @@ void MusicSelectPage::ChangeBgAndPlayInto(const Shared<MusicDTO>& music) {
   } else if (first->TermType() == MusicTermTypes::Event) {
     ChangeBg(*first);
   } else {
-    const Action<> onOpened = Bind(this, [this, first] {
-      if (!m_selectedMusicData) ChangeBg(*first);
-    });
-    DispatchViewEvent(ListViewScript::PreloadJacketTexture, first, onOpened);
+    StartTask(OpenFirstJacket(first));
   }
+}
+
+Task MusicSelectPage::OpenFirstJacket(Shared<MusicDTO> first) {
+  co_await OpenJacket(this, first);
+  if (!m_selectedMusicData) ChangeBg(*first);
+}
+
+Task MusicSelectPage::OpenJacket(Ref<MusicSelectPage> page, Shared<MusicDTO> music) {
+  if (!page) co_return;
+  co_await page->RequestPreload({music->JacketAssetBundleName()});
+  if (!page) co_return;
+  page->SetSelectedBgTexture(music);
+  page->SetJacketTexture(*music);
 }
 
 void MusicSelectPage::ChangeBg(const MusicDTO& music) {

@@ -44,9 +44,6 @@ class MusicSelectPage : public UIBasePage {
   // The category stays as it is while the scene builds a figure.
   void SetCanChangeTermLoadStart() { m_canChangeTerm2 = true; }
   void SetCanChangeTermLoadEnd() { m_canChangeTerm2 = false; }
-  // After the song's jacket pack has been opened.
-  void SetSelectedBgTexture(const Shared<MusicDTO>& music);
-  void SetJacketTexture(const MusicDTO& music);
 
   void OnDecide();
   void OnSetting();
@@ -109,6 +106,13 @@ class MusicSelectPage : public UIBasePage {
   bool m_isDecided = false;
 
  private:
+  /// Opens the song's jacket pack, then shows its jackets and, when it is the song selected, its background.
+  static Task OpenJacket(Ref<MusicSelectPage> page, Shared<MusicDTO> music);
+  /// The category's first song, whose background shows while no song is selected.
+  Task OpenFirstJacket(Shared<MusicDTO> first);
+  void SetSelectedBgTexture(const Shared<MusicDTO>& music);
+  void SetJacketTexture(const MusicDTO& music);
+
   void AddHandlers();
   void SetupBanners();
   void ShowMusics(bool isNewTerm);
