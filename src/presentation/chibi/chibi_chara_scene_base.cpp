@@ -1,5 +1,6 @@
 #include "presentation/chibi/chibi_chara_scene_base.h"
 
+#include "presentation/chibi/chibi_chara_base.h"
 #include "records/character/character_master_dto.h"
 
 namespace tunora {
@@ -9,7 +10,6 @@ DESCRIBE(ChibiCharaSceneBase) {}
 Task ChibiCharaSceneBase::Prepare() {
   co_await Super::Prepare();
   m_chibiCharaManager = Owner().AddComponent<ChibiCharaManager>();
-  AddViewEventHandler(CreateChibiCharaEvent::EVENT_CREATECHIBICHARA, &ChibiCharaSceneBase::OnCreateChibiChara);
 }
 
 // Tasks end when their scene is hidden, so the loop starts anew whenever it comes back from the cache.
@@ -23,9 +23,16 @@ void ChibiCharaSceneBase::OnDisable() {
   m_isLoadingChibiChara = false;
 }
 
-void ChibiCharaSceneBase::OnCreateChibiChara(Request request, std::string key) {
-  request->key = std::move(key);
-  m_pendingRequest = std::move(request);
+// An order that a newer one takes the place of is dropped unanswered, and so fails.
+Answer<Ref<ChibiCharaBase>> ChibiCharaSceneBase::RequestFigure(ChibiFigureOrder order) {
+  Answer<Ref<ChibiCharaBase>> figure;
+  m_pendingRequest = MakeShared<Order>(Order{std::move(order), figure.Setter()});
+  return figure;
+}
+
+ChibiFigureBuild ChibiCharaSceneBase::FigureBuild() {
+  return
+      [self = Ref<ChibiCharaSceneBase>(this)](ChibiFigureOrder order) { return self->RequestFigure(std::move(order)); };
 }
 
 ChibiCharaManager::DataContainer ChibiCharaSceneBase::GetChibiCharaContainer(
@@ -45,8 +52,9 @@ Task ChibiCharaSceneBase::RunBuilds() {
 }
 
 Task ChibiCharaSceneBase::Build(Request request) {
+  const ChibiFigureOrder& order = request->order;
   const auto container =
-      GetChibiCharaContainer({{request->character->ChibiCharaMaster(), request->costume}}, request->motionNames);
+      GetChibiCharaContainer({{order.character->ChibiCharaMaster(), order.costume}}, order.motionNames);
   Ref<ChibiCharaBase> figure;
   if (!container.ChibiCharaDatas().empty()) {
     // A load or a build that cannot come leaves the task waiting, as the root leads away.
@@ -59,12 +67,12 @@ Task ChibiCharaSceneBase::Build(Request request) {
     }
 
     const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBaseByFrames(
-        binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), request->animatorBaseName);
+        binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), order.animatorBaseName);
     if (!figures) co_await Until{[] { return false; }};
     if (!figures->empty()) figure = figures->front();
-    if (!co_await RequestAssetsBinderWait(request->key, binder)) co_await Until{[] { return false; }};
+    if (!co_await RequestAssetsBinderWait(order.key, binder)) co_await Until{[] { return false; }};
   }
-  if (request->finish) request->finish(figure);
+  request->give(figure);
 }
 
 void ChibiCharaSceneBase::WaitLoad(Action<> callback) {

@@ -87,6 +87,8 @@ Task EventCharacterDetailSceneBase<SceneBase, DetailPage>::PreparePage(const cha
   if (!m_page) co_return;
   m_page->SetDetailRefresh(
       [self = Ref<EventCharacterDetailSceneBase>(this)] { return self->UpdateEventCharacterDetail({}); });
+  // A scene that builds figures builds its page's.
+  if constexpr (requires { m_page->SetFigureBuild(this->FigureBuild()); }) m_page->SetFigureBuild(this->FigureBuild());
   m_page->GetObject()->SetActive(true);
   m_page->Setup(m_record, m_entry);
 }
