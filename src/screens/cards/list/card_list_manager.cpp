@@ -39,6 +39,8 @@ void CardListManager::SetData(std::vector<Shared<CardDTO>> cards, const Ref<Game
   m_createTask = StartTask(CoCreate(std::move(cards)));
 }
 
+void CardListManager::SetSortApply(CardSortDialog::Apply apply) { m_CardListHeader->SetSortApply(std::move(apply)); }
+
 Task CardListManager::CoCreate(std::vector<Shared<CardDTO>> cards) {
   for (const Ref<SceneCardIcon>& icon : m_IconList) {
     icon->SetActive(false);

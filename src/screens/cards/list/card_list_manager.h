@@ -23,6 +23,10 @@ class CardListManager : public UIBasePage {
                CardSortDialog::FilterDic filterDic, int totalCards, Shared<Sprite> specialEventSpSprite);
   /// Called once, when the next rebuild has placed its icons. Bind it.
   void SetCreatedCallback(Action<> action) { m_createdCallback = std::move(action); }
+  /// The rebuild under way, which ends once it has placed its icons and kept the pictures of those in view.
+  const TaskHandle& Rebuild() const { return m_createTask; }
+  /// What applies the sort dialog's choice.
+  void SetSortApply(CardSortDialog::Apply apply);
   void SlideIn();
   void SlideOut();
   /// Shows what the card has now on its icon.
