@@ -35,10 +35,6 @@ constexpr float WALL_CAMERA_MOVE_SECONDS = 0.2f;
 /// Played when a floor piece is set for good; wall pieces are set in silence.
 constexpr int SET_FLOOR_SE = 130004;
 
-std::string PackOf(const std::string& name) {
-  return std::string(CampObjectManager::ObjectAssetBundlePath) + name + ".orvex3d";
-}
-
 Vec2 Clamped(Vec2 cell) {
   CampObjectManager::AdjustPosition(cell);
   return cell;
@@ -84,7 +80,7 @@ CampObject::Field FieldFor(const Ref<CampFieldManager>& field) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_SizeMarker, m_Placement, m_Work);
+  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_SizeMarker, m_Placement, m_Work, m_Packs);
 }
 
 void CampObjectManager::OnCreate() {
@@ -92,6 +88,10 @@ void CampObjectManager::OnCreate() {
   if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
   if (!m_SizeMarker) m_SizeMarker = GameObject::Create("SizeMarker", GetObject())->AddComponent<CampObjectSizeMarker>();
   if (!m_Placement) m_Placement = GameObject::Create("Placement", GetObject())->AddComponent<CampObjectPlacement>();
+  if (!m_Packs) m_Packs = GameObject::Create("Packs", GetObject())->AddComponent<CampObjectPacks>();
+  m_Packs->Setup([self = Ref<CampObjectManager>(this)](const std::string& code) {
+    return self ? self->GetCampObjectData(code) : nullptr;
+  });
   m_SizeMarker->Setup(MarkerObjects());
   m_Placement->Setup({m_hand, PlacementField(), PlacementCamera(), m_ObjectFolder, m_SizeMarker}, PlacementObjects());
   if (m_Work) m_Work->Setup(WorkObjects());
@@ -272,80 +272,6 @@ void CampObjectManager::ResetObjectState() {
   for (const auto& object : GetAllCampObject(false)) object->ResetState();
 }
 
-Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
-                                                  const std::string& prefabName) {
-  const auto prefab = binder.LoadAsset<Prefab>(
-      fmt::format("{}{}/{}.prefab", CampObjectManager::ObjectAssetBundlePath, assetName, prefabName));
-  if (!prefab) return nullptr;
-  Ref<GameObject> instance = engine::Instantiate(prefab);
-  instance->SetName(prefabName);
-  return instance;
-}
-
-Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData) {
-  return LoadObjectData(binder, objectData.Master().file_name(), objectData.Master().file_name());
-}
-
-Ref<CampObject> CampObjectManager::LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
-  if (!binder) return nullptr;
-  const Ref<GameObject> instance = LoadObjectData(*binder, prefabName, prefabName);
-  if (!instance) return nullptr;
-  if (const auto countDown = instance->GetComponent<CampObjectCountDown>()) countDown->SetAssetBinder(binder);
-  const auto object = instance->GetComponent<CampObject>();
-  if (!object) instance->Destroy();
-  return object;
-}
-
-Ref<CampWallData> CampObjectManager::LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData) {
-  const Ref<GameObject> instance = LoadObjectData(binder, objectData);
-  if (!instance) return nullptr;
-  const auto wall = instance->GetComponent<CampWallData>();
-  if (!wall) instance->Destroy();
-  return wall;
-}
-
-std::string CampObjectManager::FloorPieceName(const std::string& floorCode, int sizeType) {
-  static constexpr std::array<const char*, 4> SUFFIXES{"s", "m", "l", "ll"};
-  const std::string file = floorCode.starts_with("room_") ? floorCode.substr(5) : floorCode;
-  return fmt::format("{}_{}", file, sizeType >= 0 && sizeType < 4 ? SUFFIXES[sizeType] : "");
-}
-
-void CampObjectManager::LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin) {
-  PreloadWithNewBinder({PackOf(prefabName)}, Bind(this, [this, prefabName, bin](Shared<IAssetsBindable> binder) {
-                         AddAssetsBinderWait(prefabName, binder, Bind(this, [this, prefabName, bin] {
-                                               if (bin) bin(GetAssetsBinder(prefabName));
-                                             }));
-                       }));
-}
-
-Task CampObjectManager::KeepAssetBundle(std::string prefabName) {
-  if (!co_await RequestKeptBinder(prefabName, {PackOf(prefabName)})) co_await Until{[] { return false; }};
-}
-
-void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& packs) {
-  if (!m_ObjectAtlas) m_ObjectAtlas = MakeShared<SpriteAtlas>("room_objects");
-  std::vector<Shared<Prefab>> templates;
-  std::vector<Shared<Sprite>> pictures;
-  for (const std::string& pack : packs) {
-    const Shared<CampObjectData> data = GetCampObjectData("room_" + pack);
-    const Shared<IAssetsBinder> binder = GetAssetsBinder(pack);
-    // Floors, wallpapers and backgrounds are large, drawn behind the furniture, and stay as they are.
-    if (!data || data->Master().object_type() != RoomObjectType::ROOM_OBJECT || !binder) continue;
-    const auto prefab = binder->LoadAsset<Prefab>(fmt::format("{}{}/{}.prefab", ObjectAssetBundlePath, pack, pack));
-    if (!prefab) continue;
-    templates.push_back(prefab);
-    std::ranges::copy(SpriteAtlas::SpritesOf(*prefab->Root()), std::back_inserter(pictures));
-    if (const Shared<RoomObjectMasterDTO>& master = data->RoomObjectMasterDto();
-        master && master->CurrentRoomObjectTermMaster()) {
-      for (const std::string& mark : {master->TermIconLeftFileName(), master->TermIconRightFileName()}) {
-        if (const auto sprite = binder->LoadAsset<Sprite>(mark)) pictures.push_back(sprite);
-      }
-    }
-  }
-  m_ObjectAtlas->Add(pictures);
-  for (const Shared<Prefab>& prefab : templates) m_ObjectAtlas->Apply(*prefab->Root());
-}
-
 bool CampObjectManager::HoldsKindOf(const CampObjectData& objectData) const {
   const RoomObjectType type = objectData.Master().object_type();
   return (type == RoomObjectType::ROOM_OBJECT && m_hand->object) ||
@@ -363,13 +289,9 @@ void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Acti
     if (callback) callback(std::move(node));
     loaded();
   };
-  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(objectData->Master().file_name())) {
-    LoadObject(binder, objectData, done);
-    return;
-  }
-  LoadAssetBundle(objectData->Master().file_name(), Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) {
-                    LoadObject(binder, objectData, done);
-                  }));
+  m_Packs->WithBinder(
+      objectData->Master().file_name(),
+      Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) { LoadObject(binder, objectData, done); }));
 }
 
 Task CampObjectManager::MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {
@@ -378,7 +300,7 @@ Task CampObjectManager::MakeStoredObject(Shared<CampObjectData> objectData, Acti
     co_return;
   }
   const std::string file = objectData->Master().file_name();
-  if (!GetAssetsBinder(file)) co_await KeepAssetBundle(file);
+  if (!GetAssetsBinder(file)) co_await m_Packs->KeepAssetBundle(file);
   // No camera turn during the load: the piece is made at once.
   LoadObject(GetAssetsBinder(file), objectData, std::move(made));
 }
@@ -392,7 +314,7 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
   switch (objectData->Master().object_type()) {
     case RoomObjectType::ROOM_BG:
     case RoomObjectType::ROOM_BASE: {
-      const Ref<GameObject> instance = LoadObjectData(*binder, *objectData);
+      const Ref<GameObject> instance = CampObjectPacks::LoadObjectData(*binder, *objectData);
       if (instance && m_FieldManager) {
         if (objectData->Master().object_type() == RoomObjectType::ROOM_BG) {
           m_FieldManager->SetNewFieldBGMasterCode(objectData->Master().Code());
@@ -407,7 +329,7 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       return reply(instance);
     }
     case RoomObjectType::ROOM_OBJECT: {
-      const Ref<CampObject> object = LoadCampObject(binder, objectData->Master().file_name());
+      const Ref<CampObject> object = CampObjectPacks::LoadCampObject(binder, objectData->Master().file_name());
       if (!object) return reply(nullptr);
       if (objectData->Master().target_type() == 1) {
         SetupCampObject(object, objectData);
@@ -432,14 +354,14 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       return reply(object->GetObject());
     }
     case RoomObjectType::ROOM_WALL: {
-      const Ref<CampWallData> preview = LoadWallData(*binder, *objectData);
+      const Ref<CampWallData> preview = CampObjectPacks::LoadWallData(*binder, *objectData);
       if (!preview) return reply(nullptr);
       InitCampWallData(objectData, preview);
       if (m_menu.disableSetButton) m_menu.disableSetButton(true);
       return reply(preview->GetObject());
     }
     case RoomObjectType::ROOM_FLOOR: {
-      const Ref<CampFloorData> preview = LoadFloorData(*binder, *objectData);
+      const Ref<CampFloorData> preview = CampObjectPacks::LoadFloorData(*binder, *objectData);
       if (!preview) return reply(nullptr);
       InitCampFloorData(objectData, preview);
       if (m_menu.disableSetButton) m_menu.disableSetButton(true);
@@ -447,29 +369,6 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
     }
   }
   reply(nullptr);
-}
-
-Task CampObjectManager::CreateFloorData(Ref<CampArea> area, std::string floorCode) {
-  const std::string file = floorCode.starts_with("room_") ? floorCode.substr(5) : floorCode;
-  if (!GetAssetsBinder(file)) co_await KeepAssetBundle(file);
-  const Shared<IAssetsBinder> binder = GetAssetsBinder(file);
-  if (!binder || !area) co_return;
-  if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(floorCode, area->SizeType())))
-    area->SetNewFloor(floor, false);
-}
-
-Task CampObjectManager::CreateWall(Ref<CampArea> area, std::string wallName) {
-  if (wallName.empty()) co_return;
-  if (!GetAssetsBinder(wallName)) co_await KeepAssetBundle(wallName);
-  const Shared<IAssetsBinder> binder = GetAssetsBinder(wallName);
-  if (!binder || !area) co_return;
-  if (const Ref<GameObject> instance = LoadObjectData(*binder, wallName, wallName)) {
-    if (const auto wall = instance->GetComponent<CampWallData>()) {
-      area->SetNewWall(wall, false);
-    } else {
-      instance->Destroy();
-    }
-  }
 }
 
 void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
@@ -487,7 +386,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   if (!data->Master().RoomObjectGrowthMasters().empty())
     obj->SetGrowthData(m_room.camp, popups, m_Work ? m_Work->Collecting() : nullptr);
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
-    countDown->SetAtlas(m_ObjectAtlas);
+    countDown->SetAtlas(m_Packs->Atlas());
     countDown->SetUp();
   }
   if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp(popups.timeLimit);
@@ -595,13 +494,6 @@ void CampObjectManager::MoveToPoint(Vec3 point) {
     MoveObject(CampFieldManager::CalcCellID(point), true);
   }
   m_SizeMarker->MoveSizeObject(inHand->GetTransform().WorldPosition());
-}
-
-// Floors and wallpapers in hand.
-
-Ref<CampFloorData> CampObjectManager::LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData) {
-  const Ref<GameObject> instance = LoadObjectData(binder, objectData);
-  return instance ? instance->GetComponent<CampFloorData>() : nullptr;
 }
 
 void CampObjectManager::InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview) {
@@ -910,13 +802,13 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
   const std::string file = preview->ObjectData()->Master().file_name();
   const auto create = [area, code, file](const Shared<IAssetsBinder>& binder) {
     if (!binder || !area) return;
-    if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(code, area->SizeType())))
+    if (const Ref<GameObject> floor =
+            CampObjectPacks::LoadObjectData(*binder, file, CampObjectPacks::FloorPieceName(code, area->SizeType())))
       area->SetNewFloor(floor, true);
   };
   // With a new floor on show there is something to set.
   if (m_menu.disableSetButton) m_menu.disableSetButton(false);
-  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
-  LoadAssetBundle(file, Bind(this, create));
+  m_Packs->WithBinder(file, Bind(this, create));
 }
 
 void CampObjectManager::DiscardObject(const Ref<CampObject>& object) {

@@ -9,6 +9,7 @@
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_object_room.h"
 #include "screens/room/world/objects/camp_object_actions.h"
+#include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_placement.h"
 #include "screens/room/world/objects/camp_object_records.h"
 #include "screens/room/world/objects/camp_object_size_marker.h"
@@ -48,8 +49,6 @@ class CampObjectManager : public BasePage {
   using CampObjectData = tunora::CampObjectData;
 
   using ControlState = CampObjectPlacement::ControlState;
-
-  static constexpr char ObjectAssetBundlePath[] = "in_game/camp/objects/prefab/";
 
   /// The catalogues, the numbers of the placed objects and their counts.
   CampObjectRecords& Records() { return m_records; }
@@ -142,30 +141,30 @@ class CampObjectManager : public BasePage {
   Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made);
   void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
                   Action<Ref<GameObject>> callback);
-  /// The scene keeps the pack's binder under the pack's name.
-  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin);
-  /// The same as a task, which ends once the binder is kept, and not at all when the pack cannot come.
-  Task KeepAssetBundle(std::string prefabName);
-  /// Copies the pictures of the furniture of these held packs, term marks too, onto the room's atlas, and has their
-  /// templates draw from it: the bodies that stand side by side then share draw calls.
-  void ShareObjectPictures(const std::vector<std::string>& packs);
-  /// Template `prefabName` of pack `assetName`, named after it; none when missing.
+  // The packs and their templates, kept by their own part.
+  const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
+  /// Loads the pack into a new binder that the scene keeps under the pack's name, and hands that on.
+  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin) {
+    m_Packs->LoadAssetBundle(prefabName, std::move(bin));
+  }
+  /// The templates that the galleries show, by the names that they know.
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
-                                        const std::string& prefabName);
-  static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData);
-  /// A term-mark view of the object keeps the binder, to load the marks with.
-  static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName);
-  static Ref<CampWallData> LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData);
-  static Ref<CampFloorData> LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData);
+                                        const std::string& prefabName) {
+    return CampObjectPacks::LoadObjectData(binder, assetName, prefabName);
+  }
+  static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
+    return CampObjectPacks::LoadCampObject(binder, prefabName);
+  }
   /// The floor or wallpaper in hand, hidden until its tile is dragged onto an area; the menus step aside for it.
   void InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview);
   void InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview);
-  /// The template of an area's floor: the floor's file and the area's size.
-  static std::string FloorPieceName(const std::string& floorCode, int sizeType);
-  /// The area's floor as the stored room has it: the floor's piece for the area's size, as the area's new floor.
-  Task CreateFloorData(Ref<CampArea> area, std::string floorCode);
-  /// The area's wallpaper as the stored room has it; nothing for an empty name.
-  Task CreateWall(Ref<CampArea> area, std::string wallName);
+  /// The area's floor and wallpaper as the stored room has them.
+  Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
+    return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
+  }
+  Task CreateWall(Ref<CampArea> area, std::string wallName) {
+    return m_Packs->CreateWall(std::move(area), std::move(wallName));
+  }
 
   // Placement of the object in hand.
   void MoveObject(Vec2 cellID, bool setCheck);
@@ -296,9 +295,9 @@ class CampObjectManager : public BasePage {
   Ref<CampObjectSizeMarker> m_SizeMarker;
   Ref<CampObjectPlacement> m_Placement;
   Ref<CampObjectWork> m_Work;
+  Ref<CampObjectPacks> m_Packs;
 
   CampObjectRecords m_records;
-  Shared<engine::SpriteAtlas> m_ObjectAtlas;
   bool m_IsInitSetup = false;
   bool m_IsViewer = false;
   /// Shared with the placement.
