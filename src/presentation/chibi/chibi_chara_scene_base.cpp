@@ -23,11 +23,8 @@ void ChibiCharaSceneBase::OnDisable() {
   m_isLoadingChibiChara = false;
 }
 
-// An order that a newer one takes the place of is dropped unanswered, and so fails.
 Answer<Ref<ChibiCharaBase>> ChibiCharaSceneBase::RequestFigure(ChibiFigureOrder order) {
-  Answer<Ref<ChibiCharaBase>> figure;
-  m_pendingRequest = MakeShared<Order>(Order{std::move(order), figure.Setter()});
-  return figure;
+  return m_orders.Place(std::move(order));
 }
 
 ChibiFigureBuild ChibiCharaSceneBase::FigureBuild() {
@@ -44,15 +41,17 @@ ChibiCharaManager::DataContainer ChibiCharaSceneBase::GetChibiCharaContainer(
 Task ChibiCharaSceneBase::RunBuilds() {
   while (true) {
     co_await NextFrame{};
-    if (!m_pendingRequest) continue;
+    auto taken = m_orders.Take();
+    if (!taken) continue;
     m_isLoadingChibiChara = true;
-    co_await Build(std::exchange(m_pendingRequest, nullptr));
+    co_await Build(std::move(*taken));
     m_isLoadingChibiChara = false;
   }
 }
 
-Task ChibiCharaSceneBase::Build(Request request) {
-  const ChibiFigureOrder& order = request->order;
+// A newer order overtakes one whose packs have just come: this one is dropped unanswered.
+Task ChibiCharaSceneBase::Build(Orders::Taken taken) {
+  const ChibiFigureOrder& order = taken.order;
   const auto container =
       GetChibiCharaContainer({{order.character->ChibiCharaMaster(), order.costume}}, order.motionNames);
   Ref<ChibiCharaBase> figure;
@@ -61,7 +60,7 @@ Task ChibiCharaSceneBase::Build(Request request) {
     const auto loaded = co_await RequestNewBinder(container.TargetAssetBundleNames());
     if (!loaded) co_await Until{[] { return false; }};
     const Shared<IAssetsBindable>& binder = *loaded;
-    if (m_pendingRequest) {
+    if (m_orders.IsWaiting()) {
       binder->Release();
       co_return;
     }
@@ -72,7 +71,7 @@ Task ChibiCharaSceneBase::Build(Request request) {
     if (!figures->empty()) figure = figures->front();
     if (!co_await RequestAssetsBinderWait(order.key, binder)) co_await Until{[] { return false; }};
   }
-  request->give(figure);
+  taken.give(figure);
 }
 
 void ChibiCharaSceneBase::WaitLoad(Action<> callback) {

@@ -38,18 +38,13 @@ class ChibiCharaSceneBase : public UISceneBase {
   Ref<ChibiCharaManager> m_chibiCharaManager;
 
  private:
-  struct Order {
-    ChibiFigureOrder order;
-    /// Gets the figure, or none.
-    Action<Ref<ChibiCharaBase>> give;
-  };
-  using Request = Shared<Order>;
+  using Orders = ChibiFigureOrders<ChibiFigureOrder>;
 
   Task RunBuilds();
-  Task Build(Request request);
+  Task Build(Orders::Taken taken);
   Task WaitLoadCo(Action<> callback);
 
-  Request m_pendingRequest;
+  Orders m_orders;
   bool m_isLoadingChibiChara = false;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -28,5 +30,28 @@ struct ChibiFigureOrder {
 /// The scene's build of an ordered figure, which the page awaits: none when the build fails; it fails when a newer
 /// order overtakes it.
 using ChibiFigureBuild = std::function<Answer<Ref<ChibiCharaBase>>(ChibiFigureOrder order)>;
+
+/// The orders of figures that wait for a scene's builds, the newest only: an order takes the place of the one that
+/// waits, whose answer then fails. The scene takes the one that waits when it is free to build it, and gives the
+/// answer its figure, or drops the order unanswered, which fails its answer as well.
+template <class Order, class Figure = Ref<ChibiCharaBase>>
+class ChibiFigureOrders {
+ public:
+  struct Taken {
+    Order order;
+    Action<Figure> give;
+  };
+
+  Answer<Figure> Place(Order order) {
+    Answer<Figure> figure;
+    m_waiting = Taken{std::move(order), figure.Setter()};
+    return figure;
+  }
+  bool IsWaiting() const { return m_waiting.has_value(); }
+  std::optional<Taken> Take() { return std::exchange(m_waiting, std::nullopt); }
+
+ private:
+  std::optional<Taken> m_waiting;
+};
 
 }  // namespace tunora

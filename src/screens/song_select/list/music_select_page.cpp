@@ -197,17 +197,25 @@ void MusicSelectPage::CreateChibiChara() {
   const auto enemy = music->EnemyCharacterMaster();
   if (!enemy || !enemy->ChibiCharaMaster()) return;
 
+  if (!m_buildFigure) return;
   const auto met = EncounterCharacter();
-  DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
-                    MusicSelectEvent::CreateChibiCharaParam{
-                        .costume = met ? CostumeOf(*met) : music->EnemyCostumeDetailMaster(),
-                        .character = met ? met->CharacterMaster() : enemy,
-                        .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
-                        .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
-                        .finish = Bind(this, [this, music](Ref<ChibiCharaBase> figure, std::string motion) {
-                          // The next song may have no figure to take the place of a late one.
-                          if (SelectedMusic() == music) m_jacketFrame->AddChibiCharacter(figure, std::move(motion));
-                        })});
+  StartTask(ShowFigure(music, {
+                                  .costume = met ? CostumeOf(*met) : music->EnemyCostumeDetailMaster(),
+                                  .character = met ? met->CharacterMaster() : enemy,
+                                  .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
+                                  .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
+                              }));
+}
+
+Task MusicSelectPage::ShowFigure(Shared<MusicDTO> music, MusicSelectEvent::CreateChibiCharaParam request) {
+  const auto built = co_await m_buildFigure(std::move(request));
+  if (!built || !built->figure) co_return;
+  // The next song may have no figure to take the place of a late one.
+  if (SelectedMusic() == music) {
+    m_jacketFrame->AddChibiCharacter(built->figure, built->motion);
+  } else {
+    built->figure->Owner().Destroy();
+  }
 }
 
 // Intro and background

@@ -38,6 +38,8 @@ class MusicSelectPage : public UIBasePage {
  public:
   static constexpr char RankingAssetsBinderKey[] = "MusicSelectRanking";
 
+  /// The scene's build of the opponent's figure. Set it before the page starts.
+  void SetFigureBuild(MusicSelectEvent::ChibiFigureBuild build) { m_buildFigure = std::move(build); }
   /// The song's decide button, for a lesson to point at.
   Ref<GameObject> DecideButton() const { return m_songDecide; }
 
@@ -68,6 +70,7 @@ class MusicSelectPage : public UIBasePage {
   virtual void SetupMusics();
   virtual void SetupEncounterTimer();
   virtual void CreateChibiChara();
+  Task ShowFigure(Shared<MusicDTO> music, MusicSelectEvent::CreateChibiCharaParam request);
   virtual void ChangeBgAndPlayInto(const Shared<MusicDTO>& music);
   virtual void ChangeMusic(Shared<MusicDTO> music);
   virtual void UpdateView() { ShowMusics(false); }
@@ -149,6 +152,7 @@ class MusicSelectPage : public UIBasePage {
   Ref<GameObject> m_ParadeNewBallon, m_UpArrow;
   /// Made when the page starts, for the shortages that its views report.
   Ref<LackAPPage> m_LackAPPage;
+  MusicSelectEvent::ChibiFigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

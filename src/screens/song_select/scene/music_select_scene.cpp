@@ -68,6 +68,7 @@ Task MusicSelectScene::Prepare() {
 
   AddHandlers();
   m_MusicSelectPage = co_await RequestChangePage<MusicSelectPage>(MusicSelectPrefabName, true);
+  m_MusicSelectPage->SetFigureBuild(FigureBuild());
   GetProxy<MusicalProxy>().ResetResumeTable();
   if (!RootProxy::IsTutorial()) m_HaveAutoTicket = m_proxy->AutoMode()->AutoTicket()->Quantity();
 }
