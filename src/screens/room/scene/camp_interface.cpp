@@ -15,19 +15,23 @@ CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
   CampMainMenu::Objects menu;
   if (!objects) return menu;
   using List = std::vector<Shared<CampObjectData>>;
-  menu.shopList = [objects] { return objects ? objects->GetCampShopObjectDataList() : List{}; };
-  menu.ownedList = [objects] { return objects ? objects->GetCampObjectDataList() : List{}; };
+  menu.shopList = [objects] { return objects ? objects->Records().GetCampShopObjectDataList() : List{}; };
+  menu.ownedList = [objects] { return objects ? objects->Records().GetCampObjectDataList() : List{}; };
   menu.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
   menu.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
   menu.currentFloor = [objects] { return objects ? objects->CurrentFloorData() : nullptr; };
   menu.currentWall = [objects] { return objects ? objects->CurrentWallData() : nullptr; };
   menu.placedCount = [objects] { return objects ? static_cast<int>(objects->GetAllCampObject(false).size()) : 0; };
-  menu.setState = Bind(objects, [objects = objects.Get()](int state) { objects->SetState(state); });
+  menu.setState = Bind(objects, [objects = objects.Get()](int state) {
+    objects->SetState(static_cast<CampObjectManager::ControlState>(state));
+  });
   menu.startDrag = Bind(objects, [objects = objects.Get()] { objects->SetIsObjectDrag(true); });
   menu.endShopControl = Bind(objects, [objects = objects.Get()] { objects->SetIsShopObjectControl(false); });
   menu.requestLevelup = Bind(objects, &CampObjectManager::RequestCampObjectLevelup);
   menu.requestLevelupCancel = Bind(objects, &CampObjectManager::RequestCampObjectLevelupCancel);
-  menu.sold = Bind(objects, &CampObjectManager::UpdateCampObjectData);
+  menu.sold = Bind(objects, [cast = objects.Get()](Shared<CampObjectData> data, Shared<CampShopBuyDTO> sale) {
+    cast->Records().UpdateCampObjectData(data, sale);
+  });
   menu.receiptAll = Bind(objects, &CampObjectManager::StartReceiptAll);
   return menu;
 }

@@ -276,6 +276,8 @@ Task CampProduction::ReceiveCollectObject(std::string code, int objectId, int ma
 Task CampProduction::AfterCollect(Action<> loaded, std::function<void()> then) {
   const auto gifts =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  // It fails only once the player has been told that the game goes back to the title; `loaded` is let go with this
+  // task, which takes the view back.
   if (!gifts) co_return;
   m_room.giftItems((*gifts)->Items());
   FundsFromLogin();

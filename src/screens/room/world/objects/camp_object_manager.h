@@ -9,10 +9,14 @@
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_object_room.h"
 #include "screens/room/world/objects/camp_object_actions.h"
+#include "screens/room/world/objects/camp_object_cells.h"
+#include "screens/room/world/objects/camp_object_intake.h"
 #include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_placement.h"
 #include "screens/room/world/objects/camp_object_records.h"
 #include "screens/room/world/objects/camp_object_size_marker.h"
+#include "screens/room/world/objects/camp_object_storage.h"
+#include "screens/room/world/objects/camp_object_surfaces.h"
 #include "screens/room/world/objects/camp_object_work.h"
 
 namespace engine {
@@ -51,25 +55,20 @@ class CampObjectManager : public BasePage {
   using ControlState = CampObjectPlacement::ControlState;
 
   /// The catalogues, the numbers of the placed objects and their counts.
-  CampObjectRecords& Records() { return m_records; }
-  const CampObjectRecords& Records() const { return m_records; }
+  CampObjectRecords& Records() { return *m_records; }
   // The records that the scene, the lists and the shop ask for by these names.
   void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
-    m_records.AddCampObjectData(master, std::move(data));
+    m_records->AddCampObjectData(master, std::move(data));
   }
-  Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records.GetCampObjectData(code); }
-  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records.GetCampObjectDataList(); }
+  Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records->GetCampObjectData(code); }
   void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
-    m_records.AddCampShopObjectData(key, std::move(data));
+    m_records->AddCampShopObjectData(key, std::move(data));
   }
   Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const {
-    return m_records.GetCampShopObjectData(key);
-  }
-  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
-    return m_records.GetCampShopObjectDataList();
+    return m_records->GetCampShopObjectData(key);
   }
   void UpdateCampShopObjectData(const std::string& key, int statusType) {
-    m_records.UpdateCampShopObjectData(key, statusType);
+    m_records->UpdateCampShopObjectData(key, statusType);
   }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
@@ -88,42 +87,29 @@ class CampObjectManager : public BasePage {
   void Initialize(Menus menus);
 
   // The placement state machine, done by its own part: menus ask for a state, and the next frame's step acts on it.
-  const Ref<CampObjectPlacement>& Placement() const { return m_Placement; }
   /// One step; runs each frame, and for the tutorial's sequence.
   void ControlObject() { m_Placement->ControlObject(); }
   void ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
     m_Placement->ExecuteControlCancel(isMenuClose, update_cell_state);
   }
-  void MenuControl(bool isMenuClose) { m_Placement->MenuControl(isMenuClose); }
-  bool IsRelease() const { return m_Placement->IsRelease(); }
-  Ref<GameObject> GetTapObject() const { return m_Placement->GetTapObject(); }
   bool IsPopupEnable() const { return m_Placement->IsPopupEnable(); }
   const Ref<GameObject>& AlternateObject() const { return m_Placement->AlternateObject(); }
   /// The command bar, by the name that the room's checks know.
   Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_menu.commandBar ? m_menu.commandBar() : nullptr; }
 
-  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
-    m_records.UpdateCampObjectData(data, buy);
-  }
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
                             const Shared<CampShopBuyDTO>& shop_dto) {
-    m_records.ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
+    m_records->ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
   }
 
   ControlState CurrentControlState() const { return m_Placement->CurrentControlState(); }
   void SetCurrentControlState(ControlState state) { m_Placement->SetCurrentControlState(state); }
   /// A request for the next frame's step.
   void SetState(ControlState state) { m_Placement->SetState(state); }
-  void SetState(int state) { SetState(static_cast<ControlState>(state)); }
-  ControlState NextState() const { return m_Placement->NextState(); }
   /// Placements build the stored room rather than follow the player.
-  bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
-  bool IsViewer() const { return m_IsViewer; }
-  bool IsShopObjectControl() const { return m_hand->fromShop; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
-  void SetCurrentObject(Ref<CampObject> object) { m_hand->object = std::move(object); }
   // The floor and wallpaper previews in hand.
   const Ref<CampFloorData>& CurrentFloorData() const { return m_hand->floor; }
   const Ref<CampWallData>& CurrentWallData() const { return m_hand->wall; }
@@ -132,15 +118,17 @@ class CampObjectManager : public BasePage {
   void SetIsObjectDrag(bool drag) { m_hand->drag = drag; }
   const Ref<GameObject>& GetObjectFolder() const { return m_ObjectFolder; }
 
-  // Loading.
+  // What comes into hand from a record, done by its own part.
   /// Loads the record's pack unless the scene holds it, and hands on what it made: none for a missing asset, or when
   /// a thing of that kind is in hand already.
-  void AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback);
-  /// The same for the room's load (SetIsInitSetup), under the load's own loading view, as a task that ends once `made`
-  /// has the piece.
-  Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made);
-  void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
-                  Action<Ref<GameObject>> callback);
+  void AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
+    m_Intake->AddObject(objectData, std::move(callback));
+  }
+  /// The same for the room's load (SetIsInitSetup), as a task that ends once `made` has the piece.
+  Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {
+    return m_Intake->MakeStoredObject(std::move(objectData), std::move(made));
+  }
+
   // The packs and their templates, kept by their own part.
   const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
   /// Loads the pack into a new binder that the scene keeps under the pack's name, and hands that on.
@@ -155,9 +143,6 @@ class CampObjectManager : public BasePage {
   static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
     return CampObjectPacks::LoadCampObject(binder, prefabName);
   }
-  /// The floor or wallpaper in hand, hidden until its tile is dragged onto an area; the menus step aside for it.
-  void InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview);
-  void InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview);
   /// The area's floor and wallpaper as the stored room has them.
   Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
     return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
@@ -166,127 +151,83 @@ class CampObjectManager : public BasePage {
     return m_Packs->CreateWall(std::move(area), std::move(wallName));
   }
 
-  // Placement of the object in hand.
-  void MoveObject(Vec2 cellID, bool setCheck);
-  void MoveWallObject(Vec2 cellID, bool setCheck);
+  // The piece in hand on the grid, done by its own part.
+  void MoveObject(Vec2 cellID, bool setCheck) { m_Cells->MoveObject(cellID, setCheck); }
+  void MoveWallObject(Vec2 cellID, bool setCheck) { m_Cells->MoveWallObject(cellID, setCheck); }
   /// False when it cannot be set where it is.
-  bool SetObject(bool set_effect);
-  bool SetWallObject(bool set_effect);
-  void SetObjectOccupancy(bool state);
-  void CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const;
-  /// The wall cells under the object in hand are another piece's; `wall`, when given, gets the wall piece there.
-  bool WallCellsInHandTaken(Ref<GameObject>* wall = nullptr) const;
-  /// Clamps each coordinate to the grid.
-  static void AdjustPosition(Vec2& cellID);
-  void RemoveCampObject(const Ref<CampObject>& object);
+  bool SetObject(bool set_effect) { return m_Cells->SetObject(set_effect); }
+  bool SetWallObject(bool set_effect) { return m_Cells->SetWallObject(set_effect); }
 
   // What shows whether the object in hand can be set, done by its own part: its tint, the panels of its size under it
   // and the alerts.
-  const Ref<CampObjectSizeMarker>& SizeMarker() const { return m_SizeMarker; }
   const Ref<GameObject>& SizeObject() const { return m_SizeMarker->SizeObject(); }
   bool IsObjectEnable() const { return m_SizeMarker->IsObjectEnable(); }
-  /// Puts the object away (the given one, or the one in hand). `buy`: back for a purchase flow; `is_all`: one of all;
-  /// `force_remove`: forced out, as when a stored object finds no place; `irregular`: the room load put it out. Cells
-  /// are freed only where the object itself holds them. The player's own put-away saves the room before `end_func`.
+
+  // The way of a piece out of the room, done by its own part.
   void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,
-                     Action<> end_func);
-  /// The object forced into the storage as `ReceiptObject` puts it, ending once it is away: a producing object once
-  /// the server has answered its removal, which goes on as the room's own if the one who awaits it stops.
-  Task ForceReceiptObject(Ref<CampObject> targetObject);
-  /// Puts away every placed object of the ticked kinds, one after the other, then saves once.
-  Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done);
-  void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done);
-  /// Objects under an upgrade and boxes with items waiting stay when everything is put away.
-  bool IsReceiptAllowed(const Ref<CampObject>& object) const;
-  /// The floors and wallpapers that the room shows now: their records are marked in use.
-  void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
+                     Action<> end_func) {
+    m_Storage->ReceiptObject(buy, is_all, force_remove, irregular, std::move(targetObject), std::move(end_func));
+  }
+  Task ForceReceiptObject(Ref<CampObject> targetObject) {
+    return m_Storage->ForceReceiptObject(std::move(targetObject));
+  }
+  void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
+    m_Storage->StartReceiptAll(floor, wall, effect, std::move(done));
+  }
+
+  // The floors and wallpapers that the room shows, kept by their own part.
+  /// Their records are marked in use.
+  void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls) {
+    m_surfaces.UpdateUsedWallData(old_walls, new_walls);
+  }
+  /// Drops the new floor, wallpaper, background or foundation on show.
+  void ResetNewFloorAndWall() { m_surfaces.ResetNewFloorAndWall(); }
 
   // The works of the placed objects, done by their own part.
-  const Ref<CampObjectWork>& Work() const { return m_Work; }
-  void RequestCampObjectLevelup();
-  void RequestCampObjectLevelupCancel();
-  void RestoreObjectTimers();
-  /// Unregisters a collect object, holding the room's save meanwhile; with `save` the room is saved before `end_func`.
-  /// An event's object tells of the event's next notice once it is removed.
-  Task RemoveCollectObject(Shared<CampObjectData> data, int room_object_id, bool save, Action<> end_func);
+  void RequestCampObjectLevelup() {
+    if (m_Work) m_Work->RequestCampObjectLevelup();
+  }
+  void RequestCampObjectLevelupCancel() {
+    if (m_Work) m_Work->RequestCampObjectLevelupCancel();
+  }
+  void RestoreObjectTimers() {
+    if (m_Work) m_Work->RestoreObjectTimers();
+  }
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) { m_Placement->LateSetupObject(isPurchase); }
-  /// Drops the new floor, wallpaper, background or foundation on show.
-  void ResetNewFloorAndWall();
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
-  void AdoptPurchasedObject();
+  void AdoptPurchasedObject() { m_Storage->AdoptPurchasedObject(); }
 
   // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
-  CampObjectActions& Actions() { return m_actions; }
   void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
-    m_actions.CreateActionOrder(pattern, actionCell);
+    m_actions->CreateActionOrder(pattern, actionCell);
   }
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                               const AnimationClips& clips) {
-    m_actions.AddChibiCharaAnimation(chara_code, state_code, clips);
+    m_actions->AddChibiCharaAnimation(chara_code, state_code, clips);
   }
   AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const {
-    return m_actions.GetChibiCharaAnimation(chara_code, state_code);
+    return m_actions->GetChibiCharaAnimation(chara_code, state_code);
   }
-  void ClearOjectAnimationDictionary() { m_actions.ClearOjectAnimationDictionary(); }
+  void ClearOjectAnimationDictionary() { m_actions->ClearOjectAnimationDictionary(); }
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
-  /// An object just taken out of the room, with the id of its collect that the server is still to forget (-1 for
-  /// none).
-  struct Receipt {
-    Shared<CampObjectData> data;
-    int collectId = -1;
-  };
-  /// A thing of the record's kind is in hand already: only one of a kind at a time.
-  bool HoldsKindOf(const CampObjectData& objectData) const;
-  /// The immediate part of a put-away (the given object or the one in hand, as `ReceiptObject` says); none without
-  /// an object.
-  std::optional<Receipt> TakeIntoStorage(bool buy, bool is_all, bool force_remove, Ref<CampObject> targetObject);
-  /// A put-away that is one of all (`is_all`) or forced (`force_remove`), ending once the object is away: a producing
-  /// object once the server has answered its removal, without a save, which the one who awaits it makes.
-  Task PutIntoStorage(bool is_all, bool force_remove, Ref<CampObject> targetObject);
-  void SwitchMenu(CampMenuType type, int pattern = -1);
-  /// The state of the placement now, and the request for its next step where one is given.
-  void SetControlState(ControlState state);
-  void SetControlState(ControlState state, ControlState next);
-  /// Moves the object in hand to the cell under a point of the world, on the floor or along its wall.
-  void MoveToPoint(Vec3 point);
-  /// The cells of the object in hand, on the floor or on its wall: freed as it is lifted or put away, taken again as
-  /// it goes back.
-  void SetCellsInHand(bool occupied);
-  /// The area under a dropped floor preview shows the new floor.
-  void CreateNewFloorOn(const Ref<CampArea>& area);
-  /// A piece new to the room leaves it: its action cells' motions and its number go with it.
-  void DiscardObject(const Ref<CampObject>& object);
-  /// The object's action cells join the grid's cells or leave them.
-  void UpdateActionCellOf(const Ref<CampObject>& object, bool state);
-  /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it.
-  void ConfirmNewFloorEverywhere(const std::string& code);
-  void ConfirmNewWallEverywhere(const std::string& code);
-  void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void FinishSet(const Ref<CampObject>& obj);
-  void AfterSet(const Ref<CampObject>& obj);
-  void TakeInHand();
-  void SetBaseUI(bool shown);
   /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
   CampObjectWork::Objects WorkObjects();
   CampObjectSizeMarker::Objects MarkerObjects();
   CampObjectPlacement::Objects PlacementObjects();
-  /// What the field and the camera do for the placement.
-  CampObjectPlacement::Field PlacementField();
-  CampObjectPlacement::Camera PlacementCamera();
+  CampObjectIntake::Objects IntakeObjects();
+  CampObjectCells::Objects CellsObjects();
+  CampObjectStorage::Objects StorageObjects();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }
-  bool IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
 
   // Set by the scene's layout; the parts that it leaves out are made bare.
   Ref<CampFieldManager> m_FieldManager;
@@ -296,15 +237,20 @@ class CampObjectManager : public BasePage {
   Ref<CampObjectPlacement> m_Placement;
   Ref<CampObjectWork> m_Work;
   Ref<CampObjectPacks> m_Packs;
+  Ref<CampObjectCells> m_Cells;
+  Ref<CampObjectStorage> m_Storage;
+  Ref<CampObjectIntake> m_Intake;
 
-  CampObjectRecords m_records;
+  /// Shared with the parts, as the hand is.
+  Shared<CampObjectRecords> m_records = MakeShared<CampObjectRecords>();
   bool m_IsInitSetup = false;
   bool m_IsViewer = false;
   /// Shared with the placement.
   Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
   Room m_room;
   Menus m_menu;
-  CampObjectActions m_actions;
+  Shared<CampObjectActions> m_actions = MakeShared<CampObjectActions>();
+  CampObjectSurfaces m_surfaces;
 };
 
 }  // namespace tunora
