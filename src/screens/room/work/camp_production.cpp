@@ -52,6 +52,12 @@ Task RemoveCollectFor(Ref<CampProduction> production, std::string code, int obje
 
 DESCRIBE(CampProduction) {}
 
+void CampProduction::OnCreate() {
+  Super::OnCreate();
+  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus, &CampProduction::RefreshCollectAllItemStatus);
+  AddViewEventHandler(CampEvent::CollectAllItems, &CampProduction::RequestAllItemReceipt);
+}
+
 void CampProduction::HandRequests(CampObjectRoom& objects) {
   objects.notify = Bind(this, &CampProduction::ResistCampEvent);
   objects.dropTimers = Bind(this, &CampProduction::RemoveSetupObjectData);
