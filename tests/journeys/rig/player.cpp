@@ -200,6 +200,11 @@ bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight:
 void Player::Shot(const std::string& what) {
   FrameLoop::RunPhase(FramePhase::Layout);
   const std::filesystem::path shot = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
+  if (!m_shots.insert(shot).second) {
+    ADD_FAILURE() << fmt::format("This run has saved the shot {} already: give each moment a name of its own",
+                                 shot.string());
+    return;
+  }
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string journey = fmt::format("{}.{}", test.test_suite_name(), test.name());
   if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ThisProgram())) {

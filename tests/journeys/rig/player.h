@@ -59,7 +59,8 @@ class Player {
   static bool CanTap(const std::string& path);
   std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
   /// Saves build/shots/<scene>/<what>.png, a file of this journey's own: once another journey of the same program has
-  /// saved it, the journey fails with that journey's name, and the file keeps the other's picture.
+  /// saved it, the journey fails with that journey's name, and the file keeps the other's picture. A run that saves
+  /// the same file twice fails too, and the file keeps the first moment.
   void Shot(const std::string& what);
   /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
   void NameRun(std::string name) { m_runName = std::move(name); }
@@ -136,6 +137,8 @@ class Player {
   std::map<std::string, int> m_expectedErrors;
   std::vector<std::string> m_allowedErrors;
   std::string m_runName;
+  /// Those that this run has saved.
+  std::set<std::filesystem::path> m_shots;
   struct PlannedKill {
     int frames;
     int microseconds;
