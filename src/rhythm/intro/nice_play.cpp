@@ -1,5 +1,6 @@
 #include "rhythm/intro/nice_play.h"
 
+#include "foundation/async/signal_answer.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "records/music/music_master_dto.h"
@@ -30,16 +31,10 @@ void NicePlay::Play() {
 
 void NicePlay::OnSceneEnded() { m_isFinish ? Musical::SI()->FinishGame() : Musical::SI()->FullComboFinished(); }
 
-Answer<> NicePlay::RequestSPMatch() {
-  Answer<> announced;
-  ShowSPMatch(Bind(this, announced.Setter()), Bind(this, announced.Setter()));
-  return announced;
-}
-
-void NicePlay::ShowSPMatch(Action<> endCallback, Action<> tapCallback) {
+Answer<size_t> NicePlay::RequestSPMatch() {
   const Ref<GameObject> scene = InstantiateInPlay(m_spMatchPrefab, GetObject());
-  scene->GetComponentInChildren<NicePlayEvents>()->SetEndCallback(std::move(endCallback));
-  scene->GetComponentInChildren<SeriesSPMatchEvent>()->SetTapCallback(std::move(tapCallback));
+  return FirstEmit({&scene->GetComponentInChildren<NicePlayEvents>()->OnEnd(),
+                    &scene->GetComponentInChildren<SeriesSPMatchEvent>()->OnTap()});
 }
 
 DESCRIBE(NicePlayEvents) { ACTIONS(OnEndNicePlay, OnEndCallback); }
@@ -48,8 +43,6 @@ void NicePlayEvents::OnEndNicePlay() {
   if (const Ref<NicePlay> nicePlay = GetComponentInParent<NicePlay>()) nicePlay->OnSceneEnded();
 }
 
-void NicePlayEvents::OnEndCallback() {
-  if (m_endCallback) m_endCallback();
-}
+void NicePlayEvents::OnEndCallback() { m_onEnd.Emit(); }
 
 }  // namespace tunora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/prefab.h"
+#include "engine/core/signal.h"
 #include "foundation/async/answer.h"
 
 namespace tunora {
@@ -10,8 +11,8 @@ class NicePlay : public Component {
   COMPONENT(NicePlay, Component);
 
  public:
-  /// Announces the special match: the answer comes at the announcement's end, or at a tap on it.
-  Answer<> RequestSPMatch();
+  /// Announces the special match: the answer comes at the announcement's end (0), or at a tap on it (1).
+  Answer<size_t> RequestSPMatch();
   /// Moves the play on from the scene that has ended.
   void OnSceneEnded();
 
@@ -20,8 +21,6 @@ class NicePlay : public Component {
 
  private:
   void Play();
-  /// The callbacks must be bound.
-  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
 
   Shared<Prefab> m_fullComboPrefab;
   Shared<Prefab> m_finishPrefab;
@@ -37,12 +36,13 @@ class NicePlayEvents : public Component {
   COMPONENT(NicePlayEvents, Component);
 
  public:
-  void SetEndCallback(Action<> callback) { m_endCallback = std::move(callback); }
+  /// Raised at the end of the special match's announcement.
+  Signal<>& OnEnd() { return m_onEnd; }
   void OnEndNicePlay();
   void OnEndCallback();
 
  private:
-  Action<> m_endCallback;
+  Signal<> m_onEnd;
 };
 
 }  // namespace tunora

@@ -302,7 +302,7 @@ void Musical::ShowSpecialBlow() {
   }
 }
 
-Answer<> Musical::RequestSPMatch() { return m_nicePlay->RequestSPMatch(); }
+Answer<size_t> Musical::RequestSPMatch() { return m_nicePlay->RequestSPMatch(); }
 
 void Musical::SetSystemBgmVolume() {
   SoundPlayer()->SetSongVolume(GetProxy<SystemSettingProxy>().SystemSetting()->BgmVolume());

@@ -65,7 +65,7 @@ class Musical : public BasePage {
 
   void ShowSpecialBlow();
   /// The series' special match announced, as NicePlay::RequestSPMatch.
-  Answer<> RequestSPMatch();
+  Answer<size_t> RequestSPMatch();
   void SetSystemBgmVolume();
   void SetEnabledIconTouch(bool isEnabled);
   void PlayIconTouchEffect(int track);

@@ -54,8 +54,6 @@ Task SeriesMusicalParam::SetIntroSceneCard(int musicIndex) {
 
 DESCRIBE(SeriesSPMatchEvent) { ACTIONS(OnTapLayer); }
 
-void SeriesSPMatchEvent::OnTapLayer() {
-  if (m_tapCallback) m_tapCallback();
-}
+void SeriesSPMatchEvent::OnTapLayer() { m_onTap.Emit(); }
 
 }  // namespace tunora

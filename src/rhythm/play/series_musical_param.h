@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "rhythm/play/musical_param.h"
 
 namespace engine {
@@ -49,11 +50,12 @@ class SeriesSPMatchEvent : public Component {
   COMPONENT(SeriesSPMatchEvent, Component);
 
  public:
-  void SetTapCallback(Action<> callback) { m_tapCallback = std::move(callback); }
+  /// Raised at a tap on the announcement.
+  Signal<>& OnTap() { return m_onTap; }
   void OnTapLayer();
 
  private:
-  Action<> m_tapCallback;
+  Signal<> m_onTap;
 };
 
 }  // namespace tunora

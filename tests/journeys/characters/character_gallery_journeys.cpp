@@ -105,7 +105,8 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     ASSERT_TRUE(owned) << "a new player's first card";
 
     scene.OpenCardDetail("card_1101");
-    player.Wait(DIALOG_SECONDS);
+    player.WaitForTextOf("CardDetailDialog/Level/Value", Format("{0}/{1}", owned->Level(), owned->LevelCap()));
+    player.WaitFor("Court/Stand/Figure/chara_0101");
     EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Value"), Format("{0}/{1}", owned->Level(), owned->LevelCap()));
     EXPECT_EQ(player.TextOf("CardDetailDialog/Spirit/Value"), std::to_string(owned->ParameterA()));
     EXPECT_EQ(player.TextOf("CardDetailDialog/LimitBreak/Value"),
@@ -126,15 +127,18 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     player.WaitUntilGone("CardDetailDialog");
 
     const Ref<CardDetailDialog> other = scene.OpenCardDetail("card_4101");
-    player.Wait(DIALOG_SECONDS);
     const Shared<CardMasterDTO> master =
         Root::Get().Proxy().GetProxy<MasterProxy>().FindMaster<CardMasterDTO>("card_4101");
+    player.WaitForTextOf("CardDetailDialog/Level/Value", Format("1/{0}", master->LeveLCap()));
+    for (const char* mark : {"Gives/Voice", "Gives/Outfit", "Gives/ChibiOutfit"}) player.WaitFor(mark);
     EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Value"), Format("1/{0}", master->LeveLCap()));
     EXPECT_EQ(player.TextOf("CardDetailDialog/Spirit/Value"), std::to_string(master->GetParameterA(1)));
     EXPECT_EQ(player.TextOf("CardDetailDialog/LimitBreak/Value"), "") << "no limit break for a card not owned";
     EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Next"), "");
     for (const char* mark : {"Gives/Voice", "Gives/Outfit", "Gives/ChibiOutfit"})
       EXPECT_TRUE(player.Sees(mark)) << mark;
+    player.WaitFor("Court/Stand/Figure/chara_0101");
+    player.Settle();
     player.Shot("card_detail_not_owned");
   });
 }

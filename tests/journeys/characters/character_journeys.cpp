@@ -53,7 +53,8 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
 
     player.TapText("Haru Aoki");
     player.WaitForScene("CharacterDetail");
-    player.Wait(MODEL_SECONDS);
+    player.WaitForTextOf("Info/Name", "<i>Haru Aoki</i>");
+    player.WaitFor("Subtitle");
     EXPECT_EQ(player.TextOf("Info/Name"), "<i>Haru Aoki</i>");
     EXPECT_EQ(player.TextOf("Level/Value"), "---");
     EXPECT_TRUE(player.Sees("Subtitle")) << "the page's first line";

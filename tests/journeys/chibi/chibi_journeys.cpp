@@ -126,7 +126,7 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     player.Wait(2);
     EXPECT_EQ(ends, 0);
     star.ResumeAnimation();
-    player.Wait(1);
+    player.WaitUntil("the appeal's end", [&] { return ends > 0; });
     EXPECT_EQ(ends, 1);
 
     star.HeadObject()->SwitchSubCostume();

@@ -46,6 +46,15 @@ void DrawSongs(Player& player) {
   player.Wait(1);
 }
 
+/// At home with the series' decks and the gold for a redraw, and 1,000 more.
+void SettleWithRedrawGold(Player& player) {
+  SettleAtHome(player);
+  player.OnServer([](local::LocalServer& server) {
+    GiveSeriesDecks(server);
+    server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD + 1'000; });
+  });
+}
+
 /// The next song from the interval, played to its end.
 void PlayNextSong(Player& player) {
   player.Tap("Actions/Challenge");
@@ -331,13 +340,7 @@ JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
 }
 
 JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
-  Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) {
-      GiveSeriesDecks(server);
-      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD + 1'000; });
-    });
-  });
+  Play(SettleWithRedrawGold);
   Play([](Player& player) {
     SettleAtHome(player);
     OpenSeriesSongs(player);
@@ -361,13 +364,7 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
 }
 
 JOURNEY(series_run, the_list_plays_its_songs_intros_in_turn_and_the_event_music_again_once_a_redraw_is_decided) {
-  Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) {
-      GiveSeriesDecks(server);
-      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD + 1'000; });
-    });
-  });
+  Play(SettleWithRedrawGold);
   Play([](Player& player) {
     SettleAtHome(player);
     OpenSeriesSongs(player);

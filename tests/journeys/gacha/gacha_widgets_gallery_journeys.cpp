@@ -68,7 +68,7 @@ JOURNEY(gacha_widgets_gallery, the_page_background_fades_out_and_in_again_with_t
     player.Shot("page_bg_fading");
     player.Wait(0.4);
     EXPECT_EQ(image.Sprite(), second) << "the new one comes in at the half";
-    player.Wait(0.6);
+    player.WaitUntil("the new picture in full", [&] { return image.Alpha() == 1; });
     EXPECT_FLOAT_EQ(image.Alpha(), 1);
     player.Shot("page_bg_second");
   });

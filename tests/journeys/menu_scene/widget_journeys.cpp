@@ -90,7 +90,7 @@ JOURNEY(widgets, a_pager_wraps_or_stops_at_its_ends) {
     player.Shot("widgets");
     player.Tap("LeftArrow");
     player.Tap("LeftArrow");  // ignored while it slides
-    player.Wait(SLIDE);
+    player.Settle();
     EXPECT_THAT(gallery.TakeReports(), ElementsAre(-1, 4));
     EXPECT_TRUE(IsCentred(player, "Page 5", "Pager"));
     Flick(player, "Pager", -100);
@@ -121,7 +121,7 @@ JOURNEY(widgets, a_row_snaps_wraps_and_resists) {
     gallery.BuildRow(true);
     player.Drag("Row", {450, 0});
     EXPECT_THAT(gallery.Widget<HorizontalList>().GlobalPos(), testing::AllOf(testing::Gt(20), testing::Le(100)));
-    player.Wait(SLIDE);
+    player.Settle();
     EXPECT_TRUE(IsCentred(player, "Item 1", "Row"));
     EXPECT_THAT(gallery.TakeReports(), ElementsAre(0));
   });
@@ -237,7 +237,7 @@ JOURNEY(widgets, pop_ups_hold_their_pages_and_lists_while_they_move) {
     player.Drag("Shelf", {0, 120});
     storage.Close();
     EXPECT_GT(shelf->Content()->AnchoredPosition().y, 0) << "it does not jump while it is in sight";
-    player.Wait(SLIDE);
+    player.Settle();
     EXPECT_EQ(shelf->Content()->AnchoredPosition().y, 0);
   });
 }

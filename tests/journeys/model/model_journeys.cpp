@@ -91,7 +91,7 @@ JOURNEY(model, a_tapped_model_plays_its_voice_motion_and_lip_sync) {
     player.Shot("speaking");
 
     page->OutScene();
-    player.Wait(0.5);
+    player.WaitUntil("the models' fades", [] { return TextureRanderFade::Live2D_Count() == 0; });
     EXPECT_EQ(TextureRanderFade::Live2D_Count(), 0);
     EXPECT_FALSE(IsSpeaking());
   });

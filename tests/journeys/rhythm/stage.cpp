@@ -154,7 +154,7 @@ JOURNEY(stage, cut_ins_take_turns_and_yield_to_the_blow) {
     EXPECT_EQ(*ended, "first ");
     player.WaitUntil("the second restart's end", [=] { return *ended == "first second"; });
 
-    const Answer<> announced = Musical::SI()->RequestSPMatch();
+    const auto announced = Musical::SI()->RequestSPMatch();
     ShootScene(player, "special_match");
     EXPECT_FALSE(announced.IsDone());
     player.TapAt({640, 600});

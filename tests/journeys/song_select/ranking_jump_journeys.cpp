@@ -44,7 +44,8 @@ JOURNEY(song_list, the_ranking_jump_lists_each_tier_once_and_sends_the_chosen_pl
     player.Wait(1);
     player.Tap("PopUp/Cancel");
     player.Tap("Jump");
-    player.Wait(1);
+    player.WaitUntil("the pop-up open again with one drum",
+                     [] { return Sight::FindAll("PopUp/Band").size() == 1 && Player::CanTap("PopUp/Frame"); });
     EXPECT_EQ(player.TextOf("Chosen"), "-");
     EXPECT_EQ(Sight::FindAll("PopUp/Band").size(), 1u);
     player.Drag("PopUp/Frame", {0, 140}, 1);

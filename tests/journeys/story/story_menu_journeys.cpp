@@ -45,6 +45,15 @@ void ExpectRowsShowTheirChapters(Player& player, const std::string& when) {
   }
 }
 
+/// Until the chapter list has drawn its rows up to that index and stopped gliding.
+void WaitForChapters(Player& player, const StoryEvent& page, int index, const std::string& what) {
+  std::optional<Vec2> last;
+  player.WaitUntil(what + " at rest", [&] {
+    const Vec2 now = Sight::CenterOf(page.Pool().Nodes().front()->Owner());
+    return page.Pool().Index() == index && std::exchange(last, now) == now;
+  });
+}
+
 const std::vector<std::string> POSTERS_AT_DAWN{"Every noticeboard from the pier", "spelled 'tennis' with one n",
                                                "Every noticeboard again then"};
 
@@ -185,13 +194,13 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     ExpectRowsShowTheirChapters(player, "at the top");
 
     for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, 500}, 0.2);
-    player.Wait(1.5);
+    WaitForChapters(player, page, static_cast<int>(page.EventChapters()->Chapters().size()) - 1, "the last chapter");
     EXPECT_EQ(page.Pool().Index(), static_cast<int>(page.EventChapters()->Chapters().size()) - 1)
         << "the last chapter is drawn at the bottom";
     ExpectRowsShowTheirChapters(player, "at the bottom");
     player.Shot("event_chapters_bottom");
     for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, -500}, 0.2);
-    player.Wait(1.5);
+    WaitForChapters(player, page, 11, "the first chapters");
     EXPECT_EQ(page.Pool().Index(), 11);
     ExpectRowsShowTheirChapters(player, "back at the top");
 

@@ -92,7 +92,7 @@ JOURNEY(start_up, panel_missions_are_shown_once_a_day_and_lead_nowhere) {
     EXPECT_TRUE(Player::Sees("Jump/ButtonMask"));
     EXPECT_FALSE(Player::Sees("LeftArrow")) << "there is only one campaign";
     player.Tap("PreviousSheet");
-    player.Wait(1);
+    player.Settle();
     EXPECT_LT(Sight::CenterOf(*Sight::FindTexts("Get 3 full combos").at(0)).x, 1200) << "the sheets are a ring";
     player.Tap("NextButton");
     ReachHome(player);

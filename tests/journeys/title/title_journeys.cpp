@@ -170,7 +170,8 @@ JOURNEY(title, the_character_pages_turn_during_the_download) {
     EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(8));
     for (const auto& [distance, page] : {std::pair{-25.0f, 8}, {-60.0f, 0}, {-900.0f, 1}}) {
       player.DragAt({Screen::Size().x - 280, 400}, {distance, 0});
-      player.Wait(0.8);
+      player.WaitUntil(fmt::format("page {} at rest", page),
+                       [&] { return pages.PageIndex() == page && pages.GlobalPos() == pages.GetGlobalPos(page); });
       EXPECT_EQ(pages.PageIndex(), page);
       EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(page));
     }

@@ -68,6 +68,17 @@ TEST_F(CharacterProxyTest, CharacterStaysNewUntilItsLastMarkIsRemoved) {
   EXPECT_FALSE(Login()->GetCharacter(1)->IsNew());
 }
 
+TEST_F(CharacterProxyTest, ACharactersCardsAreSetOnlyForTheirOwnersCharacterAndCards) {
+  ASSERT_TRUE(Login()->GetCard(1));
+  EXPECT_TRUE(Await(Proxy<CharacterProxy>().RequestCharcterSet(1, 1, 0, 0)));
+  const auto unownedCard = Proxy<CharacterProxy>().RequestCharcterSet(1, 1, 0, 999'999);
+  EXPECT_EQ(AwaitFailure().message, "You have no such card.");
+  EXPECT_FALSE(Await(unownedCard));
+  const auto unownedCharacter = Proxy<CharacterProxy>().RequestCharcterSet(999'999, 1, 0, 0);
+  EXPECT_EQ(AwaitFailure().message, "You have no such character.");
+  EXPECT_FALSE(Await(unownedCharacter));
+}
+
 TEST_F(CharacterProxyTest, FiguresAreFetchedFromEitherPath) {
   for (const auto request : {&ChibiCharaProxy::RequsetChibiCharaData, &ChibiCharaProxy::RequsetViewerChibiCharaData}) {
     const auto figures = *Await((Proxy<ChibiCharaProxy>().*request)());

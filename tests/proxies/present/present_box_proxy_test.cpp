@@ -56,6 +56,15 @@ TEST_F(PresentBoxTest, ReceivedPresentsReachTheHeldRecordsAndLastOverALogin) {
   EXPECT_EQ(history->front()->Reward()->GainMasterCode(), "GOLD");
 }
 
+TEST_F(PresentBoxTest, ADummyPresentIsCountedAndListed) {
+  Fill({});
+  EXPECT_EQ((*Await(Box().RequestPresentBoxCount()))->count, 0);
+  EXPECT_TRUE(Await(Box().RequestDummyPresentBox()));
+  EXPECT_TRUE(Await(Box().RequestDummyPresentBox()));
+  EXPECT_EQ((*Await(Box().RequestPresentBoxCount()))->count, 2);
+  EXPECT_EQ(Page()->Presents().size(), 2u);
+}
+
 TEST_F(PresentBoxTest, PagesFollowTheOrderAndAreRemembered) {
   std::vector<RewardVO> rewards;
   for (int quantity = 1; quantity <= 21; ++quantity) rewards.push_back({"ItemMaster", "GOLD", quantity});

@@ -107,6 +107,10 @@ TEST_F(RootProxyTest, AnotherApiHostSwitchesServerAndDatabaseOnce) {
 
 TEST_F(RootProxyTest, AsksTheServerAboutItself) {
   EXPECT_NEAR(Await(Root().RequestDailyResetSec(false))->limit_sec_by_daily_reset, 16 * 60 * 60, 60);
+  const auto servers = *Await(Root().RequestDebugServers());
+  ASSERT_THAT(servers, SizeIs(1));
+  EXPECT_EQ(servers[0]->name, "local");
+  EXPECT_EQ(servers[0]->domain, Server().Address());
 
   EXPECT_EQ(*Await(Root().RequestConfirmTwitter()), "");
   Server().Serve("/confirm_twitter", R"({"error": "Not today."})");

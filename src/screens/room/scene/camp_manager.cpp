@@ -548,9 +548,9 @@ CampChibiCharaManager::Room CampManager::FiguresRoom() {
   CampChibiCharaManager::Room room;
   room.isVisit = [self] { return self && self->IsVisiter(); };
   room.isTutorial = [self] { return self && self->IsTutorial(); };
-  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
-  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
-  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
+  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(); });
+  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(); });
+  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(); });
   room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
   room.showSubtitles = Bind(m_Characters, &CampCharacters::DisplayVoiceSubtitles);
   room.trackPickup = Bind(this, [this](const std::string& label) {
@@ -605,7 +605,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                 [this](const std::string& name) { return !m_CampObjectDictionary.contains("room_" + name); });
   std::vector<TaskHandle> objectLoads;
   for (const std::string& name : objectPacks)
-    objectLoads.push_back(StartTask(m_CampObjectManager->KeepAssetBundle(name)));
+    objectLoads.push_back(StartTask(m_CampObjectManager->Packs()->KeepAssetBundle(name)));
 
   m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
@@ -688,7 +688,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
 
   for (const TaskHandle& load : objectLoads) co_await load;
-  m_CampObjectManager->ShareObjectPictures(objectPacks);
+  m_CampObjectManager->Packs()->ShareObjectPictures(objectPacks);
   co_await LoadCampData();
   if (!m_IsVisiter) {
     if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())

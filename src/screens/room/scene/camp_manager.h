@@ -113,9 +113,9 @@ class CampManager : public UISceneBase {
   Ref<CampCharacters> Characters() const { return m_Characters; }
   CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
   // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
-  void SetTutorialGiftPresentTargetSelect(bool value) { m_Tutorial->SetGiftTargetChosen(value); }
-  void SetTutorialGiftPresented(bool value) { m_Tutorial->SetGiftGiven(value); }
-  void SetTutorialCharaAction(bool value) { m_Tutorial->SetReactionSeen(value); }
+  void SetTutorialGiftPresentTargetSelect() { m_Tutorial->GiftTargetChosen(); }
+  void SetTutorialGiftPresented() { m_Tutorial->GiftGiven(); }
+  void SetTutorialCharaAction() { m_Tutorial->ReactionSeen(); }
   int TutorialObjectSet() const { return m_Tutorial->ObjectSet(); }
   // The room's pages of tips, which the lesson keeps.
   void CreateTipsImage(const std::vector<CampTutorial::TipsData>& tips, Action<> callback) {

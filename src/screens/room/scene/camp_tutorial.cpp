@@ -3,6 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture.h"
+#include "foundation/async/signal_answer.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/characters/camp_gift_menu.h"
@@ -141,6 +142,11 @@ Task CampTutorial::Play() {
     if (m_room.status() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
+    // The player's own steps of the gift, each told by the figures as it happens: listened for from the gift's start,
+    // as a step may come in the same frame as the tap that the pointer waits for.
+    const Answer<> targetChosen = NextEmit(m_GiftTargetChosen);
+    const Answer<> given = NextEmit(m_GiftGiven);
+    const Answer<> reactionSeen = NextEmit(m_ReactionSeen);
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
     guide->SetCameraParam(m_room.cameraSize());
     co_await Seconds{SHORT_WAIT};
@@ -149,14 +155,13 @@ Task CampTutorial::Play() {
     co_await IndicateOnceOpen("GiftItem", openWait);
     m_room.rayCastBorder(1);
     co_await Seconds{SHORT_WAIT};
-    // The player's own steps of the gift, each told by the figures as it happens: there is no operation to await.
-    while (!m_GiftTargetChosen) co_await NextFrame{};
+    if (!co_await targetChosen) co_return;
     co_await IndicateOnceOpen("GiftPresent", openWait);
-    while (!m_GiftGiven) co_await NextFrame{};
+    if (!co_await given) co_return;
     const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_room.login);
     if (!rewards) co_return;
     m_room.giftReceived(*rewards);
-    while (!m_ReactionSeen) co_await NextFrame{};
+    if (!co_await reactionSeen) co_return;
     co_await IndicateOnceOpen("GiftRewardOK", openWait);
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
     m_room.rayCastBorder(0);
@@ -258,11 +263,11 @@ Task CampTutorial::SetupTips(std::string code) {
   if (!m_Tips || m_Tips->empty() || !popup) co_return;
   // Without a picture of its own there would be nothing to tap through, and no end.
   if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
-  bool ended = false;
-  popup->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
+  // The player taps through the pictures; the tips tell of the tap through the last.
+  const Answer<> ended = NextEmit(m_TipsEnded);
+  popup->SetUp(code, m_Tips, Bind(this, [this] { m_TipsEnded.Emit(); }));
   m_room.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
-  // The player taps through the pictures; the tips tell of the tap through the last, which is all there is to await.
-  while (!ended) co_await NextFrame{};
+  co_await ended;
 }
 
 }  // namespace tunora

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/signal.h"
 #include "records/user/tutorial_statuses.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_menu_state.h"
@@ -71,10 +72,10 @@ class CampTutorial : public BasePage {
   /// The steps from where the player's lesson stands.
   Task Play();
 
-  // The marks that the gift's pages and the placement leave for the steps that wait on them.
-  void SetGiftTargetChosen(bool value) { m_GiftTargetChosen = value; }
-  void SetGiftGiven(bool value) { m_GiftGiven = value; }
-  void SetReactionSeen(bool value) { m_ReactionSeen = value; }
+  // The player's steps of the gift, as the figures tell them, for the steps of the lesson that await them.
+  void GiftTargetChosen() { m_GiftTargetChosen.Emit(); }
+  void GiftGiven() { m_GiftGiven.Emit(); }
+  void ReactionSeen() { m_ReactionSeen.Emit(); }
   /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
   /// first result after a reset stands.
   int ObjectSet() const { return m_ObjectSet; }
@@ -106,9 +107,11 @@ class CampTutorial : public BasePage {
 
   Room m_room;
   std::map<std::string, Ref<GameObject>> m_Targets;
-  bool m_GiftTargetChosen = false;
-  bool m_GiftGiven = false;
-  bool m_ReactionSeen = false;
+  Signal<> m_GiftTargetChosen;
+  Signal<> m_GiftGiven;
+  Signal<> m_ReactionSeen;
+  /// The tips' tap through their last picture.
+  Signal<> m_TipsEnded;
   int m_ObjectSet = 0;
   /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
   std::shared_ptr<std::map<std::string, std::vector<Shared<engine::Texture>>>> m_Tips;

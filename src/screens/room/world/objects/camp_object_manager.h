@@ -9,9 +9,12 @@
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_object_room.h"
 #include "screens/room/world/objects/camp_object_actions.h"
+#include "screens/room/world/objects/camp_object_cells.h"
+#include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_placement.h"
 #include "screens/room/world/objects/camp_object_records.h"
 #include "screens/room/world/objects/camp_object_size_marker.h"
+#include "screens/room/world/objects/camp_object_storage.h"
 #include "screens/room/world/objects/camp_object_work.h"
 
 namespace engine {
@@ -49,28 +52,26 @@ class CampObjectManager : public BasePage {
 
   using ControlState = CampObjectPlacement::ControlState;
 
-  static constexpr char ObjectAssetBundlePath[] = "in_game/camp/objects/prefab/";
-
   /// The catalogues, the numbers of the placed objects and their counts.
-  CampObjectRecords& Records() { return m_records; }
-  const CampObjectRecords& Records() const { return m_records; }
+  CampObjectRecords& Records() { return *m_records; }
+  const CampObjectRecords& Records() const { return *m_records; }
   // The records that the scene, the lists and the shop ask for by these names.
   void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
-    m_records.AddCampObjectData(master, std::move(data));
+    m_records->AddCampObjectData(master, std::move(data));
   }
-  Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records.GetCampObjectData(code); }
-  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records.GetCampObjectDataList(); }
+  Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records->GetCampObjectData(code); }
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records->GetCampObjectDataList(); }
   void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
-    m_records.AddCampShopObjectData(key, std::move(data));
+    m_records->AddCampShopObjectData(key, std::move(data));
   }
   Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const {
-    return m_records.GetCampShopObjectData(key);
+    return m_records->GetCampShopObjectData(key);
   }
   std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
-    return m_records.GetCampShopObjectDataList();
+    return m_records->GetCampShopObjectDataList();
   }
   void UpdateCampShopObjectData(const std::string& key, int statusType) {
-    m_records.UpdateCampShopObjectData(key, statusType);
+    m_records->UpdateCampShopObjectData(key, statusType);
   }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
@@ -104,11 +105,11 @@ class CampObjectManager : public BasePage {
   Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_menu.commandBar ? m_menu.commandBar() : nullptr; }
 
   void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
-    m_records.UpdateCampObjectData(data, buy);
+    m_records->UpdateCampObjectData(data, buy);
   }
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
                             const Shared<CampShopBuyDTO>& shop_dto) {
-    m_records.ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
+    m_records->ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
   }
 
   ControlState CurrentControlState() const { return m_Placement->CurrentControlState(); }
@@ -124,7 +125,6 @@ class CampObjectManager : public BasePage {
   bool IsShopObjectControl() const { return m_hand->fromShop; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
-  void SetCurrentObject(Ref<CampObject> object) { m_hand->object = std::move(object); }
   // The floor and wallpaper previews in hand.
   const Ref<CampFloorData>& CurrentFloorData() const { return m_hand->floor; }
   const Ref<CampWallData>& CurrentWallData() const { return m_hand->wall; }
@@ -142,63 +142,55 @@ class CampObjectManager : public BasePage {
   Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made);
   void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
                   Action<Ref<GameObject>> callback);
-  /// The scene keeps the pack's binder under the pack's name.
-  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin);
-  /// The same as a task, which ends once the binder is kept, and not at all when the pack cannot come.
-  Task KeepAssetBundle(std::string prefabName);
-  /// Copies the pictures of the furniture of these held packs, term marks too, onto the room's atlas, and has their
-  /// templates draw from it: the bodies that stand side by side then share draw calls.
-  void ShareObjectPictures(const std::vector<std::string>& packs);
-  /// Template `prefabName` of pack `assetName`, named after it; none when missing.
+  // The packs and their templates, kept by their own part.
+  const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
+  /// Loads the pack into a new binder that the scene keeps under the pack's name, and hands that on.
+  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin) {
+    m_Packs->LoadAssetBundle(prefabName, std::move(bin));
+  }
+  /// The templates that the galleries show, by the names that they know.
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
-                                        const std::string& prefabName);
-  static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData);
-  /// A term-mark view of the object keeps the binder, to load the marks with.
-  static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName);
-  static Ref<CampWallData> LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData);
-  static Ref<CampFloorData> LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData);
+                                        const std::string& prefabName) {
+    return CampObjectPacks::LoadObjectData(binder, assetName, prefabName);
+  }
+  static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
+    return CampObjectPacks::LoadCampObject(binder, prefabName);
+  }
   /// The floor or wallpaper in hand, hidden until its tile is dragged onto an area; the menus step aside for it.
   void InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview);
   void InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview);
-  /// The template of an area's floor: the floor's file and the area's size.
-  static std::string FloorPieceName(const std::string& floorCode, int sizeType);
-  /// The area's floor as the stored room has it: the floor's piece for the area's size, as the area's new floor.
-  Task CreateFloorData(Ref<CampArea> area, std::string floorCode);
-  /// The area's wallpaper as the stored room has it; nothing for an empty name.
-  Task CreateWall(Ref<CampArea> area, std::string wallName);
+  /// The area's floor and wallpaper as the stored room has them.
+  Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
+    return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
+  }
+  Task CreateWall(Ref<CampArea> area, std::string wallName) {
+    return m_Packs->CreateWall(std::move(area), std::move(wallName));
+  }
 
-  // Placement of the object in hand.
-  void MoveObject(Vec2 cellID, bool setCheck);
-  void MoveWallObject(Vec2 cellID, bool setCheck);
+  // The piece in hand on the grid, done by its own part.
+  void MoveObject(Vec2 cellID, bool setCheck) { m_Cells->MoveObject(cellID, setCheck); }
+  void MoveWallObject(Vec2 cellID, bool setCheck) { m_Cells->MoveWallObject(cellID, setCheck); }
   /// False when it cannot be set where it is.
-  bool SetObject(bool set_effect);
-  bool SetWallObject(bool set_effect);
-  void SetObjectOccupancy(bool state);
-  void CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const;
-  /// The wall cells under the object in hand are another piece's; `wall`, when given, gets the wall piece there.
-  bool WallCellsInHandTaken(Ref<GameObject>* wall = nullptr) const;
-  /// Clamps each coordinate to the grid.
-  static void AdjustPosition(Vec2& cellID);
-  void RemoveCampObject(const Ref<CampObject>& object);
+  bool SetObject(bool set_effect) { return m_Cells->SetObject(set_effect); }
+  bool SetWallObject(bool set_effect) { return m_Cells->SetWallObject(set_effect); }
 
   // What shows whether the object in hand can be set, done by its own part: its tint, the panels of its size under it
   // and the alerts.
   const Ref<CampObjectSizeMarker>& SizeMarker() const { return m_SizeMarker; }
   const Ref<GameObject>& SizeObject() const { return m_SizeMarker->SizeObject(); }
   bool IsObjectEnable() const { return m_SizeMarker->IsObjectEnable(); }
-  /// Puts the object away (the given one, or the one in hand). `buy`: back for a purchase flow; `is_all`: one of all;
-  /// `force_remove`: forced out, as when a stored object finds no place; `irregular`: the room load put it out. Cells
-  /// are freed only where the object itself holds them. The player's own put-away saves the room before `end_func`.
+
+  // The way of a piece out of the room, done by its own part.
   void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,
-                     Action<> end_func);
-  /// The object forced into the storage as `ReceiptObject` puts it, ending once it is away: a producing object once
-  /// the server has answered its removal, which goes on as the room's own if the one who awaits it stops.
-  Task ForceReceiptObject(Ref<CampObject> targetObject);
-  /// Puts away every placed object of the ticked kinds, one after the other, then saves once.
-  Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done);
-  void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done);
-  /// Objects under an upgrade and boxes with items waiting stay when everything is put away.
-  bool IsReceiptAllowed(const Ref<CampObject>& object) const;
+                     Action<> end_func) {
+    m_Storage->ReceiptObject(buy, is_all, force_remove, irregular, std::move(targetObject), std::move(end_func));
+  }
+  Task ForceReceiptObject(Ref<CampObject> targetObject) {
+    return m_Storage->ForceReceiptObject(std::move(targetObject));
+  }
+  void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
+    m_Storage->StartReceiptAll(floor, wall, effect, std::move(done));
+  }
   /// The floors and wallpapers that the room shows now: their records are marked in use.
   void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
 
@@ -207,83 +199,57 @@ class CampObjectManager : public BasePage {
   void RequestCampObjectLevelup();
   void RequestCampObjectLevelupCancel();
   void RestoreObjectTimers();
-  /// Unregisters a collect object, holding the room's save meanwhile; with `save` the room is saved before `end_func`.
-  /// An event's object tells of the event's next notice once it is removed.
-  Task RemoveCollectObject(Shared<CampObjectData> data, int room_object_id, bool save, Action<> end_func);
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) { m_Placement->LateSetupObject(isPurchase); }
   /// Drops the new floor, wallpaper, background or foundation on show.
   void ResetNewFloorAndWall();
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
-  void AdoptPurchasedObject();
+  void AdoptPurchasedObject() { m_Storage->AdoptPurchasedObject(); }
 
   // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
-  CampObjectActions& Actions() { return m_actions; }
+  CampObjectActions& Actions() { return *m_actions; }
   void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
-    m_actions.CreateActionOrder(pattern, actionCell);
+    m_actions->CreateActionOrder(pattern, actionCell);
   }
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                               const AnimationClips& clips) {
-    m_actions.AddChibiCharaAnimation(chara_code, state_code, clips);
+    m_actions->AddChibiCharaAnimation(chara_code, state_code, clips);
   }
   AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const {
-    return m_actions.GetChibiCharaAnimation(chara_code, state_code);
+    return m_actions->GetChibiCharaAnimation(chara_code, state_code);
   }
-  void ClearOjectAnimationDictionary() { m_actions.ClearOjectAnimationDictionary(); }
+  void ClearOjectAnimationDictionary() { m_actions->ClearOjectAnimationDictionary(); }
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
-  /// An object just taken out of the room, with the id of its collect that the server is still to forget (-1 for
-  /// none).
-  struct Receipt {
-    Shared<CampObjectData> data;
-    int collectId = -1;
-  };
   /// A thing of the record's kind is in hand already: only one of a kind at a time.
   bool HoldsKindOf(const CampObjectData& objectData) const;
-  /// The immediate part of a put-away (the given object or the one in hand, as `ReceiptObject` says); none without
-  /// an object.
-  std::optional<Receipt> TakeIntoStorage(bool buy, bool is_all, bool force_remove, Ref<CampObject> targetObject);
-  /// A put-away that is one of all (`is_all`) or forced (`force_remove`), ending once the object is away: a producing
-  /// object once the server has answered its removal, without a save, which the one who awaits it makes.
-  Task PutIntoStorage(bool is_all, bool force_remove, Ref<CampObject> targetObject);
-  void SwitchMenu(CampMenuType type, int pattern = -1);
   /// The state of the placement now, and the request for its next step where one is given.
   void SetControlState(ControlState state);
   void SetControlState(ControlState state, ControlState next);
-  /// Moves the object in hand to the cell under a point of the world, on the floor or along its wall.
-  void MoveToPoint(Vec3 point);
-  /// The cells of the object in hand, on the floor or on its wall: freed as it is lifted or put away, taken again as
-  /// it goes back.
-  void SetCellsInHand(bool occupied);
   /// The area under a dropped floor preview shows the new floor.
   void CreateNewFloorOn(const Ref<CampArea>& area);
-  /// A piece new to the room leaves it: its action cells' motions and its number go with it.
-  void DiscardObject(const Ref<CampObject>& object);
-  /// The object's action cells join the grid's cells or leave them.
-  void UpdateActionCellOf(const Ref<CampObject>& object, bool state);
   /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it.
   void ConfirmNewFloorEverywhere(const std::string& code);
   void ConfirmNewWallEverywhere(const std::string& code);
   void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void FinishSet(const Ref<CampObject>& obj);
-  void AfterSet(const Ref<CampObject>& obj);
-  void TakeInHand();
   void SetBaseUI(bool shown);
   /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
   CampObjectWork::Objects WorkObjects();
   CampObjectSizeMarker::Objects MarkerObjects();
   CampObjectPlacement::Objects PlacementObjects();
-  /// What the field and the camera do for the placement.
-  CampObjectPlacement::Field PlacementField();
-  CampObjectPlacement::Camera PlacementCamera();
+  CampObjectCells::Objects CellsObjects();
+  CampObjectStorage::Objects StorageObjects();
+  /// What the field and the camera do for the parts.
+  CampObjectField ObjectsField();
+  CampObjectCamera ObjectsCamera();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }
@@ -296,16 +262,19 @@ class CampObjectManager : public BasePage {
   Ref<CampObjectSizeMarker> m_SizeMarker;
   Ref<CampObjectPlacement> m_Placement;
   Ref<CampObjectWork> m_Work;
+  Ref<CampObjectPacks> m_Packs;
+  Ref<CampObjectCells> m_Cells;
+  Ref<CampObjectStorage> m_Storage;
 
-  CampObjectRecords m_records;
-  Shared<engine::SpriteAtlas> m_ObjectAtlas;
+  /// Shared with the parts, as the hand is.
+  Shared<CampObjectRecords> m_records = MakeShared<CampObjectRecords>();
   bool m_IsInitSetup = false;
   bool m_IsViewer = false;
   /// Shared with the placement.
   Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
   Room m_room;
   Menus m_menu;
-  CampObjectActions m_actions;
+  Shared<CampObjectActions> m_actions = MakeShared<CampObjectActions>();
 };
 
 }  // namespace tunora

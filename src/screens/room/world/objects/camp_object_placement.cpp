@@ -9,9 +9,9 @@
 #include "screens/room/world/field/camp_floor_data.h"
 #include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_cells.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
 #include "screens/room/world/objects/camp_object_growth.h"
-#include "screens/room/world/objects/camp_object_manager.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 #include "screens/room/world/objects/camp_object_size_marker.h"
@@ -43,7 +43,7 @@ Vec3 GetCenterPos(const CampObject& object) {
 bool IsNewToRoom(Vec2 cell) { return cell.x < 0 || cell.y < 0; }
 
 Vec2 ClampedToGrid(Vec2 cell) {
-  CampObjectManager::AdjustPosition(cell);
+  CampObjectCells::AdjustPosition(cell);
   return cell;
 }
 

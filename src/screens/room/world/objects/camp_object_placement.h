@@ -2,15 +2,11 @@
 
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_object_room.h"
-
-namespace engine {
-class Camera;
-}  // namespace engine
+#include "screens/room/world/objects/camp_object_field.h"
 
 namespace tunora {
 
 class CampArea;
-class CommonInput;
 class CampFloorData;
 class CampObject;
 class CampObjectControlMenu;
@@ -81,35 +77,9 @@ class CampObjectPlacement : public BasePage {
     Action<std::string> confirmFloor;
     Action<std::string> confirmWall;
   };
-  /// What the field tells and does for the placement: its areas, the area at a cell and whether cells are taken;
-  /// the background or foundation on show, which is confirmed (bought or taken from the storage, true) or dropped;
-  /// a piece's action cells joining or leaving the grid; and the placed pieces' spots after a move is undone.
-  struct Field {
-    std::function<std::vector<Ref<CampArea>>()> areas;
-    std::function<Ref<CampArea>(Vec2 cell)> area;
-    std::function<bool(Vec2 at, Vec2 size)> taken;
-    std::function<bool()> showsNewBackground;
-    std::function<bool()> showsNewFoundation;
-    std::function<bool(bool isPurchase)> confirmNewBackgrounds;
-    std::function<bool(bool isPurchase)> confirmNewFoundations;
-    Action<> cancelImageChange;
-    Action<Ref<CampObject>, bool> updateActionCells;
-    Action<Ref<GameObject>> placeMoved;
-    explicit operator bool() const { return static_cast<bool>(areas); }
-  };
-  /// What the camera tells the placement: its size and its picture of a point of the world, the node under the
-  /// finger, whether it pans, follows a figure or a touch is on the interface, and the touches.
-  struct Camera {
-    std::function<float()> size;
-    std::function<Vec3(Vec3)> screenPos;
-    std::function<Ref<engine::Camera>()> main;
-    std::function<Ref<GameObject>()> tapped;
-    std::function<bool()> isPanning;
-    std::function<bool()> isFollowing;
-    std::function<bool(int border)> isCanvasHit;
-    std::function<Ref<CommonInput>()> input;
-    explicit operator bool() const { return static_cast<bool>(size); }
-  };
+  /// What the field and the camera tell and do for the placement, as for the objects' other parts.
+  using Field = CampObjectField;
+  using Camera = CampObjectCamera;
   /// Everything but the callbacks is shared with or set by the objects: the hand, the folder of the placed objects
   /// and the size marker.
   struct Parts {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "screens/room/common/camp_object_room.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+namespace tunora {
+
+class CampArea;
+class CampObject;
+class CommonInput;
+
+/// What the field tells and does for the objects' parts. Of the grid: its areas, the area at a cell, a wall place's
+/// node, whether cells or wall cells are taken and taking or freeing them, the cells kept out around a piece, the
+/// count of the cells still of use, and the free cells nearest a cell for a piece of a size. Of the pictures: the
+/// background or foundation on show, put on show, confirmed (bought or taken from the storage, true) or dropped. And
+/// a piece's action cells joining or leaving the grid, and the placed pieces' spots after a move.
+struct CampObjectField {
+  std::function<std::vector<Ref<CampArea>>()> areas;
+  std::function<Ref<CampArea>(Vec2 cell)> area;
+  std::function<Ref<GameObject>(bool right, int index)> wall;
+  std::function<bool(Vec2 at, Vec2 size)> taken;
+  Action<Vec2, Vec2, bool> setTaken;
+  std::function<bool(bool right, int index, int width)> wallTaken;
+  Action<bool, int, int, bool> setWallTaken;
+  Action<Vec2, Vec2, bool> setKeptOut;
+  /// The cells that a piece takes or gives back (`freed`).
+  Action<int, bool> countUsefulCells;
+  std::function<Vec2(Vec2 cell, Vec2 size)> nearestFreeCell;
+  std::function<bool()> showsNewBackground;
+  std::function<bool()> showsNewFoundation;
+  /// The master's code, then the picture.
+  Action<std::string, Ref<GameObject>> showNewBackground;
+  Action<std::string, Ref<GameObject>> showNewFoundation;
+  std::function<bool(bool isPurchase)> confirmNewBackgrounds;
+  std::function<bool(bool isPurchase)> confirmNewFoundations;
+  Action<> cancelImageChange;
+  Action<Ref<CampObject>, bool> updateActionCells;
+  Action<Ref<GameObject>> placeMoved;
+  explicit operator bool() const { return static_cast<bool>(areas); }
+};
+
+/// What the camera tells and does for the objects' parts: its size and its picture of a point of the world, the node
+/// under the finger, whether it pans, follows a figure or a touch is on the interface, the touches; the point of the
+/// world in the middle of the screen, how far it is zoomed (0 out, 1 in) and a glide to a point at a size.
+struct CampObjectCamera {
+  std::function<float()> size;
+  std::function<Vec3(Vec3)> screenPos;
+  std::function<Ref<engine::Camera>()> main;
+  std::function<Ref<GameObject>()> tapped;
+  std::function<bool()> isPanning;
+  std::function<bool()> isFollowing;
+  std::function<bool(int border)> isCanvasHit;
+  std::function<Ref<CommonInput>()> input;
+  std::function<Vec3()> centre;
+  std::function<float()> scaleRatio;
+  /// The point, the size, the seconds, then what runs once it is there.
+  Action<Vec3, float, float, Action<>> glide;
+  explicit operator bool() const { return static_cast<bool>(size); }
+};
+
+}  // namespace tunora
