@@ -80,7 +80,7 @@ Seen WaitThroughResults(Player& player, const std::string& shots) {
     NotePage(seen);
     const auto dialog = std::ranges::find_if(DIALOGS, [](std::string name) { return Player::CanTap(name + "/Ok"); });
     if (dialog != DIALOGS.end()) {
-      player.Wait(0.3);
+      player.Settle();
       if (++seen.dialogs[*dialog] == 1) player.Shot(shots + "_" + *dialog);
       player.Tap(std::string(*dialog) + "/Ok");
       player.Wait(0.5);
