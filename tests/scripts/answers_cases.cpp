@@ -72,3 +72,46 @@ Task Popup::Close() {
   bool closed = false;
   while (!closed) closed = Step();
 }
+
+// A member that a callback of the class sets, polled by a task of the class: set in a lambda that it hands out, in a
+// member function that it hands out by its address, or in an action that its layout calls.
+class Chooser : public BaseDialog {
+  bool m_isNext = false;
+  bool m_isClosed;
+  std::optional<std::string> m_choice;
+  bool m_isBuilt = false;
+  bool m_isShown = false;
+};
+
+DESCRIBE(Chooser) { ACTIONS(OnClickNext); }
+
+Task Chooser::Choose() {
+  m_choice.reset();
+  for (const auto& node : m_nodes) node->SetUp(Bind(this, &Chooser::SetChoice));
+  m_popUp->onClose(Bind(this, [this] { m_isClosed = true; }));
+  co_await Until{[this] { return m_choice.has_value(); }};          // rejected
+  co_await Until{[this] { return m_isClosed || !IsAnimating(); }};  // rejected
+  co_await Until{[this] { return m_isNext; }};                      // rejected
+}
+
+void Chooser::SetChoice(std::string code) {
+  if (!m_choice) m_choice = std::move(code);
+}
+
+void Chooser::OnClickNext() {
+  if (!std::exchange(m_isNext, true)) PlaySe(SE::COM_OK);
+}
+
+// What the class keeps of its own: a set-up that its own task does, a value that its caller sets, a page shown.
+Task Chooser::Build() {
+  m_isBuilt = false;
+  co_await m_list->Setup();
+  m_isBuilt = true;
+}
+
+void Chooser::Show(bool isShown) { m_isShown = isShown; }
+
+Task Chooser::Open() {
+  co_await Until{[this] { return m_isBuilt; }};
+  co_await Until{[this] { return m_isShown && m_choice->empty(); }};
+}

@@ -282,6 +282,12 @@ void GameAudioManager::PlayVoice(const std::string& cueSheetName, const std::str
   m_voiceSource->PlaySource(cueSheetName, cueName, std::move(endCallback));
 }
 
+Answer<> GameAudioManager::RequestPlayVoice(const std::string& cueSheetName, const std::string& cueName) {
+  Answer<> ended;
+  PlayVoice(cueSheetName, cueName, ended.Setter());
+  return ended;
+}
+
 void GameAudioManager::StopVoice() {
   if (m_voiceSource) m_voiceSource->StopSource();
 }

@@ -84,6 +84,9 @@ class GameAudioManager : public Component, public ICpkBindable {
 
   /// `endCallback` runs when the voice's length has passed or it is stopped, but not when another replaces it.
   void PlayVoice(const std::string& cueSheetName, const std::string& cueName, Action<> endCallback = {});
+  /// The same, for a task to await: it comes when the voice's length has passed or it is stopped, and fails when
+  /// another voice replaces it or there is no stage to play it on.
+  Answer<> RequestPlayVoice(const std::string& cueSheetName, const std::string& cueName);
   void StopVoice();
   void PauseVoice();
   void ResumeVoice();

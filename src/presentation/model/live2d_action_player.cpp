@@ -138,9 +138,7 @@ void Live2dActionPlayer::ParseSound(const Tokens& tokens) {
   m_sequences.emplace_back(KeyString{args.Text("target"), cue}, m_currentSpawns);
   GetCurrentSpawn().m_callFuncs.emplace_back(Bind(this, [this, sheet, cue](Live2dView& view) {
     view.ModelProxy()->SetVoiceCueSheetName(sheet);
-    if (!m_onPlayVoice) return;
-    m_isVoicePlaying = true;
-    m_onPlayVoice(sheet, cue, Bind(this, [this] { m_isVoicePlaying = false; }));
+    if (m_onPlayVoice) m_voice = m_onPlayVoice(sheet, cue);
   }));
 }
 
@@ -169,7 +167,7 @@ Live2dActionPlayer::Block Live2dActionPlayer::GetVoiceContains(const std::string
 }
 
 Task Live2dActionPlayer::PlayAction(Ref<Live2dView> view, std::string costumeName, std::string voiceName) {
-  m_isVoicePlaying = false;
+  m_voice.reset();
   if (!CanPlayAction(voiceName)) co_return;
   const Block block = GetVoiceContains(costumeName, voiceName);
   if (!block) co_return;
@@ -182,7 +180,7 @@ Task Live2dActionPlayer::PlayAction(Ref<Live2dView> view, std::string costumeNam
       if (view) step(*view);
     }
   }
-  while (m_isVoicePlaying) co_await NextFrame{};
+  if (m_voice) co_await *m_voice;
 }
 
 Task Live2dActionPlayer::PlayDefaultAction(Ref<Live2dView> view) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "foundation/async/answer.h"
 
 namespace tunora {
 
 class Live2dView;
 
-/// Takes the cue sheet, the cue, and what to call when the voice ends.
-using PlayVoiceAction = Action<std::string, std::string, Action<>>;
+/// Starts a voice by its cue sheet and cue, and answers at its end (GameAudioManager::RequestPlayVoice).
+using PlayVoiceAction = std::function<Answer<>(const std::string& sheet, const std::string& cue)>;
 
 /// Reads a character's action script, and plays its block for a voice line on a model (see docs/characters.md).
 class Live2dActionPlayer : public Object {
@@ -20,7 +21,7 @@ class Live2dActionPlayer : public Object {
   bool IsParsed() const { return m_isParsed; }
   void SetOnPlayVoice(PlayVoiceAction onPlayVoice) { m_onPlayVoice = std::move(onPlayVoice); }
 
-  /// Ends when the block and its voice have.
+  /// Ends when the block and its last voice have; a voice that another replaces has ended.
   Task PlayAction(Ref<Live2dView> view, std::string costumeName, std::string voiceName);
   Task PlayDefaultAction(Ref<Live2dView> view);
 
@@ -46,7 +47,8 @@ class Live2dActionPlayer : public Object {
   std::vector<std::pair<KeyString, Block>> m_sequences;
   Block m_currentSpawns;
   bool m_isParsed = false;
-  bool m_isVoicePlaying = false;
+  /// The last voice that the block being played started.
+  std::optional<Answer<>> m_voice;
   PlayVoiceAction m_onPlayVoice;
 };
 

@@ -45,10 +45,7 @@ void Live2dPage::Setup(Shared<CharacterMasterDTO> character, Shared<CostumeMaste
   m_CostumeMaster = std::move(costume);
   m_VoiceMasters = std::move(voices);
   if (m_live2dActionPlayer) m_live2dActionPlayer->ClearView();
-  m_live2dActionPlayer =
-      MakeShared<UILive2DPlayer>(Bind(this, [this](const std::string& sheet, const std::string& cue, Action<> done) {
-        SoundPlayer()->PlayVoice(sheet, cue, std::move(done));
-      }));
+  m_live2dActionPlayer = MakeShared<UILive2DPlayer>(PageVoices(this));
 }
 
 void Live2dPage::InScene(bool playScript, int voiceIndex) { StartTask(Enter(playScript, voiceIndex)); }

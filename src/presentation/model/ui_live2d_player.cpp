@@ -2,8 +2,10 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "foundation/logging/debug.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "presentation/model/live2d_view.h"
 #include "presentation/model/texture_rander_fade.h"
+#include "scenes/view/base_page.h"
 
 namespace tunora {
 namespace {
@@ -12,6 +14,18 @@ constexpr float FADE_SECONDS = 0.3f;
 constexpr Vec3 OFF_SCREEN{-4000, 0, 0};
 
 }  // namespace
+
+PlayVoiceAction PageVoices(Ref<BasePage> page) {
+  return [page](const std::string& sheet, const std::string& cue) {
+    if (const Ref<GameAudioManager> sound = page ? page->SoundPlayer() : nullptr) {
+      return sound->RequestPlayVoice(sheet, cue);
+    }
+    Answer<> unplayed;
+    // Dropped at once: nothing will answer.
+    static_cast<void>(unplayed.Setter());
+    return unplayed;
+  };
+}
 
 UILive2DPlayer::UILive2DPlayer(PlayVoiceAction onPlayVoice) { m_actionPlayer.SetOnPlayVoice(std::move(onPlayVoice)); }
 

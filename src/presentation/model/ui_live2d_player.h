@@ -5,7 +5,12 @@
 
 namespace tunora {
 
+class BasePage;
 class TextureRanderFade;
+
+/// The voices of a model's script, played on the sound player of the page that shows the model. One that is asked for
+/// once the page has gone fails.
+PlayVoiceAction PageVoices(Ref<BasePage> page);
 
 /// Ties a shown model to its action script, and fades it in and out. Live2dPage shows the order of the calls.
 /// Without a model, the fades do nothing and do not call back.

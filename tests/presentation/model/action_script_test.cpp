@@ -17,9 +17,11 @@ class ActionScript : public EngineTest {
 
   std::vector<std::string> m_voices;
   Action<> m_endVoice;
-  UILive2DPlayer m_player{[this](const std::string& sheet, const std::string& cue, Action<> done) {
+  UILive2DPlayer m_player{[this](const std::string& sheet, const std::string& cue) {
     m_voices.push_back(sheet + "/" + cue);
-    m_endVoice = std::move(done);
+    Answer<> ended;
+    m_endVoice = ended.Setter();
+    return ended;
   }};
 };
 
@@ -44,6 +46,22 @@ TEST_F(ActionScript, AddsUpWaitsAndEndsWithTheVoice) {
   ASSERT_EQ(m_voices.size(), 1u);
   EXPECT_TRUE(play.IsRunning());
   m_endVoice();
+  StepFrames(2);
+  EXPECT_FALSE(play.IsRunning());
+}
+
+TEST_F(ActionScript, EndsWithItsLastVoiceOrWhenThatIsCutOff) {
+  m_player.ParseScript("live2dSound file=1/a/hi target=default\nwait 1\nlive2dSound file=1/a/more");
+  const TaskHandle play = Play("kit", "hi");
+  StepFrames(2);
+  const Action<> endFirst = m_endVoice;
+  StepSeconds(1.5);
+  ASSERT_EQ(m_voices.size(), 2u);
+  endFirst();
+  StepFrames(2);
+  EXPECT_TRUE(play.IsRunning());
+  // Another voice takes the place of the last one, which never ends of its own.
+  m_endVoice = {};
   StepFrames(2);
   EXPECT_FALSE(play.IsRunning());
 }

@@ -73,10 +73,7 @@ void CharacterDetailManager::SetData(Shared<CharacterDetailDTO> detail) {
     if (m_SchoolLine[index]) m_SchoolLine[index]->SetActive(index == school);
   }
 
-  m_live2dActionPlayer =
-      MakeShared<UILive2DPlayer>(Bind(this, [this](const std::string& sheet, const std::string& cue, Action<> done) {
-        SoundPlayer()->PlayVoice(sheet, cue, std::move(done));
-      }));
+  m_live2dActionPlayer = MakeShared<UILive2DPlayer>(PageVoices(this));
   m_CharacterDetailDTO = std::move(detail);
   CheckNewMark();
   m_PlayVoiceIcon = nullptr;

@@ -76,8 +76,7 @@ Ref<GameObject> BirthdayRoomManager::World() const { return Owner().Parent(); }
 void BirthdayRoomManager::OnStart() {
   Super::OnStart();
   SoundPlayer()->AttachVoiceOutputAnalyzer();
-  m_Player = MakeShared<UILive2DPlayer>(Bind(this, [this](const std::string& sheet, const std::string& cue,
-                                                          Action<> done) { PlayVoice(sheet, cue, std::move(done)); }));
+  m_Player = MakeShared<UILive2DPlayer>(PageVoices(this));
   m_ModalImage = m_Modal->GetComponent<Image>();
   m_VoiceMessage->Owner().SetActive(false);
   if (m_DTO->IsFirstVisit()) {

@@ -88,10 +88,7 @@ void HomeManager::SetData(Shared<HomeDTO> home) {
   m_HomeDTO = std::move(home);
   SoundPlayer()->AttachVoiceOutputAnalyzer();
   for (Shared<UILive2DPlayer>& player : m_players) {
-    player =
-        MakeShared<UILive2DPlayer>(Bind(this, [this](const std::string& sheet, const std::string& cue, Action<> done) {
-          SoundPlayer()->PlayVoice(sheet, cue, std::move(done));
-        }));
+    player = MakeShared<UILive2DPlayer>(PageVoices(this));
   }
   ShowBackground();
   ShowWeekdayBonuses();

@@ -115,7 +115,7 @@ void LoginBonus::AddBirthdayHandlers() {
 
 void LoginBonus::CreateLive2dModel(const CharacterMasterDTO& character, const CostumeMasterDTO& costume, float x,
                                    bool isHidden) {
-  m_LoginBonusLive2d = MakeShared<UILive2DPlayer>(Bind(this, &LoginBonus::PlayVoice));
+  m_LoginBonusLive2d = MakeShared<UILive2DPlayer>(PageVoices(this));
   m_LoginBonusLive2d->ParseScript(AssetsBinder()->LoadAsset<TextAsset>(character.CharaScriptAssetName())->Text());
   const Vec3 position(x, character.Live2DSize() == Live2dSizes::LLLL ? TALLEST_MODEL_Y : MODEL_Y, 0);
   const auto model = Live2dView::Create(AssetsBinder(), costume.Live2dModelJson(), character.Code(), "UI",

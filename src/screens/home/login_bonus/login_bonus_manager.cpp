@@ -1,6 +1,8 @@
 #include "screens/home/login_bonus/login_bonus_manager.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/widgets/button.h"
+#include "foundation/async/signal_answer.h"
 #include "records/birthday/birthday_character_dto.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "server/load/assets_binder.h"
@@ -14,9 +16,9 @@ constexpr float OPENING_SECONDS = 1;
 
 DESCRIBE(LoginBonusManager) {
   REQUIRED_FIELDS(m_Normal, m_StartDash, m_Special, m_Comeback, m_BirthdayNormal, m_BirthdayGorgeous, m_FadeImage,
-                  m_TapToNext, m_Background, m_BirthdayDotBg);
+                  m_Touch, m_TapToNext, m_Background, m_BirthdayDotBg);
   FIELDS(m_Stand, m_RibbonSeal);
-  ACTIONS(OnClickSkipAnimation, OnClickNext);
+  ACTIONS(OnClickSkipAnimation);
 }
 
 void LoginBonusManager::Init(const Shared<LoginBonusListDTO>& list) {
@@ -64,7 +66,6 @@ void LoginBonusManager::ShowNextPage() {
   if (!page.background.empty()) m_Background->SetSprite(AssetsBinder()->LoadAsset<Sprite>(page.background));
   if (m_LoginBonusPage) m_LoginBonusPage->Hide();
   m_LoginBonusPage = page.show();
-  m_IsNext = false;
 }
 
 Task LoginBonusManager::ShowPages() {
@@ -85,20 +86,19 @@ Task LoginBonusManager::RunPage() {
   m_LoginBonusPage->PlayScriptLive2d();
   if (m_PageCount > 1 && !co_await RequestFadeIn()) co_return;
   m_LoginAnimation = StartTask(m_LoginBonusPage->LoginBonusAnimation());
-  co_await Until{[this] { return m_IsNext || !m_LoginBonusPage->InAnimation(); }};
-  m_TapToNext->SetActive(!m_LoginBonusPage->InAnimation());
-  co_await Until{[this] { return m_IsNext; }};
+  // A tap on the screen skips what is left of the animation; once it has ended, a tap there or on the prompt goes on.
+  co_await Until{[this] { return !m_LoginBonusPage->InAnimation(); }};
+  const Answer<size_t> next = FirstEmit({&m_Touch->OnClick(), &m_TapToNext->GetComponent<Button>()->OnClick()});
+  m_TapToNext->SetActive(true);
+  if (!co_await next) co_return;
+  PlaySe(SE::COM_OK);
   StopVoice();
 }
 
 void LoginBonusManager::OnClickSkipAnimation() {
-  if (!m_LoginBonusPage->InAnimation()) return OnClickNext();
+  if (!m_LoginBonusPage->InAnimation()) return;
   m_LoginAnimation.Stop();
   m_LoginBonusPage->SkipAnimation();
-}
-
-void LoginBonusManager::OnClickNext() {
-  if (!std::exchange(m_IsNext, true)) PlaySe(SE::COM_OK);
 }
 
 }  // namespace tunora

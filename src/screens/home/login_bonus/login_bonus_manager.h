@@ -3,6 +3,10 @@
 #include "screens/home/login_bonus/birthday_login_bonus.h"
 #include "screens/home/login_bonus/stamp_sheets.h"
 
+namespace engine {
+class Button;
+}
+
 namespace tunora {
 
 class LoginBonusListDTO;
@@ -28,8 +32,8 @@ class LoginBonusManager : public UIBasePage {
   void ShowNextPage();
   Task ShowPages();
   Task RunPage();
+  /// The screen's tap while the page's animation runs.
   void OnClickSkipAnimation();
-  void OnClickNext();
 
   Ref<NormalLoginBonus> m_Normal;
   Ref<StartDashLoginBonus> m_StartDash;
@@ -38,6 +42,7 @@ class LoginBonusManager : public UIBasePage {
   Ref<BirthdayNormalLoginBonus> m_BirthdayNormal;
   Ref<BirthdayGorgeousLoginBonus> m_BirthdayGorgeous;
   Ref<Image> m_FadeImage;
+  Ref<Button> m_Touch;
   Ref<GameObject> m_TapToNext;
   Ref<Image> m_Background;
   Ref<GameObject> m_BirthdayDotBg;
@@ -49,7 +54,6 @@ class LoginBonusManager : public UIBasePage {
   size_t m_PageCount = 0;
   Ref<LoginBonusPage> m_LoginBonusPage;
   TaskHandle m_LoginAnimation;
-  bool m_IsNext = false;
 };
 
 }  // namespace tunora

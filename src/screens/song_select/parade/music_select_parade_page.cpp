@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/music/parade_music_select_proxy.h"
@@ -71,12 +72,8 @@ void MusicSelectParadePage::SetupJacket() {
 
 void MusicSelectParadePage::AddParadeHandlers() {
   namespace Event = MusicSelectParadeEvent;
-  AddViewEventHandler(ParadeMusicListEvent::EVENT_PARADEMUSICLIST_CREATED, [this] {
-    m_ParadeSlide->onRightIn(Bind(this, [this] {
-      m_isParadeSlideEnd = true;
-      ParadeReward();
-    }));
-  });
+  AddViewEventHandler(ParadeMusicListEvent::EVENT_PARADEMUSICLIST_CREATED,
+                      [this] { m_entrance = StartTask(SlideInWithPlayedMissions()); });
   AddViewEventHandler(ParadeMusicListEvent::EVENT_PARADEMUSICLIST_UPDATEPAGE, &MusicSelectParadePage::OnUpdatePage);
   AddViewEventHandler(Event::ChangePage, &MusicSelectParadePage::OnChangePage);
   AddViewEventHandler(Event::ShowParadeReward, &MusicSelectParadePage::ShowParadeReward);
@@ -228,8 +225,9 @@ void MusicSelectParadePage::CheckFirstClearedAction() {
 
 Task MusicSelectParadePage::FirstClearedAction() {
   co_await NextFrame{};
-  while (!m_isParadeSlideEnd) co_await NextFrame{};
-  while (!m_isParadeRewardEnd) co_await NextFrame{};
+  // The list starts the page's entrance once it has made its cards.
+  co_await m_List->Creation();
+  co_await m_entrance;
   const OrvexUtils::InputOffHold deaf = OrvexUtils::HoldInputOff();
   if (const auto jacket = ParadeJacket()) {
     co_await Seconds{ClearMarkDelay};
@@ -252,17 +250,21 @@ void MusicSelectParadePage::HideFrame() {
 
 // Missions
 
-void MusicSelectParadePage::ParadeReward() {
+Task MusicSelectParadePage::SlideInWithPlayedMissions() {
+  // A slide that another takes the place of leads away: nothing follows it.
+  if (!co_await m_ParadeSlide->RequestRightIn()) co_await Until{[] { return false; }};
+  co_await ShowPlayedMissions();
+}
+
+Task MusicSelectParadePage::ShowPlayedMissions() {
   MusicalProxy& play = GetProxy<MusicalProxy>();
   const auto music = play.ParadeResultMission();
   const auto all = play.ParadeResultAllMission();
-  if (music.empty() && all.empty()) {
-    m_isParadeRewardEnd = true;
-    return;
-  }
-  m_isParadeRewardEnd = false;
-  OpenRewardDialog(&music, &all, Bind(this, [this] { m_isParadeRewardEnd = true; }));
+  if (music.empty() && all.empty()) co_return;
+  const Answer<> closed = NextEmit(m_ParadeRewardDialog->Closed());
+  OpenRewardDialog(&music, &all);
   play.DeleteParadeMissonRewardData();
+  if (!co_await closed) co_await Until{[] { return false; }};
 }
 
 void MusicSelectParadePage::ShowParadeReward() {
@@ -271,14 +273,13 @@ void MusicSelectParadePage::ShowParadeReward() {
   if (m_ParadeSelectedMusic && m_ParadeSelectedMusic->Mission().IsPresent()) music = &m_ParadeSelectedMusic->Mission();
   const auto& all = ParadeProxy().AllMission();
   if (!music && all.empty()) return;
-  OpenRewardDialog(music, &all, {});
+  OpenRewardDialog(music, &all);
 }
 
 void MusicSelectParadePage::OpenRewardDialog(const std::vector<Shared<ParadeMissonRewardDTO>>* musicMissions,
-                                             const std::vector<Shared<ParadeMissonRewardDTO>>* allMissions,
-                                             Action<> onClosed) {
+                                             const std::vector<Shared<ParadeMissonRewardDTO>>* allMissions) {
   m_ParadeRewardDialog->SetActive(true);
-  m_ParadeRewardDialog->Setup(musicMissions, allMissions, IconBuilder(), std::move(onClosed));
+  m_ParadeRewardDialog->Setup(musicMissions, allMissions, IconBuilder());
 }
 
 // Swipes, dots and difficulties

@@ -44,8 +44,6 @@ class MusicSelectParadePage : public MusicSelectPage {
   void EnableToggleButton(bool isEnabled);
   void EnableSortButton(bool isEnabled);
   void ShowParadeReward();
-  /// The dialog of the missions that the last play completed, if it completed any.
-  void ParadeReward();
 
  protected:
   void OnStart() override;
@@ -76,12 +74,16 @@ class MusicSelectParadePage : public MusicSelectPage {
   void JacketChangeMusic();
   void CheckFirstClearedAction();
   Task FirstClearedAction();
+  /// The page's entrance: its slide in, then the dialog of the missions that the last play completed until the player
+  /// closes it, if the play completed any.
+  Task SlideInWithPlayedMissions();
+  Task ShowPlayedMissions();
   void ShowFrame();
   void HideFrame();
   void OnUpdatePage(ParadeMusicListEvent::UpdatePageParam param);
   void OnChangePage(int index);
   void OpenRewardDialog(const std::vector<Shared<ParadeMissonRewardDTO>>* musicMissions,
-                        const std::vector<Shared<ParadeMissonRewardDTO>>* allMissions, Action<> onClosed);
+                        const std::vector<Shared<ParadeMissonRewardDTO>>* allMissions);
   Ref<MusicSelectParadeJacketView> ParadeJacket() const;
   Ref<Image> CheckmarkOf(MusicDifficulties difficulty);
   /// The difficulty's mark in its own colour, times the factor.
@@ -100,8 +102,8 @@ class MusicSelectParadePage : public MusicSelectPage {
   Ref<Button> m_SortButton;
   Ref<GameObject> m_SortButtonMask;
   Shared<ParadeMusicDTO> m_ParadeSelectedMusic;
-  bool m_isParadeSlideEnd = false;
-  bool m_isParadeRewardEnd = false;
+  /// The page's entrance, which a song's first clear waits for.
+  TaskHandle m_entrance;
   ParadeMusicSelectProxy* m_paradeProxy = nullptr;
   std::map<MusicDifficulties, Color> m_checkmarkColors;
 };

@@ -93,7 +93,7 @@ void ParadeMusicList::CreateList(const Musics& paradeMusics, Ref<UIIconBuilder> 
   m_IsBoundary = isBoundary;
   m_ContentList.clear();
   m_CurrentPosIndex = index;
-  StartTask(Create());
+  m_creation = StartTask(Create());
 }
 
 Task ParadeMusicList::Create() {

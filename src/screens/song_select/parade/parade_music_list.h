@@ -49,6 +49,8 @@ class ParadeMusicList : public DragMoveBaseView {
   /// Builds a card a frame, then shows the page of `index`. The slide callback hears of every page change.
   void CreateList(const Musics& paradeMusics, Ref<UIIconBuilder> iconBuilder, int index, Action<int> slideCallback,
                   int64_t serverTime, bool isBoundary);
+  /// The making of the cards, which raises EVENT_PARADEMUSICLIST_CREATED at its end.
+  const TaskHandle& Creation() const { return m_creation; }
   void PageSlide(int index);
   void LeftSlide(float from);
   void RightSlide(float from);
@@ -87,6 +89,7 @@ class ParadeMusicList : public DragMoveBaseView {
   Ref<Arrows> m_Arrows;
   Vec2 m_BaseRect{};
   bool m_Sliding = false;
+  TaskHandle m_creation;
   int m_CurrentPosIndex = 0;
   Action<int> m_UpdateSlideCallback;
   std::vector<Ref<ParadeMusicContent>> m_ContentList;

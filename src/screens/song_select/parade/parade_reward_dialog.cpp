@@ -93,17 +93,16 @@ DESCRIBE(ParadeRewardDialog) {
 }
 
 void ParadeRewardDialog::Setup(const ParadeMissions* musicMissions, const ParadeMissions* allMissions,
-                               const Ref<UIIconBuilder>& iconBuilder, Action<> closedCallback) {
+                               const Ref<UIIconBuilder>& iconBuilder) {
   m_PopUp->onOpen3();
   m_ParadeRewardList->Create(musicMissions, allMissions, iconBuilder);
-  m_closedCallback = std::move(closedCallback);
 }
 
 void ParadeRewardDialog::Close() {
   PlaySe(SE::COM_OK_S);
   m_PopUp->onClose3(Bind(this, [this] {
     SetActive(false);
-    if (m_closedCallback) m_closedCallback();
+    m_Closed.Emit();
   }));
 }
 

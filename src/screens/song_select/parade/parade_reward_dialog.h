@@ -56,16 +56,17 @@ class ParadeRewardDialog : public BaseView {
   COMPONENT(ParadeRewardDialog, BaseView);
 
  public:
-  /// The closed callback may be empty. Bind it.
   void Setup(const ParadeMissions* musicMissions, const ParadeMissions* allMissions,
-             const Ref<UIIconBuilder>& iconBuilder, Action<> closedCallback);
+             const Ref<UIIconBuilder>& iconBuilder);
   void Close();
   Ref<GameObject> Content() const;
+  /// Raised once the dialog has closed and is hidden.
+  Signal<>& Closed() { return m_Closed; }
 
  private:
   Ref<ParadeRewardList> m_ParadeRewardList;
   Ref<PopUp> m_PopUp;
-  Action<> m_closedCallback;
+  Signal<> m_Closed;
 };
 
 }  // namespace tunora

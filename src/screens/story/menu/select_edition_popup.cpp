@@ -1,6 +1,7 @@
 #include "screens/story/menu/select_edition_popup.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "foundation/async/signal_answer.h"
 #include "records/story/story_chapter_master_dto.h"
 #include "records/story/story_lists.h"
 #include "screens/story/menu/story_edition_node.h"
@@ -21,8 +22,10 @@ DESCRIBE(SelectEditionPopUp) {
 
 Task SelectEditionPopUp::Choose(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
                                 std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop) {
-  m_choice.reset();
-  const Action<std::string> callback = Bind(this, &SelectEditionPopUp::SetChoice);
+  m_choice.clear();
+  // The editions' taps in their order, then the pop-up's close or cancel.
+  std::vector<std::string> codes;
+  std::vector<Signal<>*> taps;
   const Ref<GameObject> listContent = &m_ScrollRect->Content()->Owner();
   m_Base1Content->DestroyChildren();
   listContent->DestroyChildren();
@@ -35,20 +38,22 @@ Task SelectEditionPopUp::Choose(int userRank, std::vector<Shared<StoryEditionMas
     node->SetActive(true);
     const auto icon = icons.find(edition->Code());
     node->SetUp(edition, icon == icons.end() ? nullptr : icon->second,
-                storyTop->ContainsNewStoryEdition(edition->Code()), userRank < edition->RequireUserRank(), callback);
+                storyTop->ContainsNewStoryEdition(edition->Code()), userRank < edition->RequireUserRank());
+    codes.push_back(edition->Code());
+    taps.push_back(&node->Tapped());
     co_await NextFrame{};
   }
+  taps.push_back(&m_Dismissed);
   if (scrolls) {
     SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_SETTING_SECONDS);
   }
-  SetCloseCallback([callback] { callback(""); });
-  SetCancelCallback([callback] { callback(""); });
+  SetCloseCallback(Bind(this, [this] { m_Dismissed.Emit(); }));
+  SetCancelCallback(Bind(this, [this] { m_Dismissed.Emit(); }));
+  const auto tapped = FirstEmit(taps);
   BaseDialog::Open();
-  co_await Until{[this] { return m_choice.has_value(); }};
-}
-
-void SelectEditionPopUp::SetChoice(std::string code) {
-  if (!m_choice) m_choice = std::move(code);
+  const auto first = co_await tapped;
+  if (!first) co_await Until{[] { return false; }};
+  if (*first < codes.size()) m_choice = codes[*first];
 }
 
 }  // namespace tunora

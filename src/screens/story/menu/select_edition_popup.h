@@ -22,12 +22,12 @@ class SelectEditionPopUp : public BaseDialog {
   Task Choose(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
               std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop);
   /// The code of the edition chosen, or "" when the pop-up was closed without one. The first choice counts.
-  const std::string& Choice() const { return *m_choice; }
+  const std::string& Choice() const { return m_choice; }
 
  private:
-  void SetChoice(std::string code);
-
-  std::optional<std::string> m_choice;
+  std::string m_choice;
+  /// Raised by the pop-up's close and cancel.
+  Signal<> m_Dismissed;
   int m_ChangeBaseColumn = 4;
   Ref<GameObject> m_Base1;
   Ref<GameObject> m_Base1Content;

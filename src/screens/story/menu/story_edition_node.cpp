@@ -1,7 +1,6 @@
 #include "screens/story/menu/story_edition_node.h"
 
 #include "engine/format/format.h"
-#include "foundation/utils/utils.h"
 #include "records/story/story_chapter_master_dto.h"
 
 namespace tunora {
@@ -12,7 +11,7 @@ DESCRIBE(StoryEditionNode) {
 }
 
 void StoryEditionNode::SetUp(const Shared<StoryEditionMasterDTO>& master, Shared<engine::Sprite> icon, bool isNew,
-                             bool isLock, Action<std::string> callback) {
+                             bool isLock) {
   m_EditionCode = master->Code();
   m_Icon->Owner().SetActive(static_cast<bool>(icon));
   m_Icon->SetSprite(std::move(icon));
@@ -21,12 +20,8 @@ void StoryEditionNode::SetUp(const Shared<StoryEditionMasterDTO>& master, Shared
   m_New->SetActive(!isLock && isNew);
   m_RequireUserRank->SetText(isLock ? Format(m_RequireUserRankFormat, master->RequireUserRank()) : "");
   m_Button->SetInteractable(!isLock);
-  m_Callback = std::move(callback);
 }
 
-void StoryEditionNode::OnSelectEdition() {
-  PlaySe(SE::COM_OK);
-  Utils::Call(m_Callback, m_EditionCode);
-}
+void StoryEditionNode::OnSelectEdition() { PlaySe(SE::COM_OK); }
 
 }  // namespace tunora

@@ -16,9 +16,10 @@ class StoryEditionNode : public BaseView {
 
  public:
   /// Without an icon the icon is hidden; a locked node cannot be tapped.
-  void SetUp(const Shared<StoryEditionMasterDTO>& master, Shared<engine::Sprite> icon, bool isNew, bool isLock,
-             Action<std::string> callback);
+  void SetUp(const Shared<StoryEditionMasterDTO>& master, Shared<engine::Sprite> icon, bool isNew, bool isLock);
   const std::string& EditionCode() const { return m_EditionCode; }
+  /// A tap on the node, which only an open edition takes.
+  Signal<>& Tapped() { return m_Button->OnClick(); }
   /// The node's button.
   void OnSelectEdition();
 
@@ -31,7 +32,6 @@ class StoryEditionNode : public BaseView {
   Ref<Text> m_RequireUserRank;
   Ref<Button> m_Button;
   std::string m_EditionCode;
-  Action<std::string> m_Callback;
 };
 
 }  // namespace tunora

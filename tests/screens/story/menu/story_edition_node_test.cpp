@@ -39,35 +39,42 @@ class StoryEditionNodeTest : public engine::InputTest {
   FakeMasters masters;
   Ref<StoryEditionNode> first;
   Ref<StoryEditionNode> second;
+  /// The codes of the nodes tapped, in order.
+  void Listen(const Ref<StoryEditionNode>& node) {
+    node->Tapped().Add([this, node] { chosen.push_back(node->EditionCode()); });
+  }
+
   std::vector<std::string> chosen;
-  Action<std::string> choose = [this](const std::string& code) { chosen.push_back(code); };
 };
 
 TEST_F(StoryEditionNodeTest, AnOpenEditionShowsItsNewMarkAndAnswersATapWithItsCode) {
-  first->SetUp(Edition("edition_1"), engine::Resources::Load<engine::Sprite>("icons/story"), true, false, choose);
-  second->SetUp(Edition("edition_2"), engine::Resources::Load<engine::Sprite>("icons/story"), false, false, choose);
+  first->SetUp(Edition("edition_1"), engine::Resources::Load<engine::Sprite>("icons/story"), true, false);
+  second->SetUp(Edition("edition_2"), engine::Resources::Load<engine::Sprite>("icons/story"), false, false);
   EXPECT_TRUE(IsShown(first, "New"));
   EXPECT_FALSE(IsShown(second, "New"));
   EXPECT_FALSE(IsShown(first, "Lock"));
+  Listen(first);
+  Listen(second);
   TapOn(second);
   TapOn(first);
   EXPECT_EQ(chosen, (std::vector<std::string>{"edition_2", "edition_1"}));
 }
 
 TEST_F(StoryEditionNodeTest, ALockedEditionNamesItsRankHidesItsNewMarkAndIgnoresTaps) {
-  second->SetUp(Edition("edition_2"), engine::Resources::Load<engine::Sprite>("icons/story"), true, true, choose);
+  second->SetUp(Edition("edition_2"), engine::Resources::Load<engine::Sprite>("icons/story"), true, true);
   EXPECT_TRUE(IsShown(second, "Lock"));
   EXPECT_FALSE(IsShown(second, "New")) << "a locked edition is not news yet";
   EXPECT_EQ(TextOf(second, "Lock/Rank"), "Opens at player rank 20");
+  Listen(second);
   TapOn(second);
   EXPECT_TRUE(chosen.empty());
 }
 
 TEST_F(StoryEditionNodeTest, AnEditionWithoutAnIconKeepsItsTitle) {
-  first->SetUp(Edition("edition_1"), nullptr, false, false, choose);
+  first->SetUp(Edition("edition_1"), nullptr, false, false);
   EXPECT_FALSE(IsShown(first, "Icon"));
   EXPECT_EQ(TextOf(first, "Title"), "First Days");
-  first->SetUp(Edition("edition_1"), engine::Resources::Load<engine::Sprite>("icons/story"), false, false, choose);
+  first->SetUp(Edition("edition_1"), engine::Resources::Load<engine::Sprite>("icons/story"), false, false);
   EXPECT_TRUE(IsShown(first, "Icon")) << "a node that is set up again shows its new icon";
 }
 

@@ -92,7 +92,8 @@ TEST_F(StoryMenuPartsTest, ThreeEditionsStandInTheFixedFrameEachAsItIs) {
   EXPECT_FALSE(nodes[2]->Owner().GetComponent<Button>()->Interactable()) << "a locked edition cannot be chosen";
   EXPECT_TRUE(nodes[1]->Owner().GetComponent<Button>()->Interactable());
   EXPECT_TRUE(choosing.IsRunning());
-  nodes[1]->OnSelectEdition();
+  const engine::Vec3 centre = nodes[1]->Owner().GetTransform().WorldPosition();
+  Tap({centre.x, centre.y});
   StepFrames();
   EXPECT_FALSE(choosing.IsRunning());
   EXPECT_EQ(popup->Choice(), "edition_2");
