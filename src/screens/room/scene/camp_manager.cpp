@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "foundation/codecs/base64.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/logging/debug.h"
 #include "proxies/item/item_proxy.h"
 #include "proxies/notification/local_notification_proxy.h"
 #include "proxies/profile/profile_choice.h"
@@ -36,6 +37,7 @@
 #include "scenes/header/header_manager.h"
 #include "scenes/menu/menu_dialog.h"
 #include "scenes/overlays/fade.h"
+#include "scenes/root/root.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/characters/camp_chibi_chara_setting.h"
@@ -175,7 +177,7 @@ void CampManager::OnStart() {
   Super::OnStart();
   m_SetupEnd = false;
   if (!m_IsVisiter) m_SaveQueue.SetRun(Bind(this, &CampManager::RunSave));
-  StartTask(Initialize(HoldLoadingView()));
+  StartTask(StartUp(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
 }
 
@@ -214,6 +216,21 @@ Action<bool> CampManager::HeaderSwitch() {
 
 void CampManager::SetHeaderActivity(bool active) {
   if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
+}
+
+// A start-up that stops half way (a template of the interface that cannot be read) leaves the room without its world,
+// its header or a way back: as after a refused request, the player is told and the OK leads to the title.
+Task CampManager::StartUp(LoadingViewHold loading) {
+  bool failed = false;
+  try {
+    co_await Initialize(std::move(loading));
+  } catch (const std::exception& error) {
+    Debug::LogError(error.what());
+    failed = true;
+  }
+  if (failed)
+    Root::ShowError(LocalizationManager::GetText("camp_manager/load_error_title"),
+                    LocalizationManager::GetText("camp_manager/load_error"), Bind(this, [this] { ReturnTop(); }));
 }
 
 // The hold lives as long as the task, and takes the view back once the room is ready.
