@@ -203,6 +203,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     m_CampObjectDictionary[row->Code()] = row;
   m_CampObjectManager->Records().Catalogue(m_CampObjectDictionary);
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
+  m_CampObjectManager->SetWorld(CampWiring::ObjectsWorld(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
   m_Share->Setup(CampWiring::ShareRoom(*this));
 
