@@ -402,9 +402,9 @@ JOURNEY(series_run, the_list_plays_its_songs_intros_in_turn_and_the_event_music_
     player.WaitForTextOf("Dialog/After/Value", "1,000");
     player.Tap("Dialog/Decide");
     player.WaitFor("Frame/Skip");
-    player.Wait(2);
-    EXPECT_EQ(intro(), "");
-    EXPECT_THAT(Audio::PlayingCues(), testing::Contains(Proxy<EventProxy>().EventMasterData()->BgmName()));
+    const std::string music = Proxy<EventProxy>().EventMasterData()->BgmName();
+    player.WaitUntil("the event's music and no intro",
+                     [&] { return intro().empty() && testing::Value(Audio::PlayingCues(), testing::Contains(music)); });
   });
 }
 
