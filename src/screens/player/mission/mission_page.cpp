@@ -152,8 +152,9 @@ Task MissionPage::SubOpen(Action<> callback) {
   Utils::Call(callback);
 }
 
-Ref<MissionListItem> MissionPage::CreateMissionListItem(const Shared<MissionDTO>& mission) {
-  const auto row = Clone(m_listItemPrefab, &*m_content);
+Ref<MissionListItem> MissionPage::CreateMissionRow(const Ref<MissionListItem>& prefab,
+                                                   const Shared<MissionDTO>& mission) {
+  const auto row = Clone(prefab, &*m_content);
   row->GetTransform().SetLocalScale(1);
   row->Owner().SetActive(false);
   row->Setup(*IconBuilder(), mission);
@@ -162,14 +163,12 @@ Ref<MissionListItem> MissionPage::CreateMissionListItem(const Shared<MissionDTO>
   return row;
 }
 
+Ref<MissionListItem> MissionPage::CreateMissionListItem(const Shared<MissionDTO>& mission) {
+  return CreateMissionRow(m_listItemPrefab, mission);
+}
+
 Ref<MissionListItem> MissionPage::CreateMissionListItemTimeLimimt(const Shared<MissionDTO>& mission) {
-  const auto row = Clone(m_listItemTimeLimitPrefab, &*m_content);
-  row->GetTransform().SetLocalScale(1);
-  row->Owner().SetActive(false);
-  row->Setup(*IconBuilder(), mission);
-  row->Owner().SetName(mission->MissionMaster()->Code());
-  m_missionListItems.push_back(row);
-  return row;
+  return CreateMissionRow(m_listItemTimeLimitPrefab, mission);
 }
 
 Ref<MissionListItemEventTitle> MissionPage::CreateMissionListItemEventTitle(const Shared<EventMasterDTO>& event,

@@ -47,6 +47,8 @@ class MissionPage : public PanelMissionReceiver {
   Ref<MissionListItem> CreateMissionListItem(const Shared<MissionDTO>& mission);
   Ref<MissionListItem> CreateMissionListItemTimeLimimt(const Shared<MissionDTO>& mission);
   Ref<MissionListItemEventTitle> CreateMissionListItemEventTitle(const Shared<EventMasterDTO>& event, bool isClear);
+  /// A row cloned from `prefab`, hidden until the list shows it, and kept with the page's rows.
+  Ref<MissionListItem> CreateMissionRow(const Ref<MissionListItem>& prefab, const Shared<MissionDTO>& mission);
   void SetCanReceives();
   void UpdateActivateItems(MissionTab::TabKind kind);
   void TabListCheck();

@@ -357,7 +357,10 @@ Task CampManager::PlayLesson() {
   co_await m_Tutorial->Play();
 }
 
+// The first visit's tips wait for the room to stand, as the lesson does: a start-up that ends on its error leads to
+// the title under its dialog, and leaves them unseen for the next visit.
 Task CampManager::PlayFirstTimeSequence() {
+  co_await engine::Until{[this] { return m_SetupEnd; }};
   while (Fade()->IsFading()) co_await NextFrame{};
   co_await Super::PlayFirstTimeSequence();
 }
