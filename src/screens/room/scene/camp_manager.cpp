@@ -76,6 +76,10 @@ DESCRIBE(CampManager) {
 
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
 
+int CampManager::DisclosureType() const {
+  return m_Camp && m_Camp->CampStatus() ? m_Camp->CampStatus()->DisclosureType() : 0;
+}
+
 MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
 
 void CampManager::OnCreate() {
