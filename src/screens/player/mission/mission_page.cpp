@@ -56,15 +56,19 @@ void MissionPage::Setup(Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> p
   m_isSetUp = true;
 }
 
-void MissionPage::OnStart() {
-  Super::OnStart();
+void MissionPage::OnCreate() {
+  Super::OnCreate();
   // The tab bar tells of the tab that the set-up chooses.
   AddViewEventHandler(MissionTab::CHANGE_TAB_KIND, &MissionPage::OnChangeTabKind);
-  m_isReady = false;
-  StartTask(SetupList());
+}
+
+const TaskHandle& MissionPage::Listing() {
+  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(SetupList());
+  return m_listing;
 }
 
 Task MissionPage::SetupList() {
+  // The scene hands the page its lists as it prepares, out of sight; a page begun before then waits for them.
   co_await Until{[this] { return m_isSetUp; }};
   const auto& panels = m_panelMissions->PanelMissions();
   const bool hasPanels = !panels.empty();
@@ -131,7 +135,7 @@ Task MissionPage::SetupList() {
 }
 
 Task MissionPage::SubOpen(Action<> callback) {
-  co_await Until{[this] { return m_isReady; }};
+  co_await Listing();
   if (!std::exchange(m_isHandlersAdded, true)) {
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_DETAIL, &MissionPage::OnDetail);
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_RECEIVE, &MissionPage::OnReceive);
