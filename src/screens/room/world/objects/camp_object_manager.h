@@ -59,6 +59,14 @@ class CampObjectManager : public BasePage {
   void UpdateCampShopObjectData(const std::string& key, int statusType) {
     m_records->UpdateCampShopObjectData(key, statusType);
   }
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records->GetCampObjectDataList(); }
+  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
+    return m_records->GetCampShopObjectDataList();
+  }
+  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
+    m_records->UpdateCampObjectData(data, buy);
+  }
+  void UpdateUsedWallContent(const std::string& code, bool isUse) { m_records->UpdateUsedWallContent(code, isUse); }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
   std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
@@ -97,6 +105,7 @@ class CampObjectManager : public BasePage {
   void SetState(ControlState state) { m_Placement->SetState(state); }
   /// Placements build the stored room rather than follow the player.
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
+  bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.
@@ -159,6 +168,9 @@ class CampObjectManager : public BasePage {
   }
   Task ForceReceiptObject(Ref<CampObject> targetObject) {
     return m_Storage->ForceReceiptObject(std::move(targetObject));
+  }
+  Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {
+    return m_Storage->ReceiptAllCampObject(floor, wall, effect, std::move(done));
   }
   void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
     m_Storage->StartReceiptAll(floor, wall, effect, std::move(done));
