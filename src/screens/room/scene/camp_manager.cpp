@@ -76,6 +76,10 @@ DESCRIBE(CampManager) {
 
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
 
+int CampManager::DisclosureType() const {
+  return m_Camp && m_Camp->CampStatus() ? m_Camp->CampStatus()->DisclosureType() : 0;
+}
+
 MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
 
 void CampManager::OnCreate() {
@@ -204,6 +208,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
+  m_CampObjectManager->SetWorld(CampWiring::ObjectsWorld(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
   m_Share->Setup(CampWiring::ShareRoom(*this));
 

@@ -79,12 +79,16 @@ class CampManager : public UISceneBase {
 
  public:
   using SaveExecSeq = CampSaveQueue::State;
+  using TipsData = CampTutorial::TipsData;
 
   bool IsVisiter() const { return m_IsVisiter; }
   /// The rooms of the player whose room is shown, as the server sent them when the scene started; none before.
   const Shared<CampDTO>& Camp() const { return m_Camp; }
   /// The room shown, counted from 1.
   int RoomIndex() const { return m_RoomIndex; }
+  /// Who may visit the rooms shown (everyone, friends or no one, in the order of `CampNiceListDTO::DisclosureType`), as
+  /// their record's status says; 0 without one.
+  int DisclosureType() const;
   // The funds shown (CampFunds), by the names that the room's checks know.
   int GoldNum() const { return m_Funds.Gold(); }
   int PulseGemNum() const { return m_Funds.Gems(); }
