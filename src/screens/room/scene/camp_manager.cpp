@@ -208,6 +208,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
+  m_CampObjectManager->SetWorld(CampWiring::ObjectsWorld(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
   m_Share->Setup(CampWiring::ShareRoom(*this));
 

@@ -5,8 +5,10 @@
 #include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_object_room.h"
+#include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_cells.h"
+#include "screens/room/world/objects/camp_object_field.h"
 #include "screens/room/world/objects/camp_object_intake.h"
 #include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_placement.h"
@@ -19,8 +21,6 @@
 namespace tunora {
 
 class CampArea;
-class CampCameraManager;
-class CampFieldManager;
 class CampFloorData;
 class CampObject;
 class CampObjectActionCell;
@@ -79,6 +79,17 @@ class CampObjectManager : public BasePage {
   using Room = CampObjectRoom;
   using Menus = CampObjectMenus;
   void SetRoom(Room room);
+
+  /// What the field and the camera tell and do for the objects, which the scene builds from them: for the parts
+  /// (`CampObjectField`, `CampObjectCamera`) and for each placed piece (`CampObject::Field`). Without it the parts
+  /// work on no field: nothing is taken, shown or glided to.
+  struct World {
+    CampObjectField field;
+    CampObjectCamera camera;
+    CampObject::Field forObject;
+  };
+  /// Sets up the parts that work on them; the scene does so before it sets the room.
+  void SetWorld(const World& world);
 
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus);
@@ -221,7 +232,7 @@ class CampObjectManager : public BasePage {
   /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
   CampObjectWork::Objects WorkObjects();
-  CampObjectSizeMarker::Objects MarkerObjects();
+  CampObjectSizeMarker::Objects MarkerObjects(const CampObjectField& field);
   CampObjectPlacement::Objects PlacementObjects();
   CampObjectIntake::Objects IntakeObjects();
   CampObjectCells::Marker CellsMarker();
@@ -232,8 +243,6 @@ class CampObjectManager : public BasePage {
   bool InRoom() const { return static_cast<bool>(m_room.save); }
 
   // Set by the scene's layout; the parts that it leaves out are made bare.
-  Ref<CampFieldManager> m_FieldManager;
-  Ref<CampCameraManager> m_CameraManager;
   Ref<GameObject> m_ObjectFolder;
   Ref<CampObjectSizeMarker> m_SizeMarker;
   Ref<CampObjectPlacement> m_Placement;
