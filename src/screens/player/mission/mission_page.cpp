@@ -53,7 +53,7 @@ void MissionPage::Setup(Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> p
   Transform& slide = m_slide->GetTransform();
   slide.SetAnchoredPosition({OFF_SCREEN_X.x, slide.AnchoredPosition().y});
   m_Paginate->Setup(static_cast<int>(m_panelMissions->PanelMissions().size()));
-  m_isSetUp = true;
+  m_listing = StartTask(SetupList());
 }
 
 void MissionPage::OnCreate() {
@@ -62,14 +62,7 @@ void MissionPage::OnCreate() {
   AddViewEventHandler(MissionTab::CHANGE_TAB_KIND, &MissionPage::OnChangeTabKind);
 }
 
-const TaskHandle& MissionPage::Listing() {
-  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(SetupList());
-  return m_listing;
-}
-
 Task MissionPage::SetupList() {
-  // The scene hands the page its lists as it prepares, out of sight; a page begun before then waits for them.
-  co_await Until{[this] { return m_isSetUp; }};
   const auto& panels = m_panelMissions->PanelMissions();
   const bool hasPanels = !panels.empty();
   m_missionTab = Clone(hasPanels ? m_tabPanelPrefab : m_tabNormalPrefab, &*m_tabParent);
@@ -135,7 +128,7 @@ Task MissionPage::SetupList() {
 }
 
 Task MissionPage::SubOpen(Action<> callback) {
-  co_await Listing();
+  co_await m_listing;
   if (!std::exchange(m_isHandlersAdded, true)) {
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_DETAIL, &MissionPage::OnDetail);
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_RECEIVE, &MissionPage::OnReceive);

@@ -43,24 +43,17 @@ DESCRIBE(StartupPanelMissionPage) {
 void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions) {
   m_slide->GetTransform().SetAnchoredPosition(OFF_SCREEN);
   m_Paginate->Setup(static_cast<int>(panelMissions.size()));
-  m_panelMissions = std::move(panelMissions);
+  m_listing = StartTask(BuildList(std::move(panelMissions)));
 }
 
-Task StartupPanelMissionPage::BuildList() {
-  // The scene hands the page its missions as it prepares, out of sight; a page begun before then waits for them.
-  co_await Until{[this] { return m_panelMissions.has_value(); }};
-  co_await m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
-                                     GetProxy<CardProxy>().GetServerTime());
+Task StartupPanelMissionPage::BuildList(std::vector<Shared<PanelMissionDTO>> panelMissions) {
+  co_await m_PanelMissionList->Setup(std::move(panelMissions), IconBuilder(), 0,
+                                     Bind(m_Paginate, &Paginate::UpdatePage), GetProxy<CardProxy>().GetServerTime());
   m_PanelMissionList->UpdateTransitionButton(false);
 }
 
-const TaskHandle& StartupPanelMissionPage::Listing() {
-  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(BuildList());
-  return m_listing;
-}
-
 Task StartupPanelMissionPage::SubOpen() {
-  co_await Listing();
+  co_await m_listing;
   m_slide->GetTransform().SetAnchoredPosition({0, 0});
   if (!co_await m_slide->RequestRightIn()) co_return;
   co_await Seconds{NEXT_DELAY};
