@@ -1,6 +1,7 @@
 #include "screens/player/mission/mission_page.h"
 
 #include "foundation/async/answer.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "proxies/card/card_proxy.h"
@@ -53,7 +54,7 @@ void MissionPage::Setup(Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> p
   Transform& slide = m_slide->GetTransform();
   slide.SetAnchoredPosition({OFF_SCREEN_X.x, slide.AnchoredPosition().y});
   m_Paginate->Setup(static_cast<int>(m_panelMissions->PanelMissions().size()));
-  m_listing = StartTask(SetupList());
+  m_handed.Emit();
 }
 
 void MissionPage::OnCreate() {
@@ -62,7 +63,14 @@ void MissionPage::OnCreate() {
   AddViewEventHandler(MissionTab::CHANGE_TAB_KIND, &MissionPage::OnChangeTabKind);
 }
 
+const TaskHandle& MissionPage::Listing() {
+  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(SetupList());
+  return m_listing;
+}
+
 Task MissionPage::SetupList() {
+  // The scene hands the page its lists as it prepares, out of sight; a page begun before then waits for them.
+  if (!m_missions && !co_await NextEmit(m_handed)) co_return;
   const auto& panels = m_panelMissions->PanelMissions();
   const bool hasPanels = !panels.empty();
   m_missionTab = Clone(hasPanels ? m_tabPanelPrefab : m_tabNormalPrefab, &*m_tabParent);
@@ -128,7 +136,7 @@ Task MissionPage::SetupList() {
 }
 
 Task MissionPage::SubOpen(Action<> callback) {
-  co_await m_listing;
+  co_await Listing();
   if (!std::exchange(m_isHandlersAdded, true)) {
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_DETAIL, &MissionPage::OnDetail);
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_RECEIVE, &MissionPage::OnReceive);

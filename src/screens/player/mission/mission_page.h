@@ -25,7 +25,7 @@ class MissionPage : public PanelMissionReceiver {
   /// The most missions that one receive-all sends.
   static constexpr int ReceveMax = 30;
 
-  /// Begins the list's build, out of sight; an opening waits for it. `tabKind` None opens on the usual tab.
+  /// `tabKind` None opens on the usual tab.
   void Setup(Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panelMissions, MissionTab::TabKind tabKind,
              Shared<PanelMissionMasterDTO> panelMissionMaster);
   void Open(Action<> callback) { StartTask(SubOpen(std::move(callback))); }
@@ -35,7 +35,10 @@ class MissionPage : public PanelMissionReceiver {
 
  private:
   void OnCreate() override;
+  void OnStart() override { Listing(); }
   void OnPanelStatusesChanged() override { m_missionTab->UpdatPaneleMention(); }
+  /// The list's build, begun once: by the page's start, or by an opening that comes before it.
+  const TaskHandle& Listing();
   Task SetupList();
   Task SubOpen(Action<> callback);
 
@@ -91,7 +94,10 @@ class MissionPage : public PanelMissionReceiver {
   Shared<PanelMissionsDTO> m_panelMissions;
   std::vector<Ref<MissionListItemBase>> m_missionListItems;
   std::vector<Ref<MissionListItemEventTitle>> m_eventTitles;
+  /// Emitted when the scene hands the page its lists.
+  Signal<> m_handed;
   TaskHandle m_listing;
+  bool m_isListingBegun = false;
   bool m_isReady = false;
   bool m_isHandlersAdded = false;
   Ref<MissionDetailDialog> m_missionDetailDialog;

@@ -43,17 +43,25 @@ DESCRIBE(StartupPanelMissionPage) {
 void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions) {
   m_slide->GetTransform().SetAnchoredPosition(OFF_SCREEN);
   m_Paginate->Setup(static_cast<int>(panelMissions.size()));
-  m_listing = StartTask(BuildList(std::move(panelMissions)));
+  m_panelMissions = std::move(panelMissions);
+  m_handed.Emit();
 }
 
-Task StartupPanelMissionPage::BuildList(std::vector<Shared<PanelMissionDTO>> panelMissions) {
-  co_await m_PanelMissionList->Setup(std::move(panelMissions), IconBuilder(), 0,
-                                     Bind(m_Paginate, &Paginate::UpdatePage), GetProxy<CardProxy>().GetServerTime());
+Task StartupPanelMissionPage::BuildList() {
+  // The scene hands the page its missions as it prepares, out of sight; a page begun before then waits for them.
+  if (!m_panelMissions && !co_await NextEmit(m_handed)) co_return;
+  co_await m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
+                                     GetProxy<CardProxy>().GetServerTime());
   m_PanelMissionList->UpdateTransitionButton(false);
 }
 
+const TaskHandle& StartupPanelMissionPage::Listing() {
+  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(BuildList());
+  return m_listing;
+}
+
 Task StartupPanelMissionPage::SubOpen() {
-  co_await m_listing;
+  co_await Listing();
   m_slide->GetTransform().SetAnchoredPosition({0, 0});
   if (!co_await m_slide->RequestRightIn()) co_return;
   co_await Seconds{NEXT_DELAY};

@@ -19,12 +19,14 @@ class StartupPanelMissionPage : public UIBasePage {
   COMPONENT(StartupPanelMissionPage, UIBasePage);
 
  public:
-  /// Begins the list's build, out of sight; an opening waits for it.
   void Setup(std::vector<Shared<PanelMissionDTO>> panelMissions);
   void Open() { StartTask(SubOpen()); }
 
  private:
-  Task BuildList(std::vector<Shared<PanelMissionDTO>> panelMissions);
+  void OnStart() override { Listing(); }
+  /// The list's build, begun once: by the page's start, or by an opening that comes before it.
+  const TaskHandle& Listing();
+  Task BuildList();
   Task SubOpen();
 
   Ref<Slide> m_slide;
@@ -32,7 +34,11 @@ class StartupPanelMissionPage : public UIBasePage {
   Ref<Paginate> m_Paginate;
   Ref<GameObject> m_TapToNext;
   Ref<GameObject> m_NextButton;
+  std::optional<std::vector<Shared<PanelMissionDTO>>> m_panelMissions;
+  /// Emitted when the scene hands the page its missions.
+  Signal<> m_handed;
   TaskHandle m_listing;
+  bool m_isListingBegun = false;
 };
 
 /// A step of the start-up chain: shows the player's panel missions when the server asks for that.
