@@ -23,6 +23,7 @@ inline constexpr ViewEvent<> Ok{"Ok"};
 class OpenPage : public BasePage {
  public:
   using BasePage::AddViewEventHandler;
+  using BasePage::HandOnViewEvents;
   int64_t ServerTime() override { return time; }
 
   int64_t time = 0;
@@ -95,6 +96,25 @@ TEST_F(ViewEventTest, DeclarationsThatShareANameReachOnlyTheirOwnHandlers) {
   EXPECT_EQ(received, gem);
   EXPECT_EQ(m_heard, "page7 scene8");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Ok with 1 argument(s)")));
+}
+
+TEST_F(ViewEventTest, AnEventHandedOnReachesThePartBesideTheViewsOnlyWhereThePartHandlesIt) {
+  const Ref<OpenPage> part = GameObject::Create("Part", m_scene->GetObject())->AddComponent<OpenPage>();
+  part->AddViewEventHandler(Pick, [this](int n) { m_heard += fmt::format("part{} ", n); });
+  part->AddViewEventHandler(WinCount, [this](int n) { m_heard += fmt::format("part-win{} ", n); });
+  m_scene->AddViewEventHandler(WinCount, [this](int n) { m_heard += fmt::format("scene-win{} ", n); });
+  m_scene->HandOnViewEvents(part, Pick, PickPair, WinCount);
+
+  m_view->DispatchViewEvent(Pick, 1);
+  m_view->DispatchViewEvent(WinCount, 2);
+  m_view->DispatchViewEvent(PickWithText, 3, "unhanded");
+  m_view->DispatchViewEvent(PickPair, 4, 5);
+  part->Owner().DestroyImmediate();
+  m_view->DispatchViewEvent(Pick, 6);
+  EXPECT_EQ(m_heard, "part1 scene-win2 ");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Pick with 2 argument(s)"),
+                                                 testing::HasSubstr("Pick with 2 argument(s)"),
+                                                 testing::HasSubstr("Pick with 1 argument(s)")));
 }
 
 TEST_F(ViewEventTest, AViewAsksTheTopmostViewAndKeepsItWhenItMoves) {

@@ -13,8 +13,16 @@ constexpr float FADE_SECONDS = 0.2f;
 DESCRIBE(BasePage) {}
 
 bool BasePage::OnViewEvent(const RaisedViewEvent& event) {
+  if (HandleHere(event)) return true;
+  if (const auto part = m_handedOn.find({event.name, event.types}); part != m_handedOn.end()) {
+    if (const Ref<BasePage> page = part->second; page && page->HandleHere(event)) return true;
+  }
+  return SendUp(event);
+}
+
+bool BasePage::HandleHere(const RaisedViewEvent& event) {
   const auto entry = m_viewEventHandlers.find({event.name, event.types});
-  if (entry == m_viewEventHandlers.end()) return SendUp(event);
+  if (entry == m_viewEventHandlers.end()) return false;
   const auto handler = entry->second;  // it may replace itself
   handler(event.arguments);
   return true;

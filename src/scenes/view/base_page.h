@@ -81,6 +81,15 @@ class BasePage : public BaseView, public IViewEventListener {
     AddDeclaredHandler(event, std::function(std::move(handler)));
   }
 
+  /// Hands these events on to a part of this page that lies beside the views that raise them rather than above
+  /// them, which takes them with its own handlers. An event that this page has a handler of its own for stays here;
+  /// one that the part has none for goes on upwards from this page.
+  ///   HandOnViewEvents(m_visit, RoomEvent::VisitFriend, RoomEvent::Like);
+  template <class... Events>
+  void HandOnViewEvents(const Ref<BasePage>& part, const Events&... events) {
+    (m_handedOn.insert_or_assign({events.name, events.Types()}, part), ...);
+  }
+
   Ref<BasePage> GetRootPage();
   /// From and to black, in 0.2 s. A fade that another takes the place of is over; the answer fails when the fade is
   /// refused, as the game leaves. A task awaits the answer; FadeIn alone uncovers a screen that waits for nothing.
@@ -111,8 +120,13 @@ class BasePage : public BaseView, public IViewEventListener {
     handler(arguments[INDEX].template As<std::remove_cvref_t<Parameters>>()...);
   }
 
+  /// Whether this page has a handler of the event, which it then runs.
+  bool HandleHere(const RaisedViewEvent& event);
+
   /// By the event's name and declared types.
   std::map<std::pair<std::string, std::type_index>, Action<ViewEventArguments>> m_viewEventHandlers;
+  /// The parts that events are handed on to, by the same keys.
+  std::map<std::pair<std::string, std::type_index>, Ref<BasePage>> m_handedOn;
 };
 
 }  // namespace tunora

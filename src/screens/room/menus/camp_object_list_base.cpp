@@ -6,14 +6,13 @@
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_object_content.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/menus/camp_tab.h"
 
 namespace tunora {
 namespace {
 
 constexpr int MOVES_PER_FRAME = 5;
-const Color TAB_TEXT{0.2f, 0.2f, 0.2f, 1};
 const Color SUB_TAB_CURRENT{0.85f, 0.01f, 0.37f, 1};
-constexpr float TAB_OUTLINE = 2;  // pixels
 
 /// The tab of a sub-category within its group; the children between the tabs carry no button.
 int SubCategoryTabIndex(int subCategory) {
@@ -238,14 +237,7 @@ void CampObjectListBase::ContentsAdjust(Records& records, ContentSortType sortTy
 }
 
 void CampObjectListBase::MarkTab(const Ref<GameObject>& tab, bool isCurrent, Color currentColor) {
-  if (!tab) return;
-  if (const auto current = tab->Find("Current")) current->SetActive(isCurrent);
-  if (const auto label = tab->Find("Text")) {
-    if (const auto text = label->GetComponent<Text>()) {
-      text->SetColor(isCurrent ? currentColor : TAB_TEXT);
-      text->SetOutlineWidth(isCurrent ? 0 : TAB_OUTLINE);
-    }
-  }
+  if (const Ref<CampTab> mark = tab ? tab->GetComponent<CampTab>() : nullptr) mark->Mark(isCurrent, currentColor);
 }
 
 void CampObjectListBase::SelectedMainCategory(int category, bool resetScroll) {

@@ -50,8 +50,8 @@
 #include "screens/room/menus/camp_shop_menu_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/popups/pop_up_manager.h"
-#include "screens/room/scene/camp_interface.h"
 #include "screens/room/scene/camp_screen_shot_capture.h"
+#include "screens/room/scene/camp_wiring.h"
 #include "screens/room/visit/camp_nice_list.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
@@ -88,170 +88,6 @@ constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
     {"470", "contents/camp/objects_thumbnail/facility_category/bg.orvex3d"},
     {"460", "contents/camp/objects_thumbnail/facility_category/pedestal.orvex3d"},
 };
-
-/// The scene's download of packs, as a task of its own that keeps what it was handed.
-Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
-  if (scene) co_await scene->DownloadPacks(std::move(packs));
-}
-
-/// The objects' forced put-away of a piece, as a task of its own that keeps what it was handed.
-Task ForceReceiptFor(Ref<CampObjectManager> objects, Ref<CampObject> object) {
-  if (objects) co_await objects->ForceReceiptObject(std::move(object));
-}
-
-/// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
-Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
-  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
-}
-
-/// The main menu's state switch, for a part set up before the canvas has its main menu: nothing until it has.
-CampMenuStateSwitch MainMenuSwitch(Ref<CampCanvasManager> canvas) {
-  return Bind(canvas, [cast = canvas.Get()](CampMenuType type, int route) {
-    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->SwitchCampMenuState(type, route);
-  });
-}
-
-/// A button that one of the canvas's parts hands out, once the canvas has that part.
-template <class Part>
-std::function<Ref<GameObject>()> CanvasButton(Ref<CampCanvasManager> canvas,
-                                              Ref<Part> (CampCanvasManager::*part)() const,
-                                              Ref<GameObject> (Part::*button)() const) {
-  return [canvas, part, button]() -> Ref<GameObject> {
-    const Ref<Part> holder = canvas ? (canvas.Get()->*part)() : nullptr;
-    return holder ? (holder.Get()->*button)() : nullptr;
-  };
-}
-
-/// What the scene, its characters, the figures and the objects do for the characters' menus.
-CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
-  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
-  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
-  const Ref<CampObjectManager> objects = room ? room->ObjectManager() : nullptr;
-  CampCharacterRoutes::Room menu;
-  menu.activeCharacters = [characters] {
-    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
-  };
-  menu.items = [characters] { return characters ? characters->GiftItems() : std::vector<Shared<ItemDTO>>{}; };
-  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
-  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
-  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
-  if (figures) {
-    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
-    menu.characters = figures->GetCampCharacterDatas();
-  }
-  if (objects)
-    menu.objectIcons = [objects] {
-      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
-    };
-  return menu;
-}
-
-/// What the scene, its characters and the figures do for the character setting.
-CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampManager>& room) {
-  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
-  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
-  CampChibiCharaSettingPopup::Room setting;
-  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
-  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
-  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
-    cast->ChangeCostume(code, cast->ReservationCostumeCode());
-  });
-  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
-  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
-  setting.character = [figures](const std::string& code) {
-    return figures ? figures->GetCampCharacterData(code) : nullptr;
-  };
-  return setting;
-}
-
-/// What the figures do for the gift menu; nothing without them.
-CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
-  if (!figures) return {};
-  return {
-      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
-      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
-      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
-}
-
-/// What the scene and its parts tell and do for the interface that the popups build.
-PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
-  const Ref<CampShop> shop = room->Shop();
-  const Ref<CampFieldManager> field = room->FieldManager();
-  PopUpManager::Room ui;
-  ui.isVisit = room->IsVisiter();
-  ui.headerSwitch = room->HeaderSwitch();
-  ui.headerActivity = Bind(room, &CampManager::SetHeaderActivity);
-  ui.isTutorial = [room] { return room && room->IsTutorial(); };
-
-  CampMainMenu::Room& menu = ui.mainMenu;
-  menu.camp = room->Camp();
-  menu.roomIndex = room->RoomIndex();
-  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
-  menu.masters = &room->GetMasterProxy();
-  menu.icons = room->IconBuilder();
-  menu.pictureOfRoom = room->PictureOfRoom();
-  menu.gold = [room] { return room ? room->GoldNum() : 0; };
-  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
-  menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
-  menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
-  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
-  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
-  // The shop's purchase check, once the popups have it.
-  menu.fillPurchaseCheck = [room, field](bool setPattern) {
-    const Ref<tunora::PopUpManager> popups = room ? room->PopUpManager() : nullptr;
-    const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
-    const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
-    if (check)
-      check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), CampShopPurchaseCheck::RoomForAnotherOf(field));
-  };
-  ui.funds = [room] {
-    if (!room) return CampObjectLevelupMenu::Funds{};
-    const auto& user = room->LoginDTO() ? room->LoginDTO()->User() : nullptr;
-    return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
-  };
-  ui.pictureOfText = room->PictureOfText();
-  ui.pictureTaskOf = room->PictureTaskOfRoom();
-
-  CampShopMenu::Room& strip = ui.shopMenu;
-  strip.gold = menu.gold;
-  strip.gems = [room] { return room ? room->PulseGemNum() : 0; };
-  strip.isTutorial = ui.isTutorial;
-  strip.save = Bind(room, &CampManager::SaveCampData);
-  strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
-  strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
-  strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
-  strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
-  ui.setFavorite = [room](const std::string& code, bool favorite) {
-    CampProxy& proxy = room->GetCampProxy();
-    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
-  };
-
-  ui.characters = [room] { return CharacterRoutesRoom(room); };
-  ui.characterSetting = CharacterSettingRoom(room);
-  ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
-
-  const Shared<CampDTO>& camp = room->Camp();
-  ui.roomName = camp ? camp->GetName(room->RoomIndex()) : "";
-  ui.likes = camp ? camp->TotalNiceCount() : 0;
-  ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
-
-  const Ref<CampCanvasManager> canvas = room->CanvasManager();
-  const Ref<CampObjectManager> objects = room->ObjectManager();
-  const Ref<tunora::PopUpManager> popups = room->PopUpManager();
-  ui.canvasParent = canvas->GetObject();
-  ui.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
-  ui.objects = MainMenuObjects(objects);
-  ui.listObjects = ListObjects(objects);
-  ui.mainCanvas = [canvas, objects, popups, ui](Ref<GameObject> mainCanvas) {
-    return TakeMainCanvas(canvas, objects, popups, ui, mainCanvas);
-  };
-  ui.visiterCanvas = [canvas, popups, isVisit = ui.isVisit,
-                      headerSwitch = ui.headerSwitch](Ref<GameObject> mainCanvas) {
-    canvas->SetRoom(isVisit, headerSwitch);
-    return canvas->InitializeVisiter(popups->Popups(), mainCanvas);
-  };
-  return ui;
-}
 
 }  // namespace
 
@@ -343,184 +179,6 @@ void CampManager::OnStart() {
   EventTracker::Send(EventTypes::EnterMySpace);
 }
 
-CampFieldManager::Objects CampManager::FieldObjects() {
-  const Ref<CampObjectManager> objects = m_CampObjectManager;
-  CampFieldManager::Objects field;
-  field.all = [objects](bool withoutHand) {
-    return objects ? objects->GetAllCampObject(withoutHand) : std::vector<Ref<CampObject>>{};
-  };
-  field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
-  field.save = Bind(objects, [objects] { objects->SaveCampData({}); });
-  field.putAway = [objects](Ref<CampObject> object) { return ForceReceiptFor(objects, std::move(object)); };
-  return field;
-}
-
-CampObjectManager::Room CampManager::ObjectsRoom() {
-  const Ref<CampManager> self(this);
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  CampObjectManager::Room room;
-  room.isVisit = m_IsVisiter;
-  room.camp = m_Camp;
-  room.roomIndex = m_RoomIndex;
-  room.isTutorial = [self] { return self && self->IsTutorial(); };
-  room.isLoaded = [self] { return self && self->IsLoaded(); };
-  room.serverTime = [self] { return self ? self->ServerTime() : 0; };
-  room.masters = &GetMasterProxy();
-  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
-    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
-    return self ? self->CampObjectDictionary() : none;
-  };
-  room.motions = [characters = m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
-  const Ref<CampChibiCharaManager> figures = m_CampChibicharaManager;
-  room.isFigureMotionActive = [figures](const std::string& code, const std::string& state) {
-    const auto data = figures ? figures->GetCampCharacterData(code) : nullptr;
-    if (!data) return false;
-    const auto active = data->MotionStateActiveDictionary.find(state);
-    return active != data->MotionStateActiveDictionary.end() && active->second;
-  };
-  room.isFigureCarried = [figures] { return figures && figures->IsUnitPickup(); };
-  room.isGiving = [figures] { return figures && figures->IsGiftPresentState() >= 0; };
-  room.leaveCells = Bind(figures, &CampChibiCharaManager::EscapeFromCells);
-  room.showBaseUI = [canvas](bool shown) {
-    if (canvas) canvas->SetBaseUIEnableState(shown);
-  };
-  room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
-  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
-  room.save = Bind(this, &CampManager::SaveCampData);
-  room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
-  room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
-  room.tutorialObjectSet = Bind(m_Tutorial, [tutorial = m_Tutorial](int result) { tutorial->SetObjectSet(result); });
-  room.motionsChanged = Bind(m_Characters, [characters = m_Characters.Get()] { characters->UpdateMotionDatas({}); });
-  room.objectClipsDropped = Bind(m_Characters, &CampCharacters::RemoveObjectAnimationClip);
-  room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
-  m_Production->HandRequests(room);
-  return room;
-}
-
-CampProduction::Room CampManager::ProductionRoom() {
-  const Ref<CampManager> self(this);
-  CampProduction::Room room;
-  room.login = m_loginDTO;
-  room.camp = m_Camp;
-  room.roomIndex = [index = m_RoomIndex] { return index; };
-  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
-    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
-    return self ? self->CampObjectDictionary() : none;
-  };
-  room.gold = [self] { return self ? self->GoldNum() : 0; };
-  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
-  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
-  room.giftItems = Bind(m_Characters, &CampCharacters::SetGiftItems);
-  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  room.switchState = MainMenuSwitch(canvas);
-  room.recountReceiveAll = Bind(canvas, [cast = canvas.Get()] {
-    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->SetAllItemReceiveButton();
-  });
-  room.dropReceiveTimer = Bind(canvas, [cast = canvas.Get()](int objectId) {
-    const Ref<CampMainMenu> menu = cast->MainMenu();
-    if (const Ref<CampItemReceiveButton> button = menu ? menu->ItemReceiveButton() : nullptr)
-      button->RemoveTimerDictionary(objectId);
-  });
-  room.presentBoxOf = [objects = m_CampObjectManager](int objectId) -> Ref<CampObjectPresentBox> {
-    if (!objects) return nullptr;
-    for (const Ref<CampObject>& object : objects->GetAllCampObject(false))
-      if (object && object->ObjectData() && object->ObjectData()->roomObjectID == objectId)
-        return object->ObjectPresentBox();
-    return nullptr;
-  };
-  const Ref<tunora::PopUpManager> popups = m_PopupManager;
-  room.popups = popups->Popups();
-  room.receiveAll = [popups] { return popups ? popups->ReceiveAllPopup() : nullptr; };
-  room.collectItems = [popups] { return popups ? popups->CollectItemMenu() : nullptr; };
-  room.receiveInfo = [popups] { return popups ? popups->CampReceiveInfoPopUp() : nullptr; };
-  room.eventRewards = Bind(popups, &PopUpManager::EventRewardDialogOpen);
-  return room;
-}
-
-CampRooms::Room CampManager::RoomsRoom() {
-  const Ref<CampThumbnails> thumbnails = m_Thumbnails;
-  const Ref<CampObjectManager> objects = m_CampObjectManager;
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  CampRooms::Room room;
-  room.camp = m_Camp;
-  room.builtInPicture = [thumbnails](int kind) {
-    return thumbnails ? thumbnails->BuiltInText(static_cast<size_t>(kind)) : std::string{};
-  };
-  room.pictureOf = [thumbnails](int index) { return thumbnails ? thumbnails->TextOf(index) : std::string{}; };
-  room.keepPicture = Bind(thumbnails, &CampThumbnails::Keep);
-  room.placed = [objects] { return objects ? objects->GetAllCampObject(true) : std::vector<Ref<CampObject>>{}; };
-  room.putAway = Bind(objects, [cast = objects.Get()](Ref<CampObject> object) {
-    cast->ReceiptObject(false, false, false, true, std::move(object), {});
-  });
-  room.countTakenBack = Bind(objects, [cast = objects.Get()](const std::string& code) {
-    if (const auto data = cast->GetCampObjectData(code)) cast->ObjectQuantityUpdate(data, 0, -1, nullptr);
-  });
-  room.refreshLists = Bind(canvas, [cast = canvas.Get()] {
-    if (const Ref<CampMainMenu> menu = cast->MainMenu()) {
-      menu->UpdateContent(nullptr);
-      menu->UpdateContent();
-    }
-  });
-  room.save = Bind(this, &CampManager::SaveCampData);
-  return room;
-}
-
-CampShop::Room CampManager::ShopRoom() {
-  const Ref<CampManager> self(this);
-  CampShop::Room room;
-  room.login = m_loginDTO;
-  room.gold = [self] { return self ? self->GoldNum() : 0; };
-  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
-  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
-  room.fundsFromLogin = Bind(this, &CampManager::UpdateUserFundInformation);
-  room.gemShopParent = [self, canvas = m_CampCanvasManager]() -> Ref<GameObject> {
-    if (canvas) return canvas->GetObject();
-    return self ? self->GetObject() : nullptr;
-  };
-  room.binder = [self] { return self ? self->AssetsBinder() : nullptr; };
-  return room;
-}
-
-CampCameraManager::Room CampManager::CameraRoom() {
-  const Ref<CampManager> self(this);
-  const Ref<CampObjectManager> objects = m_CampObjectManager;
-  const Ref<CampChibiCharaManager> figures = m_CampChibicharaManager;
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  CampCameraManager::Room room;
-  room.isReady = [self] { return self && self->IsSetupEnd(); };
-  room.fadeIn = Bind(this, [this] { FadeIn(); });
-  room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
-  room.isCarrying = [objects, figures] {
-    return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
-  };
-  room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
-  room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
-  room.isLayoutMode = [field = m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
-  return room;
-}
-
-CampCharacters::Room CampManager::CharactersRoom() {
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  const Ref<CampCameraManager> camera = m_CampCameraManager;
-  const Ref<tunora::PopUpManager> popups = m_PopupManager;
-  const Ref<CampObjectManager> objects = m_CampObjectManager;
-  CampCharacters::Room room;
-  room.login = m_loginDTO;
-  room.roomIndex = [index = m_RoomIndex] { return index; };
-  // No answer comes once the scene has gone, and with it the characters.
-  room.fadeIn = [self = Ref<CampManager>(this)] { return self ? self->RequestFadeIn() : Answer<>{}; };
-  room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
-  room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
-  room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
-    if (const auto setting = popups ? popups->ChibiCharaSettingPopup() : nullptr)
-      setting->ChangeIconCostume(characterCode, costumeCode);
-  };
-  room.objectClips = Bind(objects, &CampObjectManager::AddChibiCharaAnimation);
-  room.downloadPacks = [self = Ref<CampManager>(this)](PackPaths packs) { return DownloadFor(self, std::move(packs)); };
-  return room;
-}
-
 void CampManager::LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback) {
   StartTask(LoadPacks(names, std::move(callback)));
 }
@@ -540,31 +198,6 @@ Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
 Task CampManager::DownloadPacks(PackPaths packs) {
   if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
     co_await engine::Until{[] { return false; }};
-}
-
-CampChibiCharaManager::Room CampManager::FiguresRoom() {
-  const Ref<CampManager> self(this);
-  const Ref<CampObjectManager> objects = m_CampObjectManager;
-  CampChibiCharaManager::Room room;
-  room.isVisit = [self] { return self && self->IsVisiter(); };
-  room.isTutorial = [self] { return self && self->IsTutorial(); };
-  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(); });
-  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(); });
-  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(); });
-  room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
-  room.showSubtitles = Bind(m_Characters, &CampCharacters::DisplayVoiceSubtitles);
-  room.trackPickup = Bind(this, [this](const std::string& label) {
-    RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
-  });
-  room.requestRankUp = Bind(m_Characters, &CampCharacters::RequestCharacterRankUp);
-  room.updateRoomVoices = Bind(m_Characters, &CampCharacters::UpdateEnableRoomVoice);
-  room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
-  room.keepMotionPacks = Bind(this, [this](const std::string& code, std::vector<std::string> packs) {
-    GetCampProxy().FigureMotionPacks()[code] = std::move(packs);
-  });
-  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
-  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
-  return room;
 }
 
 Action<bool> CampManager::HeaderSwitch() {
@@ -587,15 +220,15 @@ void CampManager::SetHeaderActivity(bool active) {
 Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampFieldManager->SetMaxObjectNum(RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity());
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
-  m_CampCameraManager->SetRoom(CameraRoom());
-  m_CampFieldManager->SetObjects(FieldObjects());
+  m_CampCameraManager->SetRoom(CampWiring::CameraRoom(*this));
+  m_CampFieldManager->SetObjects(CampWiring::FieldObjects(*this));
   m_CampFieldManager->SetTapObject(
       [camera = m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; });
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
-  m_CampChibicharaManager->SetRoom(FiguresRoom());
-  m_CampObjectManager->SetRoom(ObjectsRoom());
+  m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
+  m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
   if (m_screenShotCapture)
     m_screenShotCapture->SetCanvas([canvas = m_CampCanvasManager] { return canvas ? canvas->MainCanvas() : nullptr; });
 
@@ -609,11 +242,11 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
-  m_Characters->Setup(CharactersRoom());
-  m_Production->Setup(ProductionRoom());
-  m_Shop->Setup(ShopRoom());
-  m_Rooms->Setup(RoomsRoom());
-  m_Visit->Setup(VisitRoom());
+  m_Characters->Setup(CampWiring::CharactersRoom(*this));
+  m_Production->Setup(CampWiring::ProductionRoom(*this));
+  m_Shop->Setup(CampWiring::ShopRoom(*this));
+  m_Rooms->Setup(CampWiring::RoomsRoom(*this));
+  m_Visit->Setup(CampWiring::VisitRoom(*this));
   UpdateUserFund();
   CampCharacters::Placed placedCharacters;
   std::vector<Shared<CharacterDTO>> characters;
@@ -676,13 +309,13 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       }
       break;
     }
-    co_await m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this));
+    co_await m_PopupManager->CampUISetup(AssetsBinder(), CampWiring::InterfaceRoom(*this));
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(m_Camp->IsNewShopItem());
     if (menu) m_CampChibicharaManager->Initialize(menu->FiguresMenus());
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
-    co_await m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_Visit->Owner(),
+    co_await m_PopupManager->CampUISetup_Visiter(AssetsBinder(), CampWiring::InterfaceRoom(*this), m_Visit->Owner(),
                                                  m_Visit->IsFriend());
   }
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
@@ -738,7 +371,7 @@ void CampManager::OnReady() {
   m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
   UpdateHeader();
-  m_Tutorial->Setup(TutorialRoom());
+  m_Tutorial->Setup(CampWiring::TutorialRoom(*this));
   if (IsTutorial() && !m_IsVisiter) {
     m_Tutorial->Begin();
   } else if (!IsTutorial()) {
@@ -746,58 +379,6 @@ void CampManager::OnReady() {
   }
   m_SetupEnd = true;
   if (m_LessonAsked) StartTask(PlayLesson());
-}
-
-CampTutorial::Room CampManager::TutorialRoom() {
-  const Ref<CampManager> self(this);
-  CampTutorial::Room room;
-  room.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
-  room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
-  room.untilMenuStands = [self] { return self->UntilMenuStands(); };
-  room.login = m_loginDTO;
-  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
-  room.switchState = MainMenuSwitch(canvas);
-  room.lessonCommands = Bind(canvas, [cast = canvas.Get()] {
-    if (const Ref<CampObjectControlMenu> bar = cast->ObjectControlMenu()) bar->InitTutorialCommand();
-  });
-  room.shopButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::ShopButton);
-  room.giftButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::GiftButton);
-  room.setButton = CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommand);
-  room.setButtonCover =
-      CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommandCover);
-  const Ref<tunora::PopUpManager> popups = m_PopupManager;
-  room.shop = [popups] {
-    const auto* shop = popups ? popups->ShopPopup() : nullptr;
-    return shop ? shop->m_CampShopPopup : nullptr;
-  };
-  room.objectInfo = [popups] {
-    const auto* info = popups ? popups->ObjectInfoPopup() : nullptr;
-    return info ? info->m_CampObjectInfo : nullptr;
-  };
-  room.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
-  room.tips = [popups] {
-    const auto* tips = popups ? popups->TipsPopup() : nullptr;
-    return tips ? tips->m_CampTips : nullptr;
-  };
-  const Ref<CampCameraManager> camera = m_CampCameraManager;
-  room.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
-  room.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);
-  room.headerMenu = [self]() -> Ref<GameObject> {
-    const auto header = self ? self->Header() : nullptr;
-    return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;
-  };
-  room.characterButton = [self]() -> Ref<GameObject> {
-    const Ref<MenuDialog> menu =
-        self ? self->Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive) : nullptr;
-    return menu ? menu->CharacterButton() : nullptr;
-  };
-  room.controlObject = Bind(m_CampObjectManager, [objects = m_CampObjectManager] { objects->ControlObject(); });
-  room.giftReceived = Bind(m_CampChibicharaManager,
-                           [figures = m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
-                             figures->ReceiveGift(rewards, 1);
-                           });
-  room.saveRoom = [self] { return self->SaveLessonRoom(); };
-  return room;
 }
 
 Task CampManager::PlayTutorialSequence() {
@@ -950,41 +531,17 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 // The player's rooms.
 
 void CampManager::BindViewEvents() {
-  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus,
-                      [this](const Ref<BaseView>&) { m_Production->RefreshCollectAllItemStatus(); });
-  AddViewEventHandler(CampEvent::CollectAllItems,
-                      [this](const Ref<BaseView>&) { m_Production->RequestAllItemReceipt(); });
-  // The visits' and likes' events reach the scene, which hands them to its part.
-  AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
-  AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
-  AddViewEventHandler(CampEvent::GotoProfile, [this](const Shared<FriendDTO>& player) { m_Visit->OnProfile(player); });
-  AddViewEventHandler(CampEvent::GotoProfileNiceList,
-                      [this](const std::string& code) { m_Visit->OnProfileNiceList(code); });
+  // The menus' events that the parts beside them take.
+  HandOnViewEvents(m_Production, CampEvent::UpdateCollectAllItemStatus, CampEvent::CollectAllItems);
+  HandOnViewEvents(m_Visit, CampEvent::VisitFriendCamp, CampEvent::VisitRandomCamp, CampEvent::GotoProfile,
+                   CampEvent::GotoProfileNiceList, CampEvent::OnNiceVisiterCamp, CampEvent::ShowIsNicedRewardPopup);
   AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
-  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, [this] { m_Visit->OnNice(); });
-  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, [this](std::vector<CampIsNicedRewardDTO> rewards, int limit) {
-    m_Visit->ShowIsNiceReward(std::move(rewards), limit);
-  });
   AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
+  HandOnViewEvents(m_Rooms, CampEvent::CreateNewCamp, CampEvent::ChangeMainCamp, CampEvent::CopyCamp,
+                   CampEvent::ResetCamp, CampEvent::UpdateCampSetting);
   AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
-  AddViewEventHandler(CampEvent::CreateNewCamp, [this](int roomIndex, Action<> callback) {
-    m_Rooms->RequestCreateNewCamp(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::ChangeMainCamp, [this](int roomIndex, Action<> callback) {
-    m_Rooms->RequestChangeMainCamp(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::CopyCamp, [this](std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
-    m_Rooms->RequestCopyCamp(rooms, moveSetupObjects, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::ResetCamp, [this](int roomIndex, Action<> callback) {
-    m_Rooms->RequestResetCamp(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(CampEvent::UpdateCampSetting,
-                      [this](int roomIndex, Action<std::string> success, Action<> failure) {
-                        m_Rooms->RequestChangeCampSetting(roomIndex, std::move(success), std::move(failure));
-                      });
   AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
@@ -1029,15 +586,6 @@ void CampManager::LeaveOwnRoom(Action<> then) {
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
   SaveCampData(std::move(then));
-}
-
-CampVisit::Room CampManager::VisitRoom() {
-  CampVisit::Room room;
-  room.login = m_loginDTO;
-  room.changeScene = Bind(this, [this](SceneName scene) { FadeOutAndChangeScene(scene, false); });
-  room.saveAndLeave = Bind(this, &CampManager::LeaveOwnRoom);
-  room.updateFunds = Bind(this, &CampManager::UpdateUserFundInformation);
-  return room;
 }
 
 void CampManager::OnChangeSceneByMenu(Action<> onFinish) {

@@ -50,6 +50,7 @@ struct CampIsNicedRewardDTO;
 class CampProxy;
 struct CampCharacterSetVO;
 class CampScreenShotCapture;
+class CampWiring;
 class FriendDTO;
 class LoginDTO;
 class MasterProxy;
@@ -70,6 +71,8 @@ class RoomObjectMasterDTO;
 /// leads out of it. What passes from one room scene to the next (the room to show, the visits) is kept by CampProxy.
 class CampManager : public UISceneBase {
   COMPONENT(CampManager, UISceneBase);
+  /// The room's composition root, which hands each part what the scene keeps for it.
+  friend class CampWiring;
 
  public:
   using SaveExecSeq = CampSaveQueue::State;
@@ -112,10 +115,7 @@ class CampManager : public UISceneBase {
   }
   Ref<CampCharacters> Characters() const { return m_Characters; }
   CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
-  // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
-  void SetTutorialGiftPresentTargetSelect() { m_Tutorial->GiftTargetChosen(); }
-  void SetTutorialGiftPresented() { m_Tutorial->GiftGiven(); }
-  void SetTutorialCharaAction() { m_Tutorial->ReactionSeen(); }
+  // The lesson's mark of a set (CampTutorial), by the name that the room's checks know.
   int TutorialObjectSet() const { return m_Tutorial->ObjectSet(); }
   // The room's pages of tips, which the lesson keeps.
   void CreateTipsImage(const std::vector<CampTutorial::TipsData>& tips, Action<> callback) {
@@ -199,8 +199,6 @@ class CampManager : public UISceneBase {
   // Visits, which the visitor's menus and the room lists start.
   void VisitFriends(const std::string& displayCode) { m_Visit->VisitFriends(displayCode); }
   void VisitRandom() { m_Visit->VisitRandom(); }
-  /// What the room tells and does for its visits and likes.
-  CampVisit::Room VisitRoom();
   /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;
   /// then runs `then`.
   void LeaveOwnRoom(Action<> then);
@@ -215,14 +213,6 @@ class CampManager : public UISceneBase {
     m_Characters->CostumeChange(figure, costumeDetailCode, std::move(func));
   }
   void UpdateMotionDatas(Action<> func) { m_Characters->UpdateMotionDatas(std::move(func)); }
-  /// What the room tells and does for its characters, its figures, and its camera.
-  CampCharacters::Room CharactersRoom();
-  CampChibiCharaManager::Room FiguresRoom();
-  CampCameraManager::Room CameraRoom();
-  /// What the room's objects tell and do for the field.
-  CampFieldManager::Objects FieldObjects();
-  /// What the room tells and does for its objects.
-  CampObjectManager::Room ObjectsRoom();
   void LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback);
   /// Downloads the packs named (once each) and opens them in the scene's binder.
   Task LoadPacks(std::vector<std::string> names, Action<> done = {});
@@ -270,14 +260,6 @@ class CampManager : public UISceneBase {
   void OnReady();
   /// The lesson, after the fade.
   Task PlayLesson();
-  /// What the room tells and does for its shop.
-  CampShop::Room ShopRoom();
-  /// What the room tells and does for its works.
-  CampProduction::Room ProductionRoom();
-  /// What the room tells and does for its lesson.
-  CampTutorial::Room TutorialRoom();
-  /// What the room tells and does for the operations on its rooms.
-  CampRooms::Room RoomsRoom();
   /// The packs of the objects that the room shown stands on and holds, each once.
   std::vector<std::string> CollectDownloadAssetBundels() const;
   /// Fetches the lists' icon packs and starts opening them.

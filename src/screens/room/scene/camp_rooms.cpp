@@ -5,6 +5,7 @@
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_param_dto.h"
 #include "records/room/room_object_master_dto.h"
+#include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_refusal.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -12,6 +13,15 @@
 namespace tunora {
 
 DESCRIBE(CampRooms) {}
+
+void CampRooms::OnCreate() {
+  Super::OnCreate();
+  AddViewEventHandler(CampEvent::CreateNewCamp, &CampRooms::RequestCreateNewCamp);
+  AddViewEventHandler(CampEvent::ChangeMainCamp, &CampRooms::RequestChangeMainCamp);
+  AddViewEventHandler(CampEvent::CopyCamp, &CampRooms::RequestCopyCamp);
+  AddViewEventHandler(CampEvent::ResetCamp, &CampRooms::RequestResetCamp);
+  AddViewEventHandler(CampEvent::UpdateCampSetting, &CampRooms::RequestChangeCampSetting);
+}
 
 void CampRooms::RequestCreateNewCamp(int roomIndex, Action<> callback) {
   StartTask(SendCreateNewCamp(roomIndex, std::move(callback)));

@@ -45,6 +45,10 @@ class CampRooms : public BasePage {
   /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
   void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
 
+ protected:
+  /// Takes the room setting's view events, which the scene hands on from its menus.
+  void OnCreate() override;
+
  private:
   Task SendCreateNewCamp(int roomIndex, Action<> callback);
   Task SendChangeMainCamp(int roomIndex, Action<> callback);

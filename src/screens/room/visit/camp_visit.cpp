@@ -5,11 +5,22 @@
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_nice_dto.h"
 #include "scenes/control/scene_base.h"
+#include "screens/room/common/camp_event.h"
 #include "screens/room/visit/camp_nice_list.h"
 
 namespace tunora {
 
 DESCRIBE(CampVisit) {}
+
+void CampVisit::OnCreate() {
+  Super::OnCreate();
+  AddViewEventHandler(CampEvent::VisitFriendCamp, &CampVisit::VisitFriends);
+  AddViewEventHandler(CampEvent::VisitRandomCamp, &CampVisit::VisitRandom);
+  AddViewEventHandler(CampEvent::GotoProfile, &CampVisit::OnProfile);
+  AddViewEventHandler(CampEvent::GotoProfileNiceList, &CampVisit::OnProfileNiceList);
+  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, &CampVisit::OnNice);
+  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, &CampVisit::ShowIsNiceReward);
+}
 
 CampProxy::Visits& CampVisit::Visits() { return GetProxy<CampProxy>().RoomVisits(); }
 

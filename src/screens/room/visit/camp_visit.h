@@ -54,6 +54,10 @@ class CampVisit : public BasePage {
   /// One notice after another, for the rewards of likes received.
   void ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit);
 
+ protected:
+  /// Takes the visits' and likes' view events, which the scene hands on from its menus.
+  void OnCreate() override;
+
  private:
   CampProxy::Visits& Visits();
   void LeaveForVisit();

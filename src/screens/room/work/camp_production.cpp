@@ -52,6 +52,12 @@ Task RemoveCollectFor(Ref<CampProduction> production, std::string code, int obje
 
 DESCRIBE(CampProduction) {}
 
+void CampProduction::OnCreate() {
+  Super::OnCreate();
+  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus, &CampProduction::RefreshCollectAllItemStatus);
+  AddViewEventHandler(CampEvent::CollectAllItems, &CampProduction::RequestAllItemReceipt);
+}
+
 void CampProduction::HandRequests(CampObjectRoom& objects) {
   objects.notify = Bind(this, &CampProduction::ResistCampEvent);
   objects.dropTimers = Bind(this, &CampProduction::RemoveSetupObjectData);
@@ -276,6 +282,8 @@ Task CampProduction::ReceiveCollectObject(std::string code, int objectId, int ma
 Task CampProduction::AfterCollect(Action<> loaded, std::function<void()> then) {
   const auto gifts =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  // It fails only once the player has been told that the game goes back to the title; `loaded` is let go with this
+  // task, which takes the view back.
   if (!gifts) co_return;
   m_room.giftItems((*gifts)->Items());
   FundsFromLogin();

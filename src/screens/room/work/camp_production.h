@@ -93,6 +93,10 @@ class CampProduction : public BasePage {
   /// Drops the object's timers.
   void RemoveSetupObjectData(const std::string& code, int objectId);
 
+ protected:
+  /// Takes the receive-all button's view events, which the scene hands on from its menus.
+  void OnCreate() override;
+
  private:
   Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
                     Action<> failure);

@@ -12,6 +12,13 @@ namespace tunora {
 
 using LocalizationManager::GetText;
 
+DESCRIBE(CampReceiveAllRow) { REQUIRED_FIELDS(m_IconNode, m_Text); }
+
+void CampReceiveAllRow::Show(const Ref<UIIconBuilder>& builder, const Shared<ItemMasterDTO>& item, int quantity) {
+  if (builder) builder->CreateItem(m_IconNode, item, UIIconBuilder::NO_COUNT, SizeType::SIZE_M);
+  m_Text->SetText(GetText("camp_receive_all_item_popup/row", item->Name(), CampMainMenu::GetValueText(quantity)));
+}
+
 DESCRIBE(CampReceiveAllPopup) {
   REQUIRED_FIELDS(m_EventPointLine, m_PresentBoxLine, m_ScrollRect, m_ContentParent, m_BaseContent);
   FIELDS(m_Icons, m_Values);
@@ -41,13 +48,10 @@ void CampReceiveAllPopup::Setup(const Ref<UIIconBuilder>& builder,
   m_PresentBoxLine->SetActive(m_isPresentBox);
   for (const auto& [item, quantity] : totals) {
     if (!item) continue;
-    const Ref<GameObject> row = m_BaseContent->Clone(m_ContentParent);
-    row->SetActive(true);
-    if (builder) builder->CreateItem(row->Find("IconNode"), item, UIIconBuilder::NO_COUNT, SizeType::SIZE_M);
-    if (const Ref<GameObject> text = row->Find("Text"))
-      text->GetComponent<Text>()->SetText(
-          GetText("camp_receive_all_item_popup/row", item->Name(), CampMainMenu::GetValueText(quantity)));
-    m_Rows.push_back(row);
+    const Ref<CampReceiveAllRow> row = Clone(m_BaseContent, m_ContentParent);
+    row->Owner().SetActive(true);
+    row->Show(builder, item, quantity);
+    m_Rows.push_back(&row->Owner());
   }
   m_EventCallback = std::move(eventCallback);
 }

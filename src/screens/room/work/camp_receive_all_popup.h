@@ -17,6 +17,18 @@ namespace tunora {
 class ItemMasterDTO;
 class UIIconBuilder;
 
+/// A row of the popup: an item's icon, and its name with its total.
+class CampReceiveAllRow : public BaseView {
+  COMPONENT(CampReceiveAllRow, BaseView);
+
+ public:
+  void Show(const Ref<UIIconBuilder>& builder, const Shared<ItemMasterDTO>& item, int quantity);
+
+ private:
+  Ref<GameObject> m_IconNode;
+  Ref<engine::Text> m_Text;
+};
+
 /// What collecting from every object at once has brought: the event points it has brought the player to, a row for
 /// each item with its total, and a line when some of it went to the present box.
 class CampReceiveAllPopup : public BaseView {
@@ -47,7 +59,7 @@ class CampReceiveAllPopup : public BaseView {
   std::vector<Ref<engine::Text>> m_Values;
   Ref<ScrollView> m_ScrollRect;
   Ref<GameObject> m_ContentParent;
-  Ref<GameObject> m_BaseContent;
+  Ref<CampReceiveAllRow> m_BaseContent;
   Action<> m_close;
   std::vector<Ref<GameObject>> m_Rows;
   Action<> m_EventCallback;

@@ -28,7 +28,7 @@ int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 }  // namespace
 
 DESCRIBE(CampFieldManager) {
-  REQUIRED_FIELDS(m_BasePanels, m_BaseWalls, m_FieldBGs, m_FieldFoundations, areaList, areaFolder);
+  REQUIRED_FIELDS(m_BasePanels, m_BaseWalls, wallList, m_FieldBGs, m_FieldFoundations, areaList, areaFolder);
   FIELDS(m_CommonInput);
 }
 
@@ -50,7 +50,6 @@ void CampFieldManager::OnCreate() {
       m_Panels.emplace(panel->Name(), CampPanel(panel));
     }
   }
-  wallList = {m_BaseWalls->Find("R"), m_BaseWalls->Find("L")};
   for (int x = 0; x < GRID; ++x) {
     m_OccupancyRightWallStatusList.push_back(false);
     m_OccupancyLeftWallStatusList.push_back(false);
@@ -153,8 +152,9 @@ CampFieldManager::WallRun CampFieldManager::WallRunAt(Vec2 wallCell, Vec2 size, 
 
 Ref<GameObject> CampFieldManager::GetWall(bool right, int index) const {
   if (index < 0 || index > LAST) return nullptr;
+  // A wall's children are its panels, from its first cell on.
   const Ref<GameObject>& wall = wallList[right ? 0 : 1];
-  return wall ? wall->Find(fmt::format("wall_{}_{:02}", right ? "R" : "L", index)) : nullptr;
+  return wall && index < wall->ChildCount() ? Ref<GameObject>(&wall->Child(index)) : nullptr;
 }
 
 Ref<GameObject> CampFieldManager::GetNearestPanel(Vec3 pos, bool checkUnUse) const {

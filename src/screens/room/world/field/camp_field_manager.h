@@ -273,6 +273,8 @@ class CampFieldManager : public Component {
   std::vector<Ref<GameObject>> m_FieldFoundations;
   Ref<GameObject> m_BasePanels;
   Ref<GameObject> m_BaseWalls;
+  /// The right wall and the left, whose children are their panels.
+  std::vector<Ref<GameObject>> wallList;
   std::vector<Ref<CampArea>> areaList;
   Ref<GameObject> areaFolder;
 
@@ -281,7 +283,6 @@ class CampFieldManager : public Component {
   std::array<std::string, 2> m_FieldBGMasterCodes;
   std::array<std::string, 2> m_FieldFoundationMasterCodes;
   std::map<std::string, CampPanel> m_Panels;
-  std::array<Ref<GameObject>, 2> wallList;
   std::vector<int> m_WeightMap;
   int m_UsefulCellNum_Max = 374;
   int m_UsefulCellNum_Now = 0;

@@ -12,7 +12,8 @@ constexpr float HIDE_DELAY = 0.5f;  // seconds
 /// The state whose clip is the figure's own pinch: its first three name parts are the figure's pose.
 constexpr char OWN_PINCH_STATE[] = "PICK_UP_ST";
 
-/// The figure's point that the hand holds by the pattern's name: the whole of its body ("all") or its head.
+/// The figure's point that the hand holds by the pattern's name: the whole of its body ("all") or its head, a node of
+/// the head's template in the figure's pack, which no layout of ours builds.
 Ref<GameObject> HeldPoint(const ChibiCharaBase& body, const std::string& name) {
   if (name == "all") return body.GetAttachParent_All();
   if (name != "head") return nullptr;

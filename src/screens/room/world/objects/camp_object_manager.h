@@ -10,11 +10,13 @@
 #include "screens/room/common/camp_object_room.h"
 #include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_cells.h"
+#include "screens/room/world/objects/camp_object_intake.h"
 #include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_placement.h"
 #include "screens/room/world/objects/camp_object_records.h"
 #include "screens/room/world/objects/camp_object_size_marker.h"
 #include "screens/room/world/objects/camp_object_storage.h"
+#include "screens/room/world/objects/camp_object_surfaces.h"
 #include "screens/room/world/objects/camp_object_work.h"
 
 namespace engine {
@@ -54,21 +56,16 @@ class CampObjectManager : public BasePage {
 
   /// The catalogues, the numbers of the placed objects and their counts.
   CampObjectRecords& Records() { return *m_records; }
-  const CampObjectRecords& Records() const { return *m_records; }
   // The records that the scene, the lists and the shop ask for by these names.
   void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
     m_records->AddCampObjectData(master, std::move(data));
   }
   Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records->GetCampObjectData(code); }
-  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records->GetCampObjectDataList(); }
   void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
     m_records->AddCampShopObjectData(key, std::move(data));
   }
   Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const {
     return m_records->GetCampShopObjectData(key);
-  }
-  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
-    return m_records->GetCampShopObjectDataList();
   }
   void UpdateCampShopObjectData(const std::string& key, int statusType) {
     m_records->UpdateCampShopObjectData(key, statusType);
@@ -90,23 +87,16 @@ class CampObjectManager : public BasePage {
   void Initialize(Menus menus);
 
   // The placement state machine, done by its own part: menus ask for a state, and the next frame's step acts on it.
-  const Ref<CampObjectPlacement>& Placement() const { return m_Placement; }
   /// One step; runs each frame, and for the tutorial's sequence.
   void ControlObject() { m_Placement->ControlObject(); }
   void ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
     m_Placement->ExecuteControlCancel(isMenuClose, update_cell_state);
   }
-  void MenuControl(bool isMenuClose) { m_Placement->MenuControl(isMenuClose); }
-  bool IsRelease() const { return m_Placement->IsRelease(); }
-  Ref<GameObject> GetTapObject() const { return m_Placement->GetTapObject(); }
   bool IsPopupEnable() const { return m_Placement->IsPopupEnable(); }
   const Ref<GameObject>& AlternateObject() const { return m_Placement->AlternateObject(); }
   /// The command bar, by the name that the room's checks know.
   Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_menu.commandBar ? m_menu.commandBar() : nullptr; }
 
-  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
-    m_records->UpdateCampObjectData(data, buy);
-  }
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
                             const Shared<CampShopBuyDTO>& shop_dto) {
     m_records->ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
@@ -116,13 +106,8 @@ class CampObjectManager : public BasePage {
   void SetCurrentControlState(ControlState state) { m_Placement->SetCurrentControlState(state); }
   /// A request for the next frame's step.
   void SetState(ControlState state) { m_Placement->SetState(state); }
-  void SetState(int state) { SetState(static_cast<ControlState>(state)); }
-  ControlState NextState() const { return m_Placement->NextState(); }
   /// Placements build the stored room rather than follow the player.
-  bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
-  bool IsViewer() const { return m_IsViewer; }
-  bool IsShopObjectControl() const { return m_hand->fromShop; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.
@@ -133,15 +118,17 @@ class CampObjectManager : public BasePage {
   void SetIsObjectDrag(bool drag) { m_hand->drag = drag; }
   const Ref<GameObject>& GetObjectFolder() const { return m_ObjectFolder; }
 
-  // Loading.
+  // What comes into hand from a record, done by its own part.
   /// Loads the record's pack unless the scene holds it, and hands on what it made: none for a missing asset, or when
   /// a thing of that kind is in hand already.
-  void AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback);
-  /// The same for the room's load (SetIsInitSetup), under the load's own loading view, as a task that ends once `made`
-  /// has the piece.
-  Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made);
-  void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
-                  Action<Ref<GameObject>> callback);
+  void AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
+    m_Intake->AddObject(objectData, std::move(callback));
+  }
+  /// The same for the room's load (SetIsInitSetup), as a task that ends once `made` has the piece.
+  Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {
+    return m_Intake->MakeStoredObject(std::move(objectData), std::move(made));
+  }
+
   // The packs and their templates, kept by their own part.
   const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
   /// Loads the pack into a new binder that the scene keeps under the pack's name, and hands that on.
@@ -156,9 +143,6 @@ class CampObjectManager : public BasePage {
   static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
     return CampObjectPacks::LoadCampObject(binder, prefabName);
   }
-  /// The floor or wallpaper in hand, hidden until its tile is dragged onto an area; the menus step aside for it.
-  void InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview);
-  void InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview);
   /// The area's floor and wallpaper as the stored room has them.
   Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
     return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
@@ -176,7 +160,6 @@ class CampObjectManager : public BasePage {
 
   // What shows whether the object in hand can be set, done by its own part: its tint, the panels of its size under it
   // and the alerts.
-  const Ref<CampObjectSizeMarker>& SizeMarker() const { return m_SizeMarker; }
   const Ref<GameObject>& SizeObject() const { return m_SizeMarker->SizeObject(); }
   bool IsObjectEnable() const { return m_SizeMarker->IsObjectEnable(); }
 
@@ -191,24 +174,32 @@ class CampObjectManager : public BasePage {
   void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
     m_Storage->StartReceiptAll(floor, wall, effect, std::move(done));
   }
-  /// The floors and wallpapers that the room shows now: their records are marked in use.
-  void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
+
+  // The floors and wallpapers that the room shows, kept by their own part.
+  /// Their records are marked in use.
+  void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls) {
+    m_surfaces.UpdateUsedWallData(old_walls, new_walls);
+  }
+  /// Drops the new floor, wallpaper, background or foundation on show.
+  void ResetNewFloorAndWall() { m_surfaces.ResetNewFloorAndWall(); }
 
   // The works of the placed objects, done by their own part.
-  const Ref<CampObjectWork>& Work() const { return m_Work; }
-  void RequestCampObjectLevelup();
-  void RequestCampObjectLevelupCancel();
-  void RestoreObjectTimers();
+  void RequestCampObjectLevelup() {
+    if (m_Work) m_Work->RequestCampObjectLevelup();
+  }
+  void RequestCampObjectLevelupCancel() {
+    if (m_Work) m_Work->RequestCampObjectLevelupCancel();
+  }
+  void RestoreObjectTimers() {
+    if (m_Work) m_Work->RestoreObjectTimers();
+  }
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) { m_Placement->LateSetupObject(isPurchase); }
-  /// Drops the new floor, wallpaper, background or foundation on show.
-  void ResetNewFloorAndWall();
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
   void AdoptPurchasedObject() { m_Storage->AdoptPurchasedObject(); }
 
   // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
-  CampObjectActions& Actions() { return *m_actions; }
   void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
     m_actions->CreateActionOrder(pattern, actionCell);
   }
@@ -226,34 +217,17 @@ class CampObjectManager : public BasePage {
   void OnUpdate() override;
 
  private:
-  /// A thing of the record's kind is in hand already: only one of a kind at a time.
-  bool HoldsKindOf(const CampObjectData& objectData) const;
-  /// The state of the placement now, and the request for its next step where one is given.
-  void SetControlState(ControlState state);
-  void SetControlState(ControlState state, ControlState next);
-  /// The area under a dropped floor preview shows the new floor.
-  void CreateNewFloorOn(const Ref<CampArea>& area);
-  /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it.
-  void ConfirmNewFloorEverywhere(const std::string& code);
-  void ConfirmNewWallEverywhere(const std::string& code);
-  void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
-  void SetBaseUI(bool shown);
   /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
   CampObjectWork::Objects WorkObjects();
   CampObjectSizeMarker::Objects MarkerObjects();
   CampObjectPlacement::Objects PlacementObjects();
+  CampObjectIntake::Objects IntakeObjects();
   CampObjectCells::Objects CellsObjects();
   CampObjectStorage::Objects StorageObjects();
-  /// What the field and the camera do for the parts.
-  CampObjectField ObjectsField();
-  CampObjectCamera ObjectsCamera();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }
-  bool IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
 
   // Set by the scene's layout; the parts that it leaves out are made bare.
   Ref<CampFieldManager> m_FieldManager;
@@ -265,6 +239,7 @@ class CampObjectManager : public BasePage {
   Ref<CampObjectPacks> m_Packs;
   Ref<CampObjectCells> m_Cells;
   Ref<CampObjectStorage> m_Storage;
+  Ref<CampObjectIntake> m_Intake;
 
   /// Shared with the parts, as the hand is.
   Shared<CampObjectRecords> m_records = MakeShared<CampObjectRecords>();
@@ -275,6 +250,7 @@ class CampObjectManager : public BasePage {
   Room m_room;
   Menus m_menu;
   Shared<CampObjectActions> m_actions = MakeShared<CampObjectActions>();
+  CampObjectSurfaces m_surfaces;
 };
 
 }  // namespace tunora

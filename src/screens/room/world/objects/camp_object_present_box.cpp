@@ -20,6 +20,8 @@ constexpr char STATE_MAX[] = "ani_camp_gift_max";
 constexpr char STATE_TAP[] = "ani_camp_gift_icon_tap";
 constexpr char TRIGGER_TAP[] = "tap";
 
+// The holder is a node of the object's own template, which comes with the object's pack; a template without one gets
+// it made.
 Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
   if (const Ref<GameObject> found = owner->Find("PopupIcon")) return found;
   return GameObject::Create("PopupIcon", owner);
@@ -28,7 +30,7 @@ Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
 }  // namespace
 
 DESCRIBE(CampObjectPresentBox) { FIELDS(m_PopupPosOffsets, m_ItemReceivedSprites); }
-DESCRIBE(CampObjectReceiveItemPopup) { REQUIRED_FIELDS(m_Animator, m_PopImage, m_ContentImage); }
+DESCRIBE(CampObjectReceiveItemPopup) { REQUIRED_FIELDS(m_Animator, m_PopImage, m_ContentImage, m_GiftIcon); }
 DESCRIBE(CampOjbectTimeLimitReceiveItemPopup) {}
 DESCRIBE(CampObjectTimeLimitReceive) { FIELDS(m_PopupPosOffsets); }
 
@@ -230,11 +232,9 @@ void CampObjectReceiveItemPopup::OnUpdate() {
 }
 
 void CampObjectReceiveItemPopup::ChangeCollider() {
-  const Ref<GameObject> child = Owner().Find("pre_camp_gift_icon");
-  if (!child) return;
   const Vec3 popupAt = GetTransform().LocalPosition();
-  const Vec3 childAt = child->GetTransform().LocalPosition();
-  if (m_ParentObject) m_ParentObject->GiveTouchShape(child, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
+  const Vec3 childAt = m_GiftIcon->GetTransform().LocalPosition();
+  if (m_ParentObject) m_ParentObject->GiveTouchShape(m_GiftIcon, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
 }
 
 // ---- Time-limited objects

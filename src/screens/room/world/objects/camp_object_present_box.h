@@ -133,6 +133,8 @@ class CampObjectReceiveItemPopup : public BaseView {
   Ref<engine::Animator> m_Animator;
   Ref<engine::SpriteRenderer> m_PopImage;
   Ref<engine::SpriteRenderer> m_ContentImage;
+  /// The balloon with its icon, which bobs and takes the touches.
+  Ref<GameObject> m_GiftIcon;
   Action<> m_EndFunc;
   Ref<CampObject> m_ParentObject;
 };

@@ -152,7 +152,14 @@ void CampObjectStorage::StartReceiptAll(bool floor, bool wall, bool effect, Acti
   StartTask(ReceiptAllCampObject(floor, wall, effect, std::move(done)));
 }
 
-bool CampObjectStorage::IsReceiptAllowed(const Ref<CampObject>& object) const { return static_cast<bool>(object); }
+bool CampObjectStorage::IsReceiptAllowed(const Ref<CampObject>& object) const {
+  if (!object) return false;
+  if (const Ref<CampObjectGrowthBase>& growth = object->ObjectGrowth();
+      growth && (growth->IsBuilding() || growth->IsCompleted()))
+    return false;
+  const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+  return !box || !box->ReceiveWait();
+}
 
 void CampObjectStorage::DiscardObject(const Ref<CampObject>& object) {
   if (!object) return;

@@ -1,0 +1,604 @@
+#include "screens/room/scene/camp_wiring.h"
+
+#include "engine/core/time.h"
+#include "engine/format/strings.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "foundation/codecs/base64.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/notification/local_notification_proxy.h"
+#include "proxies/profile/profile_choice.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "proxies/tracking/event_tracker.h"
+#include "proxies/tracking/event_tracking_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "records/friend/friend_dto.h"
+#include "records/item/item_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_nice_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/system/push_notification_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/menu/menu_dialog.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/view/asset_answer.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/room/characters/camp_chibi_chara_setting.h"
+#include "screens/room/common/camp_event.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/common/camp_refusal.h"
+#include "screens/room/common/camp_thumbnail.h"
+#include "screens/room/menus/camp_canvas_manager.h"
+#include "screens/room/menus/camp_item_receive_button.h"
+#include "screens/room/menus/camp_main_menu.h"
+#include "screens/room/menus/camp_receipt_popup.h"
+#include "screens/room/menus/camp_setting_menu.h"
+#include "screens/room/menus/camp_shop_menu_popup.h"
+#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_screen_shot_capture.h"
+#include "screens/room/visit/camp_nice_list.h"
+#include "screens/room/world/field/camp_area.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
+#include "server/master/master_proxy.h"
+#include "server/vo/room_vo.h"
+#include "server/vo/user_vo.h"
+
+namespace tunora {
+namespace {
+
+/// The scene's download of packs, as a task of its own that keeps what it was handed.
+Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
+  if (scene) co_await scene->DownloadPacks(std::move(packs));
+}
+
+/// The objects' forced put-away of a piece, as a task of its own that keeps what it was handed.
+Task ForceReceiptFor(Ref<CampObjectManager> objects, Ref<CampObject> object) {
+  if (objects) co_await objects->ForceReceiptObject(std::move(object));
+}
+
+/// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
+Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
+  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
+}
+
+/// The main menu's state switch, for a part set up before the canvas has its main menu: nothing until it has.
+CampMenuStateSwitch MainMenuSwitch(Ref<CampCanvasManager> canvas) {
+  return Bind(canvas, [cast = canvas.Get()](CampMenuType type, int route) {
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->SwitchCampMenuState(type, route);
+  });
+}
+
+/// A button that one of the canvas's parts hands out, once the canvas has that part.
+template <class Part>
+std::function<Ref<GameObject>()> CanvasButton(Ref<CampCanvasManager> canvas,
+                                              Ref<Part> (CampCanvasManager::*part)() const,
+                                              Ref<GameObject> (Part::*button)() const) {
+  return [canvas, part, button]() -> Ref<GameObject> {
+    const Ref<Part> holder = canvas ? (canvas.Get()->*part)() : nullptr;
+    return holder ? (holder.Get()->*button)() : nullptr;
+  };
+}
+
+/// What the scene, its characters, the figures and the objects do for the characters' menus.
+CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  const Ref<CampObjectManager> objects = room ? room->ObjectManager() : nullptr;
+  CampCharacterRoutes::Room menu;
+  menu.activeCharacters = [characters] {
+    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
+  };
+  menu.items = [characters] { return characters ? characters->GiftItems() : std::vector<Shared<ItemDTO>>{}; };
+  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
+  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
+  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
+  if (figures) {
+    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
+    menu.characters = figures->GetCampCharacterDatas();
+  }
+  if (objects)
+    menu.objectIcons = [objects] {
+      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
+    };
+  return menu;
+}
+
+/// What the scene, its characters and the figures do for the character setting.
+CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  CampChibiCharaSettingPopup::Room setting;
+  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
+  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
+  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
+    cast->ChangeCostume(code, cast->ReservationCostumeCode());
+  });
+  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
+  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  setting.character = [figures](const std::string& code) {
+    return figures ? figures->GetCampCharacterData(code) : nullptr;
+  };
+  return setting;
+}
+
+/// What the figures do for the gift menu; nothing without them.
+CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
+  if (!figures) return {};
+  return {
+      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
+      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
+      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+}
+
+/// What the objects' controller does for the main menu; none without it.
+CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
+  CampMainMenu::Objects menu;
+  if (!objects) return menu;
+  using List = std::vector<Shared<CampObjectData>>;
+  menu.shopList = [objects] { return objects ? objects->Records().GetCampShopObjectDataList() : List{}; };
+  menu.ownedList = [objects] { return objects ? objects->Records().GetCampObjectDataList() : List{}; };
+  menu.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
+  menu.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
+  menu.currentFloor = [objects] { return objects ? objects->CurrentFloorData() : nullptr; };
+  menu.currentWall = [objects] { return objects ? objects->CurrentWallData() : nullptr; };
+  menu.placedCount = [objects] { return objects ? static_cast<int>(objects->GetAllCampObject(false).size()) : 0; };
+  menu.setState = Bind(objects, [objects = objects.Get()](int state) {
+    objects->SetState(static_cast<CampObjectManager::ControlState>(state));
+  });
+  menu.startDrag = Bind(objects, [objects = objects.Get()] { objects->SetIsObjectDrag(true); });
+  menu.endShopControl = Bind(objects, [objects = objects.Get()] { objects->SetIsShopObjectControl(false); });
+  menu.requestLevelup = Bind(objects, &CampObjectManager::RequestCampObjectLevelup);
+  menu.requestLevelupCancel = Bind(objects, &CampObjectManager::RequestCampObjectLevelupCancel);
+  menu.sold = Bind(objects, [cast = objects.Get()](Shared<CampObjectData> data, Shared<CampShopBuyDTO> sale) {
+    cast->Records().UpdateCampObjectData(data, sale);
+  });
+  menu.receiptAll = Bind(objects, &CampObjectManager::StartReceiptAll);
+  return menu;
+}
+
+/// What the objects' controller does for the shop's and the storage's lists.
+CampObjectListBase::Objects ListObjects(const Ref<CampObjectManager>& objects) {
+  CampObjectListBase::Objects list;
+  list.add = Bind(objects, &CampObjectManager::AddObject);
+  list.setFromShop = Bind(objects, &CampObjectManager::SetIsShopObjectControl);
+  list.setState =
+      Bind(objects, [cast = objects.Get()](CampObjectPlacement::ControlState state) { cast->SetState(state); });
+  list.isFloorOrWallInHand = [objects] {
+    return objects && (objects->CurrentFloorData() || objects->CurrentWallData());
+  };
+  list.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
+  list.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
+  list.lateSetup = Bind(objects, &CampObjectManager::LateSetupObject);
+  list.updateQuantity = Bind(objects, &CampObjectManager::ObjectQuantityUpdate);
+  list.putAway = Bind(objects, [cast = objects.Get()] { cast->ReceiptObject(true, false, false, false, nullptr, {}); });
+  list.dropNewFloorAndWall = Bind(objects, &CampObjectManager::ResetNewFloorAndWall);
+  list.adoptPurchased = Bind(objects, &CampObjectManager::AdoptPurchasedObject);
+  return list;
+}
+
+/// What the main menu, the popups and the command bar do for the objects' controller.
+CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<PopUpManager>& popups,
+                                     const Ref<CampObjectControlMenu>& bar) {
+  CampObjectManager::Menus menus;
+  menus.switchState = menu->StateSwitcher();
+  menus.switchControlMenu = Bind(menu, &CampMainMenu::SwitchObjectControlMenu);
+  menus.isControlMenuShown = [menu] { return menu && menu->IsEnableObjectControlMenu(); };
+  menus.objectSetAlert = Bind(menu, &CampMainMenu::ObjectSetAlart);
+  menus.wallSetAlert = Bind(menu, &CampMainMenu::WallSetAlart);
+  menus.cellLimitAlert = Bind(menu, &CampMainMenu::CellLimitAlart);
+  menus.message = Bind(menu, &CampMainMenu::SetMessage);
+  menus.updateContent =
+      Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
+  menus.popups = popups->Popups();
+  menus.askWallChange = [popups](const std::string& name, Action<> yes, Action<> no) {
+    if (const Ref<CampChangeWallSetAlart> alert = popups ? popups->ObjectSetAlert() : nullptr)
+      alert->SetUp(name, std::move(yes), std::move(no));
+  };
+  menus.isBuyAndSet = [popups] {
+    const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
+    const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+    return check && check->IsBuyAndSet();
+  };
+  menus.timeLimitReceive = [popups] { return popups ? popups->TimeLimitReceivePopup() : nullptr; };
+  if (bar) {
+    menus.disableSetButton = Bind(bar, &CampObjectControlMenu::SetButtonDisableIsActive);
+    menus.setCommand = Bind(bar, &CampObjectControlMenu::SetCommandState);
+    menus.followPiece = Bind(bar, &CampObjectControlMenu::FollowObject);
+    menus.placeCommandBar = Bind(bar, [cast = bar.Get()](Vec3 at) { cast->GetTransform().SetLocalPosition(at); });
+    menus.commandBar = [bar] { return bar; };
+  }
+  return menus;
+}
+
+/// Takes the main canvas that the popups have loaded, and gives the main menu.
+Ref<CampMainMenu> TakeMainCanvas(const Ref<CampCanvasManager>& canvas, const Ref<CampObjectManager>& objects,
+                                 const Ref<PopUpManager>& popups, const PopUpManager::Room& room,
+                                 const Ref<GameObject>& mainCanvas) {
+  canvas->SetRoom(room.isVisit, room.headerSwitch);
+  const Ref<CampMainMenu> menu = canvas->Initialize(popups->Popups(), mainCanvas);
+  // The menus that the popups build read the menu's icons.
+  menu->SetRoom(room.mainMenu);
+  const Ref<CampObjectControlMenu> bar = canvas->ObjectControlMenu();
+  if (bar)
+    bar->Initialize(Bind(menu, &CampMainMenu::ActivateImageChangeObject),
+                    Bind(objects, [cast = objects.Get()](int state) {
+                      cast->SetState(static_cast<CampObjectManager::ControlState>(state));
+                    }));
+  if (objects) objects->Initialize(ObjectMenus(menu, popups, bar));
+  return menu;
+}
+
+}  // namespace
+
+PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
+  const Ref<CampManager> room(&scene);
+  const Ref<CampShop> shop = room->Shop();
+  const Ref<CampFieldManager> field = room->FieldManager();
+  PopUpManager::Room ui;
+  ui.isVisit = room->IsVisiter();
+  ui.headerSwitch = room->HeaderSwitch();
+  ui.headerActivity = Bind(room, &CampManager::SetHeaderActivity);
+  ui.isTutorial = [room] { return room && room->IsTutorial(); };
+
+  CampMainMenu::Room& menu = ui.mainMenu;
+  menu.camp = room->Camp();
+  menu.roomIndex = room->RoomIndex();
+  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
+  menu.masters = &room->GetMasterProxy();
+  menu.icons = room->IconBuilder();
+  menu.pictureOfRoom = room->PictureOfRoom();
+  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
+  menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
+  menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
+  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
+  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  // The shop's purchase check, once the popups have it.
+  menu.fillPurchaseCheck = [room, field](bool setPattern) {
+    const Ref<tunora::PopUpManager> popups = room ? room->PopUpManager() : nullptr;
+    const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
+    const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+    if (check)
+      check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), CampShopPurchaseCheck::RoomForAnotherOf(field));
+  };
+  ui.funds = [room] {
+    if (!room) return CampObjectLevelupMenu::Funds{};
+    const auto& user = room->LoginDTO() ? room->LoginDTO()->User() : nullptr;
+    return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
+  };
+  ui.pictureOfText = room->PictureOfText();
+  ui.pictureTaskOf = room->PictureTaskOfRoom();
+
+  CampShopMenu::Room& strip = ui.shopMenu;
+  strip.gold = menu.gold;
+  strip.gems = [room] { return room ? room->PulseGemNum() : 0; };
+  strip.isTutorial = ui.isTutorial;
+  strip.save = Bind(room, &CampManager::SaveCampData);
+  strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
+  strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
+  strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
+  strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
+  ui.setFavorite = [room](const std::string& code, bool favorite) {
+    CampProxy& proxy = room->GetCampProxy();
+    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+  };
+
+  ui.characters = [room] { return CharacterRoutesRoom(room); };
+  ui.characterSetting = CharacterSettingRoom(room);
+  ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
+
+  const Shared<CampDTO>& camp = room->Camp();
+  ui.roomName = camp ? camp->GetName(room->RoomIndex()) : "";
+  ui.likes = camp ? camp->TotalNiceCount() : 0;
+  ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
+
+  const Ref<CampCanvasManager> canvas = room->CanvasManager();
+  const Ref<CampObjectManager> objects = room->ObjectManager();
+  const Ref<tunora::PopUpManager> popups = room->PopUpManager();
+  ui.canvasParent = canvas->GetObject();
+  ui.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
+  ui.objects = MainMenuObjects(objects);
+  ui.listObjects = ListObjects(objects);
+  ui.mainCanvas = [canvas, objects, popups, ui](Ref<GameObject> mainCanvas) {
+    return TakeMainCanvas(canvas, objects, popups, ui, mainCanvas);
+  };
+  ui.visiterCanvas = [canvas, popups, isVisit = ui.isVisit,
+                      headerSwitch = ui.headerSwitch](Ref<GameObject> mainCanvas) {
+    canvas->SetRoom(isVisit, headerSwitch);
+    return canvas->InitializeVisiter(popups->Popups(), mainCanvas);
+  };
+  return ui;
+}
+
+CampFieldManager::Objects CampWiring::FieldObjects(CampManager& scene) {
+  const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
+  CampFieldManager::Objects field;
+  field.all = [objects](bool withoutHand) {
+    return objects ? objects->GetAllCampObject(withoutHand) : std::vector<Ref<CampObject>>{};
+  };
+  field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
+  field.save = Bind(objects, [objects] { objects->SaveCampData({}); });
+  field.putAway = [objects](Ref<CampObject> object) { return ForceReceiptFor(objects, std::move(object)); };
+  return field;
+}
+
+CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
+  const Ref<CampManager> self(&scene);
+  const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
+  CampObjectManager::Room room;
+  room.isVisit = scene.m_IsVisiter;
+  room.camp = scene.m_Camp;
+  room.roomIndex = scene.m_RoomIndex;
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.isLoaded = [self] { return self && self->IsLoaded(); };
+  room.serverTime = [self] { return self ? self->ServerTime() : 0; };
+  room.masters = &scene.GetMasterProxy();
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.motions = [characters = scene.m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
+  const Ref<CampChibiCharaManager> figures = scene.m_CampChibicharaManager;
+  room.isFigureMotionActive = [figures](const std::string& code, const std::string& state) {
+    const auto data = figures ? figures->GetCampCharacterData(code) : nullptr;
+    if (!data) return false;
+    const auto active = data->MotionStateActiveDictionary.find(state);
+    return active != data->MotionStateActiveDictionary.end() && active->second;
+  };
+  room.isFigureCarried = [figures] { return figures && figures->IsUnitPickup(); };
+  room.isGiving = [figures] { return figures && figures->IsGiftPresentState() >= 0; };
+  room.leaveCells = Bind(figures, &CampChibiCharaManager::EscapeFromCells);
+  room.showBaseUI = [canvas](bool shown) {
+    if (canvas) canvas->SetBaseUIEnableState(shown);
+  };
+  room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.save = Bind(&scene, &CampManager::SaveCampData);
+  room.holdSave = Bind(&scene, &CampManager::SetSaveWaitOrder);
+  room.releaseSave = Bind(&scene, &CampManager::RemoveSaveWaitOrder);
+  room.tutorialObjectSet =
+      Bind(scene.m_Tutorial, [tutorial = scene.m_Tutorial](int result) { tutorial->SetObjectSet(result); });
+  room.motionsChanged =
+      Bind(scene.m_Characters, [characters = scene.m_Characters.Get()] { characters->UpdateMotionDatas({}); });
+  room.objectClipsDropped = Bind(scene.m_Characters, &CampCharacters::RemoveObjectAnimationClip);
+  room.goldReturned = Bind(&scene, [&scene](int gold) { scene.UpdateFundInfomation(gold, scene.PulseGemNum()); });
+  scene.m_Production->HandRequests(room);
+  return room;
+}
+
+CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {
+  const Ref<CampManager> self(&scene);
+  CampProduction::Room room;
+  room.login = scene.m_loginDTO;
+  room.camp = scene.m_Camp;
+  room.roomIndex = [index = scene.m_RoomIndex] { return index; };
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
+  room.giftItems = Bind(scene.m_Characters, &CampCharacters::SetGiftItems);
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
+  room.switchState = MainMenuSwitch(canvas);
+  room.recountReceiveAll = Bind(canvas, [cast = canvas.Get()] {
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->SetAllItemReceiveButton();
+  });
+  room.dropReceiveTimer = Bind(canvas, [cast = canvas.Get()](int objectId) {
+    const Ref<CampMainMenu> menu = cast->MainMenu();
+    if (const Ref<CampItemReceiveButton> button = menu ? menu->ItemReceiveButton() : nullptr)
+      button->RemoveTimerDictionary(objectId);
+  });
+  room.presentBoxOf = [objects = scene.m_CampObjectManager](int objectId) -> Ref<CampObjectPresentBox> {
+    if (!objects) return nullptr;
+    for (const Ref<CampObject>& object : objects->GetAllCampObject(false))
+      if (object && object->ObjectData() && object->ObjectData()->roomObjectID == objectId)
+        return object->ObjectPresentBox();
+    return nullptr;
+  };
+  const Ref<tunora::PopUpManager> popups = scene.m_PopupManager;
+  room.popups = popups->Popups();
+  room.receiveAll = [popups] { return popups ? popups->ReceiveAllPopup() : nullptr; };
+  room.collectItems = [popups] { return popups ? popups->CollectItemMenu() : nullptr; };
+  room.receiveInfo = [popups] { return popups ? popups->CampReceiveInfoPopUp() : nullptr; };
+  room.eventRewards = Bind(popups, &PopUpManager::EventRewardDialogOpen);
+  return room;
+}
+
+CampRooms::Room CampWiring::RoomsRoom(CampManager& scene) {
+  const Ref<CampThumbnails> thumbnails = scene.m_Thumbnails;
+  const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
+  const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
+  CampRooms::Room room;
+  room.camp = scene.m_Camp;
+  room.builtInPicture = [thumbnails](int kind) {
+    return thumbnails ? thumbnails->BuiltInText(static_cast<size_t>(kind)) : std::string{};
+  };
+  room.pictureOf = [thumbnails](int index) { return thumbnails ? thumbnails->TextOf(index) : std::string{}; };
+  room.keepPicture = Bind(thumbnails, &CampThumbnails::Keep);
+  room.placed = [objects] { return objects ? objects->GetAllCampObject(true) : std::vector<Ref<CampObject>>{}; };
+  room.putAway = Bind(objects, [cast = objects.Get()](Ref<CampObject> object) {
+    cast->ReceiptObject(false, false, false, true, std::move(object), {});
+  });
+  room.countTakenBack = Bind(objects, [cast = objects.Get()](const std::string& code) {
+    if (const auto data = cast->GetCampObjectData(code)) cast->ObjectQuantityUpdate(data, 0, -1, nullptr);
+  });
+  room.refreshLists = Bind(canvas, [cast = canvas.Get()] {
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) {
+      menu->UpdateContent(nullptr);
+      menu->UpdateContent();
+    }
+  });
+  room.save = Bind(&scene, &CampManager::SaveCampData);
+  return room;
+}
+
+CampShop::Room CampWiring::ShopRoom(CampManager& scene) {
+  const Ref<CampManager> self(&scene);
+  CampShop::Room room;
+  room.login = scene.m_loginDTO;
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
+  room.fundsFromLogin = Bind(&scene, &CampManager::UpdateUserFundInformation);
+  room.gemShopParent = [self, canvas = scene.m_CampCanvasManager]() -> Ref<GameObject> {
+    if (canvas) return canvas->GetObject();
+    return self ? self->GetObject() : nullptr;
+  };
+  room.binder = [self] { return self ? self->AssetsBinder() : nullptr; };
+  return room;
+}
+
+CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
+  const Ref<CampManager> self(&scene);
+  const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
+  const Ref<CampChibiCharaManager> figures = scene.m_CampChibicharaManager;
+  const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
+  CampCameraManager::Room room;
+  room.isReady = [self] { return self && self->IsSetupEnd(); };
+  room.fadeIn = Bind(&scene, [&scene] { scene.FadeIn(); });
+  room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
+  room.isCarrying = [objects, figures] {
+    return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
+  };
+  room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
+  room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
+  room.isLayoutMode = [field = scene.m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
+  return room;
+}
+
+CampCharacters::Room CampWiring::CharactersRoom(CampManager& scene) {
+  const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
+  const Ref<CampCameraManager> camera = scene.m_CampCameraManager;
+  const Ref<tunora::PopUpManager> popups = scene.m_PopupManager;
+  const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
+  CampCharacters::Room room;
+  room.login = scene.m_loginDTO;
+  room.roomIndex = [index = scene.m_RoomIndex] { return index; };
+  // No answer comes once the scene has gone, and with it the characters.
+  room.fadeIn = [self = Ref<CampManager>(&scene)] { return self ? self->RequestFadeIn() : Answer<>{}; };
+  room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
+  room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
+  room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
+    if (const auto setting = popups ? popups->ChibiCharaSettingPopup() : nullptr)
+      setting->ChangeIconCostume(characterCode, costumeCode);
+  };
+  room.objectClips = Bind(objects, &CampObjectManager::AddChibiCharaAnimation);
+  room.downloadPacks = [self = Ref<CampManager>(&scene)](PackPaths packs) {
+    return DownloadFor(self, std::move(packs));
+  };
+  return room;
+}
+
+CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
+  const Ref<CampManager> self(&scene);
+  const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
+  CampChibiCharaManager::Room room;
+  room.isVisit = [self] { return self && self->IsVisiter(); };
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  const Ref<CampTutorial> tutorial = scene.m_Tutorial;
+  room.giftTargetChosen = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftTargetChosen(); });
+  room.giftGiven = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftGiven(); });
+  room.reactionSeen = Bind(tutorial, [cast = tutorial.Get()] { cast->ReactionSeen(); });
+  room.maskTaps = Bind(&scene, &CampManager::SetTapMaskCanvas);
+  room.showSubtitles = Bind(scene.m_Characters, &CampCharacters::DisplayVoiceSubtitles);
+  room.trackPickup = Bind(&scene, [&scene](const std::string& label) {
+    scene.RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
+  });
+  room.requestRankUp = Bind(scene.m_Characters, &CampCharacters::RequestCharacterRankUp);
+  room.updateRoomVoices = Bind(scene.m_Characters, &CampCharacters::UpdateEnableRoomVoice);
+  room.loadPacks = Bind(&scene, &CampManager::LoadAssetsBundle);
+  room.keepMotionPacks = Bind(&scene, [&scene](const std::string& code, std::vector<std::string> packs) {
+    scene.GetCampProxy().FigureMotionPacks()[code] = std::move(packs);
+  });
+  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
+  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
+  return room;
+}
+
+CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
+  const Ref<CampManager> self(&scene);
+  CampTutorial::Room room;
+  room.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
+  room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
+  room.untilMenuStands = [self] { return self->UntilMenuStands(); };
+  room.login = scene.m_loginDTO;
+  const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
+  room.switchState = MainMenuSwitch(canvas);
+  room.lessonCommands = Bind(canvas, [cast = canvas.Get()] {
+    if (const Ref<CampObjectControlMenu> bar = cast->ObjectControlMenu()) bar->InitTutorialCommand();
+  });
+  room.shopButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::ShopButton);
+  room.giftButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::GiftButton);
+  room.setButton = CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommand);
+  room.setButtonCover =
+      CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommandCover);
+  const Ref<tunora::PopUpManager> popups = scene.m_PopupManager;
+  room.shop = [popups] {
+    const auto* shop = popups ? popups->ShopPopup() : nullptr;
+    return shop ? shop->m_CampShopPopup : nullptr;
+  };
+  room.objectInfo = [popups] {
+    const auto* info = popups ? popups->ObjectInfoPopup() : nullptr;
+    return info ? info->m_CampObjectInfo : nullptr;
+  };
+  room.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.tips = [popups] {
+    const auto* tips = popups ? popups->TipsPopup() : nullptr;
+    return tips ? tips->m_CampTips : nullptr;
+  };
+  const Ref<CampCameraManager> camera = scene.m_CampCameraManager;
+  room.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
+  room.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);
+  room.headerMenu = [self]() -> Ref<GameObject> {
+    const auto header = self ? self->Header() : nullptr;
+    return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;
+  };
+  room.characterButton = [self]() -> Ref<GameObject> {
+    const Ref<MenuDialog> menu =
+        self ? self->Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive) : nullptr;
+    return menu ? menu->CharacterButton() : nullptr;
+  };
+  room.controlObject =
+      Bind(scene.m_CampObjectManager, [objects = scene.m_CampObjectManager] { objects->ControlObject(); });
+  room.giftReceived = Bind(scene.m_CampChibicharaManager,
+                           [figures = scene.m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
+                             figures->ReceiveGift(rewards, 1);
+                           });
+  room.saveRoom = [self] { return self->SaveLessonRoom(); };
+  return room;
+}
+
+CampVisit::Room CampWiring::VisitRoom(CampManager& scene) {
+  CampVisit::Room room;
+  room.login = scene.m_loginDTO;
+  room.changeScene = Bind(&scene, [&scene](SceneName next) { scene.FadeOutAndChangeScene(next, false); });
+  room.saveAndLeave = Bind(&scene, &CampManager::LeaveOwnRoom);
+  room.updateFunds = Bind(&scene, &CampManager::UpdateUserFundInformation);
+  return room;
+}
+
+}  // namespace tunora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/scene/camp_manager.h"
+
+namespace tunora {
+
+/// The room's composition root: what the scene hands each of its parts, the managers of the world and the interface,
+/// built in one place from the parts that the scene's layout binds and from what the scene keeps (the rooms' record,
+/// the funds, the save queue, the lesson). No part is handed the scene or a sibling: each gets values and callbacks.
+/// The scene calls these as its start-up sets each part up (`CampManager::Initialize`).
+class CampWiring {
+ public:
+  static CampCameraManager::Room CameraRoom(CampManager& scene);
+  /// What the room's objects tell and do for the field.
+  static CampFieldManager::Objects FieldObjects(CampManager& scene);
+  static CampChibiCharaManager::Room FiguresRoom(CampManager& scene);
+  /// With the requests of the placed objects, which the works hand on.
+  static CampObjectManager::Room ObjectsRoom(CampManager& scene);
+  static CampCharacters::Room CharactersRoom(CampManager& scene);
+  static CampProduction::Room ProductionRoom(CampManager& scene);
+  static CampShop::Room ShopRoom(CampManager& scene);
+  static CampRooms::Room RoomsRoom(CampManager& scene);
+  static CampVisit::Room VisitRoom(CampManager& scene);
+  static CampTutorial::Room TutorialRoom(CampManager& scene);
+  /// What the scene and its parts tell and do for the interface that the popups build, and how the main canvas that
+  /// they load is taken: the canvas is set up with it, the main menu that it gives with the room's part of it, and the
+  /// command bar and the objects with that menu and the popups.
+  static PopUpManager::Room InterfaceRoom(CampManager& scene);
+};
+
+}  // namespace tunora
