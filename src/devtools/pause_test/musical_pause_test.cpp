@@ -41,10 +41,7 @@ Task MusicalPause_Test::Prepare() {
   co_await RequestPreload(jackets);
 }
 
-void MusicalPause_Test::OnStart() {
-  Super::OnStart();
-  AddViewEventHandler(MusicalInterruptionDialog::EVENT_CREATE_CHIBI_CHARA, &MusicalPause_Test::CreateChibiChara);
-}
+void MusicalPause_Test::OnStart() { Super::OnStart(); }
 
 ChibiCharaManager::Names MusicalPause_Test::CollectAssetBundleNamesForChibiChara() {
   const auto decks = GetProxy<UserProxy>().LoginInfo()->Decks();
@@ -52,28 +49,21 @@ ChibiCharaManager::Names MusicalPause_Test::CollectAssetBundleNamesForChibiChara
   if (!leader || !leader->ChibiCharaMaster()) return {};
   m_ChibiCharaManager = Owner().GetOrAddComponent<ChibiCharaManager>();
   m_ChibiCharaContainer = ChibiCharaManager::CheckWithMotions({{leader->ChibiCharaMaster(), nullptr}}, FIGURE_MOTIONS);
-  const Shared<CostumeMasterDTO> costume = leader->CostumeMaster();
-  m_PauseManager->Init(MakeShared<PauseChibiCharaParam>(PauseChibiCharaParam{
-      .costume = costume ? costume->CostumeDetailMaster() : nullptr,
-      .character = leader->CharacterMaster(),
-      .finish = Bind(m_PauseManager,
-                     [page = m_PauseManager](const Ref<ChibiCharaBase>& figure) { page->AddChibiCharacter(figure); }),
-  }));
+  if (const auto& character = leader->CharacterMaster(); character && character->ChibiCharaMaster()) {
+    m_PauseManager->Init([self = Ref<MusicalPause_Test>(this), code = character->ChibiCharaMaster()->CharacterCode()] {
+      return self->RequestFigure(code);
+    });
+  }
   return m_ChibiCharaContainer.TargetAssetBundleNames();
 }
 
-void MusicalPause_Test::CreateChibiChara(const Shared<PauseChibiCharaParam>& param) {
-  if (!param || !param->character || !param->character->ChibiCharaMaster() || !m_ChibiCharaManager) return;
-  const int code = param->character->ChibiCharaMaster()->CharacterCode();
-  const auto& datas = m_ChibiCharaContainer.ChibiCharaDatas();
-  const auto data = std::ranges::find(datas, code, &ChibiCharaManager::ChibiCharaData::chibiCharaCode);
-  if (data == datas.end()) return;
-  m_ChibiCharaManager->GetChibiCharaBase(AssetsBinder(), {*data}, m_ChibiCharaContainer.ChibiCharaAnimations(),
-                                         FIGURE_ANIMATOR,
-                                         Bind(this, [param](const ChibiCharaManager::Figures& figures) {
-                                           if (!figures.empty() && figures.front() && param->finish)
-                                             param->finish(figures.front());
-                                         }));
+Answer<ChibiCharaManager::Figures> MusicalPause_Test::RequestFigure(int chibiCode) {
+  std::vector<ChibiCharaManager::ChibiCharaData> leader;
+  std::ranges::copy_if(m_ChibiCharaContainer.ChibiCharaDatas(), std::back_inserter(leader),
+                       [chibiCode](const auto& data) { return data.chibiCharaCode == chibiCode; });
+  // Without data the build fails.
+  return m_ChibiCharaManager->RequestChibiCharaBase(AssetsBinder(), leader,
+                                                    m_ChibiCharaContainer.ChibiCharaAnimations(), FIGURE_ANIMATOR);
 }
 
 void MusicalPause_Test::SceneIn() {

@@ -21,9 +21,6 @@ class MusicalPause_Test : public UISceneBase {
   void OnClick_Interruption();
   /// Nothing for a type outside 0 to 5.
   void CallDialog(int type);
-  /// Makes the figure that the interruption dialog asks for: the leader of the first deck, from the data made while
-  /// loading.
-  void CreateChibiChara(const Shared<PauseChibiCharaParam>& param);
 
   /// The motions of the figure, in the order of its animator's states.
   static const ChibiCharaManager::Names FIGURE_MOTIONS;
@@ -37,8 +34,11 @@ class MusicalPause_Test : public UISceneBase {
   void OpenPause();
   void OpenGemShop();
   void OnBack();
-  /// The packs of the leader's figure; the request goes to the pause page.
+  /// The packs of the leader's figure; its build goes to the pause page.
   ChibiCharaManager::Names CollectAssetBundleNamesForChibiChara();
+  /// The figure that the interruption dialog asks for: the leader of the first deck (by its chibi code), from the
+  /// data made while loading.
+  Answer<ChibiCharaManager::Figures> RequestFigure(int chibiCode);
 
   Ref<MusicalPauseManager> m_PauseManager;
   Ref<SetSound> m_song;

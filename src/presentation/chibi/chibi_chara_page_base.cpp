@@ -27,14 +27,16 @@ void ChibiCharaPageBase::PrepareChibi(const std::string& characterMasterCode, fl
 
 void ChibiCharaPageBase::CreateChibi(Shared<CharacterMasterDTO> character, Shared<CostumeDetailMasterDTO> costume) {
   DeleteChibiCharacter();
-  const auto request = MakeShared<CreateChibiCharaEvent::CreateChibiCharaParam>();
-  request->character = std::move(character);
-  request->costume = std::move(costume);
-  request->motionNames = m_ChibiCharaMotionNames;
-  request->animatorBaseName = m_AnimatorName;
-  request->finish = Bind(this, &ChibiCharaPageBase::AddChibiCharacter);
-  DispatchViewEvent(CreateChibiCharaEvent::EVENT_CREATECHIBICHARA, request,
-                    std::string(ChibiCharaSceneBase::ChibiCharaPageKey));
+  if (!m_buildFigure) return;
+  StartTask(ShowFigure({.costume = std::move(costume),
+                        .character = std::move(character),
+                        .motionNames = m_ChibiCharaMotionNames,
+                        .animatorBaseName = m_AnimatorName,
+                        .key = ChibiCharaSceneBase::ChibiCharaPageKey}));
+}
+
+Task ChibiCharaPageBase::ShowFigure(ChibiFigureOrder order) {
+  if (const auto figure = co_await m_buildFigure(std::move(order))) AddChibiCharacter(*figure);
 }
 
 void ChibiCharaPageBase::AddChibiCharacter(Ref<ChibiCharaBase> figure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/chibi/chibi_figure_order.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
 namespace tunora {
@@ -18,6 +19,8 @@ class ChibiCharaPageBase : public UIBasePage {
   virtual void PrepareChibi(const std::string& characterMasterCode, float scale, const std::string& animatorName,
                             const std::vector<std::string>& animationNames,
                             const std::vector<std::string>& baseMotionCodes, const std::string& defaultMotionName);
+  /// The scene's build of the figures that the page asks for. Set it before the page starts.
+  void SetFigureBuild(ChibiFigureBuild build) { m_buildFigure = std::move(build); }
   /// Removes the figure at once, and asks the scene for the new one.
   void CreateChibi(Shared<CharacterMasterDTO> character, Shared<CostumeDetailMasterDTO> costume);
   void AddChibiCharacter(Ref<ChibiCharaBase> figure);
@@ -27,6 +30,8 @@ class ChibiCharaPageBase : public UIBasePage {
   void SetShawStatus(bool isShown);
 
  protected:
+  Task ShowFigure(ChibiFigureOrder order);
+
   Ref<GameObject> m_ChibiCharaShadow;
   Ref<GameObject> m_ChibiCharaParent;
   std::vector<std::string> m_ChibiCharaMotionNames;
@@ -35,6 +40,7 @@ class ChibiCharaPageBase : public UIBasePage {
   std::vector<std::string> m_AnimationNames;
   std::vector<std::string> m_BaseMotionCodes;
   float m_Scale = 1;
+  ChibiFigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

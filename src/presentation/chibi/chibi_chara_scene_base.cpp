@@ -1,5 +1,6 @@
 #include "presentation/chibi/chibi_chara_scene_base.h"
 
+#include "presentation/chibi/chibi_chara_base.h"
 #include "records/character/character_master_dto.h"
 
 namespace tunora {
@@ -9,7 +10,6 @@ DESCRIBE(ChibiCharaSceneBase) {}
 Task ChibiCharaSceneBase::Prepare() {
   co_await Super::Prepare();
   m_chibiCharaManager = Owner().AddComponent<ChibiCharaManager>();
-  AddViewEventHandler(CreateChibiCharaEvent::EVENT_CREATECHIBICHARA, &ChibiCharaSceneBase::OnCreateChibiChara);
 }
 
 // Tasks end when their scene is hidden, so the loop starts anew whenever it comes back from the cache.
@@ -23,9 +23,13 @@ void ChibiCharaSceneBase::OnDisable() {
   m_isLoadingChibiChara = false;
 }
 
-void ChibiCharaSceneBase::OnCreateChibiChara(Request request, std::string key) {
-  request->key = std::move(key);
-  m_pendingRequest = std::move(request);
+Answer<Ref<ChibiCharaBase>> ChibiCharaSceneBase::RequestFigure(ChibiFigureOrder order) {
+  return m_orders.Place(std::move(order));
+}
+
+ChibiFigureBuild ChibiCharaSceneBase::FigureBuild() {
+  return
+      [self = Ref<ChibiCharaSceneBase>(this)](ChibiFigureOrder order) { return self->RequestFigure(std::move(order)); };
 }
 
 ChibiCharaManager::DataContainer ChibiCharaSceneBase::GetChibiCharaContainer(
@@ -37,34 +41,37 @@ ChibiCharaManager::DataContainer ChibiCharaSceneBase::GetChibiCharaContainer(
 Task ChibiCharaSceneBase::RunBuilds() {
   while (true) {
     co_await NextFrame{};
-    if (!m_pendingRequest) continue;
+    auto taken = m_orders.Take();
+    if (!taken) continue;
     m_isLoadingChibiChara = true;
-    co_await Build(std::exchange(m_pendingRequest, nullptr));
+    co_await Build(std::move(*taken));
     m_isLoadingChibiChara = false;
   }
 }
 
-Task ChibiCharaSceneBase::Build(Request request) {
+// A newer order overtakes one whose packs have just come: this one is dropped unanswered.
+Task ChibiCharaSceneBase::Build(Orders::Taken taken) {
+  const ChibiFigureOrder& order = taken.order;
   const auto container =
-      GetChibiCharaContainer({{request->character->ChibiCharaMaster(), request->costume}}, request->motionNames);
+      GetChibiCharaContainer({{order.character->ChibiCharaMaster(), order.costume}}, order.motionNames);
   Ref<ChibiCharaBase> figure;
   if (!container.ChibiCharaDatas().empty()) {
     // A load or a build that cannot come leaves the task waiting, as the root leads away.
     const auto loaded = co_await RequestNewBinder(container.TargetAssetBundleNames());
     if (!loaded) co_await Until{[] { return false; }};
     const Shared<IAssetsBindable>& binder = *loaded;
-    if (m_pendingRequest) {
+    if (m_orders.IsWaiting()) {
       binder->Release();
       co_return;
     }
 
     const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBaseByFrames(
-        binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), request->animatorBaseName);
+        binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), order.animatorBaseName);
     if (!figures) co_await Until{[] { return false; }};
     if (!figures->empty()) figure = figures->front();
-    if (!co_await RequestAssetsBinderWait(request->key, binder)) co_await Until{[] { return false; }};
+    if (!co_await RequestAssetsBinderWait(order.key, binder)) co_await Until{[] { return false; }};
   }
-  if (request->finish) request->finish(figure);
+  taken.give(figure);
 }
 
 void ChibiCharaSceneBase::WaitLoad(Action<> callback) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/chibi/chibi_chara_manager.h"
-#include "presentation/chibi/create_chibi_chara_event.h"
+#include "presentation/chibi/chibi_figure_order.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 
 namespace tunora {
@@ -13,6 +13,10 @@ class ChibiCharaSceneBase : public UISceneBase {
  public:
   static constexpr char ChibiCharaPageKey[] = "ChibiCharaPage";
 
+  /// Builds the figure once the builds before it have ended, unless a newer order comes first.
+  Answer<Ref<ChibiCharaBase>> RequestFigure(ChibiFigureOrder order);
+  /// RequestFigure, for a page to be handed.
+  ChibiFigureBuild FigureBuild();
   bool IsLoadingChibiChara() const { return m_isLoadingChibiChara; }
   /// Calls back as soon as no build is running, which may be at once.
   void WaitLoad(Action<> callback);
@@ -34,14 +38,13 @@ class ChibiCharaSceneBase : public UISceneBase {
   Ref<ChibiCharaManager> m_chibiCharaManager;
 
  private:
-  using Request = Shared<CreateChibiCharaEvent::CreateChibiCharaParam>;
+  using Orders = ChibiFigureOrders<ChibiFigureOrder>;
 
-  void OnCreateChibiChara(Request request, std::string key);
   Task RunBuilds();
-  Task Build(Request request);
+  Task Build(Orders::Taken taken);
   Task WaitLoadCo(Action<> callback);
 
-  Request m_pendingRequest;
+  Orders m_orders;
   bool m_isLoadingChibiChara = false;
 };
 

@@ -13,16 +13,12 @@ DESCRIBE(MusicalInterruptionDialog) {
   REQUIRED_FIELDS(m_normalView, m_normalFooterText, m_stavioView, m_stavioFooterText, m_chibiCharaParent);
 }
 
-void MusicalInterruptionDialog::Open(int continueStone, const Shared<PauseChibiCharaParam>& param) {
+void MusicalInterruptionDialog::Open(int continueStone) {
   SetActive(true);
   const bool isStavio = Musical::SI() && Musical::SI()->Param()->IsStavio();
   m_normalView->SetActive(!isStavio);
   m_stavioView->SetActive(isStavio);
   if (!isStavio) ShowTiredLeader();
-  if (!Musical::SI() && param && !m_IsCreatedChibiChara) {
-    m_IsCreatedChibiChara = true;
-    DispatchViewEvent(EVENT_CREATE_CHIBI_CHARA, param);
-  }
   const Ref<Text> footer = isStavio ? m_stavioFooterText : m_normalFooterText;
   footer->SetText(continueStone > 0 ? GetText("musical_interruption_dialog/footer_enough_stone", continueStone)
                                     : GetText("musical_interruption_dialog/footer_not_enough_stone"));

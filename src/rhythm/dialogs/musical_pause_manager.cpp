@@ -61,7 +61,13 @@ void MusicalPauseManager::OpenNoGameDialog(Action<> okCallback, Action<> cancelC
 
 void MusicalPauseManager::OpenInterruptionDialog(int continueStoneNum, Action<> okCallback, Action<> cancelCallback) {
   AwaitAnswer(m_interruptionDialog, okCallback, cancelCallback);
-  m_interruptionDialog->Open(continueStoneNum, m_ChibiCharaParam);
+  m_interruptionDialog->Open(continueStoneNum);
+  if (!Musical::SI() && m_buildFigure) StartTask(ShowFigure(std::exchange(m_buildFigure, {})));
+}
+
+Task MusicalPauseManager::ShowFigure(FigureBuild build) {
+  const auto figures = co_await build();
+  if (figures && !figures->empty()) AddChibiCharacter(figures->front());
 }
 
 void MusicalPauseManager::AddChibiCharacter(const Ref<ChibiCharaBase>& chara) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "rhythm/dialogs/musical_dialogs.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
 namespace tunora {
+
+class ChibiCharaBase;
 
 /// The dialogs of a play. One is open at a time; its answer comes once it has closed. Bind the callbacks.
 class MusicalPauseManager : public UIBasePage {
   COMPONENT(MusicalPauseManager, UIBasePage);
 
  public:
-  using ChibiCharaParam = PauseChibiCharaParam;
+  /// Builds the figure that stands for the leader in the interruption dialog of a page shown without a play.
+  using FigureBuild = std::function<Answer<std::vector<Ref<ChibiCharaBase>>>()>;
 
   /// OK gives up, and cancel goes back to the play.
   void OpenPauseDialog(Action<> okCallback, Action<> cancelCallback);
@@ -19,16 +23,16 @@ class MusicalPauseManager : public UIBasePage {
   void OpenInterruptionDialog(int continueStoneNum, Action<> okCallback, Action<> cancelCallback);
   void OpenPGRetryDialog(int pulseGem, int continueStone, Action<> okCallback, Action<> cancelCallback);
   void SetTutorialText(bool isFirst);
-  /// The request for the interruption dialog's figure, for a pause page shown without a play.
-  void Init(Shared<ChibiCharaParam> param) { m_ChibiCharaParam = std::move(param); }
-  /// Puts a figure made for the request into the interruption dialog.
-  void AddChibiCharacter(const Ref<ChibiCharaBase>& chara);
+  /// The build of the interruption dialog's figure, which it asks for once, for a pause page shown without a play.
+  void Init(FigureBuild build) { m_buildFigure = std::move(build); }
 
  protected:
   void OnStart() override;
 
  private:
   void AwaitAnswer(const Ref<BaseDialog>& dialog, const Action<>& okCallback, const Action<>& cancelCallback);
+  Task ShowFigure(FigureBuild build);
+  void AddChibiCharacter(const Ref<ChibiCharaBase>& chara);
 
   Ref<BaseDialog> m_pauseDialog;
   Ref<BaseDialog> m_noGameDialog;
@@ -42,7 +46,7 @@ class MusicalPauseManager : public UIBasePage {
   Ref<Text> m_noGameText;
   Ref<Text> m_pauseDescriptionText;
   Ref<GameObject> m_pauseDescription;
-  Shared<ChibiCharaParam> m_ChibiCharaParam;
+  FigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

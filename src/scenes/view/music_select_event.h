@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "foundation/async/answer.h"
 #include "records/deck/deck_dto.h"
 #include "records/music/music_types.h"
 #include "scenes/view/view_event.h"
@@ -50,10 +51,18 @@ struct CreateChibiCharaParam {
   std::string animatorBaseName{};
   /// The figure belongs to a dialog, and leaves the page's own figure loaded.
   bool isViewModel = false;
-  /// Gets the figure, hidden and without a parent, and the motion to play. Bind it.
-  Action<Ref<ChibiCharaBase>, std::string> finish{};
   PageKind pageKind = PageKind::EMusicSelectPage;
 };
+
+/// A figure built for a CreateChibiCharaParam, hidden and without a parent, and the motion to play.
+struct ChibiFigure {
+  Ref<ChibiCharaBase> figure;
+  std::string motion;
+};
+
+/// The scene's build of the figures that the song page and the order page ask for, the newest only: the answer fails
+/// when a newer request overtakes it, or when the page that asked is no longer shown.
+using ChibiFigureBuild = std::function<Answer<ChibiFigure>(CreateChibiCharaParam request)>;
 
 struct InfoTextureParam {
   int index = 0;
@@ -78,7 +87,6 @@ inline constexpr ViewEvent<> GoToOrder{"GoToOrder"};
 inline constexpr ViewEvent<GoToRhythmParam> GoToRhythm{"GoToRhythm"};
 inline constexpr ViewEvent<InfoTextureParam, bool> ChangeInfoTexture{"ChangeInfoTexture"};
 inline constexpr ViewEvent<float> MoveInfo{"MoveInfo"};
-inline constexpr ViewEvent<CreateChibiCharaParam> CreateChibiChara{"CreateChibiChara"};
 inline constexpr ViewEvent<> ShowDetail{"ShowDetail"};
 inline constexpr ViewEvent<> ShowRanking{"ShowRanking"};
 inline constexpr ViewEvent<> ShowReward{"ShowReward"};

@@ -53,6 +53,13 @@ class ChibiGallery : public ChibiCharaSceneBase {
     }
     return *figures;
   }
+
+ protected:
+  /// The page's figures are the scene's to build, as a menu scene hands its pages their build.
+  Task Prepare() override {
+    co_await Super::Prepare();
+    Page().SetFigureBuild(FigureBuild());
+  }
 };
 
 DESCRIBE(ChibiGallery) {}

@@ -5,7 +5,6 @@
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 #include "screens/room/world/objects/camp_object_records.h"
-#include "screens/room/world/objects/camp_object_size_marker.h"
 #include "tests/screens/room/room_object_record.h"
 #include "tests/support/engine_test.h"
 
@@ -18,7 +17,7 @@ class CampObjectStorageTest : public EngineTest {
   CampObjectStorageTest() {
     CampObjectStorage::Objects objects;
     objects.placed = [this] { return Placed(); };
-    m_storage->Setup({m_hand, {}, m_folder, m_marker, MakeShared<CampObjectRecords>(), MakeShared<CampObjectActions>()},
+    m_storage->Setup({m_hand, {}, m_folder, MakeShared<CampObjectRecords>(), MakeShared<CampObjectActions>()},
                      std::move(objects));
   }
 
@@ -48,7 +47,6 @@ class CampObjectStorageTest : public EngineTest {
 
   Ref<GameObject> m_root = GameObject::Create("Objects");
   Ref<GameObject> m_folder = GameObject::Create("ObjectFolder", m_root);
-  Ref<CampObjectSizeMarker> m_marker = GameObject::Create("SizeMarker", m_root)->AddComponent<CampObjectSizeMarker>();
   Ref<CampObjectStorage> m_storage = GameObject::Create("Storage", m_root)->AddComponent<CampObjectStorage>();
   Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
 };

@@ -58,10 +58,9 @@ void OrderContent::CreateChibiChara(const Shared<CostumeMasterDTO>& costumeMaste
       .character = leader->CharacterMaster(),
       .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
       .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
-      .finish = Bind(this, &Self::AddChibiCharacter),
       .pageKind = MusicSelectEvent::CreateChibiCharaParam::PageKind::EOrderPage,
   };
-  m_orderList->RequestChibiChara(*m_previousChibiChara);
+  m_orderList->RequestChibiChara(this, *m_previousChibiChara);
 }
 
 void OrderContent::AddChibiCharacter(Ref<ChibiCharaBase> figure, std::string motionName) {

@@ -1,5 +1,6 @@
 #include "screens/cards/deck/order_list.h"
 
+#include "presentation/chibi/chibi_chara_base.h"
 #include "screens/cards/deck/order_content.h"
 
 namespace tunora {
@@ -45,9 +46,19 @@ void OrderList::DeleteChibiCharacterAll() {
   UnloadUnusedAssets([] {});
 }
 
-void OrderList::RequestChibiChara(const MusicSelectEvent::CreateChibiCharaParam& param) {
+void OrderList::RequestChibiChara(Ref<OrderContent> panel, MusicSelectEvent::CreateChibiCharaParam param) {
   DeleteChibiCharacterAll();
-  DispatchViewEvent(MusicSelectEvent::CreateChibiChara, param);
+  if (m_buildFigure) StartTask(ShowFigure(std::move(panel), std::move(param)));
+}
+
+Task OrderList::ShowFigure(Ref<OrderContent> panel, MusicSelectEvent::CreateChibiCharaParam param) {
+  const auto built = co_await m_buildFigure(std::move(param));
+  if (!built || !built->figure) co_return;
+  if (panel) {
+    panel->AddChibiCharacter(built->figure, built->motion);
+  } else {
+    built->figure->Owner().Destroy();
+  }
 }
 
 void OrderList::OnUpdateCostume(int index, Shared<CostumeMasterDTO> costume) {

@@ -27,17 +27,22 @@ class OrderList : public OrderListBase {
   /// Hides the figures of all decks but the one of that number.
   void CheckHideContents(int currentDeckIndex);
   void DeleteChibiCharacterAll();
-  void RequestChibiChara(const MusicSelectEvent::CreateChibiCharaParam& param);
+  /// The scene's build of the leaders' figures.
+  void SetFigureBuild(MusicSelectEvent::ChibiFigureBuild build) { m_buildFigure = std::move(build); }
+  /// Removes every figure at once, and has the panel's leader built for it.
+  void RequestChibiChara(Ref<OrderContent> panel, MusicSelectEvent::CreateChibiCharaParam param);
   void OnUpdateCostume(int index, Shared<CostumeMasterDTO> costume) override;
 
  private:
   Ref<OrderContentBase> CreateItem(int index, const Ref<GameObject>& instance) override;
   void OnUpdateSlide(int index) override;
   Ref<OrderContent> Panel(int index) const;
+  Task ShowFigure(Ref<OrderContent> panel, MusicSelectEvent::CreateChibiCharaParam param);
 
   MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
   std::vector<Shared<CostumeMasterDTO>> m_leaderCostumeMasters;
   Ref<OrderEncounterInfo> m_encounterInfo;
+  MusicSelectEvent::ChibiFigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

@@ -120,6 +120,10 @@ Task OrderEditingScene<SceneBase, OrderPage, PickerPage>::ShowOrderPage(const ch
   m_pickerPage = nullptr;
   m_orderPage = co_await this->template RequestChangePage<OrderPage>(path, true);
   m_orderPage->SetSpecialEventBadge(m_specialEventSpSprite);
+  // A scene that builds figures builds those of the page's costume picker; another page builds its own.
+  if constexpr (requires { m_orderPage->SetFigureBuild(this->FigureBuild()); }) {
+    m_orderPage->SetFigureBuild(this->FigureBuild());
+  }
   m_orderPage->SetActive(true);
   m_pageMode = path;
   this->ShowBg();

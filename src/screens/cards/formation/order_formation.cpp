@@ -25,10 +25,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-/// The only motion of a figure in the costume picker.
-constexpr char COSTUME_MOTION[] = "M_H4001_00_00_L_LOOP";
-constexpr char COSTUME_ANIMATOR[] = "Costume";
-
 }  // namespace
 
 DESCRIBE(OrderFormation) {}
@@ -38,7 +34,6 @@ Task OrderFormation::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
 
-  m_chibiCharaManager = Owner().AddComponent<ChibiCharaManager>();
   m_orderVoice = Owner().AddComponent<OrderVoice>();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
   GetProxy<DeckProxy>().InitializeEditableDecks(login->Decks(), login->RoomObjectRates(), DeckDTO::DECK_LIMIT);
@@ -56,10 +51,7 @@ Task OrderFormation::Prepare() {
   co_await ChangeOrderPage();
 }
 
-void OrderFormation::AddHandlers() {
-  AddViewEventHandler(OrderFormationEvent::EVENT_CREATE_CHIBICHARA, &Self::CreateChibiChara);
-  AddEditingHandlers(OrderFormationPageEvent::EVENTS);
-}
+void OrderFormation::AddHandlers() { AddEditingHandlers(OrderFormationPageEvent::EVENTS); }
 
 void OrderFormation::SceneIn() {
   Super::SceneIn();
@@ -105,28 +97,6 @@ Task OrderFormation::SaveDecks(Action<> callback) {
   if (!co_await GetProxy<DeckProxy>().RequestDeck(login)) co_return;
   loading.Release();
   callback();
-}
-
-// Figures for the costume picker
-
-void OrderFormation::CreateChibiChara(OrderFormationEvent::ChibiCharaParam param) {
-  StartTask(BuildChibiChara(std::move(param)));
-}
-
-Task OrderFormation::BuildChibiChara(OrderFormationEvent::ChibiCharaParam param) {
-  const auto container = ChibiCharaManager::CheckWithMotions({{param.chibi, param.costume}}, {COSTUME_MOTION});
-  if (container.ChibiCharaDatas().empty()) co_return;
-
-  LoadingViewHold loading = HoldLoadingView();
-  const auto binder = co_await RequestNewBinder(container.TargetAssetBundleNames());
-  if (!binder || !co_await RequestAssetsBinderWait(ChibiCharaKey, *binder)) co_return;
-  const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBase(
-      *binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), COSTUME_ANIMATOR);
-  loading.Release();
-  if (!figures || figures->empty() || !figures->front()) co_return;
-  if (param.finish) param.finish(figures->front());
-  const Ref<ChibiCharaBase>& figure = figures->front();
-  if (figure && !figure->Owner().Parent()) figure->Owner().Destroy();  // the picker closed meanwhile
 }
 
 }  // namespace tunora

@@ -5,12 +5,7 @@
 namespace tunora {
 
 class CardDTO;
-class ChibiCharaManager;
 class OrderFormationPage;
-
-namespace OrderFormationEvent {
-struct ChibiCharaParam;
-}  // namespace OrderFormationEvent
 
 namespace OrderFormationPageEvent {
 struct CardClickParam;
@@ -26,7 +21,6 @@ class OrderFormation : public OrderFormationEditing {
  public:
   static constexpr char PageFolder[] = "out_game/order_formation/";
   static constexpr char FormationPagePath[] = "out_game/order_formation/order_formation_page.prefab";
-  static constexpr char ChibiCharaKey[] = "ChibiChara";
 
  private:
   Task Prepare() override;
@@ -39,10 +33,6 @@ class OrderFormation : public OrderFormationEditing {
   void PutCard(DeckProxy& decks, Shared<CardDTO> card) override;
   void OnBack() override;
   Task SaveDecks(Action<> callback) override;
-  void CreateChibiChara(OrderFormationEvent::ChibiCharaParam param);
-  Task BuildChibiChara(OrderFormationEvent::ChibiCharaParam param);
-
-  Ref<ChibiCharaManager> m_chibiCharaManager;
 };
 
 }  // namespace tunora

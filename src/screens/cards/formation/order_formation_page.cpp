@@ -1,5 +1,7 @@
 #include "screens/cards/formation/order_formation_page.h"
 
+#include "presentation/chibi/chibi_chara_base.h"
+#include "presentation/chibi/chibi_chara_manager.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -17,6 +19,15 @@
 #include "screens/cards/status/order_status_dialog.h"
 
 namespace tunora {
+namespace {
+
+/// Under which the scene keeps the packs of the costume picker's figure.
+constexpr char FIGURE_KEY[] = "ChibiChara";
+/// The only motion of a figure in the costume picker.
+constexpr char COSTUME_MOTION[] = "M_H4001_00_00_L_LOOP";
+constexpr char COSTUME_ANIMATOR[] = "Costume";
+
+}  // namespace
 
 DESCRIBE(OrderFormationPage) {
   REQUIRED_FIELDS(m_orderStatusDialogPrefab, m_list, m_slide, m_header, m_breakupDialog, m_editOrderNameDialog,
@@ -155,13 +166,27 @@ void OrderFormationPage::OnDetail(const Shared<DeckDTO>& deck) {
 
 void OrderFormationPage::RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                                        Action<Ref<ChibiCharaBase>> show) {
+  StartTask(BuildFigure(card, costume, std::move(show)));
+}
+
+Task OrderFormationPage::BuildFigure(Shared<CardDTO> card, Shared<CostumeMasterDTO> costume,
+                                     Action<Ref<ChibiCharaBase>> show) {
   const Shared<CostumeMasterDTO> worn = costume ? costume : card->DefaultChibiCostumeMaster();
-  DispatchViewEvent(OrderFormationEvent::EVENT_CREATE_CHIBICHARA,
-                    OrderFormationEvent::ChibiCharaParam{
-                        .chibi = card->CharacterMaster()->ChibiCharaMaster(),
-                        .costume = worn ? worn->CostumeDetailMaster() : nullptr,
-                        .finish = std::move(show),
-                    });
+  const auto container = ChibiCharaManager::CheckWithMotions(
+      {{card->CharacterMaster()->ChibiCharaMaster(), worn ? worn->CostumeDetailMaster() : nullptr}}, {COSTUME_MOTION});
+  if (container.ChibiCharaDatas().empty()) co_return;
+
+  LoadingViewHold loading = HoldLoadingView();
+  const auto binder = co_await RequestNewBinder(container.TargetAssetBundleNames());
+  if (!binder || !co_await RequestAssetsBinderWait(FIGURE_KEY, *binder)) co_return;
+  if (!m_chibiCharaManager) m_chibiCharaManager = Owner().AddComponent<ChibiCharaManager>();
+  const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBase(
+      *binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), COSTUME_ANIMATOR);
+  loading.Release();
+  if (!figures || figures->empty() || !figures->front()) co_return;
+  const Ref<ChibiCharaBase> figure = figures->front();
+  show(figure);
+  if (figure && !figure->Owner().Parent()) figure->Owner().Destroy();  // the picker closed meanwhile
 }
 
 }  // namespace tunora

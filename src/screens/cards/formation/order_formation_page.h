@@ -8,8 +8,7 @@ namespace tunora {
 
 class BreakupDialog;
 class ChibiCharaBase;
-class ChibiCharaMasterDTO;
-class CostumeDetailMasterDTO;
+class ChibiCharaManager;
 class EditOrderNameDialog;
 class OrderCostume;
 class OrderHeader;
@@ -25,19 +24,6 @@ inline constexpr OrderPageEvents EVENTS{.cardClick{"EVENT_ORDERFORMATIONPAGE_CAR
                                         .pageReady{"EVENT_ORDERFORMATIONPAGE_PAGEREADY"}};
 
 }  // namespace OrderFormationPageEvent
-
-namespace OrderFormationEvent {
-
-struct ChibiCharaParam {
-  Shared<ChibiCharaMasterDTO> chibi;
-  Shared<CostumeDetailMasterDTO> costume;
-  /// Gets the figure. Bind it.
-  Action<Ref<ChibiCharaBase>> finish;
-};
-/// Carries a ChibiCharaParam: the scene builds the figure for the costume picker.
-inline constexpr ViewEvent<OrderFormationEvent::ChibiCharaParam> EVENT_CREATE_CHIBICHARA{"EVENT_CREATE_CHIBICHARA"};
-
-}  // namespace OrderFormationEvent
 
 /// The deck editor's main page: the ten decks, each with its slots and costumes, a new name, a breakup, a
 /// recommended filling and the status dialog. Every edit goes to the deck proxy's copy; the scene saves it when the
@@ -65,6 +51,8 @@ class OrderFormationPage : public EditableOrderPage<OrderFormationList> {
   void OnDetail(const Shared<DeckDTO>& deck) override;
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
+  /// Builds a card's figure in a costume, from packs that the scene keeps until the next figure, and shows it.
+  Task BuildFigure(Shared<CardDTO> card, Shared<CostumeMasterDTO> costume, Action<Ref<ChibiCharaBase>> show);
   void OnDeckShown(int index) override { OnPageUpdate(index); }
   /// The leader of the deck at `index` stands on its panel, and on no other.
   void ShowLeaderFigure(int index);
@@ -72,6 +60,7 @@ class OrderFormationPage : public EditableOrderPage<OrderFormationList> {
   Ref<OrderHeader> m_header;
   Ref<BreakupDialog> m_breakupDialog;
   Ref<EditOrderNameDialog> m_editOrderNameDialog;
+  Ref<ChibiCharaManager> m_chibiCharaManager;
 
   TaskHandle m_renaming;
   /// Counts the leaders' figures asked for: only the last one asked for is shown.

@@ -30,7 +30,9 @@ Task CardList::Prepare() {
 
   m_cardListManager = co_await RequestChangePage<CardListManager>(PrefabName, false);
   AddViewEventHandler(CardListManager::GotoCardDetailEvent, &CardList::OnCardDetail);
-  AddViewEventHandler(CardSortDialogEvent::EVENT_CARDSORTDIALOG_DECIDE, &CardList::OnUpdateSortFilter);
+  m_cardListManager->SetSortApply([self = Ref<CardList>(this)](CardSortDialogEvent::CardSortDialogParam choice) {
+    return self->ApplySortFilter(std::move(choice));
+  });
   AddViewEventHandler(CardListHeaderEvent::EVENT_CARDLISTHEADER_SORTORDER, &CardList::OnUpdateSortOrder);
 }
 
@@ -81,18 +83,14 @@ void CardList::ShowCurrentCards(Action<> onCreated) {
                              m_proxy->TotalCards(), m_specialEventSpSprite);
 }
 
-void CardList::OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam param) {
-  if (CardProxy::IsSameSortAndFilters(param.sort, param.filters, m_prevSort, m_prevFilters)) {
-    return Utils::Call(param.closeCallback);
-  }
-  StartTask(ApplySortFilter(std::move(param)));
-}
-
-Task CardList::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam param) {
-  if (!co_await m_proxy->SetSort(param.sort, param.filters)) co_return;
-  ShowCurrentCards(param.closeCallback);
-  m_prevFilters = param.filters;
-  m_prevSort = param.sort;
+Task CardList::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice) {
+  if (CardProxy::IsSameSortAndFilters(choice.sort, choice.filters, m_prevSort, m_prevFilters)) co_return;
+  // A refused choice has been told by the root: the dialog stays open.
+  if (!co_await m_proxy->SetSort(choice.sort, choice.filters)) co_await Until{[] { return false; }};
+  ShowCurrentCards({});
+  m_prevFilters = choice.filters;
+  m_prevSort = choice.sort;
+  co_await m_cardListManager->Rebuild();
 }
 
 void CardList::OnUpdateSortOrder(SortParamDTO::ESortOrder order) { StartTask(ApplySortOrder(order)); }

@@ -27,8 +27,7 @@ class CardList : public UISceneBase {
   /// Fills the page from the stored choice.
   void CreateList(Action<> onCreated);
   void ShowCurrentCards(Action<> onCreated);
-  void OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam param);
-  Task ApplySortFilter(CardSortDialogEvent::CardSortDialogParam param);
+  Task ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice);
   void OnUpdateSortOrder(SortParamDTO::ESortOrder order);
   Task ApplySortOrder(SortParamDTO::ESortOrder order);
   void OnCardDetail(Ref<SceneCardIcon> icon);

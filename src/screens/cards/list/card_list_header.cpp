@@ -54,7 +54,7 @@ void CardListHeader::OnSort() {
     ShowChoice(choice.sort, choice.filters);
   };
   m_cardSortDialog->SetActive(true);
-  m_cardSortDialog->Setup(*m_sortParam, Bind(this, onDecide), m_filterDic);
+  m_cardSortDialog->Setup(*m_sortParam, Bind(this, onDecide), m_filterDic, m_sortApply);
   m_cardSortDialog->Open();
 }
 

@@ -20,6 +20,8 @@ class CardListHeader : public BaseView {
 
  public:
   void Setup(const Ref<GameObject>& dialogParent, Shared<SortParamDTO> sortParam, CardSortDialog::FilterDic filterDic);
+  /// What applies the sort dialog's choice to the list.
+  void SetSortApply(CardSortDialog::Apply apply) { m_sortApply = std::move(apply); }
   void SetNumber(int count);
   void SetSortOrder(SortParamDTO::ESortOrder order);
 
@@ -37,6 +39,7 @@ class CardListHeader : public BaseView {
   SortParamDTO::ESortOrder m_sortOrder = SortParamDTO::ESortOrder::Ascending;
   Shared<SortParamDTO> m_sortParam;
   CardSortDialog::FilterDic m_filterDic;
+  CardSortDialog::Apply m_sortApply;
 };
 
 }  // namespace tunora

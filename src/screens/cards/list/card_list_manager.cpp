@@ -36,8 +36,11 @@ void CardListManager::SetData(std::vector<Shared<CardDTO>> cards, const Ref<Game
   m_CardListHeader->SetSortOrder(sortParam->SortOrder());
   m_emptyText->SetActive(cards.empty());
   m_createTask.Stop();
+  m_iconLoadTask.Stop();
   m_createTask = StartTask(CoCreate(std::move(cards)));
 }
+
+void CardListManager::SetSortApply(CardSortDialog::Apply apply) { m_CardListHeader->SetSortApply(std::move(apply)); }
 
 Task CardListManager::CoCreate(std::vector<Shared<CardDTO>> cards) {
   for (const Ref<SceneCardIcon>& icon : m_IconList) {
@@ -78,6 +81,11 @@ Task CardListManager::CoCreate(std::vector<Shared<CardDTO>> cards) {
   // Once: a later rebuild, as after a change of direction, must not replay what this one was for.
   Utils::Call(std::exchange(m_createdCallback, {}));
   m_IsCreateData = true;
+  m_iconLoadTask = StartTask(KeepPicturesInView());
+}
+
+// Once the grid has laid the icons out.
+Task CardListManager::KeepPicturesInView() {
   co_await NextFrame{};
   onIconLoadUpdate();
 }

@@ -23,6 +23,10 @@ class CardListManager : public UIBasePage {
                CardSortDialog::FilterDic filterDic, int totalCards, Shared<Sprite> specialEventSpSprite);
   /// Called once, when the next rebuild has placed its icons. Bind it.
   void SetCreatedCallback(Action<> action) { m_createdCallback = std::move(action); }
+  /// The rebuild under way, which ends once it has placed its icons.
+  const TaskHandle& Rebuild() const { return m_createTask; }
+  /// What applies the sort dialog's choice.
+  void SetSortApply(CardSortDialog::Apply apply);
   void SlideIn();
   void SlideOut();
   /// Shows what the card has now on its icon.
@@ -39,6 +43,7 @@ class CardListManager : public UIBasePage {
  private:
   void OnStart() override;
   Task CoCreate(std::vector<Shared<CardDTO>> cards);
+  Task KeepPicturesInView();
   Ref<SceneCardIcon> CreateSceneCardIcon(const Shared<CardDTO>& card);
   Ref<SceneCardIcon> FindIcon(int64_t cardId) const;
 
@@ -49,6 +54,7 @@ class CardListManager : public UIBasePage {
 
   std::vector<Ref<SceneCardIcon>> m_IconList;
   TaskHandle m_createTask;
+  TaskHandle m_iconLoadTask;
   Action<> m_createdCallback;
   Shared<SortParamDTO> m_sortParam;
   Shared<Sprite> m_specialEventSpSprite;

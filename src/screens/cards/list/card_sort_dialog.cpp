@@ -13,9 +13,10 @@ DESCRIBE(CardSortDialog) {
 }
 
 void CardSortDialog::Setup(const SortParamDTO& sortParam,
-                           Action<CardSortDialogEvent::CardSortDialogParam> decideCallback,
-                           const FilterDic& filterDic) {
+                           Action<CardSortDialogEvent::CardSortDialogParam> decideCallback, const FilterDic& filterDic,
+                           Apply apply) {
   m_decideCallback = std::move(decideCallback);
+  m_apply = std::move(apply);
   m_filterToggles = m_typeToggles;
   m_schollCheckGroup->DestroyChildren();
   for (const auto& [key, value] : filterDic) {
@@ -57,9 +58,13 @@ void CardSortDialog::OnDecide() {
   for (int i = 0; i < std::ssize(m_filterToggles); ++i) {
     if (m_filterToggles[i]->IsOn()) choice.filters.push_back(i + 1);
   }
-  choice.closeCallback = Bind(this, [this] { CloseAndHide(); });
-  DispatchViewEvent(CardSortDialogEvent::EVENT_CARDSORTDIALOG_DECIDE, choice);
+  StartTask(ApplyThenClose(choice));
   m_decideCallback(choice);
+}
+
+Task CardSortDialog::ApplyThenClose(CardSortDialogEvent::CardSortDialogParam choice) {
+  if (m_apply) co_await m_apply(std::move(choice));
+  CloseAndHide();
 }
 
 }  // namespace tunora

@@ -15,11 +15,7 @@ namespace CardSortDialogEvent {
 struct CardSortDialogParam {
   CardDTO::Sort sort = CardDTO::Sort::Reality;
   std::vector<int> filters;
-  /// The dialog stays open until whoever applies the choice calls this.
-  Action<> closeCallback;
 };
-inline constexpr ViewEvent<CardSortDialogEvent::CardSortDialogParam> EVENT_CARDSORTDIALOG_DECIDE{
-    "EVENT_CARDSORTDIALOG_DECIDE"};
 
 }  // namespace CardSortDialogEvent
 
@@ -29,10 +25,13 @@ class CardSortDialog : public BaseDialog {
 
  public:
   using FilterDic = std::map<int, CardProxy::FilterValue>;
+  /// Applies the choice to the list under the dialog, and ends once the list shows it; the dialog closes then. A choice
+  /// that cannot be applied leaves it waiting, and the dialog open.
+  using Apply = std::function<Task(CardSortDialogEvent::CardSortDialogParam choice)>;
 
   /// Bind the callback.
   void Setup(const SortParamDTO& sortParam, Action<CardSortDialogEvent::CardSortDialogParam> decideCallback,
-             const FilterDic& filterDic);
+             const FilterDic& filterDic, Apply apply);
   void Open();
 
   void OnFilterAllOn() { SetAllFilters(true); }
@@ -42,6 +41,7 @@ class CardSortDialog : public BaseDialog {
  private:
   void SetAllFilters(bool isOn);
   void OnDecide();
+  Task ApplyThenClose(CardSortDialogEvent::CardSortDialogParam choice);
 
   /// In the order of CardDTO::Sort.
   std::vector<Ref<Toggle>> m_sortToggles;
@@ -53,6 +53,7 @@ class CardSortDialog : public BaseDialog {
   /// Filter key k is at k - 1.
   std::vector<Ref<Toggle>> m_filterToggles;
   Action<CardSortDialogEvent::CardSortDialogParam> m_decideCallback;
+  Apply m_apply;
 };
 
 }  // namespace tunora

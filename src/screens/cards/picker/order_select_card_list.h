@@ -35,6 +35,10 @@ class OrderSelectCardList : public BaseView {
 
   /// Fills the grid anew over a few frames, and then calls back. Bind the callback.
   void SetData(Data data, Action<> createdCallback);
+  /// The filling under way, which ends once the grid is full.
+  const TaskHandle& Filling() const { return m_createCoroutine; }
+  /// What applies the sort dialog's choice.
+  void SetSortApply(CardSortDialog::Apply apply) { m_CardListHeader->SetSortApply(std::move(apply)); }
   /// Keeps the pictures of only those icons that are in view or next to it.
   void onIconLoadUpdate();
 

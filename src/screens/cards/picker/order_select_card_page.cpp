@@ -16,7 +16,10 @@ void OrderSelectCardPage::Setup(Shared<OrderIconManager> iconManager, bool useLo
   m_specialEventSpSprite = std::move(specialEventSpSprite);
   AddViewEventHandler(OrderSelectCardList::EVENT_ORDERSELECTCARDLIST_CARDCLICK, &Self::OnCardClick);
   if (useLongPress) AddViewEventHandler(OrderContentEvent::EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, &Self::OnLongPress);
-  AddViewEventHandler(CardSortDialogEvent::EVENT_CARDSORTDIALOG_DECIDE, &Self::OnUpdateSortFilter);
+  m_orderSelectCardList->SetSortApply(
+      [self = Ref<OrderSelectCardPage>(this)](CardSortDialogEvent::CardSortDialogParam choice) {
+        return self->ApplySortFilter(std::move(choice));
+      });
   AddViewEventHandler(CardListHeaderEvent::EVENT_CARDLISTHEADER_SORTORDER, &Self::OnUpdateSortOrder);
 
   GetProxy<CardProxy>().CreateFilterCards(GetProxy<UserProxy>().LoginInfo()->Cards());
@@ -82,16 +85,14 @@ void OrderSelectCardPage::OnLongPress(Ref<SceneCardIcon> icon) {
   }));
 }
 
-void OrderSelectCardPage::OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam choice) {
+Task OrderSelectCardPage::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice) {
   CardProxy& proxy = GetProxy<CardProxy>();
   const SortParamDTO& present = *proxy.SortParam();
-  if (CardProxy::IsSameSortAndFilters(choice.sort, choice.filters, present.Sort(), present.Filters()))
-    return choice.closeCallback();
-  StartTask(ApplySortFilter(std::move(choice)));
-}
-
-Task OrderSelectCardPage::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice) {
-  if (co_await GetProxy<CardProxy>().SetSort(choice.sort, choice.filters)) ShowCards(choice.closeCallback);
+  if (CardProxy::IsSameSortAndFilters(choice.sort, choice.filters, present.Sort(), present.Filters())) co_return;
+  // A refused choice has been told by the root: the dialog stays open.
+  if (!co_await proxy.SetSort(choice.sort, choice.filters)) co_await Until{[] { return false; }};
+  ShowCards({});
+  co_await m_orderSelectCardList->Filling();
 }
 
 void OrderSelectCardPage::OnUpdateSortOrder(SortParamDTO::ESortOrder order) { StartTask(ApplySortOrder(order)); }

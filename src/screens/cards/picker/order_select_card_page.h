@@ -37,7 +37,6 @@ class OrderSelectCardPage : public UIBasePage {
  private:
   void ShowCards(Action<> onShown);
   void OnLongPress(Ref<SceneCardIcon> icon);
-  void OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam choice);
   Task ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice);
   void OnUpdateSortOrder(SortParamDTO::ESortOrder order);
   Task ApplySortOrder(SortParamDTO::ESortOrder order);

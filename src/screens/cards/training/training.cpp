@@ -41,6 +41,9 @@ Task Training::Prepare() {
 
 Task Training::ChangeTrainingPage() {
   m_trainingPage = co_await RequestChangePage<TrainingPage>(TrainingPagePrefabName, true);
+  m_trainingPage->SetFigureBuild(
+      [self = Ref<Training>(this)](int chibiCode) { return self->RequestFigure(chibiCode); });
+  m_trainingPage->SetAwakenedPictureWait([self = Ref<Training>(this)] { return self->WaitAwakened(); });
   m_trainingPage->SetActive(true);
   m_finishedSlide = false;
 }
@@ -79,10 +82,8 @@ PackPaths Training::CreateChibiCharaContainer(const std::vector<ChibiCharaManage
 
 void Training::OnStart() {
   Super::OnStart();
-  AddViewEventHandler(TrainingPageEvent::EVENT_TRAININGPAGE_CREATECHIBICHARA, &Training::CreateChibiChara);
   AddViewEventHandler(GetStoryDialogEvent::EVENT_GETSTORYDIALOG_READ, &Training::OnStory);
   AddViewEventHandler(TrainingPageEvent::EVENT_UPDATE_CARD, &Training::OnUpdateCard);
-  AddViewEventHandler(TrainingPageEvent::EVENT_AWAKE_CARD, &Training::OnAwakeCard);
   AddViewEventHandler(TrainingPageEvent::EVENT_TRAININGPAGE_PAGEREADY, [this] { OnPageReady(); });
   AddViewEventHandler(TrainingPageEvent::EVENT_TRAININGPAGE_FINISHED_SLIDE, [this] { m_finishedSlide = true; });
 }
@@ -97,18 +98,15 @@ void Training::OnPageReady() {
   ShowHeader(LocalizationManager::GetText("training/header"), Bind(this, &Training::OnBack));
 }
 
-void Training::CreateChibiChara(TrainingPageEvent::ChibiCharaParam param) {
+Answer<ChibiCharaManager::Figures> Training::RequestFigure(int chibiCode) {
   std::vector<ChibiCharaManager::ChibiCharaData> datas;
   for (const auto& data : m_chibiCharaContainer.ChibiCharaDatas()) {
-    if (data.chibiCharaCode == param.assetCode) datas.push_back(data);
+    if (data.chibiCharaCode == chibiCode) datas.push_back(data);
   }
-  if (datas.empty() || !m_chibiCharaManager) return;
-  m_chibiCharaManager->GetChibiCharaBase(AssetsBinder(), datas, m_chibiCharaContainer.ChibiCharaAnimations(),
-                                         ChibiAnimatorName,
-                                         [finish = std::move(param.finish)](ChibiCharaManager::Figures figures) {
-                                           if (!figures.empty() && figures.front() && finish)
-                                             finish(figures.front()->GetObject());
-                                         });
+  // Without data the build fails.
+  m_chibiCharaManager = Owner().GetOrAddComponent<ChibiCharaManager>();
+  return m_chibiCharaManager->RequestChibiCharaBase(AssetsBinder(), datas, m_chibiCharaContainer.ChibiCharaAnimations(),
+                                                    ChibiAnimatorName);
 }
 
 void Training::OnStory(GetStoryDialogEvent::GetStoryDialogParam param) {
@@ -127,13 +125,8 @@ Task Training::PreloadAwakened(Shared<CardDTO> card) {
   m_isAwakeAsset = true;
 }
 
-void Training::OnAwakeCard(TrainingPageEvent::AwakeCardParam param) {
-  StartTask(WaitAwakened(std::move(param.finish)));
-}
-
-Task Training::WaitAwakened(Action<> finish) {
+Task Training::WaitAwakened() {
   while (!m_isAwakeAsset) co_await NextFrame{};
-  finish();
 }
 
 void Training::OnBack() {

@@ -31,12 +31,11 @@ class Training : public UISceneBase {
   PackPaths CollectAssetBundleNamesForChibiChara(const Shared<CardDTO>& card);
   PackPaths CreateChibiCharaContainer(const std::vector<ChibiCharaManager::ChibiCharaContentPack>& packs);
 
-  void CreateChibiChara(TrainingPageEvent::ChibiCharaParam param);
+  Answer<ChibiCharaManager::Figures> RequestFigure(int chibiCode);
   void OnStory(GetStoryDialogEvent::GetStoryDialogParam param);
   void OnUpdateCard(TrainingPageEvent::UpdateCardParam param);
   Task PreloadAwakened(Shared<CardDTO> card);
-  void OnAwakeCard(TrainingPageEvent::AwakeCardParam param);
-  Task WaitAwakened(Action<> finish);
+  Task WaitAwakened();
   void OnPageReady();
   void OnBack();
   Task TutorialWaiter(Action<> callback);

@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "foundation/async/answer.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/card/training_proxy.h"
 #include "proxies/item/item_proxy.h"
@@ -113,16 +114,15 @@ void TrainingPage::OnLoaded(const Shared<Prefab>& mapTemplate, const Shared<Card
                m_nodeFrameEffectPrefab);
   m_map->SetEffect(m_trainingSuccessPrefab);
   m_map->SetArrivedCallback(Bind(this, &TrainingPage::OnArrived));
-  CreateChibiChara();
+  m_map->DeleteChibiCharacter();
+  if (const auto chibi = Card()->CharacterMaster()->ChibiCharaMaster(); chibi && m_buildFigure) {
+    StartTask(CreateChibiChara(chibi->CharacterCode()));
+  }
 }
 
-void TrainingPage::CreateChibiChara() {
-  m_map->DeleteChibiCharacter();
-  const auto chibi = Card()->CharacterMaster()->ChibiCharaMaster();
-  if (!chibi) return;
-  DispatchViewEvent(
-      TrainingPageEvent::EVENT_TRAININGPAGE_CREATECHIBICHARA,
-      TrainingPageEvent::ChibiCharaParam{chibi->CharacterCode(), Bind(m_map, &TrainingMap::AddChibiCharacter)});
+Task TrainingPage::CreateChibiChara(int chibiCode) {
+  const auto figures = co_await m_buildFigure(chibiCode);
+  if (figures && !figures->empty() && figures->front()) m_map->AddChibiCharacter(figures->front()->GetObject());
 }
 
 void TrainingPage::OnNode(TrainingNodeEvent::CardNodeParam param) {
@@ -230,11 +230,7 @@ void TrainingPage::OnArrived(Ref<TrainingNode> node) {
   const Action<> enableInput = Bind(this, [this] { EnableInput(); });
   const Action<> frameEffects = Bind(this, [this] { UpdateNodeFrameEffect(true); });
   switch (kind) {
-    case NodeTypes::Awaken:
-      DispatchViewEvent(TrainingPageEvent::EVENT_AWAKE_CARD,
-                        TrainingPageEvent::AwakeCardParam{
-                            Bind(this, [this, card, frameEffects] { StartTask(EvolutionCo(card, frameEffects)); })});
-      break;
+    case NodeTypes::Awaken: StartTask(AwakenCo(card, frameEffects)); break;
     case NodeTypes::ChibiWear:
     case NodeTypes::CharaWear:
     case NodeTypes::Voice: StartTask(OpenGetItemDialogCo(master, enableInput, frameEffects)); break;
@@ -253,6 +249,11 @@ void TrainingPage::OnArrived(Ref<TrainingNode> node) {
   if (!HasTrainingVoice(kind)) return;
   const std::string cue = card->CharacterMaster()->GetTrainingVoiceCue();
   if (!cue.empty()) StartTask(VoiceCo(card, cue));
+}
+
+Task TrainingPage::AwakenCo(Shared<CardDTO> card, Action<> callback) {
+  if (m_awaitAwakenedPicture) co_await m_awaitAwakenedPicture();
+  co_await EvolutionCo(std::move(card), std::move(callback));
 }
 
 Task TrainingPage::VoiceCo(Shared<CardDTO> card, std::string cue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "screens/cards/training/get_item_dialog.h"
 #include "screens/cards/training/training_dialog.h"
@@ -16,6 +17,7 @@ namespace tunora {
 
 class CardDTO;
 class CardNodesDTO;
+class ChibiCharaBase;
 class GetItemDialog;
 class GetStoryDialog;
 class Slide;
@@ -28,21 +30,11 @@ struct TrainingPageEvent {
   static constexpr ViewEvent<> EVENT_TRAININGPAGE_PAGEREADY{"EVENT_TRAININGPAGE_PAGEREADY"};
   static constexpr ViewEvent<> EVENT_TRAININGPAGE_FINISHED_SLIDE{"EVENT_TRAININGPAGE_FINISHED_SLIDE"};
 
-  struct ChibiCharaParam {
-    int assetCode = 0;
-    Action<Ref<GameObject>> finish;
-  };
-  static constexpr ViewEvent<TrainingPageEvent::ChibiCharaParam> EVENT_TRAININGPAGE_CREATECHIBICHARA{
-      "EVENT_TRAININGPAGE_CREATECHIBICHARA"};
   struct UpdateCardParam {
     bool isAwake = false;
     Shared<CardDTO> card;
   };
   static constexpr ViewEvent<TrainingPageEvent::UpdateCardParam> EVENT_UPDATE_CARD{"EVENT_UPDATE_CARD"};
-  struct AwakeCardParam {
-    Action<> finish;
-  };
-  static constexpr ViewEvent<TrainingPageEvent::AwakeCardParam> EVENT_AWAKE_CARD{"EVENT_AWAKE_CARD"};
 };
 
 /// A card's training board with its side panel. It is built of parts, each with its layout beside it: the board
@@ -52,6 +44,15 @@ class TrainingPage : public UIBasePage {
   COMPONENT(TrainingPage, UIBasePage);
 
  public:
+  /// Builds the figure of a character (by its chibi code) from the packs that the scene holds; it fails for one that
+  /// the scene has none of.
+  using FigureBuild = std::function<Answer<std::vector<Ref<ChibiCharaBase>>>(int chibiCode)>;
+  /// Ends once the awakened card's picture is in.
+  using AwakenedPictureWait = std::function<Task()>;
+
+  /// Set both before the page starts.
+  void SetFigureBuild(FigureBuild build) { m_buildFigure = std::move(build); }
+  void SetAwakenedPictureWait(AwakenedPictureWait wait) { m_awaitAwakenedPicture = std::move(wait); }
   Ref<TrainingMap> Map() const { return m_map; }
   Ref<tunora::TrainingDialog> TrainingDialog() const { return m_trainingDialog; }
   bool IsTutorial() const { return m_isTutorial; }
@@ -68,7 +69,7 @@ class TrainingPage : public UIBasePage {
   void OnStart() override;
   Task Load();
   void OnLoaded(const Shared<Prefab>& mapTemplate, const Shared<CardNodesDTO>& releasedNodes);
-  void CreateChibiChara();
+  Task CreateChibiChara(int chibiCode);
   Shared<CardDTO> Card();
   Shared<CardNodesDTO> ReleasedNodes();
 
@@ -85,6 +86,7 @@ class TrainingPage : public UIBasePage {
   void OpenGetItemDialog(const Shared<CardNodeMasterDTO>& master, Action<> closeCallback);
   void OpenGetStoryDialog(const Shared<CardNodeMasterDTO>& master, Action<> closeCallback);
   bool IsMaxRewardReceived(const CardNodeMasterDTO& master);
+  Task AwakenCo(Shared<CardDTO> card, Action<> callback);
   Task EvolutionCo(Shared<CardDTO> card, Action<> callback);
   Task OpenItemList();
   Ref<GameObject> Place(const Ref<GameObject>& prefab);
@@ -116,6 +118,8 @@ class TrainingPage : public UIBasePage {
   Shared<Texture> m_normalCardTex;
   Shared<Texture> m_awakeCardTex;
   bool m_isTutorial = false;
+  FigureBuild m_buildFigure;
+  AwakenedPictureWait m_awaitAwakenedPicture;
 };
 
 }  // namespace tunora

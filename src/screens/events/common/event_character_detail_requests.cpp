@@ -25,14 +25,4 @@ Task FetchCharacterDetail(BasePage& scene, std::string characterMasterCode,
   if (callback) callback();
 }
 
-Task UsePointThenRefresh(BasePage& scene, Shared<EventUsePointParam> param, std::function<Task(Action<>)> refresh) {
-  const LoadingViewHold loading = scene.HoldLoadingView();
-  const auto result = co_await scene.GetProxy<EventProxy>().RequestUsePoint(
-      param->eventCode, param->characterMasterCode, param->usePoint);
-  if (!result) co_return;
-  // The points are given once the server has answered: the page hears so even when the detail does not come.
-  co_await refresh({});
-  if (param->callback) param->callback(*result);
-}
-
 }  // namespace tunora

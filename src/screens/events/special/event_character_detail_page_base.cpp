@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se_manager.h"
+#include "proxies/event/event_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
@@ -17,7 +18,6 @@
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
 #include "scenes/view/asset_answer.h"
-#include "screens/events/common/event_character_detail_requests.h"
 #include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_header.h"
@@ -227,16 +227,18 @@ void EventCharacterDetailPageBase<PageBase>::OnDecide() {
   m_isSending = true;
   SetActiveGiveButton(false);
   OnSending();
-  const int before = m_usablePoint;
-  auto param = MakeShared<EventUsePointParam>();
-  param->eventCode = m_record->EventMasterData()->Code();
-  param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
-  param->usePoint = m_sendAmount->SendCount();
-  param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
-    m_usablePoint = before;
-    OnUsePointResult(result);
-  });
-  this->DispatchViewEvent(EventCharacterDetailEvent::UsePoint, param);
+  this->StartTask(GivePoints(m_eventCharacterListDTO->CharacterMasterCode(), m_sendAmount->SendCount(), m_usablePoint));
+}
+
+template <class PageBase>
+Task EventCharacterDetailPageBase<PageBase>::GivePoints(std::string characterMasterCode, int amount, int before) {
+  const LoadingViewHold loading = this->HoldLoadingView();
+  const auto result = co_await this->template GetProxy<EventProxy>().RequestUsePoint(
+      m_record->EventMasterData()->Code(), characterMasterCode, amount);
+  if (!result) co_return;
+  if (m_refreshDetail) co_await m_refreshDetail();
+  m_usablePoint = before;
+  OnUsePointResult(*result);
 }
 
 template <class PageBase>

@@ -26,7 +26,6 @@ class EventSpecialSendConfirmDialog;
 class EventSpecialTotalPossession;
 class EventUsePointDTO;
 class Slide;
-struct EventUsePointParam;
 
 /// What the character detail pages of the special and the valentine event have in common: the rank with the way to the
 /// next and the next reward, the points held, the amount to give (buttons that repeat while held, a slider or the
@@ -39,6 +38,11 @@ class EventCharacterDetailPageBase : public PageBase {
   /// Of the count-up after a gift, in seconds.
   static constexpr float DurationTime = 1.0f;
 
+  /// Asks for the character's detail afresh, for the scene to keep, and ends once it has come or failed.
+  using DetailRefresh = std::function<Task()>;
+
+  /// The scene's refresh of the detail after a gift. Set it before the page starts.
+  void SetDetailRefresh(DetailRefresh refresh) { m_refreshDetail = std::move(refresh); }
   /// Fills the page for the character of the event's record.
   void Setup(const Shared<EventSpecialDTO>& record, const Shared<EventCharacterListDTO>& character);
   void UpdateUserInfo(int usablePoint);
@@ -103,6 +107,9 @@ class EventCharacterDetailPageBase : public PageBase {
   /// Opens the confirmation of the amount set.
   void OpenSendConfirm();
   void OnDecide();
+  /// Gives the points with the loading view up, then has the scene fetch the detail afresh; a refused gift leaves the
+  /// page as it was (the root has told the player), and a given one is taken in even when its detail does not come.
+  Task GivePoints(std::string characterMasterCode, int amount, int before);
   void OnUsePointResult(const Shared<EventUsePointDTO>& result);
   /// The first part of every giving sequence: the header stops taking touches, the experience counts up, and the
   /// displays show the character and the points as they now are, with the amount back at nothing.
@@ -152,16 +159,16 @@ class EventCharacterDetailPageBase : public PageBase {
   bool m_isSending = false;
   /// The server has taken the gift, so the dialog's closing belongs to the sequence.
   bool m_isAnswered = false;
+  DetailRefresh m_refreshDetail;
 };
 
 extern template class EventCharacterDetailPageBase<UIBasePage>;
 extern template class EventCharacterDetailPageBase<ChibiCharaPageBase>;
 
-/// What a character detail page asks of its scene: the event's story or its rewards, or to give the points.
+/// What a character detail page asks of its scene: the event's story or its rewards.
 namespace EventCharacterDetailEvent {
 inline constexpr ViewEvent<> Story{"EVENT_CHARACTERDETAIL_STORY"};
 inline constexpr ViewEvent<> Reward{"EVENT_CHARACTERDETAIL_REWARD"};
-inline constexpr ViewEvent<Shared<EventUsePointParam>> UsePoint{"EVENT_CHARACTERDETAIL_USE_POINT"};
 }  // namespace EventCharacterDetailEvent
 
 }  // namespace tunora

@@ -36,7 +36,7 @@ class EventCharacterDetailSceneBase : public SceneBase {
   /// page from `prefabName` in place, set up; the page stays empty when either is missing, on the way home.
   Task PreparePage(const char* prefabName, Shared<EventSpecialDTO> record, Shared<EventCharacterListDTO> entry,
                    PackPaths ownPacks);
-  /// The page's gift and its ways to the event's sub page.
+  /// The page's ways to the event's sub page.
   void AddPageHandlers(EventProxy::EventSubPage storyPage, EventProxy::EventSubPage rewardPage);
   /// The header with its title and the back action, then the character's detail, then the page slides in; `headerIn`
   /// is the header's own slide-in callback (none shows the header at once).
@@ -54,7 +54,6 @@ class EventCharacterDetailSceneBase : public SceneBase {
 
  private:
   void OnBack();
-  Task OnUsePoint(Shared<EventUsePointParam> param);
   void ToSubPage(EventProxy::EventSubPage page);
 };
 
@@ -86,6 +85,10 @@ Task EventCharacterDetailSceneBase<SceneBase, DetailPage>::PreparePage(const cha
   co_await this->RequestPreload(packs);
   m_page = co_await this->template RequestChangePage<DetailPage>(prefabName, true);
   if (!m_page) co_return;
+  m_page->SetDetailRefresh(
+      [self = Ref<EventCharacterDetailSceneBase>(this)] { return self->UpdateEventCharacterDetail({}); });
+  // A scene that builds figures builds its page's.
+  if constexpr (requires { m_page->SetFigureBuild(this->FigureBuild()); }) m_page->SetFigureBuild(this->FigureBuild());
   m_page->GetObject()->SetActive(true);
   m_page->Setup(m_record, m_entry);
 }
@@ -94,8 +97,6 @@ template <class SceneBase, class DetailPage>
 void EventCharacterDetailSceneBase<SceneBase, DetailPage>::AddPageHandlers(EventProxy::EventSubPage storyPage,
                                                                            EventProxy::EventSubPage rewardPage) {
   using namespace EventCharacterDetailEvent;
-  this->AddViewEventHandler(
-      UsePoint, [this](Shared<EventUsePointParam> param) { this->StartTask(OnUsePoint(std::move(param))); });
   this->AddViewEventHandler(Story, [this, storyPage] { ToSubPage(storyPage); });
   this->AddViewEventHandler(Reward, [this, rewardPage] { ToSubPage(rewardPage); });
 }
@@ -116,12 +117,6 @@ Task EventCharacterDetailSceneBase<SceneBase, DetailPage>::UpdateEventCharacterD
   co_await FetchCharacterDetail(*this, m_entry->CharacterMasterCode(),
                                 Bind(this, &EventCharacterDetailSceneBase::KeepDetail),
                                 Bind(m_page, &DetailPage::CheckNewMark), std::move(callback));
-}
-
-template <class SceneBase, class DetailPage>
-Task EventCharacterDetailSceneBase<SceneBase, DetailPage>::OnUsePoint(Shared<EventUsePointParam> param) {
-  co_await UsePointThenRefresh(*this, std::move(param),
-                               [this](Action<> fresh) { return UpdateEventCharacterDetail(std::move(fresh)); });
 }
 
 template <class SceneBase, class DetailPage>

@@ -108,6 +108,7 @@ Task EditProfile::PageTask(Page page, int decorationSlot) {
     case Page::Edit: {
       const Ref<EditProfilePage> edit = co_await RequestChangePage<EditProfilePage>(EditProfilePrefabName, true);
       m_EditProfilePage = edit;
+      edit->SetFigureBuild(FigureBuild());
       edit->SetActive(true);
       edit->Setup(m_Profile, profiles.SelectProfileCard(), IconBuilder());
       edit->SlideIn();
@@ -124,7 +125,7 @@ Task EditProfile::PageTask(Page page, int decorationSlot) {
           co_await RequestChangePage<EditProfileCardListPage>(CardListPagePrefabName, true);
       m_CardListPage = list;
       list->SetActive(true);
-      list->Setup(m_IconManager);
+      list->Setup(m_IconManager, FigureBuild());
       list->SlideIn();
       break;
     }

@@ -199,8 +199,9 @@ void EditProfileCardListPage::OnStart() {
   });
 }
 
-void EditProfileCardListPage::Setup(Ref<EditProfileIconManager> iconManager) {
+void EditProfileCardListPage::Setup(Ref<EditProfileIconManager> iconManager, ChibiFigureBuild buildFigure) {
   m_IconManager = std::move(iconManager);
+  m_buildFigure = std::move(buildFigure);
   ProfileProxy& profiles = GetProxy<ProfileProxy>();
   m_CardListHeader->Setup(profiles.Filters(), profiles.FilterDic());
   m_CardList->Setup(m_IconManager, profiles.GetFilteredCard(profiles.Filters()), profiles.SelectProfileCard());
@@ -247,7 +248,7 @@ Task EditProfileCardListPage::OpenCostume(Shared<ProfileCardDTO> card) {
     co_await RequestPreload(packs);
   }
   m_ProfileCard = card;
-  m_SelectCostume->Open(card, GetProxy<UserProxy>().LoginInfo(), IconBuilder());
+  m_SelectCostume->Open(card, GetProxy<UserProxy>().LoginInfo(), IconBuilder(), m_buildFigure);
   // A cancelled picker lets the player choose again.
   while (m_SelectCostume->IsOpen()) co_await NextFrame{};
   if (!m_IsDecided) m_IsChoosing = false;

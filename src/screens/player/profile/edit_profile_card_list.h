@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/chibi/chibi_figure_order.h"
 #include "records/profile/filter_value.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
@@ -108,7 +109,8 @@ class EditProfileCardListPage : public UIBasePage {
   COMPONENT(EditProfileCardListPage, UIBasePage);
 
  public:
-  void Setup(Ref<EditProfileIconManager> iconManager);
+  /// `buildFigure` is the scene's build of the figures that the costume picker tries on.
+  void Setup(Ref<EditProfileIconManager> iconManager, ChibiFigureBuild buildFigure);
   void SlideIn(Action<> callback = {});
   void SlideOut(Action<> callback = {});
   void OpenConfirmCard(const Ref<SceneCardIcon>& icon);
@@ -126,6 +128,7 @@ class EditProfileCardListPage : public UIBasePage {
   Ref<SelectCostume> m_SelectCostume;
 
   Ref<EditProfileIconManager> m_IconManager;
+  ChibiFigureBuild m_buildFigure;
   Shared<ProfileCardDTO> m_ProfileCard;
   /// From a decided card until its costume is decided or the picker is cancelled.
   bool m_IsChoosing = false;

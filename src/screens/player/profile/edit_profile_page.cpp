@@ -177,7 +177,7 @@ Task EditProfilePage::OpenCostumeDialog() {
     packs.push_back(costume->IconAssetBundlelName());
   co_await RequestPreload(packs);
   m_IsRequesting = false;
-  m_SelectCostume->Open(m_ProfileCardDTO, GetProxy<UserProxy>().LoginInfo(), IconBuilder());
+  m_SelectCostume->Open(m_ProfileCardDTO, GetProxy<UserProxy>().LoginInfo(), IconBuilder(), m_buildFigure);
 }
 
 void EditProfilePage::ChangeFrame() {

@@ -61,6 +61,7 @@ void ProfileScene::OnStart() {
 Task ProfileScene::ShowPage() {
   const Ref<ProfilePage> page = co_await RequestChangePage<ProfilePage>(PrefabName, false);
   m_Page = page;
+  page->SetFigureBuild(FigureBuild());
   page->SetActive(true);
   co_await NextFrame{};
   page->Setup(m_ShowProfile);

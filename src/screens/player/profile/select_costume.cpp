@@ -1,7 +1,6 @@
 #include "screens/player/profile/select_costume.h"
 
 #include "engine/widgets/button.h"
-#include "presentation/chibi/create_chibi_chara_event.h"
 #include "proxies/character/character_proxy.h"
 #include "proxies/character/costume_proxy.h"
 #include "proxies/profile/profile_proxy.h"
@@ -39,8 +38,10 @@ bool SelectCostume::IsOpen() const {
   return m_IsOpening || (m_CostumeDialog && m_CostumeDialog->Owner().IsActiveSelf());
 }
 
-void SelectCostume::Open(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, Ref<UIIconBuilder> iconBuilder) {
+void SelectCostume::Open(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, Ref<UIIconBuilder> iconBuilder,
+                         ChibiFigureBuild buildFigure) {
   if (IsOpen()) return;
+  m_buildFigure = std::move(buildFigure);
   OnStart();
   m_IsOpening = true;
   StartTask(OpenCo(std::move(card), std::move(login), std::move(iconBuilder)));
@@ -95,16 +96,19 @@ void SelectCostume::ShowDialog(const Shared<ProfileCardDTO>& card, const LoginDT
 }
 
 void SelectCostume::CreatePreview(const std::string& costumeCode) {
+  if (!m_buildFigure) return;
   const Shared<CostumeMasterDTO> costume = m_CurrentCostumeDataPack->FindOrDefault(costumeCode);
-  const auto request = MakeShared<CreateChibiCharaEvent::CreateChibiCharaParam>();
-  request->character = m_Character;
-  request->costume = costume ? costume->CostumeDetailMaster() : nullptr;
-  request->motionNames = CostumeDialogChibiCharaMotionNames;
-  request->animatorBaseName = AnimatorNameCostume;
-  request->finish = Bind(m_CostumeDialog, [dialog = m_CostumeDialog](const Ref<ChibiCharaBase>& figure) {
-    dialog->AddChibiCharacter(figure);
-  });
-  DispatchViewEvent(CreateChibiCharaEvent::EVENT_CREATECHIBICHARA, request, std::string(PREVIEW_KEY));
+  StartTask(ShowPreview({.costume = costume ? costume->CostumeDetailMaster() : nullptr,
+                         .character = m_Character,
+                         .motionNames = CostumeDialogChibiCharaMotionNames,
+                         .animatorBaseName = AnimatorNameCostume,
+                         .key = PREVIEW_KEY},
+                        m_CostumeDialog));
+}
+
+Task SelectCostume::ShowPreview(ChibiFigureOrder order, Ref<CostumeDialog> dialog) {
+  const auto figure = co_await m_buildFigure(std::move(order));
+  if (figure && dialog) dialog->AddChibiCharacter(*figure);
 }
 
 void SelectCostume::DecideButtonInteractable(bool isInteractable) {

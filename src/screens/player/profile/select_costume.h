@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/chibi/chibi_figure_order.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "screens/cards/costume/costume_dialog.h"
 
@@ -23,8 +24,9 @@ class SelectCostume : public UIBasePage {
   static const std::vector<std::string> CostumeDialogChibiCharaMotionNames;
   static constexpr char AnimatorNameCostume[] = "Costume";
 
-  /// The caller has loaded the costumes' icons.
-  void Open(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, Ref<UIIconBuilder> iconBuilder);
+  /// The caller has loaded the costumes' icons; its scene builds the figures that try them on.
+  void Open(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, Ref<UIIconBuilder> iconBuilder,
+            ChibiFigureBuild buildFigure);
   void DecideButtonInteractable(bool isInteractable);
   bool IsOpen() const;
 
@@ -34,6 +36,7 @@ class SelectCostume : public UIBasePage {
   void ShowDialog(const Shared<ProfileCardDTO>& card, const LoginDTO& login, std::vector<std::string> ownedCodes,
                   const Ref<UIIconBuilder>& iconBuilder);
   void CreatePreview(const std::string& costumeCode);
+  Task ShowPreview(ChibiFigureOrder order, Ref<CostumeDialog> dialog);
   void OnDecide(Shared<CostumeMasterDTO> costume);
   void OnCancel();
   void Hide();
@@ -44,6 +47,7 @@ class SelectCostume : public UIBasePage {
   Ref<CostumeDialog> m_CostumeDialog;
   std::optional<CostumeDialog::CostumeDataPack> m_CurrentCostumeDataPack;
   Shared<CharacterMasterDTO> m_Character;
+  ChibiFigureBuild m_buildFigure;
   bool m_IsOpening = false;
   /// From decide or cancel until the dialog is hidden.
   bool m_IsClosing = false;

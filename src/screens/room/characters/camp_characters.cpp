@@ -19,6 +19,7 @@
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/item/item_dto.h"
 #include "records/room/room_action_master_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
@@ -733,6 +734,14 @@ void CampCharacters::SetSortingOrder(const Ref<GameObject>& object, const std::s
     renderer->SetSortingLayerName(layer);
     renderer->SetSortingOrder(order);
   }
+}
+
+PackPaths CampCharacters::GiftItemPictures() const {
+  PackPaths pictures;
+  for (const auto& item : m_GiftItems) {
+    if (item->ItemMaster()) pictures.push_back(item->ItemMaster()->AssetBundleName());
+  }
+  return pictures;
 }
 
 }  // namespace tunora

@@ -95,6 +95,8 @@ class CampCharacters : public BasePage {
   /// The player's rank-up items, which the gift menu offers to the characters.
   const std::vector<Shared<ItemDTO>>& GiftItems() const { return m_GiftItems; }
   void SetGiftItems(std::vector<Shared<ItemDTO>> items) { m_GiftItems = std::move(items); }
+  /// The packs of their pictures.
+  PackPaths GiftItemPictures() const;
 
   // The figures' motions.
   CampMotionDataManager* MotionDataManager() const { return m_MotionDataManager.get(); }

@@ -2,67 +2,41 @@
 
 #include "engine/core/time.h"
 #include "engine/format/strings.h"
-#include "engine/graphics/bitmap.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
-#include "engine/text/text.h"
-#include "foundation/codecs/base64.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/item/item_proxy.h"
-#include "proxies/notification/local_notification_proxy.h"
-#include "proxies/profile/profile_choice.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
-#include "proxies/tracking/event_tracking_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/event/event_master_dto.h"
-#include "records/friend/friend_dto.h"
 #include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
-#include "records/room/camp_nice_dto.h"
 #include "records/room/camp_object_dto.h"
-#include "records/room/camp_receipt_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/settings/system_config_dto.h"
-#include "records/system/push_notification_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
-#include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
-#include "scenes/menu/menu_dialog.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/view/asset_answer.h"
-#include "scenes/widgets/multi_tap_prevention_button.h"
-#include "screens/room/characters/camp_chibi_chara_setting.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/common/camp_refusal.h"
-#include "screens/room/common/camp_thumbnail.h"
 #include "screens/room/menus/camp_canvas_manager.h"
-#include "screens/room/menus/camp_item_receive_button.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_setting_menu.h"
-#include "screens/room/menus/camp_shop_menu_popup.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_screen_shot_capture.h"
 #include "screens/room/scene/camp_wiring.h"
-#include "screens/room/visit/camp_nice_list.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
-#include "screens/room/world/objects/camp_object_control_menu.h"
 #include "screens/room/world/objects/camp_object_manager.h"
-#include "screens/room/world/objects/camp_object_present_box.h"
 #include "server/master/master_proxy.h"
-#include "server/vo/room_vo.h"
-#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {
@@ -105,6 +79,7 @@ MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<Master
 void CampManager::OnCreate() {
   Super::OnCreate();
   m_SceneLoadedAt = Time::Real();
+  m_Header.Setup([self = Ref<CampManager>(this)] { return self ? self->Header() : nullptr; });
   m_Thumbnails->Setup(m_IsVisiter, [self = Ref<CampManager>(this)](int roomIndex) {
     const Shared<CampParamDTO> room = self && self->m_Camp ? self->m_Camp->GetCampParam(roomIndex) : nullptr;
     return room && room->Index() == 0;
@@ -200,22 +175,6 @@ Task CampManager::DownloadPacks(PackPaths packs) {
     co_await engine::Until{[] { return false; }};
 }
 
-Action<bool> CampManager::HeaderSwitch() {
-  return Bind(this, [this](bool show) {
-    if (const Ref<HeaderManager> header = Header()) {
-      if (show) {
-        header->Show();
-      } else {
-        header->Hide();
-      }
-    }
-  });
-}
-
-void CampManager::SetHeaderActivity(bool active) {
-  if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
-}
-
 // The hold lives as long as the task, and takes the view back once the room is ready.
 Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampFieldManager->SetMaxObjectNum(RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity());
@@ -242,6 +201,10 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Funds.Setup(m_loginDTO, Bind(this, [this] {
+                  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateFundInfomation();
+                  if (m_SetupEnd) UpdateHeader();
+                }));
   m_Characters->Setup(CampWiring::CharactersRoom(*this));
   m_Production->Setup(CampWiring::ProductionRoom(*this));
   m_Shop->Setup(CampWiring::ShopRoom(*this));
@@ -262,14 +225,17 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     placedCharacters = *placed;
     characters = m_loginDTO->Characters();
   }
-  const int unlockedRooms = UnlockRooms();
+  m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
+  const int unlockedRooms = m_Rooms->UnlockByRank(GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>(),
+                                                  m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0);
   m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
   const auto giftItems =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!giftItems) co_return;
-  const PackPaths giftPictures = CreateCampItemContentData(*giftItems);
+  m_Characters->SetGiftItems((*giftItems)->Items());
+  const PackPaths giftPictures = m_Characters->GiftItemPictures();
   for (const auto& [code, possession] : m_Camp->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
@@ -341,32 +307,6 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   OnReady();
 }
 
-/// Rank r opens the rooms up to the highest index of the lowest rank row that names it; the player's own rank counts,
-/// also on a visit.
-int CampManager::UnlockRooms() {
-  std::map<int, int> lowestRankOpening;
-  m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
-  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
-    const int opened = row->RoomIndexMax();
-    if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
-    auto [entry, added] = lowestRankOpening.emplace(opened, row->Rank());
-    if (!added) entry->second = std::min(entry->second, row->Rank());
-  }
-  const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
-  int unlocked = 0;
-  for (const auto& [index, required] : lowestRankOpening) {
-    const Shared<CampParamDTO> room = m_Camp->GetCampParam(index);
-    if (!room) continue;
-    if (rank < required) {
-      room->UnlockUserRank = std::min(room->UnlockUserRank, required);
-    } else {
-      unlocked = std::max(unlocked, index);
-    }
-  }
-  for (int index = 1; index <= unlocked; ++index) m_Camp->GetCampParam(index)->IsActive = true;
-  return unlocked;
-}
-
 void CampManager::OnReady() {
   m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
@@ -375,7 +315,7 @@ void CampManager::OnReady() {
   if (IsTutorial() && !m_IsVisiter) {
     m_Tutorial->Begin();
   } else if (!IsTutorial()) {
-    HeaderMultitapPrevention(true);
+    m_Header.MultitapPrevention(true);
   }
   m_SetupEnd = true;
   if (m_LessonAsked) StartTask(PlayLesson());
@@ -408,8 +348,6 @@ void CampManager::OnLateUpdate() {
   Super::OnLateUpdate();
   m_SaveQueue.Frame();
 }
-
-void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
 
 // The save queue.
 
@@ -479,27 +417,20 @@ void CampManager::UpdateStatusUpObjects() {
 // Timer, dialogs, fades.
 
 void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
-  m_IsDialogOpen = true;
-  const auto then = [this](Action<> callback) {
-    return Bind(this, [this, callback = std::move(callback)] {
-      if (callback) callback();
-      m_IsDialogOpen = false;
-    });
-  };
-  DialogBuilder::OpenYesNoDialog(title, text, then(std::move(yes)), then(std::move(no)));
+  m_Dialogs.OpenYesNo(title, text,
+                      Bind(this,
+                           [yes = std::move(yes)] {
+                             if (yes) yes();
+                           }),
+                      Bind(this, [no = std::move(no)] {
+                        if (no) no();
+                      }));
 }
 
 void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
-  m_IsDialogOpen = true;
-  Action<> closed = Bind(this, [this, ok = std::move(ok)] {
-    if (ok) ok();
-    m_IsDialogOpen = false;
-  });
-  if (title.empty()) {
-    DialogBuilder::OpenNoTitleOkDialog(text, std::move(closed));
-  } else {
-    DialogBuilder::OpenOkDialog(title, text, std::move(closed));
-  }
+  m_Dialogs.OpenOk(title, text, Bind(this, [ok = std::move(ok)] {
+                     if (ok) ok();
+                   }));
 }
 
 // Leaving.
@@ -515,17 +446,6 @@ void CampManager::Return(bool force) {
     GetCampProxy().SetRoomToShow(0);
     FadeOutAndChangeScene(SceneName::Home, false);
   }));
-}
-
-void CampManager::HeaderMultitapPrevention(bool enable) {
-  const Ref<HeaderManager> header = Header();
-  if (!header) return;
-  for (const Ref<MultiTapPreventionButton>& button :
-       {header->MenuButton.As<MultiTapPreventionButton>(), header->BuyButton.As<MultiTapPreventionButton>()}) {
-    if (!button) continue;
-    button->SetIsDelay(enable);
-    button->SetIsMultiTapPrevention(enable);
-  }
 }
 
 // The player's rooms.
@@ -612,7 +532,7 @@ void CampManager::SceneOut() {
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();
-  HeaderMultitapPrevention(false);
+  m_Header.MultitapPrevention(false);
   m_LeavingLoading.Release();
   EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
 }
@@ -646,34 +566,6 @@ Task CampManager::CreateCampShopContentObjectData() {
   for (const auto& entry : contents->GetFavoriteContents()) {
     if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 1);
   }
-}
-
-PackPaths CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
-  m_Characters->SetGiftItems(items->Items());
-  PackPaths pictures;
-  for (const auto& item : m_Characters->GiftItems()) {
-    if (item->ItemMaster()) pictures.push_back(item->ItemMaster()->AssetBundleName());
-  }
-  return pictures;
-}
-
-void CampManager::UpdateUserFund() {
-  m_GoldNum = m_loginDTO->User()->Gold();
-  m_PulseGemNum = m_loginDTO->User()->PulseGemNum();
-}
-
-void CampManager::UpdateFundInfomation(int gold, int gems) {
-  m_GoldNum = gold;
-  m_PulseGemNum = gems;
-  if (const Ref<CampMainMenu> menu = m_CampCanvasManager ? m_CampCanvasManager->MainMenu() : nullptr)
-    menu->UpdateFundInfomation();
-  m_loginDTO->User()->UpdateGold(gold);
-  if (m_SetupEnd) UpdateHeader();
-}
-
-void CampManager::UpdateUserFundInformation() {
-  if (m_IsVisiter) return;
-  UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
 }
 
 // The layout load.

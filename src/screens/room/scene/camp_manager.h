@@ -10,6 +10,9 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/characters/camp_characters.h"
 #include "screens/room/menus/camp_shop.h"
+#include "screens/room/scene/camp_dialogs.h"
+#include "screens/room/scene/camp_funds.h"
+#include "screens/room/scene/camp_header.h"
 #include "screens/room/scene/camp_rooms.h"
 #include "screens/room/scene/camp_save_queue.h"
 #include "screens/room/scene/camp_thumbnails.h"
@@ -82,38 +85,22 @@ class CampManager : public UISceneBase {
   const Shared<CampDTO>& Camp() const { return m_Camp; }
   /// The room shown, counted from 1.
   int RoomIndex() const { return m_RoomIndex; }
-  int GoldNum() const { return m_GoldNum; }
-  void SetGoldNum(int value) { m_GoldNum = value; }
-  int PulseGemNum() const { return m_PulseGemNum; }
-  void SetPulseGemNum(int value) { m_PulseGemNum = value; }
-  bool IsDialogOpen() const { return m_IsDialogOpen; }
-  void SetIsDialogOpen(bool value) { m_IsDialogOpen = value; }
+  // The funds shown (CampFunds), by the names that the room's checks know.
+  int GoldNum() const { return m_Funds.Gold(); }
+  int PulseGemNum() const { return m_Funds.Gems(); }
   const std::string& ReservationCostumeCode() const { return m_Characters->ReservationCostumeCode(); }
   bool IsSetupEnd() const { return m_SetupEnd; }
   bool IsLoaded() const { return m_IsLoaded; }
-  void SetIsLoaded(bool value) { m_IsLoaded = value; }
   bool IsTutorial() { return IsDuringTutorial(); }
   CampProxy& GetCampProxy();
   MasterProxy& GetMasterProxy();
-  const Shared<LoginDTO>& LoginDTO() const { return m_loginDTO; }
-  /// Every room object row, by code.
-  const std::map<std::string, Shared<RoomObjectMasterDTO>>& CampObjectDictionary() const {
-    return m_CampObjectDictionary;
-  }
   Ref<CampCameraManager> CameraManager() const { return m_CampCameraManager; }
   Ref<CampFieldManager> FieldManager() const { return m_CampFieldManager; }
   Ref<CampCanvasManager> CanvasManager() const { return m_CampCanvasManager; }
   Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
-  Ref<CampShop> Shop() const { return m_Shop; }
   Ref<CampThumbnails> Thumbnails() const { return m_Thumbnails; }
-  /// Whether the icon pack of that object category (main category × 100 + sub-category) is open.
-  bool IsObjectIconLoaded(const std::string& categoryKey) const {
-    const auto loaded = m_ObjectIconLoadState.find(categoryKey);
-    return loaded != m_ObjectIconLoadState.end() && loaded->second;
-  }
-  Ref<CampCharacters> Characters() const { return m_Characters; }
   CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
   // The lesson's mark of a set (CampTutorial), by the name that the room's checks know.
   int TutorialObjectSet() const { return m_Tutorial->ObjectSet(); }
@@ -123,8 +110,6 @@ class CampManager : public UISceneBase {
   }
   Task SetupTips(std::string code) { return m_Tutorial->SetupTips(std::move(code)); }
 
-  void SetTapMaskCanvas(bool state);
-
   // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
@@ -133,19 +118,13 @@ class CampManager : public UISceneBase {
   // Holds on the countdown.
   void SetSaveWaitOrder() { m_SaveQueue.Hold(); }
   void RemoveSaveWaitOrder() { m_SaveQueue.Release(); }
-  SaveExecSeq SaveExecState() const { return m_SaveQueue.GetState(); }
 
+  // The room's dialogs (CampDialogs); an answer that comes once the room has gone runs nothing.
   void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
   /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
-  /// Lets the header's back and menu buttons be tapped, or not.
-  void SetHeaderActivity(bool active);
-  /// Shows or hides the header, with the interface's switch.
-  Action<bool> HeaderSwitch();
-  /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
-  void HeaderMultitapPrevention(bool enable);
 
   // The requests of the placed objects (CampProduction), by the names that the room's checks know.
   void RequestCampObjectLevelup(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
@@ -173,11 +152,11 @@ class CampManager : public UISceneBase {
   }
 
   /// The login user's funds, shown; nothing on a visit.
-  void UpdateUserFundInformation();
-  /// Reloads the funds from the login user without showing them.
-  void UpdateUserFund();
-  /// Stores and shows the funds, and writes the gold into the login user.
-  void UpdateFundInfomation(int gold, int gems);
+  void UpdateUserFundInformation() {
+    if (!m_IsVisiter) m_Funds.ChangeToLogin();
+  }
+  void UpdateUserFund() { m_Funds.Reload(); }
+  void UpdateFundInfomation(int gold, int gems) { m_Funds.Change(gold, gems); }
 
   // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
   /// Saves the shown room, then shows that one.
@@ -233,15 +212,7 @@ class CampManager : public UISceneBase {
   // The object records, funds, layout load and room pictures of the start-up.
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
-  /// Hands the gift items to the characters, and gives the packs of their pictures.
-  PackPaths CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
-
- public:
-  /// What the room's menus are handed to show the rooms' pictures.
-  RoomPictureOf PictureOfRoom() { return m_Thumbnails->PictureOfRoom(); }
-  RoomPictureFrom PictureOfText() { return m_Thumbnails->PictureOfText(); }
-  RoomPictureTask PictureTaskOfRoom() { return m_Thumbnails->PictureTaskOfRoom(); }
 
  private:
   void OnStart() override;
@@ -264,8 +235,6 @@ class CampManager : public UISceneBase {
   std::vector<std::string> CollectDownloadAssetBundels() const;
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
-  /// Gives the highest room index that the player's rank opens.
-  int UnlockRooms();
   void RunSave();
   Task Save();
   /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
@@ -295,12 +264,12 @@ class CampManager : public UISceneBase {
 
   Shared<tunora::LoginDTO> m_loginDTO;
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
-  int m_GoldNum = 0;
-  int m_PulseGemNum = 0;
+  CampFunds m_Funds;
+  CampDialogs m_Dialogs;
+  CampHeader m_Header;
   bool m_SetupEnd = false;
   /// The scene has come in during the lesson.
   bool m_LessonAsked = false;
-  bool m_IsDialogOpen = false;
   bool m_IsLoaded = false;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
   Ref<CampCharacters> m_Characters;

@@ -5,6 +5,7 @@
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_param_dto.h"
 #include "records/room/room_object_master_dto.h"
+#include "records/user/user_rank_master_dto.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_refusal.h"
@@ -111,6 +112,28 @@ Task CampRooms::ChangeCampSetting(int roomIndex, Action<std::string> success, Ac
   const auto objection = co_await GetProxy<CampProxy>().RequestChangeCampSetting(
       roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading(this, {}, std::move(failure)));
   if (objection && success) success(*objection);
+}
+
+int CampRooms::UnlockByRank(const std::vector<Shared<UserRankMasterDTO>>& ranks, int rank) {
+  std::map<int, int> lowestRankOpening;
+  for (const auto& row : ranks) {
+    const int opened = row->RoomIndexMax();
+    if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
+    auto [entry, added] = lowestRankOpening.emplace(opened, row->Rank());
+    if (!added) entry->second = std::min(entry->second, row->Rank());
+  }
+  int unlocked = 0;
+  for (const auto& [index, required] : lowestRankOpening) {
+    const Shared<CampParamDTO> room = m_room.camp->GetCampParam(index);
+    if (!room) continue;
+    if (rank < required) {
+      room->UnlockUserRank = std::min(room->UnlockUserRank, required);
+    } else {
+      unlocked = std::max(unlocked, index);
+    }
+  }
+  for (int index = 1; index <= unlocked; ++index) m_room.camp->GetCampParam(index)->IsActive = true;
+  return unlocked;
 }
 
 }  // namespace tunora

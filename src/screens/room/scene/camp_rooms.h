@@ -8,6 +8,7 @@ namespace tunora {
 
 class CampDTO;
 class CampObject;
+class UserRankMasterDTO;
 
 /// The operations on the player's rooms that the room setting asks for: a room made, made the main one, copied,
 /// reset, or its name, range and lock sent. Each shows the loading view while it waits, and keeps the rooms' pictures.
@@ -36,6 +37,10 @@ class CampRooms : public BasePage {
     Action<Action<>> save;
   };
   void Setup(Room room) { m_room = std::move(room); }
+  /// Marks the rooms that the player's rank opens as usable and the others with the rank that opens them, and gives the
+  /// highest room that it opens. A rank opens the rooms up to the highest index of the lowest rank row that names it;
+  /// the player's own rank counts, also on a visit.
+  int UnlockByRank(const std::vector<Shared<UserRankMasterDTO>>& ranks, int rank);
 
   void RequestCreateNewCamp(int roomIndex, Action<> callback);
   void RequestChangeMainCamp(int roomIndex, Action<> callback);

@@ -1,59 +1,24 @@
 #include "screens/room/scene/camp_wiring.h"
 
-#include "engine/core/time.h"
-#include "engine/format/strings.h"
-#include "engine/graphics/bitmap.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/texture.h"
-#include "engine/input/input.h"
-#include "engine/text/text.h"
-#include "foundation/codecs/base64.h"
-#include "foundation/localization/localization_manager.h"
-#include "proxies/item/item_proxy.h"
-#include "proxies/notification/local_notification_proxy.h"
-#include "proxies/profile/profile_choice.h"
+#include "engine/widgets/button.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
-#include "proxies/settings/system_setting_proxy.h"
-#include "proxies/tracking/event_tracker.h"
 #include "proxies/tracking/event_tracking_proxy.h"
-#include "proxies/user/user_proxy.h"
-#include "records/event/event_master_dto.h"
-#include "records/friend/friend_dto.h"
-#include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
-#include "records/room/camp_nice_dto.h"
-#include "records/room/camp_object_dto.h"
-#include "records/room/camp_receipt_dto.h"
 #include "records/room/room_object_master_dto.h"
-#include "records/settings/system_config_dto.h"
-#include "records/system/push_notification_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
-#include "records/user/user_rank_master_dto.h"
-#include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/menu/menu_dialog.h"
-#include "scenes/overlays/fade.h"
-#include "scenes/view/asset_answer.h"
-#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/characters/camp_chibi_chara_setting.h"
-#include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/common/camp_refusal.h"
-#include "screens/room/common/camp_thumbnail.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_item_receive_button.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_receipt_popup.h"
-#include "screens/room/menus/camp_setting_menu.h"
 #include "screens/room/menus/camp_shop_menu_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/popups/pop_up_manager.h"
-#include "screens/room/scene/camp_screen_shot_capture.h"
-#include "screens/room/visit/camp_nice_list.h"
-#include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -61,8 +26,6 @@
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 #include "server/master/master_proxy.h"
-#include "server/vo/room_vo.h"
-#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {
@@ -101,10 +64,9 @@ std::function<Ref<GameObject>()> CanvasButton(Ref<CampCanvasManager> canvas,
 }
 
 /// What the scene, its characters, the figures and the objects do for the characters' menus.
-CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
-  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
-  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
-  const Ref<CampObjectManager> objects = room ? room->ObjectManager() : nullptr;
+CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampCharacters>& characters,
+                                              const Ref<CampChibiCharaManager>& figures,
+                                              const Ref<CampObjectManager>& objects) {
   CampCharacterRoutes::Room menu;
   menu.activeCharacters = [characters] {
     return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
@@ -125,11 +87,11 @@ CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
 }
 
 /// What the scene, its characters and the figures do for the character setting.
-CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampManager>& room) {
-  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
-  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampCharacters>& characters,
+                                                      const Ref<CampChibiCharaManager>& figures,
+                                                      std::function<Shared<LoginDTO>()> login) {
   CampChibiCharaSettingPopup::Room setting;
-  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
+  setting.login = std::move(login);
   setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
   setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
     cast->ChangeCostume(code, cast->ReservationCostumeCode());
@@ -253,23 +215,28 @@ Ref<CampMainMenu> TakeMainCanvas(const Ref<CampCanvasManager>& canvas, const Ref
 
 PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   const Ref<CampManager> room(&scene);
-  const Ref<CampShop> shop = room->Shop();
+  const Ref<CampShop> shop = scene.m_Shop;
   const Ref<CampFieldManager> field = room->FieldManager();
   PopUpManager::Room ui;
   ui.isVisit = room->IsVisiter();
-  ui.headerSwitch = room->HeaderSwitch();
-  ui.headerActivity = Bind(room, &CampManager::SetHeaderActivity);
+  ui.headerSwitch = scene.m_Header.Switch();
+  ui.headerActivity = Bind(room, [room](bool active) { room->m_Header.SetActivity(active); });
   ui.isTutorial = [room] { return room && room->IsTutorial(); };
 
   CampMainMenu::Room& menu = ui.mainMenu;
   menu.camp = room->Camp();
   menu.roomIndex = room->RoomIndex();
-  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
+  // By the category key, main category × 100 + sub-category.
+  menu.iconsLoaded = [room](const std::string& key) {
+    if (!room) return false;
+    const auto loaded = room->m_ObjectIconLoadState.find(key);
+    return loaded != room->m_ObjectIconLoadState.end() && loaded->second;
+  };
   menu.masters = &room->GetMasterProxy();
   menu.icons = room->IconBuilder();
-  menu.pictureOfRoom = room->PictureOfRoom();
+  menu.pictureOfRoom = scene.m_Thumbnails->PictureOfRoom();
   menu.gold = [room] { return room ? room->GoldNum() : 0; };
-  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
+  menu.isDialogOpen = [room] { return room && room->m_Dialogs.IsOpen(); };
   menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
   menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
   menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
@@ -284,11 +251,11 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   };
   ui.funds = [room] {
     if (!room) return CampObjectLevelupMenu::Funds{};
-    const auto& user = room->LoginDTO() ? room->LoginDTO()->User() : nullptr;
+    const auto& user = room->m_loginDTO ? room->m_loginDTO->User() : nullptr;
     return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
   };
-  ui.pictureOfText = room->PictureOfText();
-  ui.pictureTaskOf = room->PictureTaskOfRoom();
+  ui.pictureOfText = scene.m_Thumbnails->PictureOfText();
+  ui.pictureTaskOf = scene.m_Thumbnails->PictureTaskOfRoom();
 
   CampShopMenu::Room& strip = ui.shopMenu;
   strip.gold = menu.gold;
@@ -304,8 +271,10 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
     return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
   };
 
-  ui.characters = [room] { return CharacterRoutesRoom(room); };
-  ui.characterSetting = CharacterSettingRoom(room);
+  ui.characters = [characters = scene.m_Characters, figures = scene.m_CampChibicharaManager,
+                   objects = scene.m_CampObjectManager] { return CharacterRoutesRoom(characters, figures, objects); };
+  ui.characterSetting = CharacterSettingRoom(scene.m_Characters, scene.m_CampChibicharaManager,
+                                             [room] { return room ? room->m_loginDTO : nullptr; });
   ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
 
   const Shared<CampDTO>& camp = room->Camp();
@@ -356,7 +325,7 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   room.masters = &scene.GetMasterProxy();
   room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
-    return self ? self->CampObjectDictionary() : none;
+    return self ? self->m_CampObjectDictionary : none;
   };
   room.motions = [characters = scene.m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
   const Ref<CampChibiCharaManager> figures = scene.m_CampChibicharaManager;
@@ -395,7 +364,7 @@ CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {
   room.roomIndex = [index = scene.m_RoomIndex] { return index; };
   room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
-    return self ? self->CampObjectDictionary() : none;
+    return self ? self->m_CampObjectDictionary : none;
   };
   room.gold = [self] { return self ? self->GoldNum() : 0; };
   room.gems = [self] { return self ? self->PulseGemNum() : 0; };
@@ -523,7 +492,7 @@ CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
   room.giftTargetChosen = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftTargetChosen(); });
   room.giftGiven = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftGiven(); });
   room.reactionSeen = Bind(tutorial, [cast = tutorial.Get()] { cast->ReactionSeen(); });
-  room.maskTaps = Bind(&scene, &CampManager::SetTapMaskCanvas);
+  room.maskTaps = Bind(scene.m_CampCanvasManager, &CampCanvasManager::SetTapMaskState);
   room.showSubtitles = Bind(scene.m_Characters, &CampCharacters::DisplayVoiceSubtitles);
   room.trackPickup = Bind(&scene, [&scene](const std::string& label) {
     scene.RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);

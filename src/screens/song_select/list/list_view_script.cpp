@@ -207,11 +207,13 @@ std::optional<int> ListViewScript::FindRow(const MusicDTO& music) const {
 void ListViewScript::UpdateJacketTexture(ListViewItemScript& item, const Shared<MusicDTO>& music) {
   const Shared<Texture> jacket = FindJacket(music->SmallJacketTextureName());
   item.UpdateTexture(jacket);
-  if (jacket || !m_requestedJacketPacks.insert(music->JacketAssetBundleName()).second) return;
-  const Action<> onOpened = Bind(this, [this, music] {
-    if (const auto row = FindRow(*music)) m_items[*row]->UpdateTexture(FindJacket(music->SmallJacketTextureName()));
-  });
-  DispatchViewEvent(PreloadJacketTexture, music, onOpened);
+  if (jacket || !m_openJacket || !m_requestedJacketPacks.insert(music->JacketAssetBundleName()).second) return;
+  StartTask(OpenJacket(music));
+}
+
+Task ListViewScript::OpenJacket(Shared<MusicDTO> music) {
+  co_await m_openJacket(music);
+  if (const auto row = FindRow(*music)) m_items[*row]->UpdateTexture(FindJacket(music->SmallJacketTextureName()));
 }
 
 void ListViewScript::UpdateMiddleJacketTexture(const Shared<MusicDTO>& music, int row) {

@@ -15,8 +15,9 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
   COMPONENT(ListViewScript, BaseView);
 
  public:
-  /// Carries the song, and an Action<> for when its jacket pack is open.
-  static constexpr ViewEvent<Shared<MusicDTO>, Action<>> PreloadJacketTexture{"PreloadJacketTexture"};
+  /// Opens a song's jacket pack.
+  using JacketOpen = std::function<Task(Shared<MusicDTO> music)>;
+
   static constexpr int ListViewItemCount = 9;
   static constexpr int CenterIndex = 4;
   static constexpr int InfoTextureNum = 5;
@@ -27,6 +28,8 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
   static constexpr float FirstInertiaCoef = 0.15f;      // a factor
   static constexpr float MovingDuration = 0.08f;        // seconds
 
+  /// Its page's opening of the jackets that a row shows before their packs are open. Set it before the list is made.
+  void SetJacketOpen(JacketOpen open) { m_openJacket = std::move(open); }
   void Create(std::vector<Shared<MusicDTO>> musics, int index);
   void MoveUp() { StartSnap(-1, true); }
   void MoveDown() { StartSnap(1, true); }
@@ -68,6 +71,7 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
 
   Shared<Texture> FindJacket(const std::string& name);
   void UpdateJacketTexture(ListViewItemScript& item, const Shared<MusicDTO>& music);
+  Task OpenJacket(Shared<MusicDTO> music);
   void UpdateMiddleJacketTexture(const Shared<MusicDTO>& music, int row);
   std::optional<int> FindRow(const MusicDTO& music) const;
 
@@ -94,6 +98,7 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
   float m_inertiaY = 0;
   std::map<std::string, Shared<Texture>> m_jacketIconTextureCache;
   std::set<std::string> m_requestedJacketPacks;
+  JacketOpen m_openJacket;
   bool m_isSeEnable = false;
   Tween m_focusFade;
 };

@@ -149,7 +149,11 @@ void MusicSelectPage::UpdateButtonTexts() {
 }
 
 void MusicSelectPage::UpdateList(const Musics& musics, int index) {
-  if (m_listView) m_listView->Create(musics, index);
+  if (m_listView) {
+    m_listView->SetJacketOpen(
+        [self = Ref<MusicSelectPage>(this)](Shared<MusicDTO> music) { return OpenJacket(self, std::move(music)); });
+    m_listView->Create(musics, index);
+  }
   ChangeMusic(musics.empty() ? nullptr : musics.at(index));
 }
 
@@ -193,17 +197,25 @@ void MusicSelectPage::CreateChibiChara() {
   const auto enemy = music->EnemyCharacterMaster();
   if (!enemy || !enemy->ChibiCharaMaster()) return;
 
+  if (!m_buildFigure) return;
   const auto met = EncounterCharacter();
-  DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
-                    MusicSelectEvent::CreateChibiCharaParam{
-                        .costume = met ? CostumeOf(*met) : music->EnemyCostumeDetailMaster(),
-                        .character = met ? met->CharacterMaster() : enemy,
-                        .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
-                        .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
-                        .finish = Bind(this, [this, music](Ref<ChibiCharaBase> figure, std::string motion) {
-                          // The next song may have no figure to take the place of a late one.
-                          if (SelectedMusic() == music) m_jacketFrame->AddChibiCharacter(figure, std::move(motion));
-                        })});
+  StartTask(ShowFigure(music, {
+                                  .costume = met ? CostumeOf(*met) : music->EnemyCostumeDetailMaster(),
+                                  .character = met ? met->CharacterMaster() : enemy,
+                                  .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
+                                  .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
+                              }));
+}
+
+Task MusicSelectPage::ShowFigure(Shared<MusicDTO> music, MusicSelectEvent::CreateChibiCharaParam request) {
+  const auto built = co_await m_buildFigure(std::move(request));
+  if (!built || !built->figure) co_return;
+  // The next song may have no figure to take the place of a late one.
+  if (SelectedMusic() == music) {
+    m_jacketFrame->AddChibiCharacter(built->figure, built->motion);
+  } else {
+    built->figure->Owner().Destroy();
+  }
 }
 
 // Intro and background
@@ -222,11 +234,21 @@ void MusicSelectPage::ChangeBgAndPlayInto(const Shared<MusicDTO>& music) {
   } else if (first->TermType() == MusicTermTypes::Event) {
     ChangeBg(*first);
   } else {
-    const Action<> onOpened = Bind(this, [this, first] {
-      if (!m_selectedMusicData) ChangeBg(*first);
-    });
-    DispatchViewEvent(ListViewScript::PreloadJacketTexture, first, onOpened);
+    StartTask(OpenFirstJacket(first));
   }
+}
+
+Task MusicSelectPage::OpenFirstJacket(Shared<MusicDTO> first) {
+  co_await OpenJacket(this, first);
+  if (!m_selectedMusicData) ChangeBg(*first);
+}
+
+Task MusicSelectPage::OpenJacket(Ref<MusicSelectPage> page, Shared<MusicDTO> music) {
+  if (!page) co_return;
+  co_await page->RequestPreload({music->JacketAssetBundleName()});
+  if (!page) co_return;
+  page->SetSelectedBgTexture(music);
+  page->SetJacketTexture(*music);
 }
 
 void MusicSelectPage::ChangeBg(const MusicDTO& music) {

@@ -38,15 +38,14 @@ class MusicSelectPage : public UIBasePage {
  public:
   static constexpr char RankingAssetsBinderKey[] = "MusicSelectRanking";
 
+  /// The scene's build of the opponent's figure. Set it before the page starts.
+  void SetFigureBuild(MusicSelectEvent::ChibiFigureBuild build) { m_buildFigure = std::move(build); }
   /// The song's decide button, for a lesson to point at.
   Ref<GameObject> DecideButton() const { return m_songDecide; }
 
   // The category stays as it is while the scene builds a figure.
   void SetCanChangeTermLoadStart() { m_canChangeTerm2 = true; }
   void SetCanChangeTermLoadEnd() { m_canChangeTerm2 = false; }
-  // After the song's jacket pack has been opened.
-  void SetSelectedBgTexture(const Shared<MusicDTO>& music);
-  void SetJacketTexture(const MusicDTO& music);
 
   void OnDecide();
   void OnSetting();
@@ -71,6 +70,7 @@ class MusicSelectPage : public UIBasePage {
   virtual void SetupMusics();
   virtual void SetupEncounterTimer();
   virtual void CreateChibiChara();
+  Task ShowFigure(Shared<MusicDTO> music, MusicSelectEvent::CreateChibiCharaParam request);
   virtual void ChangeBgAndPlayInto(const Shared<MusicDTO>& music);
   virtual void ChangeMusic(Shared<MusicDTO> music);
   virtual void UpdateView() { ShowMusics(false); }
@@ -109,6 +109,13 @@ class MusicSelectPage : public UIBasePage {
   bool m_isDecided = false;
 
  private:
+  /// Opens the song's jacket pack, then shows its jackets and, when it is the song selected, its background.
+  static Task OpenJacket(Ref<MusicSelectPage> page, Shared<MusicDTO> music);
+  /// The category's first song, whose background shows while no song is selected.
+  Task OpenFirstJacket(Shared<MusicDTO> first);
+  void SetSelectedBgTexture(const Shared<MusicDTO>& music);
+  void SetJacketTexture(const MusicDTO& music);
+
   void AddHandlers();
   void SetupBanners();
   void ShowMusics(bool isNewTerm);
@@ -145,6 +152,7 @@ class MusicSelectPage : public UIBasePage {
   Ref<GameObject> m_ParadeNewBallon, m_UpArrow;
   /// Made when the page starts, for the shortages that its views report.
   Ref<LackAPPage> m_LackAPPage;
+  MusicSelectEvent::ChibiFigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "foundation/localization/localization_manager.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/item/item_proxy.h"
@@ -91,17 +92,31 @@ void OrderPage::StartSub() {
   m_costume->Setup(Bind(this, [this](const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                                      Action<Ref<ChibiCharaBase>> show) {
     using Param = MusicSelectEvent::CreateChibiCharaParam;
-    DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
-                      Param{
-                          .costume = costume ? costume->CostumeDetailMaster() : nullptr,
-                          .character = card->CharacterMaster(),
-                          .motionNames = MusicSelectEvent::CostumeDialogChibiCharaMotionNames,
-                          .animatorBaseName = MusicSelectEvent::AnimatorNameCostume,
-                          .isViewModel = true,
-                          .finish = [show](const Ref<ChibiCharaBase>& figure, const std::string&) { show(figure); },
-                          .pageKind = Param::PageKind::ECostumeDialog,
-                      });
+    if (!m_buildFigure) return;
+    StartTask(ShowCostumeFigure(
+        {
+            .costume = costume ? costume->CostumeDetailMaster() : nullptr,
+            .character = card->CharacterMaster(),
+            .motionNames = MusicSelectEvent::CostumeDialogChibiCharaMotionNames,
+            .animatorBaseName = MusicSelectEvent::AnimatorNameCostume,
+            .isViewModel = true,
+            .pageKind = Param::PageKind::ECostumeDialog,
+        },
+        std::move(show)));
   }));
+}
+
+void OrderPage::SetFigureBuild(MusicSelectEvent::ChibiFigureBuild build) {
+  m_buildFigure = build;
+  m_list->SetFigureBuild(std::move(build));
+}
+
+Task OrderPage::ShowCostumeFigure(MusicSelectEvent::CreateChibiCharaParam request, Action<Ref<ChibiCharaBase>> show) {
+  const auto built = co_await m_buildFigure(std::move(request));
+  if (!built || !built->figure) co_return;
+  show(built->figure);
+  // The picker closed meanwhile.
+  if (built->figure && !built->figure->Owner().Parent()) built->figure->Owner().Destroy();
 }
 
 void OrderPage::Setup() {

@@ -2,6 +2,7 @@
 
 #include "records/deck/deck_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "scenes/view/music_select_event.h"
 #include "screens/cards/deck/order_costume.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ class OrderPage : public UIBasePage {
   void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
   /// The scene's load of a character's costume icons, which the costume picker awaits before it opens.
   void SetCostumeIconLoad(OrderCostume::IconLoad load);
+  /// The scene's build of the leaders' figures and of the costume picker's. Set it before the page starts.
+  void SetFigureBuild(MusicSelectEvent::ChibiFigureBuild build);
   /// The challenge button that starts the play, for a lesson to point at.
   Ref<GameObject> ChallengeButton() const { return m_challengeButton; }
   /// The start request came to nothing and the player is still here: the challenge button works again.
@@ -68,6 +71,7 @@ class OrderPage : public UIBasePage {
   virtual Shared<MusicDTO> GetSelectedMusic();
 
  private:
+  Task ShowCostumeFigure(MusicSelectEvent::CreateChibiCharaParam request, Action<Ref<ChibiCharaBase>> show);
   enum class GoToRhythmStatus {
     STATUS_NO_PROBLEM,
     STATUS_NEED_MORE_AP,
@@ -116,6 +120,7 @@ class OrderPage : public UIBasePage {
   TaskHandle m_cardClick;
   bool m_loadedCard = false;
   bool m_IsOnTapNext = false;
+  MusicSelectEvent::ChibiFigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

@@ -85,6 +85,7 @@ Task MusicSelectParade::Prepare() {
   if (specialEvent) m_specialEventSpSprite = AssetsBinder()->LoadAsset<Sprite>(specialEvent->CardSpIconTextureName());
 
   m_MusicSelectPage = co_await RequestChangePage<MusicSelectParadePage>(MusicSelectParadePrefabName, true);
+  m_MusicSelectPage->SetFigureBuild(FigureBuild());
   GetProxy<MusicalProxy>().ResetResumeTable();
   const auto& autoMode = m_paradeProxy->AutoMode();
   m_HaveAutoTicket = autoMode && autoMode->AutoTicket() ? autoMode->AutoTicket()->Quantity() : 0;

@@ -68,6 +68,7 @@ Task MusicSelectScene::Prepare() {
 
   AddHandlers();
   m_MusicSelectPage = co_await RequestChangePage<MusicSelectPage>(MusicSelectPrefabName, true);
+  m_MusicSelectPage->SetFigureBuild(FigureBuild());
   GetProxy<MusicalProxy>().ResetResumeTable();
   if (!RootProxy::IsTutorial()) m_HaveAutoTicket = m_proxy->AutoMode()->AutoTicket()->Quantity();
 }
@@ -83,7 +84,6 @@ void MusicSelectScene::AddHandlers() {
   AddViewEventHandler(MusicSelectEvent::ChangeBgTexture, &MusicSelectScene::ChangeBgTexture);
   AddViewEventHandler(MusicSelectEvent::ParadeSceneChange,
                       [this] { ChangeScene(SceneName::MusicSelectParade, false); });
-  AddViewEventHandler(ListViewScript::PreloadJacketTexture, &MusicSelectScene::StartPreloadAssetBundleJacketTexture);
 }
 
 // The background
@@ -141,16 +141,6 @@ PackPaths MusicSelectScene::CollectAssetBundleNamesForPreload(const Shared<Event
   }
   for (const auto& boost : m_proxy->MusicItemBoosts()) packs.push_back(boost->ItemMaster()->AssetBundleName());
   return packs;
-}
-
-void MusicSelectScene::StartPreloadAssetBundleJacketTexture(Shared<MusicDTO> music, Action<> onFinish) {
-  Preload({music->JacketAssetBundleName()}, Bind(this, [this, music, onFinish] {
-            if (m_MusicSelectPage) {
-              m_MusicSelectPage->SetSelectedBgTexture(music);
-              m_MusicSelectPage->SetJacketTexture(*music);
-            }
-            if (onFinish) onFinish();
-          }));
 }
 
 // The tutorial

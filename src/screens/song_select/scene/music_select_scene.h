@@ -36,7 +36,6 @@ class MusicSelectScene : public MusicSelectSceneBase {
 
   PackPaths CollectAssetBundleNamesForDownload() const;
   PackPaths CollectAssetBundleNamesForPreload(const Shared<EventMasterDTO>& specialEvent);
-  void StartPreloadAssetBundleJacketTexture(Shared<MusicDTO> music, Action<> onFinish);
 
   Ref<RawImage> m_inBg;
   /// Holds the picture before, while that fades.

@@ -64,7 +64,6 @@ void MusicSelectSceneBase::AddSharedHandlers() {
   AddViewEventHandler(Event::ReturnHome, [this] { FadeOutAndReturnScene(false); });
   AddViewEventHandler(Event::GoToOrder, [this] { StartTask(ChangeOrderPage(false)); });
   AddViewEventHandler(Event::GoToRhythm, [this](Event::GoToRhythmParam param) { StartTask(GoToRhythm(param)); });
-  AddViewEventHandler(Event::CreateChibiChara, &MusicSelectSceneBase::CreateChibiChara);
   AddViewEventHandler(Event::PlayIntro, &MusicSelectSceneBase::PlayIntro);
   AddViewEventHandler(BannerEvent::JumpScene, &MusicSelectSceneBase::JumpSceneByBanner);
   AddViewEventHandler(BannerEvent::DispNotice,
@@ -99,7 +98,10 @@ void MusicSelectSceneBase::ReturnScene(bool shouldPushCurrentScene) {
 }
 
 void MusicSelectSceneBase::ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
-  const auto keep = [this](const Ref<MusicSelectPage>& page) { m_MusicSelectPage = page; };
+  const auto keep = [this](const Ref<MusicSelectPage>& page) {
+    m_MusicSelectPage = page;
+    page->SetFigureBuild(FigureBuild());
+  };
   StartTask(WaitLoadCo([=, this] { ChangePage<MusicSelectPage>(nextPageName, shouldDestroyCurrentPage, keep); }, true));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "presentation/chibi/chibi_figure_order.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/music_select_event.h"
 
@@ -69,7 +70,10 @@ class MusicSelectSceneBase : public UISceneBase {
   PackPaths CollectAssetBundleNamesForOrder();
   PackPaths CostumeIconPacks(const std::string& characterCode);
   Task PreloadChibiCharaCostume(Shared<CardDTO> card);
-  void CreateChibiChara(ChibiRequest request);
+  /// Builds the figure once the builds before it have ended, unless a newer request comes first.
+  Answer<MusicSelectEvent::ChibiFigure> RequestFigure(ChibiRequest request);
+  /// RequestFigure, for a page to be handed.
+  MusicSelectEvent::ChibiFigureBuild FigureBuild();
   Task WaitForFigure();
 
   // music_select_scene_base_deck.cpp
@@ -100,12 +104,14 @@ class MusicSelectSceneBase : public UISceneBase {
   void OnPlayDeclined();
   bool IsCostumeDialog(const ChibiRequest& request) const;
 
+  using FigureOrders = ChibiFigureOrders<ChibiRequest, MusicSelectEvent::ChibiFigure>;
+
   Task UpdateCreateChibiChara();
-  Task BuildChibiChara(ChibiRequest request);
+  Task BuildChibiChara(FigureOrders::Taken taken);
   bool IsCreateChibiCharaPage(const ChibiRequest& request) const;
 
   /// Only the newest request is built.
-  std::optional<ChibiRequest> m_chibiCharaRequest;
+  FigureOrders m_figureOrders;
   bool m_isLoadingChibiChara = false;
 };
 

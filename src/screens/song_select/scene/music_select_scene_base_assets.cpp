@@ -71,9 +71,16 @@ Task MusicSelectSceneBase::PreloadChibiCharaCostume(Shared<CardDTO> card) {
 
 // Figures
 
-void MusicSelectSceneBase::CreateChibiChara(ChibiRequest request) {
-  m_chibiCharaRequest = std::move(request);
+Answer<MusicSelectEvent::ChibiFigure> MusicSelectSceneBase::RequestFigure(ChibiRequest request) {
+  auto figure = m_figureOrders.Place(std::move(request));
   if (!std::exchange(m_isLoadingChibiChara, true)) StartTask(UpdateCreateChibiChara());
+  return figure;
+}
+
+MusicSelectEvent::ChibiFigureBuild MusicSelectSceneBase::FigureBuild() {
+  return [self = Ref<MusicSelectSceneBase>(this)](ChibiRequest request) {
+    return self->RequestFigure(std::move(request));
+  };
 }
 
 // Tasks end when the scene is hidden.
@@ -89,12 +96,14 @@ Task MusicSelectSceneBase::WaitForFigure() {
 Task MusicSelectSceneBase::UpdateCreateChibiChara() {
   co_await NextFrame{};
   if (m_MusicSelectPage) m_MusicSelectPage->SetCanChangeTermLoadStart();
-  while (m_chibiCharaRequest) co_await BuildChibiChara(*std::exchange(m_chibiCharaRequest, std::nullopt));
+  while (auto taken = m_figureOrders.Take()) co_await BuildChibiChara(std::move(*taken));
   if (m_MusicSelectPage) m_MusicSelectPage->SetCanChangeTermLoadEnd();
   m_isLoadingChibiChara = false;
 }
 
-Task MusicSelectSceneBase::BuildChibiChara(ChibiRequest request) {
+// A request that no page shown wants any more is dropped unanswered, and its figure with it.
+Task MusicSelectSceneBase::BuildChibiChara(FigureOrders::Taken taken) {
+  const ChibiRequest& request = taken.order;
   const auto container = ChibiCharaManager::CheckWithMotions({{request.character->ChibiCharaMaster(), request.costume}},
                                                              request.motionNames);
   if (container.ChibiCharaDatas().empty()) co_return;
@@ -110,11 +119,12 @@ Task MusicSelectSceneBase::BuildChibiChara(ChibiRequest request) {
 
   const Ref<ChibiCharaBase>& figure = figures->front();
   if (IsCreateChibiCharaPage(request)) {
-    request.finish(figure, StandbyMotion(*request.character));
+    taken.give({figure, StandbyMotion(*request.character)});
   } else if (IsCostumeDialog(request)) {
-    request.finish(figure, "");
+    taken.give({figure, ""});
+  } else if (figure) {
+    figure->Owner().Destroy();
   }
-  if (figure && !figure->Owner().Parent()) figure->Owner().Destroy();  // nobody wanted it any more
 }
 
 bool MusicSelectSceneBase::IsCreateChibiCharaPage(const ChibiRequest& request) const {

@@ -57,6 +57,7 @@ Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
     page->SetIsFromCardList(isFromCardList);
     page->SetHaveAutoTicket(m_HaveAutoTicket);
     page->SetSpecialEventBadge(m_specialEventSpSprite);
+    page->SetFigureBuild(FigureBuild());
     page->SetCostumeIconLoad([self = Ref<MusicSelectSceneBase>(this)](std::string characterCode) {
       return PreloadCostumeIcons(self, std::move(characterCode));
     });

@@ -1,7 +1,6 @@
 #include "screens/events/series/select_supporter/supporter_order_page.h"
 
 #include "engine/widgets/button.h"
-#include "presentation/chibi/create_chibi_chara_event.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/event/event_proxy.h"
@@ -214,14 +213,18 @@ void SupporterOrderPage::OnDetail(const Shared<DeckDTO>& deck) {
 
 void SupporterOrderPage::RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                                        Action<Ref<ChibiCharaBase>> show) {
+  if (!m_buildFigure) return;
   const Shared<CostumeMasterDTO> worn = costume ? costume : card->DefaultChibiCostumeMaster();
-  const auto request = MakeShared<CreateChibiCharaEvent::CreateChibiCharaParam>();
-  request->character = card->CharacterMaster();
-  request->costume = worn ? worn->CostumeDetailMaster() : nullptr;
-  request->motionNames = CostumeDialogChibiCharaMotionNames;
-  request->animatorBaseName = AnimatorNameCostume;
-  request->finish = std::move(show);
-  DispatchViewEvent(CreateChibiCharaEvent::EVENT_CREATECHIBICHARA, request, std::string(FIGURE_KEY));
+  StartTask(ShowFigure({.costume = worn ? worn->CostumeDetailMaster() : nullptr,
+                        .character = card->CharacterMaster(),
+                        .motionNames = CostumeDialogChibiCharaMotionNames,
+                        .animatorBaseName = AnimatorNameCostume,
+                        .key = FIGURE_KEY},
+                       std::move(show)));
+}
+
+Task SupporterOrderPage::ShowFigure(ChibiFigureOrder order, Action<Ref<ChibiCharaBase>> show) {
+  if (const auto figure = co_await m_buildFigure(std::move(order))) show(*figure);
 }
 
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/chibi/chibi_figure_order.h"
 #include "records/deck/deck_dto.h"
 #include "screens/cards/deck/order_list_base.h"
 #include "screens/cards/formation/editable_order_page.h"
@@ -84,6 +85,8 @@ class SupporterOrderPage : public EditableOrderPage<SupporterOrderList> {
   static inline const std::vector<std::string> CostumeDialogChibiCharaMotionNames{"M_H4001_00_00_L_LOOP"};
   static constexpr char AnimatorNameCostume[] = "Costume";
 
+  /// The scene's build of the costume picker's figures. Set it before the page starts.
+  void SetFigureBuild(ChibiFigureBuild build) { m_buildFigure = std::move(build); }
   void SlideIn(Action<> callback = {});
   void SlideOut(Action<> callback = {});
 
@@ -103,11 +106,13 @@ class SupporterOrderPage : public EditableOrderPage<SupporterOrderList> {
   void OnDeckShown(int index) override;
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
+  Task ShowFigure(ChibiFigureOrder order, Action<Ref<ChibiCharaBase>> show);
 
   Ref<SupporterOrderHeader> m_header;
   Ref<EffectValuesHeader> m_EffectValuesHeaderPrefab;
   Ref<GameObject> m_EffectValuesHeaderParent;
   std::string m_BreakupDialogMessage;
+  ChibiFigureBuild m_buildFigure;
 };
 
 }  // namespace tunora

@@ -6,7 +6,6 @@
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_records.h"
-#include "screens/room/world/objects/camp_object_size_marker.h"
 
 namespace tunora {
 namespace {
@@ -73,10 +72,10 @@ void CampObjectCells::PlaceNewPiece(const Ref<CampObject>& obj, Vec2 cell, Vec2 
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = obj->RotateStateID();
   if (IsInitSetup()) return;
-  m_parts.marker->CreateSizeObject();
+  m_parts.marker.create();
   const bool taken = field.taken(obj->ReferenceCellID(), size);
-  m_parts.marker->SetCellsTaken(taken);
-  m_parts.marker->ChangeObjectColor(obj, !taken, true);
+  m_parts.marker.setCellsTaken(taken);
+  m_parts.marker.tint(obj, !taken, true);
   TakeInHand();
 }
 
@@ -92,13 +91,13 @@ void CampObjectCells::HangNewPiece(const Ref<CampObject>& obj, Vec2 size) {
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = obj->RotateStateID();
   if (IsInitSetup()) return;
-  m_parts.marker->CreateSizeObject();
+  m_parts.marker.create();
   bool settable = !field.wallTaken(run.right, run.index, run.width);
   for (int i = 0; i < run.width && settable; ++i) {
     const Ref<GameObject> wall = field.wall(run.right, run.index + i);
     settable = wall && wall->IsActiveSelf();
   }
-  m_parts.marker->ChangeObjectColor(obj, settable, true);
+  m_parts.marker.tint(obj, settable, true);
   TakeInHand();
 }
 
@@ -119,9 +118,9 @@ void CampObjectCells::MoveObject(Vec2 cellID, bool setCheck) {
   if (!setCheck) return;
   const Vec2 size = inHand->ObjectOccupancySize();
   const bool taken = field.taken(inHand->ReferenceCellID(), size);
-  m_parts.marker->SetCellsTaken(taken);
-  m_parts.marker->MoveSizeObject(inHand->GetTransform().WorldPosition());
-  m_parts.marker->ChangeObjectColor(inHand, !taken && area && area->IsAreaHoldSize(size), true);
+  m_parts.marker.setCellsTaken(taken);
+  m_parts.marker.move(inHand->GetTransform().WorldPosition());
+  m_parts.marker.tint(inHand, !taken && area && area->IsAreaHoldSize(size), true);
 }
 
 void CampObjectCells::MoveWallObject(Vec2 cellID, bool setCheck) {
@@ -137,12 +136,12 @@ void CampObjectCells::MoveWallObject(Vec2 cellID, bool setCheck) {
   const Ref<GameObject> wall = field.wall(right, position);
   inHand->ParentArea = field.area(WallAreaCell(field, run));
   inHand->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
-  m_parts.marker->RotateSizeWall(inHand->GetTransform().WorldPosition(), right);
+  m_parts.marker.turnToWall(inHand->GetTransform().WorldPosition(), right);
   if (!setCheck) return;
   const Vec2 at = inHand->ReferenceCellID();
   const bool taken = field.wallTaken(right, static_cast<int>(right ? at.x : at.y), run.width);
-  m_parts.marker->SetCellsTaken(taken);
-  m_parts.marker->ChangeObjectColor(inHand, !taken && wall && wall->IsActiveSelf(), true);
+  m_parts.marker.setCellsTaken(taken);
+  m_parts.marker.tint(inHand, !taken && wall && wall->IsActiveSelf(), true);
 }
 
 void CampObjectCells::MoveToPoint(Vec3 point) {
@@ -153,7 +152,7 @@ void CampObjectCells::MoveToPoint(Vec3 point) {
   } else {
     MoveObject(CampFieldManager::CalcCellID(point), true);
   }
-  m_parts.marker->MoveSizeObject(inHand->GetTransform().WorldPosition());
+  m_parts.marker.move(inHand->GetTransform().WorldPosition());
 }
 
 void CampObjectCells::CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const {
@@ -226,7 +225,7 @@ bool CampObjectCells::SetObject(bool set_effect) {
   field.placeMoved(m_parts.folder);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
-  m_parts.marker->DestroySizeObject();
+  m_parts.marker.drop();
   if (IsInitSetup()) {
     if (set_effect && m_objects.sparkle) m_objects.sparkle(obj);
     FinishSet(obj);
@@ -291,7 +290,7 @@ bool CampObjectCells::SetWallObject(bool /*set_effect*/) {
   obj->GetTransform().SetWorldPosition(position);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
-  m_parts.marker->DestroySizeObject();
+  m_parts.marker.drop();
   if (IsInitSetup()) {
     FinishSet(obj);
     return true;

@@ -10,7 +10,6 @@ namespace tunora {
 class CampObject;
 class CampObjectActions;
 class CampObjectRecords;
-class CampObjectSizeMarker;
 
 /// The piece in hand on the grid: its moves over the floor and along a wall with the check of where it stands, the
 /// cells that it takes and frees, the first place of a new piece, and its set, after which a shop piece waits for
@@ -22,13 +21,24 @@ class CampObjectCells : public BasePage {
  public:
   using ControlState = CampObjectPlacement::ControlState;
 
+  /// What the size marker does for the cells: its panels laid under the piece in hand, moved to a point, turned to
+  /// the wall that it hangs on (true: the right) and taken away; its note of whether the cells under the piece are
+  /// taken; and the piece's tint, settable or not, with the alert that says why where asked.
+  struct Marker {
+    Action<> create;
+    Action<Vec3> move;
+    Action<Vec3, bool> turnToWall;
+    Action<> drop;
+    Action<bool> setCellsTaken;
+    Action<Ref<CampObject>, bool, bool> tint;
+  };
   /// Shared with the objects: the hand, the records whose numbers and counts a set changes, the action cells built
-  /// anew on a turn; and what the field does, the folder of the placed objects and the size marker.
+  /// anew on a turn; and what the field and the size marker do, and the folder of the placed objects.
   struct Parts {
     Shared<CampObjectHand> hand;
     CampObjectField field;
+    Marker marker;
     Ref<GameObject> folder;
-    Ref<CampObjectSizeMarker> marker;
     Shared<CampObjectRecords> records;
     Shared<CampObjectActions> actions;
   };

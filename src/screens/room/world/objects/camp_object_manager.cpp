@@ -127,8 +127,8 @@ void CampObjectManager::OnCreate() {
   });
   m_SizeMarker->Setup(MarkerObjects());
   const CampObjectField field = FieldOf(m_FieldManager);
-  m_Cells->Setup({m_hand, field, m_ObjectFolder, m_SizeMarker, m_records, m_actions}, CellsObjects());
-  m_Storage->Setup({m_hand, field, m_ObjectFolder, m_SizeMarker, m_records, m_actions}, StorageObjects());
+  m_Cells->Setup({m_hand, field, CellsMarker(), m_ObjectFolder, m_records, m_actions}, CellsObjects());
+  m_Storage->Setup({m_hand, field, m_ObjectFolder, m_records, m_actions}, StorageObjects());
   const CampObjectCamera camera = CameraOf(m_CameraManager);
   m_Placement->Setup({m_hand, field, camera, m_ObjectFolder, m_SizeMarker}, PlacementObjects());
   m_Intake->Setup({m_hand, field, camera, FieldFor(m_FieldManager), m_ObjectFolder, GetObject(), m_records, m_actions},
@@ -191,6 +191,18 @@ CampObjectIntake::Objects CampObjectManager::IntakeObjects() {
   return objects;
 }
 
+CampObjectCells::Marker CampObjectManager::CellsMarker() {
+  const Ref<CampObjectSizeMarker> marker = m_SizeMarker;
+  CampObjectCells::Marker calls;
+  calls.create = Bind(marker, &CampObjectSizeMarker::CreateSizeObject);
+  calls.move = Bind(marker, &CampObjectSizeMarker::MoveSizeObject);
+  calls.turnToWall = Bind(marker, &CampObjectSizeMarker::RotateSizeWall);
+  calls.drop = Bind(marker, &CampObjectSizeMarker::DestroySizeObject);
+  calls.setCellsTaken = Bind(marker, &CampObjectSizeMarker::SetCellsTaken);
+  calls.tint = Bind(marker, &CampObjectSizeMarker::ChangeObjectColor);
+  return calls;
+}
+
 CampObjectCells::Objects CampObjectManager::CellsObjects() {
   CampObjectCells::Objects objects;
   objects.isInitSetup = [self = Ref<CampObjectManager>(this)] { return self && self->m_IsInitSetup; };
@@ -213,6 +225,7 @@ CampObjectStorage::Objects CampObjectManager::StorageObjects() {
     return self ? self->GetAllCampObject(false) : std::vector<Ref<CampObject>>{};
   };
   objects.setCellsInHand = Bind(m_Cells, &CampObjectCells::SetCellsInHand);
+  objects.dropMarker = Bind(m_SizeMarker, &CampObjectSizeMarker::DestroySizeObject);
   if (const Ref<CampObjectWork> work = m_Work) {
     objects.isEventObject = [work](const Shared<RoomObjectMasterDTO>& master) {
       return work && work->IsEventCollectObject(master);

@@ -223,6 +223,7 @@ class CampObjectManager : public BasePage {
   CampObjectSizeMarker::Objects MarkerObjects();
   CampObjectPlacement::Objects PlacementObjects();
   CampObjectIntake::Objects IntakeObjects();
+  CampObjectCells::Marker CellsMarker();
   CampObjectCells::Objects CellsObjects();
   CampObjectStorage::Objects StorageObjects();
 

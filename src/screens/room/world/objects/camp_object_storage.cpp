@@ -11,7 +11,6 @@
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 #include "screens/room/world/objects/camp_object_records.h"
-#include "screens/room/world/objects/camp_object_size_marker.h"
 
 namespace tunora {
 
@@ -67,7 +66,7 @@ std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(boo
   hand.object = nullptr;
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = -1;
-  m_parts.marker->DestroySizeObject();
+  DropMarker();
   if (m_room.objectClipsDropped) m_room.objectClipsDropped();
   if (!IsInitSetup()) SetBaseUI(true);
   return Receipt{data, collectId};
@@ -141,7 +140,7 @@ Task CampObjectStorage::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     co_await PutIntoStorage(true, false, object);
   }
   m_parts.hand->object = nullptr;
-  m_parts.marker->DestroySizeObject();
+  DropMarker();
   SetBaseUI(true);
   if (m_parts.field) m_parts.field.placeMoved(m_parts.folder);
   SaveCampData({});
@@ -182,7 +181,7 @@ void CampObjectStorage::AdoptPurchasedObject() {
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = -1;
   hand.drag = false;
-  m_parts.marker->DestroySizeObject();
+  DropMarker();
   for (Ref<GameObject> preview :
        {hand.floor ? hand.floor->GetObject() : nullptr, hand.wall ? hand.wall->GetObject() : nullptr}) {
     if (!preview) continue;

@@ -12,7 +12,6 @@ namespace tunora {
 class CampObject;
 class CampObjectActions;
 class CampObjectRecords;
-class CampObjectSizeMarker;
 
 /// The way of a piece out of the room: put into the storage (one, or all of the ticked kinds, one after the other),
 /// with the server told to forget what a producing piece makes; a piece new to the room dropped; and a bought piece
@@ -24,22 +23,22 @@ class CampObjectStorage : public BasePage {
 
  public:
   /// Shared with the objects: the hand, the records whose numbers and counts a put-away changes, the action cells
-  /// that go with a piece; and what the field does, the folder of the placed objects and the size marker.
+  /// that go with a piece; and what the field does and the folder of the placed objects.
   struct Parts {
     Shared<CampObjectHand> hand;
     CampObjectField field;
     Ref<GameObject> folder;
-    Ref<CampObjectSizeMarker> marker;
     Shared<CampObjectRecords> records;
     Shared<CampObjectActions> actions;
   };
   /// What the objects tell and do for the storage: whether the stored room is being laid out, the placed objects,
-  /// the cells of the piece in hand freed; of the works, whether a master is of an event that runs now, and the
-  /// longest wait of the event's placed objects.
+  /// the cells of the piece in hand freed, the size marker's panels taken away; of the works, whether a master is of
+  /// an event that runs now, and the longest wait of the event's placed objects.
   struct Objects {
     std::function<bool()> isInitSetup;
     std::function<std::vector<Ref<CampObject>>()> placed;
     Action<bool> setCellsInHand;
+    Action<> dropMarker;
     std::function<bool(const Shared<RoomObjectMasterDTO>&)> isEventObject;
     std::function<int()> longestEventWait;
   };
@@ -87,6 +86,9 @@ class CampObjectStorage : public BasePage {
   void SetBaseUI(bool shown);
   bool InRoom() const { return static_cast<bool>(m_room.save); }
   bool IsInitSetup() const { return m_objects.isInitSetup && m_objects.isInitSetup(); }
+  void DropMarker() const {
+    if (m_objects.dropMarker) m_objects.dropMarker();
+  }
 
   Parts m_parts;
   Objects m_objects;
