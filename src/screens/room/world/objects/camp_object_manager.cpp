@@ -1,27 +1,13 @@
 #include "screens/room/world/objects/camp_object_manager.h"
 
-#include "engine/assets/prefab.h"
-#include "engine/device/device.h"
-#include "engine/format/strings.h"
-#include "engine/graphics/sprite_renderer.h"
-#include "engine/graphics/sprite_sheet.h"
-#include "records/room/camp_dto.h"
-#include "records/room/camp_object_dto.h"
 #include "records/room/room_object_master_dto.h"
-#include "records/system/push_notification_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
-#include "screens/room/world/field/camp_floor_data.h"
-#include "screens/room/world/field/camp_wall.h"
-#include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
-#include "screens/room/world/objects/camp_object_control_menu.h"
 #include "screens/room/world/objects/camp_object_growth.h"
-#include "screens/room/world/objects/camp_object_parts_group.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
-#include "server/load/assets_binder.h"
 
 namespace tunora {
 namespace {

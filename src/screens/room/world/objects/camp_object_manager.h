@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <optional>
-
 #include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_menu_state.h"
@@ -19,11 +16,6 @@
 #include "screens/room/world/objects/camp_object_surfaces.h"
 #include "screens/room/world/objects/camp_object_work.h"
 
-namespace engine {
-class Animator;
-class SpriteAtlas;
-}  // namespace engine
-
 namespace tunora {
 
 class CampArea;
@@ -33,19 +25,16 @@ class CampFloorData;
 class CampObject;
 class CampObjectActionCell;
 class CampObjectControlMenu;
-class CampObjectLevelupPopup;
-class CampObjectPresentBox;
-class CampObjectReceiveItemPopup;
-class CampOjbectTimeLimitReceiveItemPopup;
 class CampShopBuyDTO;
 class CampWallData;
 class IAssetsBinder;
-class RoomActionCellMasterDTO;
 
-/// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
-/// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the moves, sets and
-/// put-aways of the thing in hand. Its parts are the size marker (the tint, the panels and the alerts), the placement
-/// (the state machine that the menus drive), the works and the action cells.
+/// The room's object controller: the placed objects, the records, what is in hand, and the wiring of its parts, each
+/// handed what it uses: the records (the catalogues, the numbers and counts), the packs (the templates and the shared
+/// atlas), the intake (what comes into hand from a record), the cells (the piece in hand on the grid and its set), the
+/// storage (the way out of the room), the floors and wallpapers shown, the size marker (the tint, the panels and the
+/// alerts), the placement (the state machine that the menus drive), the works and the action cells. It keeps the
+/// operations that the scene, the menus and the room's checks call as one-line forwards.
 class CampObjectManager : public BasePage {
   COMPONENT(CampObjectManager, BasePage);
 
