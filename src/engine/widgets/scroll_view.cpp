@@ -47,6 +47,15 @@ void ScrollView::SetHorizontalNormalizedPosition(float position) { ScrollTo(0, p
 
 void ScrollView::SetVerticalNormalizedPosition(float position) { ScrollTo(1, position); }
 
+bool ScrollView::IsGliding() const {
+  if (!m_content || m_draggingPointer) return false;
+  if (m_wheelShift != Vec2()) return true;
+  const Vec2 overshoot = m_movement == ScrollMovement::Elastic ? Overshoot() : Vec2();
+  return std::ranges::any_of(std::array{0, 1}, [&](int axis) {
+    return Scrolls(axis) && (m_velocity[axis] != 0 || std::abs(overshoot[axis]) > REST_DISTANCE);
+  });
+}
+
 void ScrollView::StopMovement() { m_velocity = m_wheelShift = {}; }
 
 void ScrollView::Rebuild() {

@@ -45,6 +45,8 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   void SetVelocity(Vec2 velocity) { m_velocity = velocity; }
   void StopMovement();
   bool IsDragging() const { return m_draggingPointer.has_value(); }
+  /// Whether the content moves by itself: it coasts, follows the wheel, or springs back from beyond an end.
+  bool IsGliding() const;
   /// Lays the content out and fits the bars to it now. It also happens in every frame.
   void Rebuild();
 

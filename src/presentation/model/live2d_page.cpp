@@ -108,6 +108,7 @@ void Live2dPage::DispCharacter(const Shared<CharacterMasterDTO>& character, cons
 }
 
 Task Live2dPage::AppearModel(bool playScript, int voiceIndex) {
+  m_live2dActionPlayer->WillAppear();
   co_await m_live2dActionPlayer->Wait(UILive2DPlayer::DELAY_TIME);
   co_await m_live2dActionPlayer->PlayDefaultScript();
   if (!co_await m_live2dActionPlayer->RequestAppear() || !playScript) co_return;

@@ -28,9 +28,13 @@ class Live2dView : public Component {
   void PlayExpression(const std::string& name);
   void SetDefaultMotion(const std::string& group);
   void AddMotionToPlayQueue(const std::string& group);
+  /// Whether the figure is on its way into sight or out of it: waiting out of sight to appear, or fading.
+  bool IsOnItsWay() const { return m_isOnItsWay; }
+  void SetOnItsWay(bool isOnItsWay) { m_isOnItsWay = isOnItsWay; }
 
  private:
   Ref<LAppModelProxy> m_proxy;
+  bool m_isOnItsWay = false;
 };
 
 }  // namespace tunora

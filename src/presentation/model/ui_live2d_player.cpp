@@ -36,7 +36,12 @@ void UILive2DPlayer::SetLive2dView(const Ref<GameObject>& modelObject, bool fade
 }
 
 void UILive2DPlayer::FadeInit() {
-  if (m_body) m_body->GetTransform().SetWorldPosition(OFF_SCREEN);
+  if (!m_body) return;
+  m_body->GetTransform().SetWorldPosition(OFF_SCREEN);
+}
+
+void UILive2DPlayer::WillAppear() {
+  if (m_body) SetOnItsWay(true);
 }
 
 void UILive2DPlayer::SetActive(bool isActive) {
@@ -72,6 +77,7 @@ void UILive2DPlayer::Appear(Action<> onFinish) {
   Reset();
   PutBodyBack();
   m_Render = m_body->AddComponent<TextureRanderFade>();
+  SetOnItsWay(true);
   m_Render->FadeIn(FADE_SECONDS, Bind(this, [this, onFinish] { FinishFadeIn(onFinish); }));
 }
 
@@ -81,6 +87,7 @@ void UILive2DPlayer::Vanish(Action<> onFinish) {
   if (m_Render) PutBodyBack();
   Reset();
   m_Render = m_body->AddComponent<TextureRanderFade>();
+  SetOnItsWay(true);
   m_Render->FadeOut(FADE_SECONDS, Bind(this, [this, onFinish] {
                       Reset();
                       if (onFinish) onFinish();
@@ -90,7 +97,11 @@ void UILive2DPlayer::Vanish(Action<> onFinish) {
 void UILive2DPlayer::SkipFadeIn() {
   if (!m_body) return;
   PutBodyBack();
-  if (m_Render) m_Render->SkipFadeIn(Bind(this, [this] { FinishFadeIn({}); }));
+  if (m_Render) {
+    m_Render->SkipFadeIn(Bind(this, [this] { FinishFadeIn({}); }));
+  } else {
+    SetOnItsWay(false);
+  }
 }
 
 Answer<> UILive2DPlayer::RequestAppear() {
@@ -110,14 +121,20 @@ Task UILive2DPlayer::Wait(int delayMilliseconds) { co_await RealSeconds{delayMil
 void UILive2DPlayer::Reset() {
   if (m_Render) m_Render->Delete();
   m_Render = nullptr;
+  SetOnItsWay(false);
 }
 
 void UILive2DPlayer::PutBodyBack() {
   if (m_body) m_body->GetTransform().SetLocalPosition(Vec3(0));
 }
 
+void UILive2DPlayer::SetOnItsWay(bool isOnItsWay) {
+  if (m_view) m_view->SetOnItsWay(isOnItsWay);
+}
+
 void UILive2DPlayer::FinishFadeIn(Action<> onFinish) {
   PutBodyBack();
+  SetOnItsWay(false);
   StartGlobalTask(DeleteFaderNextFrame(std::move(onFinish)));
 }
 

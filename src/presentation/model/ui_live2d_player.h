@@ -28,6 +28,8 @@ class UILive2DPlayer : public Object {
   void SetLive2dView(const Ref<GameObject>& modelObject, bool fade);
   /// Parks the model off screen until Appear.
   void FadeInit();
+  /// The figure is on its way from now until it has appeared, through the pause and the script before Appear.
+  void WillAppear();
   void SetActive(bool isActive);
   void ClearView();
 
@@ -51,6 +53,8 @@ class UILive2DPlayer : public Object {
 
  private:
   void PutBodyBack();
+  /// Tells the view whether its figure is on its way.
+  void SetOnItsWay(bool isOnItsWay);
   void FinishFadeIn(Action<> onFinish);
   Task DeleteFaderNextFrame(Action<> onFinish);
 

@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view ENCRYPTED_PICTURE = ".png.bytes";
 constexpr std::string_view ENCRYPTED_SUFFIX = ".bytes";
 
+/// Of all binders: the answers posted to the next frame that have not yet run, nor been dropped.
+int s_loadsUnderWay = 0;
+
 /// An open pack, or a bound sound pack, with the number of binders that hold it.
 struct AssetReference {
   void Unload() const {
@@ -167,8 +170,13 @@ void AssetsBinder::RequestAsset(const std::string& fileName, const std::type_inf
   FinishLater([asset, callback = std::move(callback)] { callback(asset); });
 }
 
+int AssetsBinder::LoadsUnderWay() { return s_loadsUnderWay; }
+
 void AssetsBinder::FinishLater(Action<> onFinish) {
-  MainThread::Post(Bind(this, [this, onFinish = std::move(onFinish)] {
+  ++s_loadsUnderWay;
+  // Let go once the answer has run, or with it unrun when the binder has gone first.
+  const std::shared_ptr<void> underWay(nullptr, [](void*) { --s_loadsUnderWay; });
+  MainThread::Post(Bind(this, [this, underWay, onFinish = std::move(onFinish)] {
     if (m_ownerObject) Utils::Call(onFinish);
   }));
 }

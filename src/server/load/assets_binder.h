@@ -115,6 +115,8 @@ class AssetsBinder : public IAssetsBindable, public Object {
   static void SetLocaleBasePath(const std::string& path);
   /// Closes every pack, held or not.
   static void ReleaseAssetReferences();
+  /// How many assets asked for, or unpackings, all binders have still to answer: a picture that has not come yet.
+  static int LoadsUnderWay();
 
   AssetsBinder(Ref<GameObject> owner, std::string name) : m_ownerObject(std::move(owner)), m_name(std::move(name)) {}
   ~AssetsBinder() override;

@@ -100,7 +100,11 @@ Task LoadProxy::Run(LoadRequest request) {
       }
     }
     *failure = CheckFreeSpace();
-    if (!*failure) co_await DownloadFiles(std::move(files), failure);
+    if (!*failure) {
+      m_isDownloading = true;
+      co_await DownloadFiles(std::move(files), failure);
+      m_isDownloading = false;
+    }
   }
   m_progress.Abort();
   if (request.holder && !*failure) co_await OpenPacks(request.fileNames, request.holder, failure);
@@ -128,6 +132,7 @@ void LoadProxy::Abandon() {
   for (const TaskHandle& stream : std::exchange(m_downloadStreams, {})) stream.Stop();
   m_isLoading = false;
   m_isAsking = false;
+  m_isDownloading = false;
   m_requests.clear();
   m_progress.Abort();
   StoreArrivedVersions();

@@ -53,6 +53,9 @@ class LoadProxy : public MasterUsableProxy {
   bool NeedsToDownload(const std::string& path) const;
   void DeleteAsset(const std::string& path) const;
   /// From 0 to 1; -1 when the running load has nothing to download, or waits for the player to agree to it.
+  /// Whether packs are on their way to their callers out of the player's sight: being opened, and neither waiting for
+  /// the player's answer nor downloading under a progress of their own.
+  bool IsLoading() const { return m_isLoading && !m_isAsking && !m_isDownloading; }
   float DownloadProgress() const { return m_isAsking ? -1 : m_progress.TotalProgress(); }
   int64_t DownloadFileSize() const { return m_progress.TotalFileSize(); }
 
@@ -112,6 +115,7 @@ class LoadProxy : public MasterUsableProxy {
   bool m_isLoading = false;
   /// The size of the download is known, and the player is asked whether to begin it.
   bool m_isAsking = false;
+  bool m_isDownloading = false;
   TaskHandle m_load;
   /// Those of the load's downloads, which stop with it.
   std::vector<TaskHandle> m_downloadStreams;

@@ -120,7 +120,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Tap("UnlockInfo/Ok");
     player.WaitUntilGone("UnlockInfo/Ok");
     player.TapText("School Uniform");
-    player.Wait(MODEL_SECONDS + 1);
+    player.Settle();
     player.Shot("costume_changed");
     player.TapText("Team Jersey");
     player.Wait(MODEL_SECONDS + 1);

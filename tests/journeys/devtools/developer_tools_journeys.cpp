@@ -48,7 +48,7 @@ JOURNEY(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_sce
     DeveloperMenu::InstallKey();
     PressMenuKey(player);
     player.WaitFor("DeveloperMenu/DeveloperMenuPage");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("developer_menu");
     EXPECT_EQ(player.TextOf("ScriptPanel"), "Scripted-scene panel: off");
     player.Tap("ScriptPanel");
@@ -265,7 +265,7 @@ JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_an
     OpenTool(player, "MotionTester", "MotionTesterApp");
     const auto tester = [] { return Scene::FindComponent<MotionTesterApp>(); };
     player.WaitFor("Motions/Viewport/Content/1)腕を下ろす+normal");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("motion_tester");
     ASSERT_EQ(tester()->Models().size(), 1);
     EXPECT_EQ(tester()->Models().front()->Name(), "0101_01");
@@ -276,7 +276,7 @@ JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_an
     EXPECT_NEAR(model->GetTransform().LocalPosition().y, -170, 1e-3) << "its offset from the default place";
     player.Tap("Zoom");
     EXPECT_EQ(tester()->DefaultScale(), Vec3(2.2f, 2.2f, 2.2f));
-    player.Wait(0.3);
+    player.Settle();
     player.Shot("motion_tester_zoomed");
     player.Tap("Zoom");
     EXPECT_EQ(tester()->DefaultScale(), Vec3(1, 1, 1));
@@ -287,7 +287,7 @@ JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_an
                      [&] { return tester()->Models().size() == 1 && tester()->Models().front()->Name() == "0101_02"; });
     player.Tap("ShowAll");
     player.WaitUntil("every uniform side by side", [&] { return tester()->Models().size() == 3; });
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("motion_tester_all_uniforms");
     EXPECT_EQ(player.WaitFor("Motions/Viewport/Content")->ChildCount(), 8) << "one button for each row of the table";
     player.PressBack();

@@ -104,7 +104,7 @@ TEST_F(scripted_scene_panel, shows_the_label_steps_back_jumps_and_tests_the_mode
     player.Tap("motionTester/LipMove");
     player.WaitFor("PARAM_EYE_SMILE/Slider")->GetComponent<Slider>()->SetValue(0.5f);
     EXPECT_EQ(player.TextOf("PARAM_EYE_SMILE/ValueText"), "0.50");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("motion_tester");
     player.Tap("ZizodozevDebugPanel/Motions");
     player.WaitUntilGone("motionTester");

@@ -110,7 +110,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     HearGuest(player, REN);
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Complete");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("last_voice");
     player.WaitFor("complete/Card");
     player.Wait(0.6);

@@ -207,7 +207,7 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     player.Shot("luca_cards");
     player.Tap("CardRow/Detail");
     player.WaitFor("CardDetailDialog");
-    player.Wait(1);
+    player.Settle();
     player.Shot("card_detail");
     player.PressBack();
     player.WaitUntilGone("CardDetailDialog");

@@ -334,7 +334,7 @@ JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {
     }
     EXPECT_TRUE(isToldOfDamage);
     SettleAtHome(player);
-    player.Wait(1);
+    player.Settle();
     player.Shot("home_after_damaged_pack");
   });
   EXPECT_THAT(Server().Calls("out_game_ui.orvex3d"), testing::SizeIs(1));

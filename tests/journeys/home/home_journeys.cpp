@@ -43,7 +43,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     EXPECT_FALSE(player.Sees("WebViewManager"));
     SettleAtHome(player);
     // The characters' appearance, which answers no tap until it has ended.
-    player.Wait(APPEARING_SECONDS);
+    player.Settle();
     player.Shot("home");
     EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Club Cup's";
 
@@ -86,7 +86,7 @@ JOURNEY(home, the_news_read_in_its_pop_up_loses_its_mark_for_good) {
   Play([](Player& player) {
     // The news opens by itself on the way.
     SettleAtHome(player);
-    player.Wait(APPEARING_SECONDS);
+    player.Settle();
     player.Shot("news_read_in_its_pop_up");
     EXPECT_FALSE(player.Sees("Notice/New"));
   });

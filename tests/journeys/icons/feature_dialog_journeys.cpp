@@ -32,11 +32,13 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     IconGallery& gallery = IconGallery::Enter(player);
     const auto sort = gallery.Find<SortDialog>();
     int changes = 0;
+    bool isShot = false;
     gallery.AddViewEventHandler(MusicSelectEvent::ChangeFilterAndSort, [&](Ref<SortDialog>) { ++changes; });
     const auto choose = [&](std::initializer_list<const char*> taps) {
       sort->Open(MusicDTO::Filter::Red, MusicDTO::Sort::Level);
       player.Settle();
-      player.Shot("sort");
+      // It opens on the same choices each time.
+      if (!std::exchange(isShot, true)) player.Shot("sort");
       for (const char* tap : taps) player.Tap(tap);
       player.WaitUntilGone("Sort");
       return std::tuple(sort->SelectedFilter(), sort->SelectedSort(), changes);
@@ -153,20 +155,20 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
 JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
   Play(IconGallery::OPTIONS, [](Player& player) {
     IconGallery& gallery = IconGallery::Enter(player);
-    for (const char* button : {"Ok", "Cancel"}) {
+    for (const std::string button : {"Ok", "Cancel"}) {
       gallery.Find<DownloadDialog>()->Open();
       player.Settle();
-      player.Shot("song_download");
+      if (button == "Ok") player.Shot("song_download");
       player.Tap(button);
       player.WaitUntilGone("SongDownload");
     }
 
     std::string answers;
-    for (const char* label : {"Download", "Cancel"}) {
+    for (const std::string label : {"Download", "Cancel"}) {
       DialogBuilder::OpenDownloadDialog(
           "Game data", "12.00 MB", true, [&] { answers += 'y'; }, [&] { answers += 'n'; });
       player.Settle();
-      player.Shot("data_download");
+      if (label == "Download") player.Shot("data_download");
       player.TapText(label);
       player.Wait(0.5);
     }

@@ -110,7 +110,7 @@ void ScrollTheLists(Player& player) {
   player.Drag("Strip", {-150, 0});
   EXPECT_FALSE(player.Sees("Dialog")) << "a drag is no tap";
   EXPECT_FALSE(player.CanTap("Song12/Choose"));
-  player.Wait(0.3);
+  player.Settle();
   player.Shot("lists");
   RawInput::Wheel(Sight::CenterOf(*player.WaitFor("Songs")), -20);
   player.Wait(0.5);

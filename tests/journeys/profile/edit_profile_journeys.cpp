@@ -140,7 +140,7 @@ JOURNEY(profile, chooses_card_and_costume) {
     SettleAtHome(player);
     OpenOwnProfile(player);
     player.Tap("FrameSwitch");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("figure");
 
     player.Tap("SelectCard");

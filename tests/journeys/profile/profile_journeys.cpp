@@ -79,7 +79,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     EXPECT_TRUE(CanPress("Visit")) << "a room open to all";
 
     player.Tap("FrameSwitch");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("figure");
     EXPECT_TRUE(Player::Sees("Figure/Slot/ChibiChara") || Player::Sees("Figure/Slot")) << "the figure stands";
     player.Tap("DecorationFrame/Holder2/DecorationIcon");

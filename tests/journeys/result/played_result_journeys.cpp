@@ -74,17 +74,20 @@ void NotePage(Seen& seen) {
 /// short. A screenshot of every page and of each dialog when it first opens.
 Seen WaitThroughResults(Player& player, const std::string& shots) {
   Seen seen;
+  std::map<std::string, int> prompts;
   constexpr int MAX_ROUNDS = 600;
   for (int round = 0; round < MAX_ROUNDS && CurrentScene() == "Result"; ++round) {
     NotePage(seen);
     const auto dialog = std::ranges::find_if(DIALOGS, [](std::string name) { return Player::CanTap(name + "/Ok"); });
     if (dialog != DIALOGS.end()) {
-      player.Wait(0.3);
+      player.Settle();
       if (++seen.dialogs[*dialog] == 1) player.Shot(shots + "_" + *dialog);
       player.Tap(std::string(*dialog) + "/Ok");
       player.Wait(0.5);
     } else if (Player::Sees("TapNext")) {
-      player.Shot(shots + "_" + seen.pages.back());
+      // A page that prompts again has more to show: the event's points after the score.
+      const int prompt = ++prompts[seen.pages.back()];
+      player.Shot(shots + "_" + seen.pages.back() + (prompt == 1 ? "" : fmt::format("_{}", prompt)));
       TapResultPage(player);
       player.WaitUntilGone("TapNext");
     } else {

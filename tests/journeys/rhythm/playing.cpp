@@ -392,10 +392,11 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
 JOURNEY(rhythm, the_lesson_runs_in_segments_that_can_be_tried_again) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 0);
   Play(ANYWHERE, [](Player& player) {
-    const auto readTips = [&player](float expectedTime) {
+    int tips = 0;
+    const auto readTips = [&player, &tips](float expectedTime) {
       player.PointOf("Tip/Next");
       EXPECT_NEAR(Musical::SI()->MusicalSoundPlayer()->PlayTime(), expectedTime, 0.1f);
-      player.Shot("lesson_tip");
+      player.Shot(++tips == 1 ? "lesson_tip" : fmt::format("lesson_tip_{}", tips));
       while (Musical::SI()->IsPause()) {
         Player::CanTap("Tip/Next") ? player.TapAt(Sight::CenterOf(*player.WaitFor("Tip/Next"))) : player.Step();
       }

@@ -14,9 +14,15 @@
 #include "engine/graphics/rendering.h"
 #include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
+#include "engine/widgets/scroll_view.h"
+#include "presentation/model/live2d_view.h"
+#include "proxies/root/root_proxy.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
+#include "screens/result/common/result_page.h"
+#include "server/load/assets_binder.h"
+#include "server/load/load_proxy.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/shot_claims.h"
 
@@ -76,8 +82,25 @@ Ref<GameObject> FindOnItsWay(GameObject& object) {
   return nullptr;
 }
 
-/// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless. The endless
-/// ones, such as a button that pulses, look the same to the eye at any moment. Nothing, when all stands still.
+/// The first enabled component of that type that says it still moves, as "what at path".
+template <class T>
+std::optional<std::string> FindMoving(const std::string& what, bool (T::*isMoving)() const) {
+  for (const Ref<T>& component : Scene::FindComponents<T>()) {
+    if (component->IsEnabled() && (*component.*isMoving)()) return what + " at " + component->Owner().Path();
+  }
+  return std::nullopt;
+}
+
+/// Whether a picture or a pack is still on its way to the screen.
+std::optional<std::string> WhatIsStillLoading() {
+  if (const int loads = AssetsBinder::LoadsUnderWay(); loads > 0) return fmt::format("{} asset(s) asked for", loads);
+  if (Root::Exists() && Root::Get().Proxy().GetProxy<LoadProxy>().IsLoading()) return "a load of packs";
+  return std::nullopt;
+}
+
+/// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless, a figure that
+/// appears or goes, a list that glides, a result page that counts, or a picture still loading. The endless ones, such
+/// as a button that pulses, look the same to the eye at any moment. Nothing, when all stands still.
 std::optional<std::string> WhatIsOnItsWay() {
   for (const Ref<Animator>& animator : Scene::FindComponents<Animator>()) {
     const std::optional<int> state = animator->IsEnabled() && animator->Controller()
@@ -93,7 +116,10 @@ std::optional<std::string> WhatIsOnItsWay() {
   for (const Ref<GameObject>& root : Scene::AllRoots()) {
     if (const Ref<GameObject> found = FindOnItsWay(*root)) return "a tween at " + found->Path();
   }
-  return std::nullopt;
+  if (auto figure = FindMoving("the figure", &Live2dView::IsOnItsWay)) return figure;
+  if (auto list = FindMoving("the list", &ScrollView::IsGliding)) return list;
+  if (auto page = FindMoving("the result page", &ResultPage::IsCounting)) return page;
+  return WhatIsStillLoading();
 }
 
 Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
@@ -174,6 +200,11 @@ bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight:
 void Player::Shot(const std::string& what) {
   FrameLoop::RunPhase(FramePhase::Layout);
   const std::filesystem::path shot = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
+  if (!m_shots.insert(shot).second) {
+    ADD_FAILURE() << fmt::format("This run has saved the shot {} already: give each moment a name of its own",
+                                 shot.string());
+    return;
+  }
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string journey = fmt::format("{}.{}", test.test_suite_name(), test.name());
   if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ThisProgram())) {

@@ -47,9 +47,10 @@ class Player {
   void WaitForText(const std::string& part, double seconds = PATIENCE);
   /// Until the object at the path reads exactly that text.
   void WaitForTextOf(const std::string& path, const std::string& text, double seconds = PATIENCE);
-  /// Until nothing on the screen is on a way that ends (a tween, or a clip that does not loop) and neither the loading
-  /// view nor the fade covers it: what moves has come to rest, so that a photograph shows the screen and not a moment
-  /// of its way there. It fails on a screen that never stands still, with what still moves.
+  /// Until nothing on the screen is on a way that ends (a tween, a clip that does not loop, a figure that appears or
+  /// goes, a list that glides, a result page that counts, a picture or pack still loading) and neither the loading view
+  /// nor the fade covers it: what moves has come to rest, so that a photograph shows the screen and not a moment of its
+  /// way there. It fails on a screen that never stands still, with what still moves.
   void Settle(double seconds = PATIENCE);
 
   // Eyes.
@@ -58,7 +59,8 @@ class Player {
   static bool CanTap(const std::string& path);
   std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
   /// Saves build/shots/<scene>/<what>.png, a file of this journey's own: once another journey of the same program has
-  /// saved it, the journey fails with that journey's name, and the file keeps the other's picture.
+  /// saved it, the journey fails with that journey's name, and the file keeps the other's picture. A run that saves
+  /// the same file twice fails too, and the file keeps the first moment.
   void Shot(const std::string& what);
   /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
   void NameRun(std::string name) { m_runName = std::move(name); }
@@ -135,6 +137,8 @@ class Player {
   std::map<std::string, int> m_expectedErrors;
   std::vector<std::string> m_allowedErrors;
   std::string m_runName;
+  /// Those that this run has saved.
+  std::set<std::filesystem::path> m_shots;
   struct PlannedKill {
     int frames;
     int microseconds;

@@ -1,8 +1,30 @@
 #include "engine/animation/tweens.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/graphics/rendering.h"
+#include "engine/widgets/scroll_view.h"
+#include "local_server/local_server.h"
+#include "presentation/model/live2d_page.h"
+#include "proxies/root/root_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/system/voice_master_dto.h"
+#include "scenes/root/root.h"
+#include "server/load/assets_binder.h"
+#include "server/master/master_proxy.h"
+#include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
+namespace {
+
+template <class T>
+Shared<T> Master(const std::string& code) {
+  return Proxy<MasterProxy>().FindMaster<T>(code);
+}
+
+}  // namespace
 
 // The screen stands still once what moves on a way that ends has arrived; what moves without end holds nothing up,
 // and a wait that runs out names what is still on its way.
@@ -28,6 +50,81 @@ JOURNEY(rig, the_screen_stands_still_once_its_tweens_have_ended_but_not_for_an_e
     Tweens::MoveX(mover->GetTransform(), 0, 5);
     EXPECT_THAT([&] { player.Settle(0.5); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a tween at " + mover->Path())));
+  });
+}
+
+// A flicked list is photographed once it has glided to rest.
+JOURNEY(rig, the_screen_stands_still_once_a_flicked_list_rests) {
+  Play({.firstScene = "KitGallery"}, [](Player& player) {
+    player.WaitForText("Kit Gallery");
+    player.Tap("Tab2");
+    player.Settle();
+    const Ref<ScrollView> songs = player.WaitFor("Songs")->GetComponent<ScrollView>();
+    player.Drag("Song4/Choose", {0, 200}, 0.1);
+    player.Settle();
+    const Vec2 rest = songs->Content()->AnchoredPosition();
+    player.Step(10);
+    EXPECT_EQ(songs->Content()->AnchoredPosition(), rest) << "the list had not come to rest";
+  });
+}
+
+// A pack asked for has been opened, and an asset asked of a binder has come. A download shows its own progress.
+JOURNEY(rig, the_screen_stands_still_once_what_was_loaded_has_come) {
+  Play({.firstScene = "SceneGallery"}, [](Player& player) {
+    player.WaitForScene("SceneGallery");
+    const std::string pack = "out_game/tips.orvex3d";
+    bool isDownloaded = false;
+    Root::Get().Download({pack}, [&] { isDownloaded = true; }, {}, false);
+    player.WaitUntil("the download", [&] { return isDownloaded; });
+    player.Settle();
+    const auto binder = MakeShared<AssetsBinder>(GameObject::Create("Holder"), "settle");
+    bool isOpen = false;
+    Root::Get().Preload({pack}, binder, [&] { isOpen = true; });
+    player.Settle();
+    EXPECT_TRUE(isOpen) << "the pack was still on its way";
+
+    const std::vector<std::string> assets = binder->GetAssetNames(pack);
+    ASSERT_FALSE(assets.empty());
+    bool hasCome = false;
+    binder->LoadAssetAsync<Asset>(assets.front(), [&](const Shared<Asset>&) { hasCome = true; });
+    player.Settle();
+    EXPECT_TRUE(hasCome) << "the asset was still on its way";
+  });
+}
+
+// A figure is photographed once it has appeared whole, not while it waits out of sight or fades in.
+JOURNEY(rig, the_screen_stands_still_once_a_figure_has_appeared) {
+  Play({.firstScene = "ModelGallery"}, [](Player& player) {
+    player.WaitForScene("ModelGallery");
+    player.Settle();
+    // The hair, in the middle near the top, is blue before the pale backdrop.
+    const auto redAtHair = [] {
+      const Bitmap frame = Rendering::Capture();
+      return frame.Pixels()[150 * frame.Width() + frame.Width() / 2].r;
+    };
+    const int backdrop = redAtHair();
+    const Ref<Live2dPage> page = Scene::FindComponent<Live2dPage>();
+    page->Setup(Master<CharacterMasterDTO>("chara_0101"), Master<CostumeMasterDTO>("costume_0101_01"),
+                {Master<VoiceMasterDTO>("cv_26_0101_0001")});
+    page->InScene(false);
+    player.Settle();
+    EXPECT_LT(redAtHair(), backdrop - 60) << "the figure had not appeared";
+  });
+}
+
+// A result page is photographed once it has counted its rewards and waits for a tap.
+JOURNEY(rig, the_screen_stands_still_once_a_result_page_has_counted) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    player.WaitForScene("Unavailable");
+    EnterSong(player);
+    FinishSong(player);
+    player.WaitForScene("Result");
+    player.WaitFor("TapNext");
+    TapResultPage(player);
+    player.WaitUntilGone("TapNext");
+    player.Settle();
+    EXPECT_TRUE(Player::Sees("TapNext")) << "the rewards were still counting";
   });
 }
 

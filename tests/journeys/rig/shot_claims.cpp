@@ -39,7 +39,7 @@ std::optional<std::string> ClaimShot(const std::filesystem::path& claims, const 
                                      const std::string& journey, const std::string& program) {
   std::filesystem::create_directories(claims);
   const ClaimsLock lock(claims);
-  const std::filesystem::path claim = claims / shot;
+  const std::filesystem::path claim = (claims / shot).replace_extension(".claim");
   std::string owner;
   std::string ownersProgram;
   if (std::ifstream file(claim); std::getline(file, owner)) std::getline(file, ownersProgram);

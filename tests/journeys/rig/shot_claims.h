@@ -10,10 +10,11 @@ namespace tunora::journey {
 /// it, whichever of them ran last: the first journey to save a file claims it, and another that saves it fails. A claim
 /// lasts as long as the program that made it, since a program built later may have renamed its shots.
 ///
-/// The claims lie in `claims`, one file for each shot under the shot's own path (<scene>/<what>.png), which names the
-/// journey and its `program` (ProgramOf). Returns the name of the journey that has already claimed the shot, or nothing
-/// once the shot is this journey's. A claim of another program, even one made after this program was built (by a run
-/// that started before), is taken over, and so is one left empty by a kill. Safe between the processes of one run.
+/// The claims lie in `claims`, one text file for each shot under the shot's own path with the ending of a claim
+/// (<scene>/<what>.claim for <scene>/<what>.png), which names the journey and its `program` (ProgramOf). Returns the
+/// name of the journey that has already claimed the shot, or nothing once the shot is this journey's. A claim of
+/// another program, even one made after this program was built (by a run that started before), is taken over, and so is
+/// one left empty by a kill. Safe between the processes of one run.
 std::optional<std::string> ClaimShot(const std::filesystem::path& claims, const std::filesystem::path& shot,
                                      const std::string& journey, const std::string& program);
 

@@ -31,6 +31,10 @@ TEST(shot_claims, a_shot_is_the_first_journeys_and_any_other_journey_that_saves_
   EXPECT_EQ(claim("Shop/list.png", "home.b"), std::nullopt) << "the same name in another scene is another file";
   EXPECT_THAT(claim("Home/list_of_b.png", "home.a"), Optional(std::string("home.b")));
   EXPECT_THAT(claim("Home/list.png", "home.b"), Optional(std::string("home.a"))) << "a refusal claims nothing";
+  std::ifstream file(claims.Path() / "Home/list.claim");
+  std::string owner;
+  EXPECT_TRUE(std::getline(file, owner) && owner == "home.a") << "a claim is a text that names its journey";
+  EXPECT_FALSE(std::filesystem::exists(claims.Path() / "Home/list.png")) << "and is no picture";
 }
 
 TEST(shot_claims, a_claim_of_another_build_or_left_empty_by_a_kill_is_taken_over) {
@@ -44,7 +48,7 @@ TEST(shot_claims, a_claim_of_another_build_or_left_empty_by_a_kill_is_taken_over
   EXPECT_EQ(ClaimShot(claims.Path(), "Home/list.png", "home.new", PROGRAM), std::nullopt);
 
   std::filesystem::create_directories(claims.Path() / "Home");
-  std::ofstream(claims.Path() / "Home/killed.png").close();
+  std::ofstream(claims.Path() / "Home/killed.claim").close();
   EXPECT_EQ(ClaimShot(claims.Path(), "Home/killed.png", "home.other", PROGRAM), std::nullopt);
   EXPECT_THAT(ClaimShot(claims.Path(), "Home/killed.png", "home.killed", PROGRAM), Optional(std::string("home.other")));
 }

@@ -434,7 +434,7 @@ void HaveAPurchaseRefused(Player& player, const std::string& other) {
   player.Tap("Buttons/Check");
   player.Tap("ConfirmPopup/Buttons/Ok");
   player.WaitForText("You have that already.");
-  player.Wait(0.4);
+  player.Settle();
   player.Shot("chibi_shop_refused");
   player.Tap("SystemDialog/Ok");
   player.WaitUntilGone("SystemDialog");

@@ -33,7 +33,7 @@ bool Reacts(Player& player, const std::string& button) {
 }
 
 void Photograph(Player& player, const std::string& shot) {
-  player.Wait(0.6);
+  player.Settle();
   player.Shot(shot);
 }
 

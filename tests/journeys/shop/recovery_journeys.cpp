@@ -34,7 +34,7 @@ void AskForAPlay(Player& player) {
 
 void Photograph(Player& player, const std::string& dialog, const std::string& shot) {
   player.WaitFor(dialog);
-  player.Wait(0.6);
+  player.Settle();
   player.Shot(shot);
 }
 

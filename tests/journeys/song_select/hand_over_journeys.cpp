@@ -255,7 +255,7 @@ JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {
     EXPECT_FALSE(Player::CanTap("Difficulties/Hard"));
     player.Tap("ButtonDecide");
     player.WaitFor("Challenge");
-    player.Wait(2);
+    player.Settle();
     player.Shot("lesson_tips");
     for (int page = 0; page < 5 && Player::CanTap("TutorialGuide/Next"); ++page) {
       player.Tap("TutorialGuide/Next");

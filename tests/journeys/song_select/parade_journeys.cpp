@@ -97,7 +97,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     EXPECT_EQ(CheckmarkColor(player, "Easy"), easy);
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("missions");
     // A group shows its first mission's text above rewards alone, so that text must tell all of its missions.
     std::vector<std::string> groups;
@@ -118,7 +118,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
 
     player.WaitForScene("MusicSelectParade");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("missions_completed");
     EXPECT_TRUE(player.SeesText("Victory Lap"));
     player.Tap("ParadeRewardDialog/Ok");
@@ -143,7 +143,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
 
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Fold");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("categories");
     player.Tap("Categories/Parade");  // the category shown is not offered again
     player.Wait(1);
@@ -275,7 +275,7 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
     // The list of categories shows which one the mark is about.
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Parade");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("parade_new_in_the_categories");
     EXPECT_TRUE(player.Sees("Categories/Parade/New"));
     EXPECT_FALSE(player.Sees("Term/ParadeNew"));

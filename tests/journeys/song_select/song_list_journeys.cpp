@@ -254,7 +254,7 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     // The categories stay shut until the figure and the background have come.
     player.WaitUntilGone("TermCover");
     player.Tap("RightSlide/Term");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("categories");
     const int categories = player.WaitFor("Categories/Fold")->ChildCount();
     EXPECT_EQ(categories, 5) << "with the songs of the sample's point event";

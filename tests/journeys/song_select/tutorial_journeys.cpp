@@ -28,7 +28,7 @@ void ExpectOnlyPointedAt(Player& player, const std::string& control, const std::
 
 void ReadTips(Player& player, const std::string& shot) {
   player.WaitFor("TutorialGuide/Tip/Next");
-  player.Wait(0.5);
+  player.Settle();
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");

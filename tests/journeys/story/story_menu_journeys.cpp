@@ -247,7 +247,7 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.Wait(SLIDE_SECONDS);
     player.PressBack();
     player.WaitForScene("Home");
-    player.Wait(1);
+    player.Settle();
     player.Shot("home_on_a_birthday");
 
     player.WaitUntil(

@@ -72,7 +72,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitForScene("Story");
     // The menu opens on the chapter of the story just read.
     player.WaitUntil("the prologue's episodes", [] { return Player::SeesText("The First Morning"); });
-    player.Wait(1);
+    player.Settle();
     player.Shot("menu_after_the_first_story");
 
     // The lesson goes on: its tips, then the global menu's button and its song list.

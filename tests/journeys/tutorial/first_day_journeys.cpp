@@ -178,13 +178,13 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     TakeLessonsWithShots(player, [&] { return StatusOnServer(player) == AllClear; }, shot, seen);
     // The start after the name goes by the loading to the login bonus, which the home route taps through.
     TakeLessonsWithShots(player, [] { return CurrentScene() == "LoginBonus" || CurrentScene() == "Home"; }, shot, seen);
-    player.Wait(1);
+    player.Settle();
     player.Shot("the_first_login_bonus");
     ReachHome(player);
     // What greets the player at home, each in turn, with a picture of each.
     int greetings = 0;
     seen.homePopups = CloseHomePopUps(player, [&](const std::string& shown) {
-      player.Wait(0.8);
+      player.Settle();
       player.Shot(fmt::format("home_{}_{}", ++greetings, shown.substr(0, shown.find(':'))));
     });
     NoteEventScenes(seen.eventScenes);

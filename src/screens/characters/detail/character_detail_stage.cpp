@@ -123,6 +123,7 @@ Task CharacterDetailManager::FirstAppearance(LoadingViewHold loading) {
 }
 
 Task CharacterDetailManager::AppearWithDefaultAction() {
+  m_live2dActionPlayer->WillAppear();
   co_await m_live2dActionPlayer->Wait(UILive2DPlayer::DELAY_TIME);
   co_await m_live2dActionPlayer->PlayDefaultScript();
   if (!m_live2dActionPlayer->Body()) co_return;

@@ -261,6 +261,7 @@ Task BirthdayRoomManager::ShowLive2D(std::string buttonID) {
   const float height = LineBreaks(words) >= TallMessageLineBreaks ? m_Message->PreferredHeight() + 5 : MessageHeight;
   box.SetSizeDelta(Vec2(box.SizeDelta().x, height));
 
+  m_Player->WillAppear();
   const TaskHandle defaultPlayed = m_GuestTasks.emplace_back(StartTask(m_Player->PlayDefaultScript()));
   co_await defaultPlayed;
   // The guest's tasks are stopped, and taken, when it vanishes; then it goes no further.

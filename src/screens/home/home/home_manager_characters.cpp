@@ -118,6 +118,7 @@ void HomeManager::Live2DFadeIn() {
 }
 
 Task HomeManager::LetAppear() {
+  for (const Shared<UILive2DPlayer>& player : m_players) player->WillAppear();
   co_await Seconds{UILive2DPlayer::DELAY_TIME / 1000.0};
   StopVoice();
   std::vector<TaskHandle> appearances;

@@ -65,7 +65,9 @@ Task ResultPage::WaitClick(std::function<bool()> isOver) {
 
 Task ResultPage::Prompt() {
   m_TapNext->SetActive(true);
+  ++m_waitsForPlayer;
   co_await WaitClick();
+  --m_waitsForPlayer;
 }
 
 Task ResultPage::PromptForMore() {
@@ -93,7 +95,9 @@ Task ResultPage::TimeCount(float duration, Action<float> update) {
 Task ResultPage::RunDialog(Ref<BaseDialog> dialog) {
   dialog->SetCloseCallback([dialog] { dialog->CloseAndHide(); });
   dialog->ShowAndOpen();
+  ++m_waitsForPlayer;
   while (dialog->IsActiveSelf()) co_await NextFrame{};
+  --m_waitsForPlayer;
 }
 
 }  // namespace tunora

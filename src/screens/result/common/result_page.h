@@ -36,9 +36,11 @@ class ResultPage : public UIBasePage {
   void SetData(Shared<ResultDTO> data);
   void SetBg(Shared<Sprite> sprite);
   void OnClick() { m_isClick |= m_enableClick; }
+  /// Whether the page runs on by itself: its numbers, bars and marks are still coming, and it waits for no tap.
+  bool IsCounting() const { return m_sequence.IsRunning() && m_waitsForPlayer == 0; }
 
  protected:
-  void OnStart() override { StartTask(Run()); }
+  void OnStart() override { m_sequence = StartTask(Run()); }
   virtual void Fill() {}
   virtual Task MainSequence() { co_return; }
 
@@ -72,6 +74,9 @@ class ResultPage : public UIBasePage {
   Task Run();
 
   Ref<Image> m_BackBgCoat;
+  TaskHandle m_sequence;
+  /// The prompts and open dialogs that wait for the player, of which a page may show both at once.
+  int m_waitsForPlayer = 0;
 };
 
 }  // namespace tunora

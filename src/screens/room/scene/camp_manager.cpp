@@ -185,7 +185,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       [camera = m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; });
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
-  CreateCampObjcetData();
+  m_CampObjectManager->Records().Catalogue(m_CampObjectDictionary);
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
   if (m_screenShotCapture)
@@ -230,19 +230,14 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                                                   m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0);
   m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
-  co_await CreateCampShopContentObjectData();
+  if (const auto shop = co_await GetCampProxy().RequestGetShopContents())
+    m_CampObjectManager->Records().TakeShopContents(**shop, m_CampObjectDictionary);
   const auto giftItems =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!giftItems) co_return;
   m_Characters->SetGiftItems((*giftItems)->Items());
   const PackPaths giftPictures = m_Characters->GiftItemPictures();
-  for (const auto& [code, possession] : m_Camp->PossessionObjectDictionary) {
-    if (!possession) continue;
-    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
-      data->SetObjectState(*possession, m_RoomIndex);
-    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
-      data->SetObjectState(*possession, m_RoomIndex);
-  }
+  m_CampObjectManager->Records().TakePossessions();
   m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
   PackPaths pictures = m_Characters->PicturePacks();
@@ -535,37 +530,6 @@ void CampManager::SceneOut() {
   m_Header.MultitapPrevention(false);
   m_LeavingLoading.Release();
   EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
-}
-
-// The object records and funds that the start-up sets up.
-
-void CampManager::CreateCampObjcetData() {
-  for (const auto& [code, master] : m_CampObjectDictionary) {
-    auto data = MakeShared<CampObjectData>();
-    data->SetupCampObjectData(master);
-    m_CampObjectManager->AddCampObjectData(master, data);
-  }
-}
-
-Task CampManager::CreateCampShopContentObjectData() {
-  const auto answer = co_await GetCampProxy().RequestGetShopContents();
-  if (!answer) co_return;
-  const Shared<CampShopContentsDTO>& contents = *answer;
-  for (const auto& entry : contents->GetListContents()) {
-    const auto master = m_CampObjectDictionary.find(entry->code);
-    if (master == m_CampObjectDictionary.end()) continue;
-    auto data = MakeShared<CampObjectData>();
-    data->SetupCampObjectData(master->second);
-    data->roomObjectQuantity = entry->quantity;
-    data->roomObjectPurchaseQuantity = entry->purchase_quantity;
-    m_CampObjectManager->AddCampShopObjectData(entry->code, data);
-  }
-  for (const auto& entry : contents->GetRecommendContents()) {
-    if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 0);
-  }
-  for (const auto& entry : contents->GetFavoriteContents()) {
-    if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 1);
-  }
 }
 
 // The layout load.

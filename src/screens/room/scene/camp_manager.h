@@ -209,9 +209,7 @@ class CampManager : public UISceneBase {
   Task PlayTutorialSequence() override;
   Task PlayFirstTimeSequence() override;
 
-  // The object records, funds, layout load and room pictures of the start-up.
-  void CreateCampObjcetData();
-  Task CreateCampShopContentObjectData();
+  // The stored room's load.
   Task LoadCampData();
 
  private:

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
 
 namespace tunora {
 
@@ -88,6 +90,41 @@ void CampObjectRecords::RemoveObjectID(int id) { std::erase(m_ObjectIDList, id);
 void CampObjectRecords::UpdateUsedWallContent(const std::string& code, bool isUse) {
   if (code.empty()) return;
   if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->isUseAlert = isUse;
+}
+
+void CampObjectRecords::Catalogue(const std::map<std::string, Shared<RoomObjectMasterDTO>>& masters) {
+  for (const auto& [code, master] : masters) {
+    auto data = MakeShared<CampObjectData>();
+    data->SetupCampObjectData(master);
+    AddCampObjectData(master, data);
+  }
+}
+
+void CampObjectRecords::TakeShopContents(const CampShopContentsDTO& contents,
+                                         const std::map<std::string, Shared<RoomObjectMasterDTO>>& masters) {
+  for (const auto& entry : contents.GetListContents()) {
+    const auto master = masters.find(entry->code);
+    if (master == masters.end()) continue;
+    auto data = MakeShared<CampObjectData>();
+    data->SetupCampObjectData(master->second);
+    data->roomObjectQuantity = entry->quantity;
+    data->roomObjectPurchaseQuantity = entry->purchase_quantity;
+    AddCampShopObjectData(entry->code, data);
+  }
+  for (const auto& entry : contents.GetRecommendContents()) {
+    if (masters.contains(entry->code)) UpdateCampShopObjectData(entry->code, 0);
+  }
+  for (const auto& entry : contents.GetFavoriteContents()) {
+    if (masters.contains(entry->code)) UpdateCampShopObjectData(entry->code, 1);
+  }
+}
+
+void CampObjectRecords::TakePossessions() {
+  for (const auto& [code, possession] : m_camp->PossessionObjectDictionary) {
+    if (!possession) continue;
+    if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->SetObjectState(*possession, m_roomIndex);
+    if (const Shared<CampObjectData> data = GetCampShopObjectData(code)) data->SetObjectState(*possession, m_roomIndex);
+  }
 }
 
 }  // namespace tunora

@@ -8,6 +8,8 @@ namespace tunora {
 
 class CampDTO;
 class CampShopBuyDTO;
+class CampShopContentsDTO;
+class RoomObjectMasterDTO;
 
 /// The room's records of objects: the catalogue of the player's objects and the shop's, the numbers that the placed
 /// objects take, and the counts that purchases, sets and put-aways change.
@@ -20,6 +22,15 @@ class CampObjectRecords {
   }
 
   // The catalogues. A code is added once; the first record stays.
+  /// A record of each object of the masters, by its code.
+  void Catalogue(const std::map<std::string, Shared<RoomObjectMasterDTO>>& masters);
+  /// The shop's goods of the objects that the masters hold, with their stock, then its recommendations and
+  /// favourites.
+  void TakeShopContents(const CampShopContentsDTO& contents,
+                        const std::map<std::string, Shared<RoomObjectMasterDTO>>& masters);
+  /// What the player has of each kind, into the records of both catalogues, as the rooms' record has it for the room
+  /// shown.
+  void TakePossessions();
   void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data);
   Shared<CampObjectData> GetCampObjectData(const std::string& code) const;
   std::vector<Shared<CampObjectData>> GetCampObjectDataList() const;
