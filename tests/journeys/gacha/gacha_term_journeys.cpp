@@ -40,17 +40,20 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
 
     Ref<GachaTermPickUpContent> page =
         gallery.OpenTermPage(player, GachaShowGallery::TermGacha({{"card_4101", 1}, {"card_3102", 2}}));
-    player.Wait(0.5);
+    player.WaitUntil("the logo and the figure", [&] {
+      return IsLogoShown(page->Owner(), "Pattern1") &&
+             page->Owner().FindDeep("Chara")->GetComponent<Image>()->IsEnabled();
+    });
     EXPECT_EQ(Filled(page->Owner(), "Pattern1", 2), (std::vector<bool>{true, true}));
     EXPECT_EQ(Shadows(page->Owner()), 2);
     // There is no logo of its own for two cards: the first one stands in.
     EXPECT_TRUE(IsLogoShown(page->Owner(), "Pattern1"));
     EXPECT_TRUE(page->Owner().FindDeep("Chara")->GetComponent<Image>()->IsEnabled());
+    player.Settle();
     player.Shot("term_two_cards");
 
     // View indexes 1 and 3 make the three-card layout, with its third holder left empty.
     page = gallery.OpenTermPage(player, GachaShowGallery::TermGacha({{"card_3203", 3}, {"card_4201", 1}}));
-    player.Wait(0.5);
     EXPECT_EQ(Filled(page->Owner(), "Pattern2", 3), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(Shadows(page->Owner()), 2);
     const GameObject& tilted = *page->Owner().FindDeep("Pattern2")->FindDeep("Card1");
@@ -63,14 +66,16 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
     EXPECT_NEAR(offset.x, -offset.y, 0.5f);
     EXPECT_TRUE(tilted.FindDeep("Mask")->GetComponent<Mask>());
     EXPECT_FALSE(tilted.FindDeep("Mask")->GetComponent<RectMask>());
+    player.Settle();
     player.Shot("term_three_cards");
 
     page = gallery.OpenTermPage(
         player, GachaShowGallery::TermGacha({{"card_4101", 1}, {"card_4201", 2}, {"card_3102", 3}, {"card_3103", 4}}));
-    player.Wait(0.5);
+    player.WaitUntil("the logo", [&] { return IsLogoShown(page->Owner(), "Pattern3"); });
     EXPECT_EQ(Filled(page->Owner(), "Pattern3", 4), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(Shadows(page->Owner()), 4);
     EXPECT_TRUE(IsLogoShown(page->Owner(), "Pattern3"));
+    player.Settle();
     player.Shot("term_four_cards");
   });
 }

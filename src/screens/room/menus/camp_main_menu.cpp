@@ -188,7 +188,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       if (m_Popups.IsOpen(CampPopup::CollectItem)) {
         m_Popups.Close(CampPopup::CollectItem);
       } else {
-        m_Popups.Open(pattern < 0 ? CampPopup::CollectItem : CampPopup::CollectItemWithPoints);
+        if (m_menus.openCollectItems) m_menus.openCollectItems(pattern, {});
       }
       break;
     case CampMenuType::CAMP_GOOD_LIST:

@@ -97,8 +97,9 @@ class CampMainMenu : public BaseView {
   /// whether either slides, and the count placed with the room's limit (0 for none); for the shop, the funds shown
   /// and the word after a purchase. The object's information: filled with a record (then `filled` runs), whether it
   /// was opened from the command bar, and let go. The level-up pages, the sale's record and count, the put-away's
-  /// word, the put-away of everything (its yes is told the boxes of floors, walls and effects) and the list of
-  /// running effects rebuilt.
+  /// word, the put-away of everything (its yes is told the boxes of floors, walls and effects), the list of running
+  /// effects rebuilt, and the list of what was just collected opened with the pattern of the collect (0 or more: with
+  /// the event points) and what runs once it is all in.
   struct Menus {
     Action<std::vector<Shared<CampObjectData>>> fillShop;
     Action<std::vector<Shared<CampObjectData>>> fillWarehouse;
@@ -124,6 +125,7 @@ class CampMainMenu : public BaseView {
     Action<> closeReceiptAll;
     Action<int> showReceiptAllCount;
     Action<> refreshEffects;
+    Action<int, Action<>> openCollectItems;
     /// Handed on to the characters' routes.
     CampCharacterRoutes::Setting characterSetting;
     CampCharacterRoutes::Gifts gifts;

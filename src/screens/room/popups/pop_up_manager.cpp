@@ -336,7 +336,7 @@ void PopUpManager::TakeVisitParts(const std::map<std::string, Ref<GameObject>>& 
   m_VisitRandomCampDialog = attach.at("random_visit_popup")->GetComponent<PopUpController>();
 }
 
-CampMainMenu::Menus PopUpManager::MainMenuPopups() const {
+CampMainMenu::Menus PopUpManager::MainMenuPopups() {
   const Ref<CampShopMenu> shop = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
   const Ref<CampWarehouseMenu> warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
   const Ref<CampObjectInfo> info = m_CampObjectInfoPopup->m_CampObjectInfo;
@@ -389,6 +389,7 @@ CampMainMenu::Menus PopUpManager::MainMenuPopups() const {
       Bind(receiptAll, [cast = receiptAll.Get()](int count) { cast->UpdateTotalUseNum(count, 0); });
   menus.refreshEffects =
       Bind(m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu(), &CampObjectEffectMenu::ContentSetUp);
+  menus.openCollectItems = Bind(this, &PopUpManager::CollectItemOpen);
   menus.characterSetting = CharacterSetting(m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup);
   const Ref<tunora::CampGiftMenu> gifts = m_CampGiftPopup->m_CampGiftMenu;
   if (gifts) {

@@ -267,7 +267,7 @@ class PopUpManager : public BaseView {
   /// The parts that both rooms have: the friend and likes lists, the like notice and the random visit.
   void TakeVisitParts(const std::map<std::string, Ref<GameObject>>& attach);
   /// The popups that the main menu routes.
-  CampMainMenu::Menus MainMenuPopups() const;
+  CampMainMenu::Menus MainMenuPopups();
 
   Ref<GameObject> m_MainCanvas;
   Ref<CampMainMenu> m_MainMenu;

@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/logging/debug.h"
 #include "proxies/item/item_proxy.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
@@ -22,6 +23,7 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/overlays/fade.h"
+#include "scenes/root/root.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
@@ -150,7 +152,7 @@ void CampManager::OnStart() {
   Super::OnStart();
   m_SetupEnd = false;
   if (!m_IsVisiter) m_SaveQueue.SetRun(Bind(this, &CampManager::RunSave));
-  StartTask(Initialize(HoldLoadingView()));
+  StartTask(StartUp(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
 }
 
@@ -173,6 +175,21 @@ Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
 Task CampManager::DownloadPacks(PackPaths packs) {
   if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
     co_await engine::Until{[] { return false; }};
+}
+
+// A start-up that stops half way (a template of the interface that cannot be read) leaves the room without its world,
+// its header or a way back: as after a refused request, the player is told and the OK leads to the title.
+Task CampManager::StartUp(LoadingViewHold loading) {
+  bool failed = false;
+  try {
+    co_await Initialize(std::move(loading));
+  } catch (const std::exception& error) {
+    Debug::LogError(error.what());
+    failed = true;
+  }
+  if (failed)
+    Root::ShowError(LocalizationManager::GetText("camp_manager/load_error_title"),
+                    LocalizationManager::GetText("camp_manager/load_error"), Bind(this, [this] { ReturnTop(); }));
 }
 
 // The hold lives as long as the task, and takes the view back once the room is ready.

@@ -226,6 +226,8 @@ class CampManager : public UISceneBase {
   Task CreateArea(CampSetAreaDTO stored, Ref<CampArea> area, Shared<WallChanges> changes);
   /// Keeps the loading view up until the room is ready.
   Task Initialize(LoadingViewHold loading);
+  /// Initialize; when it stops on an error, the player is told and led to the title.
+  Task StartUp(LoadingViewHold loading);
   void OnReady();
   /// The lesson, after the fade.
   Task PlayLesson();

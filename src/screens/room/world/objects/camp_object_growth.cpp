@@ -23,13 +23,6 @@ constexpr int LEVELUP_SE = 130008;
 
 double DeviceSeconds() { return static_cast<double>(Time::UnixMilliseconds()) / 1000.0; }
 
-// The holder of the level-up popup, as of the present box's balloons: a node of the object's template from its pack, or
-// made when the template has none.
-Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
-  if (const Ref<GameObject> found = owner->Find("PopupIcon")) return found;
-  return GameObject::Create("PopupIcon", owner);
-}
-
 }  // namespace
 
 DESCRIBE(CampObjectGrowthBase) { FIELDS(m_ObjectGradeRange, m_PresentBox); }

@@ -20,14 +20,12 @@ constexpr char STATE_MAX[] = "ani_camp_gift_max";
 constexpr char STATE_TAP[] = "ani_camp_gift_icon_tap";
 constexpr char TRIGGER_TAP[] = "tap";
 
-// The holder is a node of the object's own template, which comes with the object's pack; a template without one gets
-// it made.
+}  // namespace
+
 Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
   if (const Ref<GameObject> found = owner->Find("PopupIcon")) return found;
   return GameObject::Create("PopupIcon", owner);
 }
-
-}  // namespace
 
 DESCRIBE(CampObjectPresentBox) { FIELDS(m_PopupPosOffsets, m_ItemReceivedSprites); }
 DESCRIBE(CampObjectReceiveItemPopup) { REQUIRED_FIELDS(m_Animator, m_PopImage, m_ContentImage, m_GiftIcon); }

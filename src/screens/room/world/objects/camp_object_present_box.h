@@ -26,6 +26,10 @@ struct CampObjectPopupMakers {
   Action<Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>> timeLimit;
 };
 
+/// The holder of an object's level-up popup and balloons: a node of the object's own template, which comes with the
+/// object's pack; a template without one gets it made.
+Ref<GameObject> PopupParent(const Ref<GameObject>& owner);
+
 /// The part of a growing object that makes items: one each interval, up to what its level keeps, counted on the
 /// device's clock between the server's answers, with a balloon over the object while any wait.
 class CampObjectPresentBox : public BaseView {
