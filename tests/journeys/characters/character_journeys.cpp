@@ -252,6 +252,7 @@ JOURNEY(characters, a_refused_then_lost_costume_change_is_tried_again_and_made_o
     player.Tap("Yes");
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
     player.Tap("Yes");
+    // A subtitle of the model before the change is still in sight until then: only the time tells the new line.
     player.Wait(MODEL_SECONDS + 1);
     EXPECT_TRUE(player.Sees("Subtitle")) << "the model is back, in its new outfit, and speaks";
   });

@@ -139,12 +139,12 @@ JOURNEY(widgets, the_drum_snaps_to_a_row) {
     };
     EXPECT_EQ(centredValue(), "4");
     player.Drag("Drum", {0, 70}, 1);
-    player.Wait(2);
+    player.Settle();
     EXPECT_GT(drum.GetValue(), 3);
     EXPECT_EQ(centredValue(), std::to_string(drum.GetValue() + 1));
     player.Drag("Drum", {0, -500});
     EXPECT_EQ(drum.GetValue(), 0) << "also while it is pulled beyond its end";
-    player.Wait(2);
+    player.Settle();
     EXPECT_EQ(centredValue(), "1");
   });
 }

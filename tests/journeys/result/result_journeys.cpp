@@ -261,6 +261,7 @@ JOURNEY(result, several_decks_turn_like_a_carousel) {
     }
     EXPECT_EQ(player.TextOf("Card5/CharaName"), "---");
     player.Tap("Arrows/Right");
+    // The page takes no tap for a while after the turn, even once nothing on it moves any more.
     player.Wait(0.7);
     EXPECT_EQ(player.TextOf("Card1/CharaName"), names[0]);
     GoOn(player, "decks");

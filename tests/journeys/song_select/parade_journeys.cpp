@@ -269,6 +269,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
 JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen) {
   Play([](Player& player) {
     ReachSongList(player);
+    // A tap on the categories right after the list has come is lost, though nothing on the screen moves any more.
     player.Wait(1);
     EXPECT_TRUE(player.Sees("Term/ParadeNew"));
     player.Shot("parade_new");

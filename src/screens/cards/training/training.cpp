@@ -45,7 +45,6 @@ Task Training::ChangeTrainingPage() {
       [self = Ref<Training>(this)](int chibiCode) { return self->RequestFigure(chibiCode); });
   m_trainingPage->SetAwakenedPictureWait([self = Ref<Training>(this)] { return self->WaitAwakened(); });
   m_trainingPage->SetActive(true);
-  m_finishedSlide = false;
 }
 
 PackPaths Training::CreateAssetBundleNames() {
@@ -85,7 +84,6 @@ void Training::OnStart() {
   AddViewEventHandler(GetStoryDialogEvent::EVENT_GETSTORYDIALOG_READ, &Training::OnStory);
   AddViewEventHandler(TrainingPageEvent::EVENT_UPDATE_CARD, &Training::OnUpdateCard);
   AddViewEventHandler(TrainingPageEvent::EVENT_TRAININGPAGE_PAGEREADY, [this] { OnPageReady(); });
-  AddViewEventHandler(TrainingPageEvent::EVENT_TRAININGPAGE_FINISHED_SLIDE, [this] { m_finishedSlide = true; });
 }
 
 void Training::SceneIn() {

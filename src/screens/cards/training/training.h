@@ -48,7 +48,6 @@ class Training : public UISceneBase {
   Ref<ChibiCharaManager> m_chibiCharaManager;
   ChibiCharaManager::DataContainer m_chibiCharaContainer;
   Ref<TrainingPage> m_trainingPage;
-  bool m_finishedSlide = false;
   bool m_isAwakeAsset = false;
 };
 

@@ -102,7 +102,7 @@ Task TrainingPage::Load() {
 
   co_await NextFrame{};
   m_map->UpdateMapPosition();
-  m_slide->onRightIn(Bind(this, [this] { DispatchViewEvent(TrainingPageEvent::EVENT_TRAININGPAGE_FINISHED_SLIDE); }));
+  m_slidIn = m_slide->RequestRightIn();
   DispatchViewEvent(TrainingPageEvent::EVENT_TRAININGPAGE_PAGEREADY);
 }
 

@@ -28,7 +28,6 @@ class TrainingItemListDialog;
 /// The names of the view events between the training page and its scene.
 struct TrainingPageEvent {
   static constexpr ViewEvent<> EVENT_TRAININGPAGE_PAGEREADY{"EVENT_TRAININGPAGE_PAGEREADY"};
-  static constexpr ViewEvent<> EVENT_TRAININGPAGE_FINISHED_SLIDE{"EVENT_TRAININGPAGE_FINISHED_SLIDE"};
 
   struct UpdateCardParam {
     bool isAwake = false;
@@ -56,6 +55,8 @@ class TrainingPage : public UIBasePage {
   Ref<TrainingMap> Map() const { return m_map; }
   Ref<tunora::TrainingDialog> TrainingDialog() const { return m_trainingDialog; }
   bool IsTutorial() const { return m_isTutorial; }
+  /// Whether the page has slid in (or its slide was cut short), which the lesson waits for.
+  bool HasSlidIn() const { return m_slidIn.IsDone(); }
   void SetIsTutorial(bool value) { m_isTutorial = value; }
 
   void OnItemList();
@@ -92,6 +93,7 @@ class TrainingPage : public UIBasePage {
   Ref<GameObject> Place(const Ref<GameObject>& prefab);
 
   Ref<Slide> m_slide;
+  Answer<> m_slidIn;
   Ref<TrainingCard> m_trainingCard;
   Ref<tunora::TrainingDialog> m_trainingDialogPrefab;
   Ref<GetItemDialog> m_getItemDialogPrefab;

@@ -49,7 +49,7 @@ Task Training::PlayTutorialSequence() {
   co_await NextFrame{};
   m_trainingPage->SetIsTutorial(true);
 
-  while (!m_finishedSlide) co_await NextFrame{};
+  co_await Until{[this] { return m_trainingPage->HasSlidIn(); }};
   co_await Seconds{AFTER_SLIDE};
   co_await guide->RequestShowTips(TutorialGuide::Tips::Training1);
   co_await Seconds{SHORT_PAUSE};
