@@ -31,7 +31,6 @@
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/menus/camp_setting_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
-#include "screens/room/scene/camp_screen_shot_capture.h"
 #include "screens/room/scene/camp_wiring.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
@@ -70,8 +69,8 @@ constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
                   m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop,
-                  m_Rooms);
-  FIELDS(m_IsVisiter, m_screenShotCapture);
+                  m_Rooms, m_Share);
+  FIELDS(m_IsVisiter);
 }
 
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
@@ -205,8 +204,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampObjectManager->Records().Catalogue(m_CampObjectDictionary);
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
-  if (m_screenShotCapture)
-    m_screenShotCapture->SetCanvas([canvas = m_CampCanvasManager] { return canvas ? canvas->MainCanvas() : nullptr; });
+  m_Share->Setup(CampWiring::ShareRoom(*this));
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
   std::vector<std::string> objectPacks = CollectDownloadAssetBundels();
@@ -465,9 +463,9 @@ void CampManager::Return(bool force) {
 void CampManager::BindViewEvents() {
   // The menus' events that the parts beside them take.
   HandOnViewEvents(m_Production, CampEvent::UpdateCollectAllItemStatus, CampEvent::CollectAllItems);
+  HandOnViewEvents(m_Share, CampEvent::ShareCampScreenShot);
   HandOnViewEvents(m_Visit, CampEvent::VisitFriendCamp, CampEvent::VisitRandomCamp, CampEvent::GotoProfile,
                    CampEvent::GotoProfileNiceList, CampEvent::OnNiceVisiterCamp, CampEvent::ShowIsNicedRewardPopup);
-  AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
   AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
@@ -476,33 +474,6 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
   AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
-}
-
-void CampManager::ShareScreenShot() {
-  if (!m_screenShotCapture) return;
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const Action<> finish = Bind(this, [this, loaded] {
-    loaded();
-    m_screenShotCapture->FinishAPIRequest();
-  });
-  const Action<> confirm = Bind(this, [this, finish] { StartTask(ConfirmShare(finish)); });
-  const Action<> failed = Bind(this, [this, loaded] {
-    loaded();
-    OpenOkDialog(LocalizationManager::GetText("common/error"),
-                 LocalizationManager::GetText("camp_main_menu/share_not_saved"), {});
-  });
-  // Without a share sheet to show it, the player is told where the picture went.
-  const Action<std::string> kept = Bind(this, [this](const std::string& folder) {
-    OpenOkDialog("", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
-  });
-  m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
-}
-
-Task CampManager::ConfirmShare(Action<> finish) {
-  const auto objection = co_await RootProxy()->RequestConfirmTwitter();
-  if (!objection) co_return;
-  if (objection->empty()) co_return finish();
-  OpenOkDialog(" ", ReplaceAll(*objection, "\\n", "\n"), finish);
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {

@@ -15,6 +15,7 @@
 #include "screens/room/scene/camp_header.h"
 #include "screens/room/scene/camp_rooms.h"
 #include "screens/room/scene/camp_save_queue.h"
+#include "screens/room/scene/camp_share.h"
 #include "screens/room/scene/camp_thumbnails.h"
 #include "screens/room/scene/camp_tutorial.h"
 #include "screens/room/visit/camp_visit.h"
@@ -52,7 +53,6 @@ class CampNiceRewardDTO;
 struct CampIsNicedRewardDTO;
 class CampProxy;
 struct CampCharacterSetVO;
-class CampScreenShotCapture;
 class CampWiring;
 class FriendDTO;
 class LoginDTO;
@@ -181,11 +181,6 @@ class CampManager : public UISceneBase {
   /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;
   /// then runs `then`.
   void LeaveOwnRoom(Action<> then);
-  /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
-  /// written.
-  void ShareScreenShot();
-  /// Asks the server whether the picture may be posted, shows its objection if it has one, and then finishes.
-  Task ConfirmShare(Action<> finish);
 
   // The room's characters (CampCharacters).
   void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func) {
@@ -260,7 +255,7 @@ class CampManager : public UISceneBase {
   Ref<CampProduction> m_Production;
   Ref<CampShop> m_Shop;
   Ref<CampRooms> m_Rooms;
-  Ref<CampScreenShotCapture> m_screenShotCapture;
+  Ref<CampShare> m_Share;
 
   Shared<tunora::LoginDTO> m_loginDTO;
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;

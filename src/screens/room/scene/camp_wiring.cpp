@@ -570,4 +570,11 @@ CampVisit::Room CampWiring::VisitRoom(CampManager& scene) {
   return room;
 }
 
+CampShare::Room CampWiring::ShareRoom(CampManager& scene) {
+  CampShare::Room room;
+  room.canvas = [canvas = scene.m_CampCanvasManager] { return canvas ? canvas->MainCanvas() : nullptr; };
+  room.okDialog = Bind(&scene, &CampManager::OpenOkDialog);
+  return room;
+}
+
 }  // namespace tunora

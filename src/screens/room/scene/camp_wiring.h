@@ -22,6 +22,7 @@ class CampWiring {
   static CampShop::Room ShopRoom(CampManager& scene);
   static CampRooms::Room RoomsRoom(CampManager& scene);
   static CampVisit::Room VisitRoom(CampManager& scene);
+  static CampShare::Room ShareRoom(CampManager& scene);
   static CampTutorial::Room TutorialRoom(CampManager& scene);
   /// What the scene and its parts tell and do for the interface that the popups build, and how the main canvas that
   /// they load is taken: the canvas is set up with it, the main menu that it gives with the room's part of it, and the
