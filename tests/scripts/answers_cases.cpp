@@ -115,3 +115,44 @@ Task Chooser::Open() {
   co_await Until{[this] { return m_isBuilt; }};
   co_await Until{[this] { return m_isShown && m_choice->empty(); }};
 }
+
+// A member that a task of the class sets, where a callback of the class sets the task off: started in a lambda that it
+// hands out, or awaited by a task that a member function handed out by its address starts.
+class NameEntry : public SceneBase {
+  bool m_isAccepted = false;
+  bool m_isListed = false;
+  bool m_isBuilt = false;
+};
+
+void NameEntry::OnStart() {
+  AddViewEventHandler(NameEvent::Entered, [this](std::string name) { StartTask(Send(std::move(name))); });
+  AddViewEventHandler(NameEvent::Refresh, &NameEntry::OnRefresh);
+  StartTask(Build());
+}
+
+Task NameEntry::Register() {
+  co_await Until{[this] { return m_isAccepted; }};  // rejected
+  co_await Until{[this] { return m_isListed; }};    // rejected
+  co_await Until{[this] { return m_isBuilt; }};
+}
+
+Task NameEntry::Send(std::string name) {
+  if (co_await GetProxy<UserProxy>().RequestName(name)) m_isAccepted = true;
+}
+
+void NameEntry::OnRefresh() { StartTask(Refresh()); }
+
+Task NameEntry::Refresh() { co_await List(); }
+
+Task NameEntry::List() {
+  m_isListed = false;
+  co_await m_list->Setup();
+  m_isListed = true;
+}
+
+// What its own start sets off is its own set-up, and what another object's task sets is that object's.
+Task NameEntry::Build() {
+  co_await m_list->Setup();
+  co_await m_other->Send();
+  m_isBuilt = true;
+}

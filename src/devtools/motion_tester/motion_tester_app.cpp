@@ -1,5 +1,6 @@
 #include "devtools/motion_tester/motion_tester_app.h"
 
+#include "devtools/list_button.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/transform.h"
 #include "engine/text/text.h"
@@ -75,12 +76,7 @@ void MotionTesterApp::OnStart() {
 }
 
 Ref<GameObject> MotionTesterApp::AddButton(const Ref<GameObject>& list, const std::string& label, Action<> onPress) {
-  const Ref<Button> button = Clone(listButton, list);
-  button->Owner().SetActive(true);
-  button->Owner().SetName(label);
-  if (const Ref<Text> text = button->GetComponentInChildren<Text>(Search::IncludeInactive)) text->SetText(label);
-  button->OnClick().Add(std::move(onPress));
-  return button->GetObject();
+  return AddListButton(listButton, list, label, std::move(onPress));
 }
 
 void MotionTesterApp::SelectSchool(NamedListData& school) {

@@ -1,5 +1,6 @@
 #include "devtools/story_panel/zizodozev_debug_panel.h"
 
+#include "devtools/list_button.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -151,12 +152,7 @@ void MotionTester::OnStart() {
 }
 
 Ref<GameObject> MotionTester::AddButton(const Ref<GameObject>& list, const std::string& label, Action<> onPress) {
-  const Ref<Button> button = Clone(listButton, list);
-  button->Owner().SetActive(true);
-  button->Owner().SetName(label);
-  if (const Ref<Text> text = button->GetComponentInChildren<Text>(Search::IncludeInactive)) text->SetText(label);
-  button->OnClick().Add(std::move(onPress));
-  return button->GetObject();
+  return AddListButton(listButton, list, label, std::move(onPress));
 }
 
 Ref<LAppModelProxy> MotionTester::SelectedProxy() const {

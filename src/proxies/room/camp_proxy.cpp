@@ -254,14 +254,14 @@ Answer<Shared<CampShopBuyDTO>> CampProxy::RequestSellCampObject(int roomObjectId
                                                          std::move(onRefused));
 }
 
-Answer<> CampProxy::RequestRegistrationFavoriteCampObject(const std::string& code, Action<> onRefused) {
+Answer<> CampProxy::RequestRegistrationFavoriteCampObject(const std::string& code) {
   return RequestDone("/api/room_shops/add_favorite_room_object",
-                     CreatePostRequest().AddPayload("room_object_master_code", code), std::move(onRefused));
+                     CreatePostRequest().AddPayload("room_object_master_code", code));
 }
 
-Answer<> CampProxy::RequestRemoveFavoriteCampObject(const std::string& code, Action<> onRefused) {
+Answer<> CampProxy::RequestRemoveFavoriteCampObject(const std::string& code) {
   return RequestDone("/api/room_shops/remove_favorite_room_object",
-                     CreatePostRequest().AddPayload("room_object_master_code", code), std::move(onRefused));
+                     CreatePostRequest().AddPayload("room_object_master_code", code));
 }
 
 Answer<Shared<CampNiceHistoryDTO>> CampProxy::RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType,

@@ -85,8 +85,8 @@ class CampProxy : public MasterUsableProxy {
                                                       const Shared<LoginDTO>& login, Action<> onRefused = {});
   Answer<Shared<CampShopBuyDTO>> RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
                                                        Action<> onRefused = {});
-  Answer<> RequestRegistrationFavoriteCampObject(const std::string& code, Action<> onRefused = {});
-  Answer<> RequestRemoveFavoriteCampObject(const std::string& code, Action<> onRefused = {});
+  Answer<> RequestRegistrationFavoriteCampObject(const std::string& code);
+  Answer<> RequestRemoveFavoriteCampObject(const std::string& code);
   /// `login` is needed only for the likes that the player got.
   Answer<Shared<CampNiceHistoryDTO>> RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType,
                                                             const Shared<LoginDTO>& login);

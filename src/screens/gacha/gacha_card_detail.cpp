@@ -234,46 +234,48 @@ DESCRIBE(GachaCardTotalInfo) {
                   m_srOtherCountText, m_rTotalTitle, m_rTotalPercent, m_rTotalCount, m_rVerticalGroup);
 }
 
+namespace {
+
+/// The widgets of one rarity's totals; R's has no lines for the pick-ups and the others.
+struct TotalLine {
+  Ref<GameObject> group;
+  Ref<engine::Text> percent, count;
+  Ref<engine::Text> pickupPercent, pickupCount, otherPercent, otherCount;
+};
+
+}  // namespace
+
 void GachaCardTotalInfo::Setup(const Shared<GachaCardDetailsDTO>& dto, bool isForce) {
   if (!dto) return;
   for (const auto& row : {m_ssrPickupGroupGO, m_ssrOtherGroupGO, m_srPickupGroupGO, m_srOtherGroupGO})
     row->SetActive(false);
   for (const auto& group : {m_ssrVerticalGroup, m_srVerticalGroup, m_rVerticalGroup}) group->SetActive(false);
+  const TotalLine ssr{m_ssrVerticalGroup,   m_ssrTotalPercent,     m_ssrTotalCount,    m_ssrPickupPercentText,
+                      m_ssrPickupCountText, m_ssrOtherPercentText, m_ssrOtherCountText};
+  const TotalLine sr{m_srVerticalGroup,   m_srTotalPercent,     m_srTotalCount,    m_srPickupPercentText,
+                     m_srPickupCountText, m_srOtherPercentText, m_srOtherCountText};
+  const TotalLine r{m_rVerticalGroup, m_rTotalPercent, m_rTotalCount, {}, {}, {}, {}};
   const auto percent = [](float rate) { return fmt::format("{:.3f}%", rate); };
   for (const auto& detail : dto->Detail()) {
     if (!detail || detail->GetRate(isForce) <= 0) continue;
-    const std::string total = isForce ? detail->TotalRateForce() : detail->TotalRate();
-    const std::string count = GetText("common/card_count_total", detail->TotalCountInRarity());
+    const TotalLine* line = nullptr;
     switch (static_cast<Rarity>(detail->Rarity())) {
-      case Rarity::SSR:
-        m_ssrVerticalGroup->SetActive(true);
-        m_ssrTotalPercent->SetText(total);
-        m_ssrTotalCount->SetText(count);
-        m_ssrPickupPercentText->SetText(
-            percent(isForce ? detail->GetPickupTotalRateInRarityForce() : detail->GetPickupTotalRateInRarity()));
-        m_ssrOtherPercentText->SetText(
-            percent(isForce ? detail->GetNotPickupTotalRateInRarityForce() : detail->GetNotPickupTotalRateInRarity()));
-        m_ssrPickupCountText->SetText(GetText("common/card_count", detail->GetPickupCountInRarity()));
-        m_ssrOtherCountText->SetText(GetText("common/card_count", detail->GetNotPickupCountInRarity()));
-        break;
-      case Rarity::SR:
-        m_srVerticalGroup->SetActive(true);
-        m_srTotalPercent->SetText(total);
-        m_srTotalCount->SetText(count);
-        m_srPickupPercentText->SetText(
-            percent(isForce ? detail->GetPickupTotalRateInRarityForce() : detail->GetPickupTotalRateInRarity()));
-        m_srOtherPercentText->SetText(
-            percent(isForce ? detail->GetNotPickupTotalRateInRarityForce() : detail->GetNotPickupTotalRateInRarity()));
-        m_srPickupCountText->SetText(GetText("common/card_count", detail->GetPickupCountInRarity()));
-        m_srOtherCountText->SetText(GetText("common/card_count", detail->GetNotPickupCountInRarity()));
-        break;
-      case Rarity::R:
-        m_rVerticalGroup->SetActive(true);
-        m_rTotalPercent->SetText(total);
-        m_rTotalCount->SetText(count);
-        break;
+      case Rarity::SSR: line = &ssr; break;
+      case Rarity::SR: line = &sr; break;
+      case Rarity::R: line = &r; break;
       case Rarity::N: break;
     }
+    if (!line) continue;
+    line->group->SetActive(true);
+    line->percent->SetText(isForce ? detail->TotalRateForce() : detail->TotalRate());
+    line->count->SetText(GetText("common/card_count_total", detail->TotalCountInRarity()));
+    if (!line->pickupPercent) continue;
+    line->pickupPercent->SetText(
+        percent(isForce ? detail->GetPickupTotalRateInRarityForce() : detail->GetPickupTotalRateInRarity()));
+    line->otherPercent->SetText(
+        percent(isForce ? detail->GetNotPickupTotalRateInRarityForce() : detail->GetNotPickupTotalRateInRarity()));
+    line->pickupCount->SetText(GetText("common/card_count", detail->GetPickupCountInRarity()));
+    line->otherCount->SetText(GetText("common/card_count", detail->GetNotPickupCountInRarity()));
   }
 }
 

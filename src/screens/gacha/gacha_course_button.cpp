@@ -223,6 +223,18 @@ void GachaCourseButtonBase::Disable() {
   m_disableImage->SetActive(true);
 }
 
+void GachaCourseButtonBase::EnableUnlessSpent(bool isSpentForToday, bool mayDraw) {
+  if (isSpentForToday) {
+    if (!IsActiveSelf()) Show();
+    StartTimer();
+    Disable();
+  } else if (mayDraw) {
+    Enable();
+  } else {
+    Disable();
+  }
+}
+
 void GachaCourseButtonBase::SetAlpha(float alpha) {
   if (CanvasGroup()) CanvasGroup()->SetAlpha(alpha);
 }
@@ -281,11 +293,7 @@ void GachaDefaultCourseButton::SetButtonTitle() {
 }
 
 void GachaDefaultCourseButton::ButtonEnableCheck() {
-  if (m_course->IsDrawPermission() && HoldingsSuffice()) {
-    Enable();
-  } else {
-    Disable();
-  }
+  EnableUnlessSpent(false, m_course->IsDrawPermission() && HoldingsSuffice());
 }
 
 DESCRIBE(GachaDailyCourseButton) { REQUIRED_FIELDS(m_titleSprites); }
@@ -301,15 +309,7 @@ void GachaDailyCourseButton::SetButtonTitle() {
 }
 
 void GachaDailyCourseButton::ButtonEnableCheck() {
-  if (m_course->RemainCount() == 0) {
-    if (!IsActiveSelf()) Show();
-    StartTimer();
-    Disable();
-  } else if (m_course->IsDrawPermission() && HoldingsSuffice()) {
-    Enable();
-  } else {
-    Disable();
-  }
+  EnableUnlessSpent(m_course->RemainCount() == 0, m_course->IsDrawPermission() && HoldingsSuffice());
 }
 
 DESCRIBE(GachaLimitedTermCourseButton) { REQUIRED_FIELDS(m_titleSprites); }
@@ -320,13 +320,7 @@ void GachaLimitedTermCourseButton::SetButtonTitle() {
   m_titleImage->SetEnabled(true);
 }
 
-void GachaLimitedTermCourseButton::ButtonEnableCheck() {
-  if (m_course->IsDrawPermission()) {
-    Enable();
-  } else {
-    Disable();
-  }
-}
+void GachaLimitedTermCourseButton::ButtonEnableCheck() { EnableUnlessSpent(false, m_course->IsDrawPermission()); }
 
 DESCRIBE(GachaSecondaryItemCourseButton) { REQUIRED_FIELDS(m_secondaryItemIcon, m_secondaryPriceText); }
 
@@ -350,13 +344,7 @@ void GachaSecondaryItemCourseButton::SetupItemIcon(const GachaItemIcons& icons) 
   m_secondaryItemIcon->SetSprite(IconOf(icons, m_course->SecondaryUseItemMasterCode()));
 }
 
-void GachaSecondaryItemCourseButton::ButtonEnableCheck() {
-  if (m_course->IsDrawPermission()) {
-    Enable();
-  } else {
-    Disable();
-  }
-}
+void GachaSecondaryItemCourseButton::ButtonEnableCheck() { EnableUnlessSpent(false, m_course->IsDrawPermission()); }
 
 DESCRIBE(GachaCustomCourseButton) {
   REQUIRED_FIELDS(m_customBalloonPrefab, m_titleTypes, m_titleSources1);
@@ -452,15 +440,8 @@ void GachaCustomCourseButton::Reset() {
 }
 
 void GachaCustomCourseButton::ButtonEnableCheck() {
-  if (m_course->RemainCount() == 0 && m_course->DrawLimitType() == DrawLimitTypes::DAILY) {
-    if (!IsActiveSelf()) Show();
-    StartTimer();
-    Disable();
-  } else if (m_course->IsDrawPermission() && HoldingsSuffice()) {
-    Enable();
-  } else {
-    Disable();
-  }
+  EnableUnlessSpent(m_course->RemainCount() == 0 && m_course->DrawLimitType() == DrawLimitTypes::DAILY,
+                    m_course->IsDrawPermission() && HoldingsSuffice());
 }
 
 DESCRIBE(GachaContent) { REQUIRED_FIELDS(m_charaImage); }

@@ -119,6 +119,8 @@ class GachaCourseButtonBase : public BaseView {
   /// Enables the title image exactly when it holds a picture.
   void ShowTitleWhenSet();
   bool HoldingsSuffice() const { return !IsTicketShortage() && !IsPointShortage(); }
+  /// A course drawn up for the day shows itself with its timer and stays off; any other is on while it may be drawn.
+  void EnableUnlessSpent(bool isSpentForToday, bool mayDraw);
   static Shared<Sprite> IconOf(const GachaItemIcons& icons, const std::string& code);
 
   Ref<Image> m_disableImage;

@@ -6,18 +6,21 @@ namespace tunora {
 
 class ApiLoader;
 
-/// The owner of one feature's server calls and cached state.
+/// The owner of one feature's server calls and cached state. A request returns an Answer for a task to await: it hands
+/// the answer's setter to RequestJson with the turning of the server's record into the screen's.
 ///
-///   void FriendProxy::RequestSearch(const std::string& name, Action<Shared<FriendsDTO>> onFinish) {
-///     auto request = CreateGetRequest().AddPayload("name", name);
-///     RequestJson<FriendsVO>("/api/friends/search", request, [=, this](Shared<FriendsVO> vo) {
-///       Utils::Call(onFinish, MakeShared<FriendsDTO>(vo, MasterFinder()));
+///   Answer<FriendProxy::Change> FriendProxy::RequestChange(const std::string& url, const ApiRequest& request) {
+///     Answer<Change> answer;
+///     RequestJson<FriendVO>(url, request, [give = answer.Setter()](Shared<FriendVO> vo) {
+///       give(Change{.error = vo ? vo->error : std::string()});
 ///     });
+///     return answer;
 ///   }
 ///
-/// The callbacks of a request are bound to the proxy here, so they may capture `this` as it is; any may be empty.
-/// The root has already told the player of a failure when `abort` runs, and a retry may still lead to `success`.
-/// An interrupt found in a good answer calls neither.
+/// The callbacks handed to RequestJson are bound to the proxy here, so they may capture `this` as it is; any may be
+/// empty. The root has already told the player of a failure when `abort` runs, and a retry may still lead to
+/// `success`: the answer fails only once its setter is dropped uncalled, when no retry is taken. An interrupt found
+/// in a good answer calls neither.
 class BaseProxy : public Object {
  public:
   /// Once, when the root proxy has created and wired this one.

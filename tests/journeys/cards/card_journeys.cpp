@@ -155,11 +155,11 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
       return icon && Sight::TextsOf(icon->Owner()).find("Lv." + std::to_string(level + 1)) != std::string::npos;
     });
 
-    // The situation cards' mark follows the player's news each time the menu shows; back there leads home.
+    // The situation cards' mark follows the player's news each time the menu shows, as it starts to slide in; back
+    // there leads home, even while it slides.
     UserProxy::NewCard = !UserProxy::NewCard;
     player.PressBack();
     player.WaitForScene("CardMenu");
-    player.Wait(0.8);
     EXPECT_EQ(player.Sees("SituationCard/New"), UserProxy::NewCard);
     EXPECT_TRUE(player.Sees("Pictures/MenuBack"));
     player.PressBack();

@@ -17,7 +17,7 @@ namespace {
 /// the monkey's taps.
 JOURNEY(monkey, finds_home_from_the_training_board) {
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     OpenTraining(player, "card_1101");
     player.OnServer([](local::LocalServer& server) {
       server.FailNext("/api/items");
@@ -34,7 +34,7 @@ JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     struct Start {
       const char* scene;

@@ -326,8 +326,10 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->ID(), held);
     player.PressBack();
     player.WaitForScene("OrderFormation");
-    // As long as the long press below, which waits for nothing, needs the strip to answer it again.
-    player.Wait(1);
+    // The long press below, which waits for nothing, needs the card's pack to have come, the page to have slid in
+    // again and the guide's cover over the strip to have gone.
+    player.Settle();
+    player.WaitUntil("the strip to take a press again", [] { return Player::CanTap("Strip/CardSlot1#2"); });
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
     EXPECT_FALSE(player.Sees("CardPicker")) << "the press ends in no tap";

@@ -143,8 +143,8 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Wait(MODEL_SECONDS);
     player.PressBack();
     player.WaitForScene("CharacterList");
-    player.Wait(0.5);
-    EXPECT_EQ(NamesInList().size(), 6u) << "the list is kept";
+    // The list is kept.
+    player.WaitUntil("the six characters", [] { return NamesInList().size() == 6; });
     EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 5u) << "Haru has nothing new left";
     player.PressBack();
     player.WaitForScene("Home");

@@ -16,7 +16,7 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     const auto isWithTheCharacters = [] {
       const std::string scene = CurrentScene();

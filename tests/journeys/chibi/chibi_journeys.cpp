@@ -126,9 +126,8 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     player.Wait(2);
     EXPECT_EQ(starts, 1);
     star.PlayAnimation("APPEAL", 0, false, [&] { ++ends; });
-    player.Wait(0.8);
-    EXPECT_GT(ArmAngle(star), 100);
-    EXPECT_EQ(PictureOf(star, "eyes")->Name(), "eyes_glad");
+    player.WaitUntil("the appeal's raised arm and glad eyes",
+                     [&] { return ArmAngle(star) > 100 && PictureOf(star, "eyes")->Name() == "eyes_glad"; });
     star.PauseAnimation();
     player.Wait(2);
     EXPECT_EQ(ends, 0);

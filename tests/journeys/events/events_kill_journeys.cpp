@@ -173,11 +173,7 @@ KILL_JOURNEY(a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_or_not_
                         .setUp =
                             [&](const std::string& device) {
                               const Identity identity = NewPlayer(device);
-                              Play({.device = device}, [](Player& player) {
-                                SettleAtHome(player);
-                                player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-                                OpenSeriesSongs(player);
-                              });
+                              Play({.device = device}, [](Player& player) { OpenSeriesSongsWithDecks(player); });
                               apBefore[device] = books(identity.uniqueId).first;
                               return identity;
                             },
@@ -226,9 +222,7 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                         .setUp = [&](const std::string& device) { return NewPlayer(device); },
                         .prepare =
                             [](Player& player) {
-                              SettleAtHome(player);
-                              player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-                              OpenSeriesSongs(player);
+                              OpenSeriesSongsWithDecks(player);
                               DrawSeriesSongs(player);
                               player.Wait(1);
                               StartSeries(player);

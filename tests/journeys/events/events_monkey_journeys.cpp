@@ -34,7 +34,7 @@ JOURNEY(monkey, finds_home_from_a_birthday_room) {
   AdvanceDate(DateTime::Local(2027, 8, 3, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
   SpoilAnswers(DEFAULT_SEED);
   const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
     for (int round = 0; round < 3; ++round) {
@@ -61,7 +61,7 @@ JOURNEY(monkey, finds_home_from_a_birthday_room) {
 /// Random taps from an event's top page, reached by its banner, on a failing server, in three rounds; returns the
 /// scenes that the taps reached.
 std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& eventCode) {
-  for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+  AllowErrorsOfABadNetwork(player);
   Monkey monkey(player, DEFAULT_SEED);
   std::vector<std::string> seen;
   for (int round = 0; round < 3; ++round) {
@@ -119,7 +119,7 @@ JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
   PutEventBannerFirst(Server(), SERIES);
   auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_series_01"); });
   const auto supporters = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED + 1);
     std::vector<std::string> seen;
     for (int attempt = 0; attempt < 10 && CurrentScene() != "SelectSupporter"; ++attempt) {
@@ -206,7 +206,7 @@ JOURNEY(monkey, finds_home_from_the_valentine_rooms_choice_at_login) {
   SpoilAnswers(DEFAULT_SEED);
   Server().SetTime(now);
   const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
     for (int step = 0; step < 600 && CurrentScene() != "EventValentineRoomCharacterSelect" && !IsAtRestAtHome(); ++step)
@@ -245,7 +245,7 @@ JOURNEY(monkey, finds_home_from_a_special_event_characters_page) {
   Server().SetTime(now);
   PutEventBannerFirst(Server(), "event_special_01");
   const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED + 2);
     std::vector<std::string> seen;
     for (int round = 0; round < 2; ++round) {
@@ -283,7 +283,7 @@ JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
   Server().SetTime(now);
   PutEventBannerFirst(Server(), VALENTINE_EVENT);
   const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED + 3);
     std::vector<std::string> seen;
     const auto note = [&seen] {
@@ -386,7 +386,7 @@ JOURNEY(monkey, finds_home_from_the_series_song_list_and_interval) {
   });
   SpoilAnswers(DEFAULT_SEED);
   const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
     for (const SceneName start : {SceneName::SeriesMusicList, SceneName::MusicInterval}) {

@@ -40,6 +40,18 @@ int ActionPointsOf(local::LocalServer& server) {
   return points;
 }
 
+/// From Home by the top's game button through the supporters of the first entry, and their Next, to the lottery.
+void EnterThroughTheSupporters(Player& player) {
+  OpenEventTop(player, SERIES_EVENT);
+  player.Tap("Series/Game");
+  player.WaitForScene("SelectSupporter");
+  player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
+  player.Wait(1);
+  player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
+  player.WaitForScene("SeriesMusicList");
+  player.WaitFor("Page/Cost/Draw");
+}
+
 /// From the lottery through the reveal to the list of the drawn songs.
 void DrawSongs(Player& player) {
   DrawSeriesSongs(player);
@@ -68,14 +80,7 @@ void PlayNextSong(Player& player) {
 JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_result_with_its_points) {
   Play([](Player& player) {
     // A new player: the banner, the top, and the supporters of the first entry before the lottery.
-    OpenEventTop(player, SERIES_EVENT);
-    player.Tap("Series/Game");
-    player.WaitForScene("SelectSupporter");
-    player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
-    player.Wait(1);
-    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
-    player.WaitForScene("SeriesMusicList");
-    player.WaitFor("Page/Cost/Draw");
+    EnterThroughTheSupporters(player);
     player.Settle();
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
       return static_cast<int>(server.Calls("/api/series/update_deck").size());
@@ -176,9 +181,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 
 JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_too_few_points_draw_nothing) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-    OpenSeriesSongs(player);
+    OpenSeriesSongsWithDecks(player);
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "10");
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
     // The lower level cannot come within 3 of the upper one.
@@ -214,9 +217,7 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
 
 JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with_the_same_song_and_a_draw_is_refused) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-    OpenSeriesSongs(player);
+    OpenSeriesSongsWithDecks(player);
     DrawSongs(player);
     StartSeries(player);
     FinishSong(player);
@@ -297,14 +298,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
   Server().WithPlayer([](local::Player& me) { me.State<local::SeriesDecks>().byEvent.erase(SERIES_EVENT); });
   const int apBefore = ActionPointsOf(Server());
   Play([](Player& player) {
-    OpenEventTop(player, SERIES_EVENT);
-    player.Tap("Series/Game");
-    player.WaitForScene("SelectSupporter");
-    player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
-    player.Wait(1);
-    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
-    player.WaitForScene("SeriesMusicList");
-    player.WaitFor("Page/Cost/Draw");
+    EnterThroughTheSupporters(player);
     player.Wait(0.5);
     player.Tap("Page/Cost/Draw");
     player.WaitForText("still under way");
@@ -320,9 +314,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
 
 JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-    OpenSeriesSongs(player);
+    OpenSeriesSongsWithDecks(player);
     DrawSongs(player);
     StartSeries(player);
     player.WaitUntil("the play runs", [] { return Musical::IsInstanced(); });
@@ -402,17 +394,15 @@ JOURNEY(series_run, the_list_plays_its_songs_intros_in_turn_and_the_event_music_
     player.WaitForTextOf("Dialog/After/Value", "1,000");
     player.Tap("Dialog/Decide");
     player.WaitFor("Frame/Skip");
-    player.Wait(2);
-    EXPECT_EQ(intro(), "");
-    EXPECT_THAT(Audio::PlayingCues(), testing::Contains(Proxy<EventProxy>().EventMasterData()->BgmName()));
+    const std::string music = Proxy<EventProxy>().EventMasterData()->BgmName();
+    player.WaitUntil("the event's music and no intro",
+                     [&] { return intro().empty() && testing::Value(Audio::PlayingCues(), testing::Contains(music)); });
   });
 }
 
 JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_end_counts_once) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-    OpenSeriesSongs(player);
+    OpenSeriesSongsWithDecks(player);
     DrawSongs(player);
     StartSeries(player);
     SongPlayer song(player);
@@ -446,9 +436,7 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
 // A series given up at the resume question stays to be taken up until the server has cancelled it.
 JOURNEY(series_run, a_series_given_up_after_a_kill_is_asked_about_again_until_its_cancel_is_answered) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-    OpenSeriesSongs(player);
+    OpenSeriesSongsWithDecks(player);
     DrawSongs(player);
     StartSeries(player);
     SongPlayer song(player);

@@ -42,9 +42,9 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
   Server().SetTime(COUNTDOWN + 3600);
   Play([](Player& player) {
     ReachScene(player, "EventValentineRoomCharacterSelect");
-    player.WaitFor("Calender/Canvas/Sheet");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("Calender/Canvas/Sheet/effect/Animation/Page/Words"), "TODAY!");
+    player.WaitForTextOf("Calender/Canvas/Sheet/effect/Animation/Page/Words", "TODAY!");
+    // The day's page drops in, and the calendar stays a while after it has landed.
+    player.Settle();
     EXPECT_FALSE(Player::CanTap("List/Grid/Content/CharacterIcon")) << "the list waits for the calendar";
     player.Shot("calendar");
 

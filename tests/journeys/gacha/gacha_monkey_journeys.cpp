@@ -17,7 +17,7 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
   Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().freeGems = 10000; });
   SpoilAnswers(DEFAULT_SEED);
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
     const auto isInGacha = [] { return CurrentScene() == "Gacha" && Player::CanTap("Courses/Course1"); };

@@ -48,10 +48,11 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Club Cup's";
 
     player.Tap("Touch1");
-    player.Wait(0.3);
     // The leader of the first deck, the lessons' card of Milo.
-    EXPECT_THAT(Audio::PlayingCues(), Contains(StartsWith("cv_26_0102")));
+    player.WaitUntil("Milo's voice",
+                     [] { return testing::Value(Audio::PlayingCues(), Contains(StartsWith("cv_26_0102"))); });
     EXPECT_THAT(player.TextOf("Subtitle"), HasSubstr("Milo"));
+    player.Settle();
     player.Shot("speaking");
     player.WaitUntilGone("Subtitle");
     player.Tap("Touch1");
@@ -197,8 +198,12 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
       std::swap(voices, others);
       home.UpdateHomeSettings(*scene.GetProxy<UserProxy>().LoginInfo(), scene.GetProxy<MasterProxy>());
       player.Tap("Touch1");
-      player.Wait(0.2);
-      EXPECT_EQ(player.SeesText("Milo"), hasVoices);
+      if (hasVoices) {
+        player.WaitForText("Milo");
+      } else {
+        player.Wait(0.2);
+        EXPECT_FALSE(player.SeesText("Milo")) << "no line without a voice";
+      }
     }
 
     const auto panels = HomeInfoManager::Create(*scene.AssetsBinder(), scene.GetObject());

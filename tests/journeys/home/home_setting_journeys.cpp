@@ -67,12 +67,14 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
   });
   Play([&](Player& player) {
     SettleAtHome(player);
+    player.WaitUntil("the festival's music",
+                     [] { return testing::Value(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC)); });
     // The characters' appearance, which answers no tap until it has ended.
-    player.Wait(1.5);
-    EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
+    player.Settle();
     player.Tap("Touch2");
-    player.Wait(0.4);
-    EXPECT_THAT(Audio::PlayingCues(), Contains(HasSubstr("cv_26_0101")));
+    player.WaitUntil("the second character's voice",
+                     [] { return testing::Value(Audio::PlayingCues(), Contains(HasSubstr("cv_26_0101"))); });
+    player.Settle();
     player.Shot("two_characters");
     OpenSettings(player);
     EXPECT_EQ(player.TextOf("BgName"), "Festival Night");

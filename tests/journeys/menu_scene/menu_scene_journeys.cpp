@@ -103,6 +103,7 @@ JOURNEY(menu_scene, the_header_shows_the_player_and_counts_action_points_up) {
     unranked->SetVO(vo, scene.GetProxy<MasterProxy>());
     unranked->UpdateActionPoint(7, 100);
     scene.Header()->UpdateUser(unranked, recoveryTime);
+    // Two ticks of the countdown, which leave the points of a rank without a maximum as they are.
     player.Wait(2);
     EXPECT_EQ(player.TextOf("ApValue"), "7");
     EXPECT_EQ(unranked->CurrentActionPoint(), 7);

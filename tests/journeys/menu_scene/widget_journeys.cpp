@@ -75,7 +75,7 @@ WidgetGallery& EnterGallery(Player& player) {
 
 void Flick(Player& player, const std::string& path, float distance) {
   player.Drag(path, {distance, 0});
-  player.Wait(SLIDE);
+  player.Settle();
 }
 
 /// Whether the text stands in the middle of the widget.

@@ -81,6 +81,10 @@ inline bool TapThroughHome(Player& player, const std::string& then = "") {
 }
 /// What the game logs, by design, of a request that the server spoils.
 inline constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
+/// Lets a journey over spoiled answers see those errors without failing on them.
+inline void AllowErrorsOfABadNetwork(Player& player) {
+  for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+}
 
 /// Where a round of random taps begins, from the home screen at rest: each door of the game lies a few taps from one.
 enum class WayIn { Home, Banner, Menu, Shop, Missions, Notices };

@@ -99,7 +99,7 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
   };
   const auto report = play([actions, seed](Player& player) {
     player.NameRun(fmt::format("seed{}", seed));
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, seed);
     MonkeyReport report;
     const double start = Time::Real();
@@ -152,7 +152,7 @@ JOURNEY(monkey, taps_at_random_through_the_lessons_on_a_failing_server_and_finds
                         static_cast<int>(TutorialStatuses::UserRegistration));
   Server().SetTime(DateTime::Local(2027, 1, 5, 12).UnixSeconds());
   const auto report = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     monkey.StartAsANewPlayer();
     LessonsReport report;
@@ -242,7 +242,7 @@ JOURNEY(monkey, taps_from_every_way_in_from_home_and_meets_no_shut_door) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
   const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
     for (const WayInName& wayIn : WAYS_IN) {
@@ -266,7 +266,7 @@ JOURNEY(monkey, goes_through_a_login_bonus_story_on_a_failing_server_and_finds_h
   AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
   SpoilAnswers(DEFAULT_SEED);
   const bool sawStory = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     for (int step = 0; step < 3000 && CurrentScene() != "LoginBonusStory" && !IsAtRestAtHome(); ++step) {
       monkey.StepTowardsHome();

@@ -28,7 +28,7 @@ JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
   });
   SpoilAnswers(DEFAULT_SEED);
   Play([&rival](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     struct Start {
       const char* scene;

@@ -256,7 +256,8 @@ JOURNEY(result, several_decks_turn_like_a_carousel) {
     for (int slot = 1; slot <= 4; ++slot) names.push_back(player.TextOf("Card" + std::to_string(slot) + "/CharaName"));
     for (const auto& [distance, leader] : {std::pair{-300, 1}, {-60, 1}, {300, 0}, {300, 3}}) {
       player.DragAt(Screen::Size() / 2.f, Vec2(distance, 0));
-      player.Wait(0.7);
+      // The decks take a drag again once they have turned, or fallen back.
+      player.WaitUntil("the decks at rest", [] { return Player::CanTap("DragArea"); });
       EXPECT_EQ(player.TextOf("Card1/CharaName"), names[leader]) << "after a drag of " << distance;
     }
     EXPECT_EQ(player.TextOf("Card5/CharaName"), "---");

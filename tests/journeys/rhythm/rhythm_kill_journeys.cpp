@@ -33,9 +33,7 @@ constexpr ContinuedSong SONG_CONTINUE{"song continue", "PUT /api/musics/continue
 /// The series' first song, after a run has been drawn.
 constexpr ContinuedSong SERIES_CONTINUE{"series continue", "PUT /api/series/continue",
                                         [](Player& player) {
-                                          SettleAtHome(player);
-                                          player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-                                          OpenSeriesSongs(player);
+                                          OpenSeriesSongsWithDecks(player);
                                           DrawSeriesSongs(player);
                                         },
                                         [](Player& player) {

@@ -181,6 +181,14 @@ void Journey::SpoilAnswers(std::optional<uint32_t> seed) {
   StartServer();
 }
 
+std::string Journey::NameShot(const std::filesystem::path& asked) {
+  std::filesystem::path shot = asked;
+  for (int pass = 2; !m_shots.insert(shot.string()).second; ++pass) {
+    shot = asked.parent_path() / fmt::format("{}.{}{}", asked.stem().string(), pass, asked.extension().string());
+  }
+  return shot.string();
+}
+
 Json Journey::Run(const PlayOptions& options, const JsonScript& script) {
   auto [ours, theirs] = Channel::CreatePair();
   std::fflush(nullptr);

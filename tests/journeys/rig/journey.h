@@ -91,8 +91,12 @@ class Journey : public testing::Test {
   std::filesystem::path DeviceFolder(const std::string& device = "device") const { return m_folder.Path() / device; }
 
  private:
+  friend class Player;
   using JsonScript = std::function<Json(Player&)>;
 
+  /// The file for a shot that a run asks for, as <scene>/<what>.png: that name, unless an earlier run of this journey
+  /// has saved it, whose moment the file keeps; then the name with the first number from 2 on that none has saved.
+  std::string NameShot(const std::filesystem::path& asked);
   Json Run(const PlayOptions& options, const JsonScript& script);
   [[noreturn]] void RunGame(const PlayOptions& options, const JsonScript& script, const Channel& channel);
   std::optional<Json> ServeGame(const Channel& channel);
@@ -104,6 +108,8 @@ class Journey : public testing::Test {
   int m_port = 0;
   std::optional<uint32_t> m_faultSeed;
   std::unique_ptr<local::LocalServer> m_server;
+  /// Those that the runs of this journey have saved, as <scene>/<what>.png.
+  std::set<std::string> m_shots;
 };
 
 }  // namespace tunora::journey

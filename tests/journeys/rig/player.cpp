@@ -35,13 +35,6 @@ constexpr float STILLNESS = 1;
 /// The tree of a busy screen has thousands of lines; the failure shows the first of them and saves the rest.
 constexpr size_t SHOWN_TREE_BYTES = 1500;
 
-std::filesystem::path ShotsFolder() {
-  const ScreenSize screen = JourneyScreen();
-  const bool isUsual = screen.width == ScreenSize().width && screen.height == ScreenSize().height;
-  return Resources::ContentFolder().parent_path() /
-         (isUsual ? std::string("shots") : fmt::format("shots-{}x{}", screen.width, screen.height));
-}
-
 /// This build of the program: the claims on shots that another one made are no longer true.
 const std::string& ThisProgram() {
   static const std::string program = ProgramOf();
@@ -129,6 +122,13 @@ Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
 
 }  // namespace
 
+std::filesystem::path ShotsFolder() {
+  const ScreenSize screen = JourneyScreen();
+  const bool isUsual = screen.width == ScreenSize().width && screen.height == ScreenSize().height;
+  return Resources::ContentFolder().parent_path() /
+         (isUsual ? std::string("shots") : fmt::format("shots-{}x{}", screen.width, screen.height));
+}
+
 Player::Player(const Channel& host, std::atomic<int64_t>& date) : m_host(host) { s_sharedDate = &date; }
 
 void Player::Step(int frames) {
@@ -199,12 +199,14 @@ bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight:
 
 void Player::Shot(const std::string& what) {
   FrameLoop::RunPhase(FramePhase::Layout);
-  const std::filesystem::path shot = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
-  if (!m_shots.insert(shot).second) {
+  const std::filesystem::path asked = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
+  if (!m_shots.insert(asked).second) {
     ADD_FAILURE() << fmt::format("This run has saved the shot {} already: give each moment a name of its own",
-                                 shot.string());
+                                 asked.string());
     return;
   }
+  const std::filesystem::path shot =
+      OnHost([](Journey& journey, const std::string& name) { return journey.NameShot(name); }, asked.string());
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string journey = fmt::format("{}.{}", test.test_suite_name(), test.name());
   if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ThisProgram())) {

@@ -12,6 +12,9 @@ namespace tunora::journey {
 
 class Journey;
 
+/// Where the shots of this program's journeys go, build/shots/ or that of the screen that the run was asked for.
+std::filesystem::path ShotsFolder();
+
 using HostCall = Json (*)(Journey&, const JsonArray& arguments);
 
 local::LocalServer& ServerOf(Journey& journey);
@@ -60,7 +63,9 @@ class Player {
   std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
   /// Saves build/shots/<scene>/<what>.png, a file of this journey's own: once another journey of the same program has
   /// saved it, the journey fails with that journey's name, and the file keeps the other's picture. A run that saves
-  /// the same file twice fails too, and the file keeps the first moment.
+  /// the same file twice fails too, and the file keeps the first moment. A later run of the journey that saves it
+  /// again, as one that plays the same steps once more does, keeps its moment beside the first as <what>.2.png, then
+  /// <what>.3.png, and so on.
   void Shot(const std::string& what);
   /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
   void NameRun(std::string name) { m_runName = std::move(name); }

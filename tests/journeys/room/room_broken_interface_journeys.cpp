@@ -1,5 +1,7 @@
+#include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/root/root.h"
 #include "screens/room/scene/camp_manager.h"
+#include "server/vo/local_master_vo.h"
 #include "tests/journeys/rig/damaged_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -38,6 +40,47 @@ JOURNEY(room, a_popup_template_that_cannot_be_read_ends_the_start_up_with_the_er
     player.Shot("the_room_could_not_be_loaded");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
+  });
+}
+
+// The room's first-visit tips wait for the room to stand. A start-up that stops on its error opens none of them over
+// or under the error and marks none seen: the next visit of a sound room shows them from the first page.
+JOURNEY(room, a_start_up_that_ends_with_the_error_shows_no_tips_and_the_next_visit_shows_them) {
+  Play(ReachHome);
+  ServeDamaged(Server(), INTERFACE_PACK, {{TIPS_TEMPLATE, "not a template"}});
+  Play([](Player& player) {
+    player.ExpectError(TIPS_TEMPLATE);
+    player.ExpectError("Null reference: Prefab");
+    SettleAtHome(player);
+    ASSERT_TRUE(Proxy<FirstTimeTipProxy>().HasTips(SceneName::Camp));
+    player.Tap("Bottom/Camp");
+    player.WaitForText("The room could not be loaded.");
+    player.Wait(2);  // the tips came half a second after the fade; that none comes shows nothing to wait for
+    EXPECT_FALSE(player.Sees("Tip")) << "no tips beside the error";
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    EXPECT_TRUE(Proxy<FirstTimeTipProxy>().HasTips(SceneName::Camp)) << "the tips are still to be seen";
+  });
+  // The pack mended, as a new version of it.
+  ServeDamaged(Server(), INTERFACE_PACK, {});
+  std::vector<AssetsMasterVO> downloads;
+  Server().WithWorld([&downloads](local::World& world) { downloads = world.masters.All<AssetsMasterVO>(); });
+  std::ranges::find(downloads, INTERFACE_PACK, &AssetsMasterVO::code)->version += ".1";
+  Server().SetTable(downloads);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("Bottom/Camp");
+    player.WaitForScene("Camp");
+    player.WaitForTextOf("Tip/TipTitle", "Your room");
+    EXPECT_TRUE(Room()->IsSetupEnd()) << "the tips open over the room once it stands";
+    EXPECT_TRUE(player.Sees("MainMenu/Shop"));
+    player.WaitForText("1/2");
+    player.Settle();
+    player.Shot("first_visit_tips_after_a_failed_start_up");
+    player.Tap("Tip/Next");
+    player.WaitForText("2/2");
+    player.Tap("Tip/Next");
+    player.WaitUntil("the tips marked seen", [] { return !Proxy<FirstTimeTipProxy>().HasTips(SceneName::Camp); });
   });
 }
 

@@ -4,6 +4,7 @@
 #include "local_server/rules/series.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 
@@ -32,6 +33,12 @@ void OpenSeriesSongs(Player& player) {
   player.WaitUntil("the page to settle",
                    [] { return Player::CanTap("Page/Cost/Draw") || Player::CanTap("Page/Footer/Start"); });
   player.Wait(0.5);
+}
+
+void OpenSeriesSongsWithDecks(Player& player) {
+  SettleAtHome(player);
+  player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+  OpenSeriesSongs(player);
 }
 
 void DrawSeriesSongs(Player& player) {

@@ -14,6 +14,8 @@ void GiveSeriesDecks(local::LocalServer& server);
 /// From Home by the series' banner, its top and its game button to the song list; a player who has not entered yet
 /// goes through the supporters, whose recommended decks the first Next saves.
 void OpenSeriesSongs(Player& player);
+/// Settles at home, gives the series' decks their leaders and opens the song list.
+void OpenSeriesSongsWithDecks(Player& player);
 /// From the song list of a run not yet drawn through the lottery, its reveal skipped, to the list of the drawn songs.
 void DrawSeriesSongs(Player& player);
 /// From the list of a drawn run into the play of its first song.

@@ -151,8 +151,7 @@ JOURNEY(scenes, music_cross_fades_goes_on_or_ends_with_the_scene) {
 
     goTo("Silent");
     EXPECT_THAT(Audio::PlayingCues(), ElementsAre(second));
-    player.Wait(1.2);
-    EXPECT_THAT(Audio::PlayingCues(), testing::IsEmpty());
+    player.WaitUntil("the music to fade out", [] { return Audio::PlayingCues().empty(); });
   });
 }
 

@@ -65,8 +65,7 @@ JOURNEY(web_view, the_loading_mark_shows_only_while_an_announcement_loads) {
       server.FailNext("/defect", 404);
     });
     player.Tap("ImportantTab");
-    player.Wait(1);
-    EXPECT_TRUE(Root::Get().IsLoadingViewShowing());
+    player.WaitUntil("the loading mark", [] { return Root::Get().IsLoadingViewShowing(); });
     player.OnServer([](LocalServer& server) { server.ReleaseStalled(); });
     player.ExpectError("OnWebViewHttpError: 404");
     player.Tap("DefectTab");

@@ -22,7 +22,7 @@ JOURNEY(monkey, taps_at_random_in_the_item_shops_on_a_failing_server_and_finds_h
     account.State<local::UserState>().paidGems = 1000;
   });
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     // What the first shop leaves unspoiled may meet the second, but never the way into it.
     EnterItemShop(player, "ItemPacks", "ItemPackShop");

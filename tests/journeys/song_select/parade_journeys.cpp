@@ -202,7 +202,7 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
     player.WaitFor("Challenge");
     player.PressBack();
     player.WaitFor("Songs/Cards");
-    player.Wait(1.5);
+    player.Settle();
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     player.Shot("back_from_the_order");
 
@@ -259,7 +259,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
     player.Tap("Introduction/Next");
     player.WaitForScene("MusicSelectParade");
     player.WaitFor("Songs/Cards");
-    player.Wait(1.5);
+    player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     player.Shot("after_the_movie");
@@ -269,8 +269,8 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
 JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen) {
   Play([](Player& player) {
     ReachSongList(player);
-    // A tap on the categories right after the list has come is lost, though nothing on the screen moves any more.
-    player.Wait(1);
+    // The categories stay shut until the figure and the background have come.
+    player.WaitUntilGone("TermCover");
     EXPECT_TRUE(player.Sees("Term/ParadeNew"));
     player.Shot("parade_new");
     // The list of categories shows which one the mark is about.

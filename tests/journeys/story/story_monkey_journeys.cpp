@@ -17,7 +17,7 @@ namespace {
 /// a refused start and end of the play on the way.
 JOURNEY(monkey, finds_home_from_a_new_storys_song) {
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     OpenStoryMenu(player);
     OpenEventChapter(player, "Sunset Rivals");
     ReadStory(player, StoryRow(2), {"So this is your court", "We came all this way", "Lights are on"});
@@ -37,7 +37,7 @@ JOURNEY(monkey, finds_home_from_the_story_menu_and_its_lists) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
   Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    AllowErrorsOfABadNetwork(player);
     Monkey monkey(player, DEFAULT_SEED);
     const auto isWithTheStories = [] {
       const std::string scene = CurrentScene();

@@ -96,6 +96,22 @@ JOURNEY(title, a_new_player_agrees_is_named_and_comes_back) {
   EXPECT_TRUE(Play(ReachHomeAndTellOfBonus));
 }
 
+JOURNEY(title, a_name_that_the_server_takes_leads_on_without_another_tap) {
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    player.Tap("Agreement/Agree");
+    player.WaitFor("Loading");
+    player.WaitForScene("Title");
+    ReachTitle(player);
+    player.Tap("StartButton");
+    Enter(player, "UserNameRegister/NameField", "Robin");
+    player.Tap("UserNameRegister/Ok");
+    player.WaitForScene("Loading");
+    EXPECT_EQ(UserName(), "Robin");
+  });
+}
+
 JOURNEY(title, the_menu_shows_news_and_clears_the_cache) {
   Play(ReachHome);
   Server().ClearCalls();

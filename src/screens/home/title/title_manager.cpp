@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/text/text.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/device/device_info.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/game_audio_manager.h"
@@ -202,10 +203,11 @@ void TitleManager::ShowTermsOfServiceWebView() {
 }
 
 Task TitleManager::RegisterUserName() {
-  m_isRegistNameSuccess = false;
+  const Answer<> accepted = NextEmit(m_userNameRegister->OnAccepted());
   m_userNameRegister->ResetEditName();
   OpenUserNameRegister();
-  co_await Until{[this] { return m_isRegistNameSuccess; }};
+  // The dialog goes only with the scene, which then leads elsewhere.
+  if (!co_await accepted) co_await Until{[] { return false; }};
 }
 
 void TitleManager::OpenUserNameRegister() { m_userNameRegister->Open(m_userNameText); }
@@ -223,7 +225,6 @@ Task TitleManager::RequestUserStatus(Ref<EditUserNameDialog> dialog) {
   if (const std::string& error = *refusal; error.empty()) {
     EventTracker::Send(EventTypes::TutorialClear);
     if (dialog) dialog->Accept(userName);
-    m_isRegistNameSuccess = true;
   } else {
     m_errorText->SetText(error);
     m_errorDialog->HideOnCancel();

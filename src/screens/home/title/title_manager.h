@@ -97,7 +97,6 @@ class TitleManager : public SceneBase {
   Ref<CacheClearView> m_cacheClearView;
   bool m_canChangeScene = false;
   bool m_isChangeSceneRunning = false;
-  bool m_isRegistNameSuccess = false;
   TaskHandle m_start;
   /// The title that the server has put in place of the usual one, if any.
   Shared<TitleDTO> m_Title;

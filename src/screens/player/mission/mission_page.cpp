@@ -56,15 +56,19 @@ void MissionPage::Setup(Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> p
   m_isSetUp = true;
 }
 
-void MissionPage::OnStart() {
-  Super::OnStart();
+void MissionPage::OnCreate() {
+  Super::OnCreate();
   // The tab bar tells of the tab that the set-up chooses.
   AddViewEventHandler(MissionTab::CHANGE_TAB_KIND, &MissionPage::OnChangeTabKind);
-  m_isReady = false;
-  StartTask(SetupList());
+}
+
+const TaskHandle& MissionPage::Listing() {
+  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(SetupList());
+  return m_listing;
 }
 
 Task MissionPage::SetupList() {
+  // The scene hands the page its lists as it prepares, out of sight; a page begun before then waits for them.
   co_await Until{[this] { return m_isSetUp; }};
   const auto& panels = m_panelMissions->PanelMissions();
   const bool hasPanels = !panels.empty();
@@ -131,7 +135,7 @@ Task MissionPage::SetupList() {
 }
 
 Task MissionPage::SubOpen(Action<> callback) {
-  co_await Until{[this] { return m_isReady; }};
+  co_await Listing();
   if (!std::exchange(m_isHandlersAdded, true)) {
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_DETAIL, &MissionPage::OnDetail);
     AddViewEventHandler(MissionListItemEvent::EVENT_MISSIONLISTITEM_RECEIVE, &MissionPage::OnReceive);
@@ -148,8 +152,9 @@ Task MissionPage::SubOpen(Action<> callback) {
   Utils::Call(callback);
 }
 
-Ref<MissionListItem> MissionPage::CreateMissionListItem(const Shared<MissionDTO>& mission) {
-  const auto row = Clone(m_listItemPrefab, &*m_content);
+Ref<MissionListItem> MissionPage::CreateMissionRow(const Ref<MissionListItem>& prefab,
+                                                   const Shared<MissionDTO>& mission) {
+  const auto row = Clone(prefab, &*m_content);
   row->GetTransform().SetLocalScale(1);
   row->Owner().SetActive(false);
   row->Setup(*IconBuilder(), mission);
@@ -158,14 +163,12 @@ Ref<MissionListItem> MissionPage::CreateMissionListItem(const Shared<MissionDTO>
   return row;
 }
 
+Ref<MissionListItem> MissionPage::CreateMissionListItem(const Shared<MissionDTO>& mission) {
+  return CreateMissionRow(m_listItemPrefab, mission);
+}
+
 Ref<MissionListItem> MissionPage::CreateMissionListItemTimeLimimt(const Shared<MissionDTO>& mission) {
-  const auto row = Clone(m_listItemTimeLimitPrefab, &*m_content);
-  row->GetTransform().SetLocalScale(1);
-  row->Owner().SetActive(false);
-  row->Setup(*IconBuilder(), mission);
-  row->Owner().SetName(mission->MissionMaster()->Code());
-  m_missionListItems.push_back(row);
-  return row;
+  return CreateMissionRow(m_listItemTimeLimitPrefab, mission);
 }
 
 Ref<MissionListItemEventTitle> MissionPage::CreateMissionListItemEventTitle(const Shared<EventMasterDTO>& event,

@@ -34,8 +34,11 @@ class MissionPage : public PanelMissionReceiver {
   const std::vector<Shared<MissionDTO>>& CanReceives() const { return m_canReceives; }
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
+  void OnStart() override { Listing(); }
   void OnPanelStatusesChanged() override { m_missionTab->UpdatPaneleMention(); }
+  /// The list's build, begun once: by the page's start, or by an opening that comes before it.
+  const TaskHandle& Listing();
   Task SetupList();
   Task SubOpen(Action<> callback);
 
@@ -44,6 +47,8 @@ class MissionPage : public PanelMissionReceiver {
   Ref<MissionListItem> CreateMissionListItem(const Shared<MissionDTO>& mission);
   Ref<MissionListItem> CreateMissionListItemTimeLimimt(const Shared<MissionDTO>& mission);
   Ref<MissionListItemEventTitle> CreateMissionListItemEventTitle(const Shared<EventMasterDTO>& event, bool isClear);
+  /// A row cloned from `prefab`, hidden until the list shows it, and kept with the page's rows.
+  Ref<MissionListItem> CreateMissionRow(const Ref<MissionListItem>& prefab, const Shared<MissionDTO>& mission);
   void SetCanReceives();
   void UpdateActivateItems(MissionTab::TabKind kind);
   void TabListCheck();
@@ -90,6 +95,8 @@ class MissionPage : public PanelMissionReceiver {
   std::vector<Ref<MissionListItemBase>> m_missionListItems;
   std::vector<Ref<MissionListItemEventTitle>> m_eventTitles;
   bool m_isSetUp = false;
+  TaskHandle m_listing;
+  bool m_isListingBegun = false;
   bool m_isReady = false;
   bool m_isHandlersAdded = false;
   Ref<MissionDetailDialog> m_missionDetailDialog;

@@ -47,15 +47,20 @@ void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMi
 }
 
 Task StartupPanelMissionPage::BuildList() {
+  // The scene hands the page its missions as it prepares, out of sight; a page begun before then waits for them.
   co_await Until{[this] { return m_panelMissions.has_value(); }};
   co_await m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
                                      GetProxy<CardProxy>().GetServerTime());
   m_PanelMissionList->UpdateTransitionButton(false);
-  m_isReady = true;
+}
+
+const TaskHandle& StartupPanelMissionPage::Listing() {
+  if (!std::exchange(m_isListingBegun, true)) m_listing = StartTask(BuildList());
+  return m_listing;
 }
 
 Task StartupPanelMissionPage::SubOpen() {
-  co_await Until{[this] { return m_isReady; }};
+  co_await Listing();
   m_slide->GetTransform().SetAnchoredPosition({0, 0});
   if (!co_await m_slide->RequestRightIn()) co_return;
   co_await Seconds{NEXT_DELAY};

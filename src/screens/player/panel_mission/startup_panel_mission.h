@@ -23,7 +23,9 @@ class StartupPanelMissionPage : public UIBasePage {
   void Open() { StartTask(SubOpen()); }
 
  private:
-  void OnStart() override { StartTask(BuildList()); }
+  void OnStart() override { Listing(); }
+  /// The list's build, begun once: by the page's start, or by an opening that comes before it.
+  const TaskHandle& Listing();
   Task BuildList();
   Task SubOpen();
 
@@ -33,7 +35,8 @@ class StartupPanelMissionPage : public UIBasePage {
   Ref<GameObject> m_TapToNext;
   Ref<GameObject> m_NextButton;
   std::optional<std::vector<Shared<PanelMissionDTO>>> m_panelMissions;
-  bool m_isReady = false;
+  TaskHandle m_listing;
+  bool m_isListingBegun = false;
 };
 
 /// A step of the start-up chain: shows the player's panel missions when the server asks for that.

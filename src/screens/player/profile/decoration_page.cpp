@@ -14,6 +14,7 @@
 #include "scenes/paging/slide.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/player/profile/decoration_frame.h"
+#include "screens/player/profile/profile_icon_grid.h"
 
 namespace tunora {
 namespace {
@@ -59,13 +60,7 @@ void DecorationIconManager::CreateDecorationIcons(const Ref<UIIconBuilder>& icon
   }
 }
 
-void DecorationIconManager::DetachAll() {
-  for (const auto& [code, element] : m_Icons) {
-    if (!element.m_DecorationIcon) continue;
-    element.m_DecorationIcon->SetActive(false);
-    element.m_DecorationIcon->Owner().SetParent(m_Parent);
-  }
-}
+void DecorationIconManager::DetachAll() { DetachIcons(m_Icons, &IconElement::m_DecorationIcon, m_Parent); }
 
 // The grid.
 
@@ -143,12 +138,7 @@ Task DecorationIconList::CreateCo(std::vector<Shared<DecorationMasterDTO>> maste
 }
 
 void DecorationIconList::SelectedMark(const Ref<DecorationIcon>& icon, bool isSelected) {
-  Ref<GameObject> mark = icon->Owner().Find(SELECTED_MARK_NAME);
-  if (!mark) {
-    if (!isSelected) return;
-    mark = m_SelectedMarkPrefab->Clone(icon->GetObject());
-  }
-  mark->SetActive(isSelected);
+  ShowSelectedMark(*icon, SELECTED_MARK_NAME, m_SelectedMarkPrefab, isSelected);
 }
 
 void DecorationIconList::SetSelectIcons(const std::vector<Shared<DecorationMasterDTO>>& masters) {
@@ -182,18 +172,8 @@ void DecorationIconList::SetEnable(const Shared<DecorationMasterDTO>& master, bo
 
 void DecorationIconList::onIconLoadUpdate() {
   if (!m_GridLayoutGroup) return;
-  const float c = m_ContentRect->GetTransform().AnchoredPosition().y;
-  const float h = m_GridLayoutGroup->CellSize().y;
-  const float v = m_ScrollViewRect->GetTransform().Size().y;
-  for (const Ref<DecorationIcon>& icon : m_IconList) {
-    if (!icon) continue;
-    const float y = icon->GetTransform().AnchoredPosition().y;
-    if (y + c - h > 0 || v + y + c + h < 0) {
-      icon->DeleteCardTexture();
-    } else {
-      icon->LoadCardTexture();
-    }
-  }
+  LoadIconsInView(m_IconList, m_ContentRect->GetTransform(), m_ScrollViewRect->GetTransform(),
+                  m_GridLayoutGroup->CellSize().y, [](DecorationIcon& icon) { icon.LoadCardTexture(); });
 }
 
 // The filter.

@@ -18,6 +18,7 @@
 #include "scenes/paging/slide.h"
 #include "screens/player/profile/change_user_info_dialog.h"
 #include "screens/player/profile/edit_profile_events.h"
+#include "screens/player/profile/profile_icon_grid.h"
 #include "screens/player/profile/select_costume.h"
 
 namespace tunora {
@@ -69,13 +70,7 @@ void EditProfileIconManager::CreateCardIcons(const Ref<UIIconBuilder>& iconBuild
   }
 }
 
-void EditProfileIconManager::DetachAll() {
-  for (const auto& [key, element] : m_Icons) {
-    if (!element.m_SceneCardIcon) continue;
-    element.m_SceneCardIcon->SetActive(false);
-    element.m_SceneCardIcon->Owner().SetParent(m_Parent);
-  }
-}
+void EditProfileIconManager::DetachAll() { DetachIcons(m_Icons, &IconElement::m_SceneCardIcon, m_Parent); }
 
 void EditProfileCardList::OnStart() {
   Super::OnStart();
@@ -128,28 +123,14 @@ void EditProfileCardList::AddCard(const Ref<SceneCardIcon>& icon) {
 }
 
 void EditProfileCardList::SelectedMark(const Ref<SceneCardIcon>& icon, bool isSelected) {
-  Ref<GameObject> mark = icon->Owner().Find(SELECTED_MARK_NAME);
-  if (!mark) {
-    if (!isSelected) return;
-    mark = m_SelectedCardPrefab->Clone(icon->GetObject());
-  }
-  mark->SetActive(isSelected);
+  ShowSelectedMark(*icon, SELECTED_MARK_NAME, m_SelectedCardPrefab, isSelected);
 }
 
 void EditProfileCardList::onIconLoadUpdate() {
   if (!m_GridLayoutGroup) return;
-  const float c = m_ContentRect->GetTransform().AnchoredPosition().y;
-  const float h = m_GridLayoutGroup->CellSize().y;
-  const float v = m_ScrollViewRect->GetTransform().Size().y;
-  for (const Ref<SceneCardIcon>& icon : m_IconList) {
-    if (!icon) continue;
-    const float y = icon->GetTransform().AnchoredPosition().y;
-    if (y + c - h > 0 || v + y + c + h < 0) {
-      icon->DeleteCardTexture();
-    } else {
-      icon->LoadCardTexture(AssetsBinder());
-    }
-  }
+  LoadIconsInView(m_IconList, m_ContentRect->GetTransform(), m_ScrollViewRect->GetTransform(),
+                  m_GridLayoutGroup->CellSize().y,
+                  [binder = AssetsBinder()](SceneCardIcon& icon) { icon.LoadCardTexture(binder); });
 }
 
 void EditProfileCardListHeader::Setup(std::vector<int> filters, FilterTable filterDic) {

@@ -60,6 +60,7 @@ void EditUserNameDialog::Accept(const std::string& name) {
   m_UserName->SetText(name);
   m_CurrentUserName = name;
   CloseAndHide();
+  m_onAccepted.Emit();
 }
 
 }  // namespace tunora

@@ -31,6 +31,8 @@ class EditUserNameDialog : public BaseDialog {
   std::string EnteredName() const;
   /// The server has taken the name: it is written back where the dialog started from, and the dialog closes.
   void Accept(const std::string& name);
+  /// Raised by Accept, once the dialog has begun to close.
+  Signal<>& OnAccepted() { return m_onAccepted; }
   void OnClickShowKeyboard();
 
  protected:
@@ -47,6 +49,7 @@ class EditUserNameDialog : public BaseDialog {
   Ref<GameObject> m_DisableCover;
   std::string m_CurrentUserName;
   Ref<Text> m_UserName;
+  Signal<> m_onAccepted;
 };
 
 /// The name entry of the first start, where the name need not differ from the one shown.

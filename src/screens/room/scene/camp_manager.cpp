@@ -15,6 +15,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
+#include "records/room/camp_nice_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/settings/system_config_dto.h"
@@ -74,6 +75,10 @@ DESCRIBE(CampManager) {
 }
 
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
+
+int CampManager::DisclosureType() const {
+  return m_Camp && m_Camp->CampStatus() ? m_Camp->CampStatus()->DisclosureType() : 0;
+}
 
 MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
 
@@ -201,8 +206,9 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       [camera = m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; });
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
-  m_CampObjectManager->Records().Catalogue(m_CampObjectDictionary);
+  CreateCampObjcetData();
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
+  m_CampObjectManager->SetWorld(CampWiring::ObjectsWorld(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));
   m_Share->Setup(CampWiring::ShareRoom(*this));
 
@@ -245,12 +251,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                                                   m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0);
   m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
-  if (const auto shop = co_await GetCampProxy().RequestGetShopContents())
-    m_CampObjectManager->Records().TakeShopContents(**shop, m_CampObjectDictionary);
-  const auto giftItems =
-      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
-  if (!giftItems) co_return;
-  m_Characters->SetGiftItems((*giftItems)->Items());
+  co_await CreateCampShopContentObjectData();
+  co_await CreateCampItemContentData();
   const PackPaths giftPictures = m_Characters->GiftItemPictures();
   m_CampObjectManager->Records().TakePossessions();
   m_Characters->InitializeChibiCharaData();
@@ -302,7 +304,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   if (!m_IsVisiter) {
     if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
       menu->UpdateTotalUseNum(static_cast<int>(m_CampObjectManager->GetAllCampObject(true).size()),
-                              m_CampFieldManager->MaxObjectNum());
+                              RoomObjectSetLimit());
   }
 
   co_await m_Characters->CreateFigures();
@@ -317,6 +319,24 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   OnReady();
 }
 
+void CampManager::SetTapMaskCanvas(bool state) const { m_CampCanvasManager->SetTapMaskState(state); }
+
+void CampManager::ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit) {
+  m_Visit->ShowIsNiceReward(std::move(rewards), limit);
+}
+
+Task CampManager::CreateCampShopContentObjectData() {
+  if (const auto shop = co_await GetCampProxy().RequestGetShopContents())
+    m_CampObjectManager->Records().TakeShopContents(**shop, m_CampObjectDictionary);
+}
+
+Task CampManager::CreateCampItemContentData() {
+  const auto items =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  if (!items) co_await engine::Until{[] { return false; }};
+  m_Characters->SetGiftItems((*items)->Items());
+}
+
 void CampManager::OnReady() {
   m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
@@ -325,7 +345,7 @@ void CampManager::OnReady() {
   if (IsTutorial() && !m_IsVisiter) {
     m_Tutorial->Begin();
   } else if (!IsTutorial()) {
-    m_Header.MultitapPrevention(true);
+    HeaderMultitapPrevention(true);
   }
   m_SetupEnd = true;
   if (m_LessonAsked) StartTask(PlayLesson());
@@ -342,7 +362,10 @@ Task CampManager::PlayLesson() {
   co_await m_Tutorial->Play();
 }
 
+// The first visit's tips wait for the room to stand, as the lesson does: a start-up that ends on its error leads to
+// the title under its dialog, and leaves them unseen for the next visit.
 Task CampManager::PlayFirstTimeSequence() {
+  co_await engine::Until{[this] { return m_SetupEnd; }};
   while (Fade()->IsFading()) co_await NextFrame{};
   co_await Super::PlayFirstTimeSequence();
 }
@@ -515,7 +538,7 @@ void CampManager::SceneOut() {
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();
-  m_Header.MultitapPrevention(false);
+  HeaderMultitapPrevention(false);
   m_LeavingLoading.Release();
   EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
 }

@@ -9,6 +9,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/header/header_manager.h"
+#include "scenes/input/common_input.h"
 #include "scenes/menu/menu_dialog.h"
 #include "screens/room/characters/camp_chibi_chara_setting.h"
 #include "screens/room/common/camp_object_data.h"
@@ -19,6 +20,7 @@
 #include "screens/room/menus/camp_shop_menu_popup.h"
 #include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -111,6 +113,90 @@ CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
       Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
       [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
       Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+}
+
+/// What the field tells each object that stands on it.
+CampObject::Field FieldForObject(const Ref<CampFieldManager>& field) {
+  if (!field) return {};
+  return {
+      .cellUnderFinger = [field]() -> std::optional<Vec2> {
+        const Ref<GameObject> panel = field ? field->GetCurrentPanel(false) : nullptr;
+        if (!panel) return std::nullopt;
+        return CampFieldManager::ConvertCellID(panel->Name());
+      },
+      .area = [field](Vec2 cell) -> Ref<CampArea> { return field ? field->GetArea(cell) : Ref<CampArea>(); },
+      .cell = [field](Vec2 cell) -> Ref<GameObject> { return field ? field->GetCell(cell) : Ref<GameObject>(); },
+      .wall = [field](bool right, int index) -> Ref<GameObject> {
+        return field ? field->GetWall(right, index) : Ref<GameObject>();
+      },
+      .touch = [field]() -> std::optional<Vec3> {
+        const Ref<CommonInput> input = field ? field->Input() : nullptr;
+        if (!input) return std::nullopt;
+        return input->GetTapPosition_World(0);
+      },
+  };
+}
+
+/// What the field does for the objects' parts.
+CampObjectField FieldForObjects(const Ref<CampFieldManager>& field) {
+  CampObjectField parts;
+  if (!field) return parts;
+  parts.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
+  parts.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
+  parts.wall = [field](bool right, int index) { return field ? field->GetWall(right, index) : nullptr; };
+  parts.taken = [field](Vec2 at, Vec2 size) { return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y); };
+  parts.setTaken = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
+    cast->SetOccupancyCellState(at.x, at.y, size.x, size.y, state);
+  });
+  parts.wallTaken = [field](bool right, int index, int width) {
+    return field && field->CheckOccupancyWall(right, index, width);
+  };
+  parts.setWallTaken = Bind(field, [cast = field.Get()](bool right, int index, int width, bool state) {
+    cast->SetOccupancyWallState(right, index, width, state);
+  });
+  parts.setKeptOut = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
+    cast->SetKeepOutCellState(at.x, at.y, size.x, size.y, state);
+  });
+  parts.countUsefulCells = Bind(field, &CampFieldManager::UpdateUsefulCellNum);
+  parts.full = [field] {
+    return field && (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1));
+  };
+  parts.showGrid = Bind(field, &CampFieldManager::ShowGrid);
+  parts.nearestFreeCell = [field](Vec2 cell, Vec2 size) { return field ? field->NearestFreeCell(cell, size) : cell; };
+  parts.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
+    cast->SetNewFieldBGMasterCode(std::move(code));
+    cast->SetNewBG(picture);
+  });
+  parts.showNewFoundation = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
+    cast->SetNewFieldFoundationMasterCode(std::move(code));
+    cast->SetNewFoundation(picture);
+  });
+  parts.showsNewBackground = [field] { return field && field->GetNewBG(); };
+  parts.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
+  parts.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
+  parts.confirmNewFoundations = [field](bool isPurchase) { return field && field->ConfirmNewFoundations(isPurchase); };
+  parts.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
+  parts.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
+  parts.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
+  return parts;
+}
+
+/// What the camera does for them.
+CampObjectCamera CameraForObjects(const Ref<CampCameraManager>& camera) {
+  CampObjectCamera parts;
+  if (!camera) return parts;
+  parts.size = [camera] { return camera ? camera->CameraOrthographicSize() : 0.0f; };
+  parts.screenPos = [camera](Vec3 at) { return camera ? camera->GetScreenPos(at) : Vec3{}; };
+  parts.main = [camera] { return camera ? camera->MainCamera() : nullptr; };
+  parts.tapped = [camera] { return camera ? camera->GetTapObject(true) : nullptr; };
+  parts.isPanning = [camera] { return camera && camera->IsCameraMove(); };
+  parts.isFollowing = [camera] { return camera && camera->FollowCharacter(); };
+  parts.isCanvasHit = [camera](int border) { return camera && camera->IsCanvasHit(border); };
+  parts.input = [camera] { return camera ? camera->Input() : nullptr; };
+  parts.centre = [camera] { return camera ? camera->GetCameraCenterPos() : Vec3{}; };
+  parts.scaleRatio = [camera] { return camera ? camera->CameraScaleRatio() : 0.0f; };
+  parts.glide = Bind(camera, &CampCameraManager::RegisterCameraMoveCommand);
+  return parts;
 }
 
 /// What the objects' controller does for the main menu; none without it.
@@ -354,6 +440,11 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   room.goldReturned = Bind(&scene, [&scene](int gold) { scene.UpdateFundInfomation(gold, scene.PulseGemNum()); });
   scene.m_Production->HandRequests(room);
   return room;
+}
+
+CampObjectManager::World CampWiring::ObjectsWorld(CampManager& scene) {
+  return {FieldForObjects(scene.m_CampFieldManager), CameraForObjects(scene.m_CampCameraManager),
+          FieldForObject(scene.m_CampFieldManager)};
 }
 
 CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {

@@ -17,6 +17,8 @@ class CampWiring {
   static CampChibiCharaManager::Room FiguresRoom(CampManager& scene);
   /// With the requests of the placed objects, which the works hand on.
   static CampObjectManager::Room ObjectsRoom(CampManager& scene);
+  /// What the field and the camera tell and do for the objects.
+  static CampObjectManager::World ObjectsWorld(CampManager& scene);
   static CampCharacters::Room CharactersRoom(CampManager& scene);
   static CampProduction::Room ProductionRoom(CampManager& scene);
   static CampShop::Room ShopRoom(CampManager& scene);

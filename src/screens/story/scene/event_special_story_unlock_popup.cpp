@@ -7,6 +7,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/view/story_events.h"
 #include "scenes/widgets/button_helpers.h"
+#include "screens/story/scene/story_key_release.h"
 
 namespace tunora {
 
@@ -67,23 +68,10 @@ void EventSpecialStoryUnlockPopUp::ReleaseSetting(int64_t now, UIIconBuilder& bu
         GetText("event_special_story_unlock_popup/period", master.AvailableAt().ToString("yyyy/MM/dd HH:mm")));
   }
 
-  m_UnlockText->SetActive(!state.canRelease && !state.showRelease);
-  m_ReleaseGroup->SetActive(state.showRelease);
-  m_CanRelease->SetActive(state.canRelease && state.showRelease);
-  m_CantRelease->SetActive(state.showRelease && !state.canRelease);
-  if (!state.canRelease || !state.showRelease) return;
-
-  if (m_IconParent->ChildCount() > 0) m_IconParent->Children().front()->Destroy();
-  if (master.ReleaseItem()) {
-    builder.CreateItem(m_IconParent, master.ReleaseItem(), UIIconBuilder::NO_COUNT, SizeType::SIZE_M);
-  }
-  m_Quantity->SetText(fmt::format("×{}", m_HaveStoryKeys));
-  const int required = master.RequireReleaseItemQuantity();
-  const bool isShort = m_HaveStoryKeys < required;
-  const std::string item = master.ReleaseItem() ? master.ReleaseItem()->Name() : "";
-  m_ReleaseDescription->SetText(Format(m_ReleaseTextFormats.at(isShort ? 1 : 0), item, required));
-  m_ReleaseButton->SetInteractable(!isShort && m_Story->IsRelease());
-  if (m_ReleaseCondition) m_ReleaseCondition->SetActive(!master.RequireStoryCode().empty());
+  const StoryKeyRelease release{m_UnlockText,       m_ReleaseGroup,      m_CanRelease,         m_CantRelease,
+                                m_IconParent,       m_Quantity,          m_ReleaseDescription, m_ReleaseButton,
+                                m_ReleaseCondition, m_ReleaseTextFormats};
+  if (release.Show(state.canRelease, state.showRelease)) release.Fill(*m_Story, m_HaveStoryKeys, builder);
 }
 
 void EventSpecialStoryUnlockPopUp::OnReleaseStory() {

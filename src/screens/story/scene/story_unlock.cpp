@@ -12,6 +12,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/view/story_events.h"
 #include "scenes/widgets/button_helpers.h"
+#include "screens/story/scene/story_key_release.h"
 #include "server/vo/story_vo.h"
 
 namespace tunora {
@@ -22,13 +23,6 @@ namespace {
 using StoryTypes = StoryMasterDTO::StoryTypes;
 
 constexpr int EPILOGUE = 999;
-
-std::string ItemName(const StoryMasterDTO& story) { return story.ReleaseItem() ? story.ReleaseItem()->Name() : ""; }
-
-void ShowKeyIcon(const Ref<GameObject>& parent, const StoryMasterDTO& story, UIIconBuilder& icons) {
-  if (parent->ChildCount() > 0) parent->Children().front()->Destroy();
-  if (story.ReleaseItem()) icons.CreateItem(parent, story.ReleaseItem(), UIIconBuilder::NO_COUNT, SizeType::SIZE_M);
-}
 
 }  // namespace
 
@@ -77,21 +71,10 @@ void StoryUnLockPopUp::ReleaseSetting() {
   const StoryMasterDTO& master = *m_Story->StoryMaster();
   const ReleaseState state = DecideRelease(master, ServerTime());
 
-  m_UnLockText->SetActive(!state.canRelease && !state.showReleaseGroup);
-  m_ReleaseGroup->SetActive(state.showReleaseGroup);
-  m_CanRelease->SetActive(state.canRelease && state.showReleaseGroup);
-  m_CantRelease->SetActive(state.showReleaseGroup && !state.canRelease);
-
-  if (state.canRelease && state.showReleaseGroup) {
-    ShowKeyIcon(m_IconParent, master, *IconBuilder());
-    m_Quantity->SetText(fmt::format("×{}", m_HaveStoryKeys));
-    const int required = master.RequireReleaseItemQuantity();
-    const bool isShort = m_HaveStoryKeys < required;
-    m_ReleaseDescription->SetText(Format(m_ReleaseTextFormats.at(isShort ? 1 : 0), ItemName(master), required));
-    m_ReleaseButton->SetInteractable(!isShort && m_Story->IsRelease());
-    if (m_ReleaseCondition) m_ReleaseCondition->SetActive(!master.RequireStoryCode().empty());
-    return;
-  }
+  const StoryKeyRelease release{m_UnLockText,       m_ReleaseGroup,      m_CanRelease,         m_CantRelease,
+                                m_IconParent,       m_Quantity,          m_ReleaseDescription, m_ReleaseButton,
+                                m_ReleaseCondition, m_ReleaseTextFormats};
+  if (release.Show(state.canRelease, state.showReleaseGroup)) release.Fill(*m_Story, m_HaveStoryKeys, *IconBuilder());
   if (state.canRelease || state.showReleaseGroup) return;
   if (master.StoryType() != StoryTypes::Extra) {
     if (m_MainDescription && m_PeriodUnlock) {
@@ -133,11 +116,11 @@ void ReleaseStoryPopUp::CheckSetup(const Shared<StoryDTO>& story, int haveStoryK
   m_HaveStoryKeys = haveStoryKeys;
   SetActive(true);
   const StoryMasterDTO& master = *story->StoryMaster();
-  m_PopupTitle->SetText(Format(m_CheckPopupTitleFormat, ItemName(master)));
+  m_PopupTitle->SetText(Format(m_CheckPopupTitleFormat, StoryKeyName(master)));
   m_StoryTitle->SetText(master.Title());
-  ShowKeyIcon(m_IconParent, master, iconBuilder);
+  ShowStoryKeyIcon(m_IconParent, master, iconBuilder);
   m_Quantity->SetText(fmt::format("×{}", haveStoryKeys));
-  m_Description->SetText(Format(m_ReleaseDescriptionFormat, ItemName(master), master.RequireReleaseItemQuantity()));
+  m_Description->SetText(Format(m_ReleaseDescriptionFormat, StoryKeyName(master), master.RequireReleaseItemQuantity()));
   m_Before->SetText(std::to_string(haveStoryKeys));
   m_AfterHaveStoryKeys = haveStoryKeys - master.RequireReleaseItemQuantity();
   m_After->SetText(std::to_string(m_AfterHaveStoryKeys));
@@ -161,7 +144,8 @@ void ReleaseStoryPopUp::ReleasedSetup(const Shared<StoryDTO>& story) {
   m_Description->SetText(m_ReleasedDescription);
   m_DiffHaveKeys->SetActive(false);
   m_ReleasedHaveKeys->SetActive(true);
-  m_ReleasedHaveKeys->SetText(Format(m_ReleasedHaveKeysFormat, ItemName(*story->StoryMaster()), m_AfterHaveStoryKeys));
+  m_ReleasedHaveKeys->SetText(
+      Format(m_ReleasedHaveKeysFormat, StoryKeyName(*story->StoryMaster()), m_AfterHaveStoryKeys));
   m_Decide->SetText(m_ReleasedDecide);
   m_Cancel->SetText(m_ReleasedCancel);
   Open();

@@ -341,8 +341,7 @@ void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers
   object.record = [self] { return self ? self->ObjectData() : nullptr; };
   object.size = ObjectOccupancySize();
   object.currentGroup = [self] { return self ? self->GetCurrentGroup() : nullptr; };
-  if (!m_UseDefaultPopupCollider)
-    object.giveTouchShape = Bind(this, [this](Ref<GameObject> node, Vec2 offset) { GiveTouchShape(node, offset); });
+  object.giveTouchShape = PopupTouchShape();
   object.makePopup = popups.levelUp;
   object.makeItemPopup = popups.items;
   object.collecting = std::move(collecting);
@@ -355,6 +354,11 @@ Ref<CampObjectLevelupPopup> CampObject::LevelupPopup() const {
 
 Ref<CampObjectTimeLimitReceive> CampObject::TimeLimitReceive() const {
   return GetComponent<CampObjectTimeLimitReceive>();
+}
+
+Action<Ref<GameObject>, Vec2> CampObject::PopupTouchShape() const {
+  if (m_UseDefaultPopupCollider) return {};
+  return Bind(this, &CampObject::GiveTouchShape);
 }
 
 void CampObject::GiveTouchShape(const Ref<GameObject>& node, Vec2 offset) const {

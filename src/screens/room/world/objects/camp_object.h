@@ -138,8 +138,9 @@ class CampObject : public Component {
   Ref<CampObjectTimeLimitReceive> TimeLimitReceive() const;
   /// The level-up popup of the growth part; figures keep off the object while it is up.
   Ref<CampObjectLevelupPopup> LevelupPopup() const;
-  /// False: the object's popups take the touch shape of its present look, so that a tap anywhere on it counts.
-  bool UseDefaultPopupCollider() const { return m_UseDefaultPopupCollider; }
+  /// What the object's popups do to take the touch shape of its present look, so that a tap anywhere on it counts;
+  /// empty when they keep their own.
+  Action<Ref<GameObject>, Vec2> PopupTouchShape() const;
   /// Gives the node that shape, moved by `offset`.
   void GiveTouchShape(const Ref<GameObject>& node, Vec2 offset) const;
 

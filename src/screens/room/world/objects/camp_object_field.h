@@ -14,9 +14,10 @@ class CommonInput;
 
 /// What the field tells and does for the objects' parts. Of the grid: its areas, the area at a cell, a wall place's
 /// node, whether cells or wall cells are taken and taking or freeing them, the cells kept out around a piece, the
-/// count of the cells still of use, and the free cells nearest a cell for a piece of a size. Of the pictures: the
-/// background or foundation on show, put on show, confirmed (bought or taken from the storage, true) or dropped. And
-/// a piece's action cells joining or leaving the grid, and the placed pieces' spots after a move.
+/// count of the cells still of use, whether the room takes no other piece, and the free cells nearest a cell for a
+/// piece of a size; the grid shown or hidden. Of the pictures: the background or foundation on show, put on show,
+/// confirmed (bought or taken from the storage, true) or dropped. And a piece's action cells joining or leaving the
+/// grid, and the placed pieces' spots after a move.
 struct CampObjectField {
   std::function<std::vector<Ref<CampArea>>()> areas;
   std::function<Ref<CampArea>(Vec2 cell)> area;
@@ -28,6 +29,10 @@ struct CampObjectField {
   Action<Vec2, Vec2, bool> setKeptOut;
   /// The cells that a piece takes or gives back (`freed`).
   Action<int, bool> countUsefulCells;
+  /// More cells in use than the room has, or its pieces at their limit.
+  std::function<bool()> full;
+  /// Shown or hidden, then the wall's grid rather than the floor's.
+  Action<bool, bool> showGrid;
   std::function<Vec2(Vec2 cell, Vec2 size)> nearestFreeCell;
   std::function<bool()> showsNewBackground;
   std::function<bool()> showsNewFoundation;

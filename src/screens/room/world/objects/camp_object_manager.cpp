@@ -1,102 +1,15 @@
 #include "screens/room/world/objects/camp_object_manager.h"
 
 #include "records/room/room_object_master_dto.h"
-#include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_area.h"
-#include "screens/room/world/field/camp_camera_manager.h"
-#include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 
 namespace tunora {
-namespace {
-
-/// What the field tells each object that stands on it.
-CampObject::Field FieldFor(const Ref<CampFieldManager>& field) {
-  if (!field) return {};
-  return {
-      .cellUnderFinger = [field]() -> std::optional<Vec2> {
-        const Ref<GameObject> panel = field ? field->GetCurrentPanel(false) : nullptr;
-        if (!panel) return std::nullopt;
-        return CampFieldManager::ConvertCellID(panel->Name());
-      },
-      .area = [field](Vec2 cell) -> Ref<CampArea> { return field ? field->GetArea(cell) : Ref<CampArea>(); },
-      .cell = [field](Vec2 cell) -> Ref<GameObject> { return field ? field->GetCell(cell) : Ref<GameObject>(); },
-      .wall = [field](bool right, int index) -> Ref<GameObject> {
-        return field ? field->GetWall(right, index) : Ref<GameObject>();
-      },
-      .touch = [field]() -> std::optional<Vec3> {
-        const Ref<CommonInput> input = field ? field->Input() : nullptr;
-        if (!input) return std::nullopt;
-        return input->GetTapPosition_World(0);
-      },
-  };
-}
-
-/// What the field does for the objects' parts.
-CampObjectField FieldOf(const Ref<CampFieldManager>& field) {
-  CampObjectField parts;
-  if (!field) return parts;
-  parts.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
-  parts.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
-  parts.wall = [field](bool right, int index) { return field ? field->GetWall(right, index) : nullptr; };
-  parts.taken = [field](Vec2 at, Vec2 size) { return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y); };
-  parts.setTaken = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
-    cast->SetOccupancyCellState(at.x, at.y, size.x, size.y, state);
-  });
-  parts.wallTaken = [field](bool right, int index, int width) {
-    return field && field->CheckOccupancyWall(right, index, width);
-  };
-  parts.setWallTaken = Bind(field, [cast = field.Get()](bool right, int index, int width, bool state) {
-    cast->SetOccupancyWallState(right, index, width, state);
-  });
-  parts.setKeptOut = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
-    cast->SetKeepOutCellState(at.x, at.y, size.x, size.y, state);
-  });
-  parts.countUsefulCells = Bind(field, &CampFieldManager::UpdateUsefulCellNum);
-  parts.nearestFreeCell = [field](Vec2 cell, Vec2 size) { return field ? field->NearestFreeCell(cell, size) : cell; };
-  parts.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
-    cast->SetNewFieldBGMasterCode(std::move(code));
-    cast->SetNewBG(picture);
-  });
-  parts.showNewFoundation = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
-    cast->SetNewFieldFoundationMasterCode(std::move(code));
-    cast->SetNewFoundation(picture);
-  });
-  parts.showsNewBackground = [field] { return field && field->GetNewBG(); };
-  parts.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
-  parts.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
-  parts.confirmNewFoundations = [field](bool isPurchase) { return field && field->ConfirmNewFoundations(isPurchase); };
-  parts.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
-  parts.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
-  parts.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
-  return parts;
-}
-
-/// What the camera does for them.
-CampObjectCamera CameraOf(const Ref<CampCameraManager>& camera) {
-  CampObjectCamera parts;
-  if (!camera) return parts;
-  parts.size = [camera] { return camera ? camera->CameraOrthographicSize() : 0.0f; };
-  parts.screenPos = [camera](Vec3 at) { return camera ? camera->GetScreenPos(at) : Vec3{}; };
-  parts.main = [camera] { return camera ? camera->MainCamera() : nullptr; };
-  parts.tapped = [camera] { return camera ? camera->GetTapObject(true) : nullptr; };
-  parts.isPanning = [camera] { return camera && camera->IsCameraMove(); };
-  parts.isFollowing = [camera] { return camera && camera->FollowCharacter(); };
-  parts.isCanvasHit = [camera](int border) { return camera && camera->IsCanvasHit(border); };
-  parts.input = [camera] { return camera ? camera->Input() : nullptr; };
-  parts.centre = [camera] { return camera ? camera->GetCameraCenterPos() : Vec3{}; };
-  parts.scaleRatio = [camera] { return camera ? camera->CameraScaleRatio() : 0.0f; };
-  parts.glide = Bind(camera, &CampCameraManager::RegisterCameraMoveCommand);
-  return parts;
-}
-
-}  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_SizeMarker, m_Placement, m_Work, m_Packs, m_Cells,
-         m_Storage, m_Intake);
+  FIELDS(m_ObjectFolder, m_SizeMarker, m_Placement, m_Work, m_Packs, m_Cells, m_Storage, m_Intake);
 }
 
 void CampObjectManager::OnCreate() {
@@ -111,21 +24,25 @@ void CampObjectManager::OnCreate() {
   m_Packs->Setup([self = Ref<CampObjectManager>(this)](const std::string& code) {
     return self ? self->GetCampObjectData(code) : nullptr;
   });
-  m_SizeMarker->Setup(MarkerObjects());
-  const CampObjectField field = FieldOf(m_FieldManager);
+  // Bare until the scene hands the field and the camera.
+  SetWorld({});
+  if (m_Work) m_Work->Setup(WorkObjects());
+  RegisterWorkEvents();
+}
+
+void CampObjectManager::SetWorld(const World& world) {
+  const CampObjectField& field = world.field;
+  m_SizeMarker->Setup(MarkerObjects(field));
   m_Cells->Setup({m_hand, field, CellsMarker(), m_ObjectFolder, m_records, m_actions}, CellsObjects());
   m_Storage->Setup({m_hand, field, m_ObjectFolder, m_records, m_actions}, StorageObjects());
-  const CampObjectCamera camera = CameraOf(m_CameraManager);
-  m_Placement->Setup({m_hand, field, camera, m_ObjectFolder, m_SizeMarker}, PlacementObjects());
-  m_Intake->Setup({m_hand, field, camera, FieldFor(m_FieldManager), m_ObjectFolder, GetObject(), m_records, m_actions},
+  m_Placement->Setup({m_hand, field, world.camera, m_ObjectFolder, m_SizeMarker}, PlacementObjects());
+  m_Intake->Setup({m_hand, field, world.camera, world.forObject, m_ObjectFolder, GetObject(), m_records, m_actions},
                   IntakeObjects());
   m_surfaces.Setup({m_hand, field, m_records}, {Bind(m_Packs, &CampObjectPacks::WithBinder),
                                                 Bind(m_Storage, [storage = m_Storage.Get()](Ref<CampObject> object) {
                                                   storage->ReceiptObject(false, false, true, false, std::move(object),
                                                                          {});
                                                 })});
-  if (m_Work) m_Work->Setup(WorkObjects());
-  RegisterWorkEvents();
 }
 
 void CampObjectManager::SetRoom(Room room) {
@@ -140,16 +57,12 @@ void CampObjectManager::SetRoom(Room room) {
   if (m_Work) m_Work->SetRoom(m_room);
 }
 
-CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects() {
+CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects(const CampObjectField& field) {
   const Shared<CampObjectHand> hand = m_hand;
   CampObjectSizeMarker::Objects objects;
   objects.inHand = [hand] { return hand->object; };
-  if (const Ref<CampFieldManager> field = m_FieldManager) {
-    objects.roomFull = [field] {
-      return field && (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1));
-    };
-    objects.showGrid = Bind(field, &CampFieldManager::ShowGrid);
-  }
+  objects.roomFull = field.full;
+  objects.showGrid = field.showGrid;
   objects.setButtonDisabled = Bind(this, [this](bool disabled) {
     if (m_menu.disableSetButton) m_menu.disableSetButton(disabled);
   });

@@ -5,8 +5,10 @@
 #include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_object_room.h"
+#include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_cells.h"
+#include "screens/room/world/objects/camp_object_field.h"
 #include "screens/room/world/objects/camp_object_intake.h"
 #include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_placement.h"
@@ -19,8 +21,6 @@
 namespace tunora {
 
 class CampArea;
-class CampCameraManager;
-class CampFieldManager;
 class CampFloorData;
 class CampObject;
 class CampObjectActionCell;
@@ -59,6 +59,14 @@ class CampObjectManager : public BasePage {
   void UpdateCampShopObjectData(const std::string& key, int statusType) {
     m_records->UpdateCampShopObjectData(key, statusType);
   }
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records->GetCampObjectDataList(); }
+  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
+    return m_records->GetCampShopObjectDataList();
+  }
+  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
+    m_records->UpdateCampObjectData(data, buy);
+  }
+  void UpdateUsedWallContent(const std::string& code, bool isUse) { m_records->UpdateUsedWallContent(code, isUse); }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
   std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
@@ -71,6 +79,17 @@ class CampObjectManager : public BasePage {
   using Room = CampObjectRoom;
   using Menus = CampObjectMenus;
   void SetRoom(Room room);
+
+  /// What the field and the camera tell and do for the objects, which the scene builds from them: for the parts
+  /// (`CampObjectField`, `CampObjectCamera`) and for each placed piece (`CampObject::Field`). Without it the parts
+  /// work on no field: nothing is taken, shown or glided to.
+  struct World {
+    CampObjectField field;
+    CampObjectCamera camera;
+    CampObject::Field forObject;
+  };
+  /// Sets up the parts that work on them; the scene does so before it sets the room.
+  void SetWorld(const World& world);
 
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus);
@@ -97,6 +116,7 @@ class CampObjectManager : public BasePage {
   void SetState(ControlState state) { m_Placement->SetState(state); }
   /// Placements build the stored room rather than follow the player.
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
+  bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.
@@ -160,6 +180,9 @@ class CampObjectManager : public BasePage {
   Task ForceReceiptObject(Ref<CampObject> targetObject) {
     return m_Storage->ForceReceiptObject(std::move(targetObject));
   }
+  Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {
+    return m_Storage->ReceiptAllCampObject(floor, wall, effect, std::move(done));
+  }
   void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
     m_Storage->StartReceiptAll(floor, wall, effect, std::move(done));
   }
@@ -209,7 +232,7 @@ class CampObjectManager : public BasePage {
   /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
   CampObjectWork::Objects WorkObjects();
-  CampObjectSizeMarker::Objects MarkerObjects();
+  CampObjectSizeMarker::Objects MarkerObjects(const CampObjectField& field);
   CampObjectPlacement::Objects PlacementObjects();
   CampObjectIntake::Objects IntakeObjects();
   CampObjectCells::Marker CellsMarker();
@@ -220,8 +243,6 @@ class CampObjectManager : public BasePage {
   bool InRoom() const { return static_cast<bool>(m_room.save); }
 
   // Set by the scene's layout; the parts that it leaves out are made bare.
-  Ref<CampFieldManager> m_FieldManager;
-  Ref<CampCameraManager> m_CameraManager;
   Ref<GameObject> m_ObjectFolder;
   Ref<CampObjectSizeMarker> m_SizeMarker;
   Ref<CampObjectPlacement> m_Placement;

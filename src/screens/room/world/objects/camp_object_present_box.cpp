@@ -70,7 +70,8 @@ void CampObjectPresentBox::Initialize(int level) {
         Bind(this, [this, parent, offset, data, object](Ref<CampObjectReceiveItemPopup> popup) {
           if (!popup) return;
           m_Popup = popup;
-          popup->PlaceOver(object, parent, offset, data->GetRoomPopItemLevelMasterDTO());
+          popup->PlaceOver(object ? object->PopupTouchShape() : nullptr, parent, offset,
+                           data->GetRoomPopItemLevelMasterDTO());
           // The balloon's pictures may arrive after the server's count: it shows what waits by then.
           SetPopupActive(m_ReceiveWait);
           if (m_ReceiveWait) popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
@@ -193,24 +194,22 @@ void CampObjectReceiveItemPopup::Initialize(const Shared<RoomPopItemLevelMasterD
                          [this](const Shared<Sprite>& sprite) { m_PopImage->SetSprite(sprite); });
   LoadAssetAsync<Sprite>(dto->IconAssetName(),
                          [this](const Shared<Sprite>& sprite) { m_ContentImage->SetSprite(sprite); });
-  const Ref<GameObject> icon = Owner().Parent();
-  const Ref<GameObject> object = icon ? icon->Parent() : nullptr;
-  m_ParentObject = object ? object->GetComponent<CampObject>() : nullptr;
 }
 
-void CampObjectReceiveItemPopup::PlaceOver(const Ref<CampObject>& object, const Ref<GameObject>& parent, Vec2 offset,
+void CampObjectReceiveItemPopup::PlaceOver(GiveTouchShape giveTouchShape, const Ref<GameObject>& parent, Vec2 offset,
                                            const Shared<RoomPopItemLevelMasterDTO>& levels) {
+  m_giveTouchShape = std::move(giveTouchShape);
   Owner().SetParent(parent);
   Initialize(levels);
   GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
   Vec3 world = GetTransform().WorldPosition();
   world.z = CAMP_Z_LIMIT - 10;
   GetTransform().SetWorldPosition(world);
-  if (object && !object->UseDefaultPopupCollider()) ChangeCollider();
+  ChangeCollider();
 }
 
 void CampObjectReceiveItemPopup::ChangeState(bool is_max) {
-  if (m_ParentObject && !m_ParentObject->UseDefaultPopupCollider()) ChangeCollider();
+  ChangeCollider();
   m_Animator->Play(is_max ? STATE_MAX : STATE_WAIT);
 }
 
@@ -230,9 +229,10 @@ void CampObjectReceiveItemPopup::OnUpdate() {
 }
 
 void CampObjectReceiveItemPopup::ChangeCollider() {
+  if (!m_giveTouchShape) return;
   const Vec3 popupAt = GetTransform().LocalPosition();
   const Vec3 childAt = m_GiftIcon->GetTransform().LocalPosition();
-  if (m_ParentObject) m_ParentObject->GiveTouchShape(m_GiftIcon, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
+  m_giveTouchShape(m_GiftIcon, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
 }
 
 // ---- Time-limited objects
@@ -247,7 +247,8 @@ void CampObjectTimeLimitReceive::SetUp(const Action<Action<Ref<CampOjbectTimeLim
       Bind(this, [this, parent, offset, data, object](Ref<CampOjbectTimeLimitReceiveItemPopup> popup) {
         if (!popup) return;
         m_popup = popup;
-        popup->PlaceOver(object, parent, offset, data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
+        popup->PlaceOver(object ? object->PopupTouchShape() : nullptr, parent, offset,
+                         data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
         ActivePopup();
       })));
 }

@@ -118,17 +118,19 @@ class CampObjectReceiveItemPopup : public BaseView {
   COMPONENT(CampObjectReceiveItemPopup, BaseView);
 
  public:
+  /// Gives the balloon the touch shape of its object, moved by an offset (CampObject::PopupTouchShape); empty when
+  /// the balloon keeps its own.
+  using GiveTouchShape = Action<Ref<GameObject>, Vec2>;
+
   void Initialize(const Shared<RoomPopItemLevelMasterDTO>& dto);
-  /// Put under `parent` at `offset` from it, in front of the room, with the item of `levels`; it takes the touch shape
-  /// of `object` unless the object keeps the balloon's own.
-  void PlaceOver(const Ref<CampObject>& object, const Ref<GameObject>& parent, Vec2 offset,
+  /// Put under `parent` at `offset` from it, in front of the room, with the item of `levels`.
+  void PlaceOver(GiveTouchShape giveTouchShape, const Ref<GameObject>& parent, Vec2 offset,
                  const Shared<RoomPopItemLevelMasterDTO>& levels);
   void ChangeState(bool is_max);
   /// Plays the burst; `endFunc` runs once it has ended.
   void Receive(Action<> endFunc);
-  /// The balloon takes the object's touch shape.
+  /// The balloon takes the object's touch shape, where it is handed one.
   void ChangeCollider();
-  const Ref<CampObject>& ParentObject() const { return m_ParentObject; }
 
  protected:
   void OnUpdate() override;
@@ -140,7 +142,7 @@ class CampObjectReceiveItemPopup : public BaseView {
   /// The balloon with its icon, which bobs and takes the touches.
   Ref<GameObject> m_GiftIcon;
   Action<> m_EndFunc;
-  Ref<CampObject> m_ParentObject;
+  GiveTouchShape m_giveTouchShape;
 };
 
 /// The balloon of a time-limited object; the tap handler tells the two kinds apart by it.

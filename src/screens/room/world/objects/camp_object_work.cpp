@@ -11,7 +11,6 @@
 #include "records/system/push_notification_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_depth.h"
-#include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_levelup_popup.h"
