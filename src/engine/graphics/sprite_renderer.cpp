@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/transform.h"
@@ -36,6 +37,32 @@ Rect SpriteRenderer::LocalBounds() const {
   if (!m_sprite) return {};
   const Vec2 size = m_size == Vec2(0) ? m_sprite->Size() / m_pixelsPerUnit : m_size;
   return {-size * m_sprite->Pivot(), size};
+}
+
+Rect SpriteRenderer::OpaqueBounds() const {
+  if (!m_sprite) return {};
+  const Rect drawn = m_sprite->Drawn(LocalBounds());
+  const PixelRect area = m_sprite->Area();
+  const Bitmap& pixels = PixelsOf(m_sprite->GetTexture());
+  const PixelRect inside = area.Intersection({0, 0, pixels.Width(), pixels.Height()});
+  // Rows count down from the top of the sprite's area, as the bitmap's do.
+  int left = area.width, right = -1, top = area.height, bottom = -1;
+  for (int y = inside.y; y < inside.y + inside.height; ++y) {
+    for (int x = inside.x; x < inside.x + inside.width; ++x) {
+      if (pixels.At(x, y).a < OPAQUE_ALPHA) continue;
+      left = std::min(left, x - area.x);
+      right = std::max(right, x - area.x);
+      top = std::min(top, y - area.y);
+      bottom = std::max(bottom, y - area.y);
+    }
+  }
+  if (right < 0) return {drawn.Center(), Vec2(0)};
+  const Vec2 pixel = drawn.size / Vec2(static_cast<float>(area.width), static_cast<float>(area.height));
+  Rect opaque{drawn.min + Vec2(static_cast<float>(left), static_cast<float>(area.height - 1 - bottom)) * pixel,
+              Vec2(static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)) * pixel};
+  if (m_flipX) opaque.min.x = -opaque.Max().x;
+  if (m_flipY) opaque.min.y = -opaque.Max().y;
+  return opaque;
 }
 
 bool SpriteRenderer::IsOpaqueAt(Vec2 worldPoint) const {

@@ -23,6 +23,9 @@ class SpriteRenderer : public Renderer {
 
   /// What it covers in the object's space, before flipping.
   Rect LocalBounds() const;
+  /// What its picture covers without the clear rows and columns about it, in the object's space as it is drawn
+  /// (flipped); an empty rectangle at the middle of its bounds when it draws nothing.
+  Rect OpaqueBounds() const;
   /// Whether its picture is drawn there, and not clear: what lies behind shows through the clear parts.
   bool IsOpaqueAt(Vec2 worldPoint) const;
   void Draw(Painter& painter) const override;

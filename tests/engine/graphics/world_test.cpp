@@ -70,6 +70,21 @@ TEST_F(WorldTest, ASpriteIsOpaqueWhereItsPictureIsDrawnAsItIsPlacedAndFlipped) {
   EXPECT_FALSE(sprite->IsOpaqueAt({105, 55})) << "a sprite turned off draws nothing";
 }
 
+// A picture with clear rows and columns about what it draws: its opaque bounds leave them out, as it is flipped.
+TEST_F(WorldTest, ASpritesOpaqueBoundsLeaveOutTheClearEdgesOfItsPicture) {
+  const Ref<SpriteRenderer> sprite = Add<SpriteRenderer>({}, {}, m_world);
+  EXPECT_EQ(sprite->OpaqueBounds(), Rect{}) << "no sprite";
+  sprite->SetSprite(MakeShared<Sprite>(MakeTexture({"....", ".r..", ".gg.", "...."}, 10)));
+  const Rect picture = sprite->LocalBounds();
+  const Rect expected{picture.min + Vec2(10, 10), Vec2(20, 20)};
+  EXPECT_EQ(sprite->OpaqueBounds(), expected);
+  sprite->SetFlipX(true);
+  EXPECT_EQ(sprite->OpaqueBounds(), (Rect{{-expected.Max().x, expected.min.y}, expected.size}));
+  sprite->SetFlipX(false);
+  sprite->SetSprite(MakeShared<Sprite>(MakeTexture({"..", ".."}, 10)));
+  EXPECT_EQ(sprite->OpaqueBounds().size, Vec2(0)) << "a clear picture draws nothing";
+}
+
 TEST_F(WorldTest, CamerasDrawTheirLayersInOrderOfDepth) {
   AddSprite(RED);
   AddSprite(GREEN, {500, 0, 0}, 20)->Owner().SetLayer(Layers::Index("Other"));

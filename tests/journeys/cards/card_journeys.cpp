@@ -301,7 +301,7 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     });
     player.Tap("LevelUpPanel/Popup/Decide");
     player.WaitForText("Not now.");
-    player.Wait(0.4);
+    player.Settle();
     player.Shot("level_up_refused");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 1);
     EXPECT_EQ(GrowthPoints(), 20);

@@ -169,7 +169,7 @@ JOURNEY(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
     player.Tap(TrainingNodePath(1));
     player.Tap("TrainingDialog/TrainingButton");
     player.WaitFor("Yes");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("answer_lost");
     player.Tap("Yes");
     player.WaitUntilGone("TrainingDialog");
@@ -181,7 +181,7 @@ JOURNEY(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
     player.Tap(TrainingNodePath(2));
     player.Tap("TrainingDialog/TrainingButton");
     player.WaitForText("The courts are closed for today.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("refused");
     player.Tap("No");
     player.WaitForScene("Title");

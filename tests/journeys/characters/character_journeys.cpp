@@ -246,7 +246,7 @@ JOURNEY(characters, a_refused_then_lost_costume_change_is_tried_again_and_made_o
     });
     player.TapText("School Uniform");
     player.WaitForText("The courts are closed.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("costume_change_refused");
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/characters/change_costume"); });
     player.Tap("Yes");

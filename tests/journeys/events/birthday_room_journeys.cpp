@@ -178,7 +178,7 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     SettleAtHome(player);
     player.Tap("HomeManager/BirthdayRoom");
     player.WaitForText("This birthday room is not open today.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("refused");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

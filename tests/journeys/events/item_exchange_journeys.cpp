@@ -298,7 +298,7 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     Confirm(player, "List/Row#1");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("You do not have enough items for that.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("exchange_refused_for_materials");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -316,7 +316,7 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     Confirm(player, "List/Row#1");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("That exchange is closed.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("exchange_closed");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");

@@ -302,7 +302,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Wait(0.5);
     player.Tap("Page/Cost/Draw");
     player.WaitForText("still under way");
-    player.Wait(0.8);
+    player.Settle();
     player.Shot("draw_refused_while_resting");
     player.TapText("No");
     player.WaitForScene("Title");

@@ -55,10 +55,10 @@ JOURNEY(storage, a_full_disk_stops_the_first_download_with_a_dialog_and_a_retry)
     RecordingDevice::Current().freeBytes = FULL_DISK_BYTES;
     StartFirstDownload(player);
     player.WaitForText("There is not enough free space");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("full_disk");
     player.Tap("SystemDialog/Yes");
-    player.Wait(1);
+    player.Settle();
     player.Shot("full_disk_again");
     player.WaitForText("There is not enough free space");
 
@@ -124,7 +124,7 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
     RecordingDevice::Current().freeBytes = int64_t{1} << 40;
     player.Tap("SystemDialog/Yes");
     player.WaitForText("The data could not be downloaded");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("disk_filled_up");
     player.Kill(ToJson(Root::Get().Proxy().UniqueId()));
   });
@@ -325,7 +325,7 @@ JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {
     bool isToldOfDamage = false;
     for (int step = 0; step < MAX_STEPS && !Player::Sees("HomeManager"); ++step) {
       if (Player::SeesText("The file out_game_ui is damaged") && !std::exchange(isToldOfDamage, true)) {
-        player.Wait(0.5);
+        player.Settle();
         player.Shot("damaged_pack");
       }
       if (Player::CanTap("SystemDialog/Yes"))

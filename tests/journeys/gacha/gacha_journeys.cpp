@@ -341,7 +341,7 @@ JOURNEY(gacha, a_lost_or_cut_answer_is_retried_and_paid_once) {
       player.Tap("Courses/Course1");
       player.Tap("GachaSelectItemDialog/Primary/Decide");
       player.WaitFor("Yes");
-      player.Wait(0.5);
+      player.Settle();
       if (!isCut) player.Shot("draw_lost");
       player.Tap("Yes");
       WaitForTopPage(player);
@@ -365,7 +365,7 @@ JOURNEY(gacha, a_draw_refused_by_the_server_leads_to_the_title) {
     player.OnServer([](local::LocalServer& server) { SetPurse(server, 0, 0); });
     player.Tap("GachaDialog/Decide");
     player.WaitFor("No");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("draw_refused");
     player.Tap("No");
     player.WaitForScene("Title");

@@ -120,7 +120,7 @@ JOURNEY(rhythm, counts_a_retried_end_once) {
     player.WaitUntil("the second try has failed", [&] {
       return player.OnServer([](local::LocalServer& server) { return CountPlayCalls(server, "PUT"); }) >= 2;
     });
-    player.Wait(1);
+    player.Settle();
     player.Shot("end_failed");
     player.Tap("Yes");
     player.WaitUntil("the rhythm scene is left", [] { return CurrentScene() != "MusicalScene"; });
@@ -143,7 +143,7 @@ JOURNEY(rhythm, leaves_a_song_without_a_chart_before_it_is_paid_for) {
     player.ExpectError("The play cannot be loaded");
     EnterSong(player);
     player.WaitForText("could not be loaded");
-    player.Wait(1);
+    player.Settle();
     player.Shot("unplayable");
     player.Tap("Ok");
     ReachTitle(player);

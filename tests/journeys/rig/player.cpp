@@ -14,10 +14,12 @@
 #include "engine/graphics/rendering.h"
 #include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
+#include "engine/store/store_sheet.h"
 #include "engine/widgets/scroll_view.h"
 #include "presentation/model/live2d_view.h"
 #include "proxies/root/root_proxy.h"
 #include "scenes/control/scene_control_manager.h"
+#include "scenes/dialog/system_dialog.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "screens/result/common/result_page.h"
@@ -45,6 +47,28 @@ bool IsSceneCovered() {
   if (!Root::Exists()) return false;
   const Ref<SceneControlManager> scenes = Root::Get().SceneController();
   return scenes->IsLoading() || Root::Get().IsLoadingViewShowing() || scenes->Fade()->IsFading();
+}
+
+/// Whether a question stands over every layer of the game, a system dialog or the store's sheet.
+bool IsQuestionOpen() {
+  const auto isOpen = [](const auto& question) { return question->IsEnabled(); };
+  return std::ranges::any_of(Scene::FindComponents<SystemDialog>(), isOpen) ||
+         std::ranges::any_of(Scene::FindComponents<StoreSheet>(), isOpen);
+}
+
+/// What hides the scene on its way to or from the screen: the load of a scene, a fade or the loading view. Under a
+/// question, which the player reads while a request or a scene waits for the answer, a cover stands still to the eye
+/// however long it is held: only a fade on its way moves.
+std::optional<std::string> WhatHidesTheScene() {
+  if (!Root::Exists()) return std::nullopt;
+  const Ref<SceneControlManager> scenes = Root::Get().SceneController();
+  const Ref<Fade> fade = scenes->Fade();
+  if (IsQuestionOpen())
+    return fade->IsFading() && !fade->IsEnd() ? std::optional<std::string>("the fade") : std::nullopt;
+  if (scenes->IsLoading()) return "the load of a scene";
+  if (fade->IsFading()) return "the fade";
+  if (Root::Get().IsLoadingViewShowing()) return "the loading view";
+  return std::nullopt;
 }
 
 /// The date that the game shares with the server, in the game's process.
@@ -185,7 +209,8 @@ void Player::WaitForTextOf(const std::string& path, const std::string& text, dou
 void Player::Settle(double seconds) {
   std::optional<std::string> moving;
   const auto standsStill = [&] {
-    moving = IsSceneCovered() ? std::optional<std::string>("the loading view or the fade") : WhatIsOnItsWay();
+    moving = WhatHidesTheScene();
+    if (!moving) moving = WhatIsOnItsWay();
     return !moving;
   };
   try {

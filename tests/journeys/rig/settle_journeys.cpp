@@ -9,6 +9,9 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "scenes/control/scene_control_manager.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
@@ -50,6 +53,28 @@ JOURNEY(rig, the_screen_stands_still_once_its_tweens_have_ended_but_not_for_an_e
     Tweens::MoveX(mover->GetTransform(), 0, 5);
     EXPECT_THAT([&] { player.Settle(0.5); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a tween at " + mover->Path())));
+  });
+}
+
+// A question stands over every layer, and the loading view or a fade that has covered the screen, held under it until
+// the player answers, stands still to the eye: the screen stands still once the question has opened, though not while
+// the fade under it is on its way.
+JOURNEY(rig, the_screen_stands_still_under_a_question_over_a_held_cover_but_not_while_a_fade_moves) {
+  Play({.firstScene = "SceneGallery"}, [](Player& player) {
+    player.WaitForScene("SceneGallery");
+    player.Settle();
+    const LoadingViewHold hold = Root::Get().HoldLoadingView();
+    EXPECT_THAT([&] { player.Settle(0.5); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the loading view is still")));
+
+    DialogBuilder::OpenOkDialog("Not now", "The courts are closed.");
+    player.Settle(5);
+    EXPECT_TRUE(Player::CanTap("SystemDialog/Ok"));
+
+    Root::Get().SceneController()->Fade()->StartAlphaFade(Color::BLACK, Fade::TYPE::OUT, 1);
+    EXPECT_THAT([&] { player.Settle(0.5); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the fade is still")));
+    player.Settle(1);
   });
 }
 

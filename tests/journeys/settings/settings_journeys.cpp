@@ -274,7 +274,7 @@ void AskForEverything(Player& player, const std::string& shot) {
   OpenFromMenu(player, "SystemSetting");
   player.Tap("Download");
   player.PointOf("SystemDialog/Yes");
-  player.Wait(0.5);
+  player.Settle();
   player.Shot(shot);
   EXPECT_FALSE(Player::SeesText(DOWNLOAD_STRIP)) << "no download runs before the player agrees to it";
 }

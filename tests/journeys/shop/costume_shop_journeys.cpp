@@ -485,7 +485,7 @@ JOURNEY(costume_shop, a_purchase_whose_answer_is_lost_is_paid_once_when_it_is_tr
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/game_shops/purchase"); });
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("Yes");
-    player.Wait(0.4);
+    player.Settle();
     player.Shot("chibi_shop_answer_lost");
     player.Tap("Yes");
     player.WaitFor("ConfirmPopup/Done");

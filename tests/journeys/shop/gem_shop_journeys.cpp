@@ -28,7 +28,7 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     // The store asks first, on a sheet of its own; Cancel there is the shop's cancel, and nothing is paid.
     player.Tap("Products/Buy");
     player.WaitFor("StoreSheet/Buy");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("gem_shop_store_sheet");
     EXPECT_EQ(player.TextOf("StoreSheet/Product"), "Starter Pouch");
     EXPECT_EQ(player.TextOf("StoreSheet/Price"), "$0.99");

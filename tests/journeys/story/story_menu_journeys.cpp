@@ -520,7 +520,7 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     });
     ReadStoryLines(player, {THE_EPILOGUE.back()});
     player.WaitForText("That story is still locked.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("clear_refused");
     player.Tap("No");
     player.WaitForScene("Title");
@@ -601,7 +601,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     });
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("You do not have enough keys.");
-    player.Wait(0.5);
+    player.Settle();
     player.Shot("release_refused");
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& held) { local::AddItem(held, "STORY_KEY", 2); });

@@ -1,5 +1,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/widgets/long_press_button.h"
@@ -170,6 +172,32 @@ TEST_F(CampObjectControlMenuTest, TheNameAndEffectLinesHideWhenTheyHaveNothingTo
   EXPECT_FALSE(effect->IsActiveSelf()) << "an object without levels has no effect to show";
   m_bar->SetObjectData(RecordOf({.name = ""}));
   EXPECT_FALSE(name->IsActiveSelf());
+}
+
+// The bar hangs at the point under the object in hand. At the foot of the screen it is kept on the screen, lapping the
+// foot of the object at most: where it would hide the middle of what shows of the object, it stands over its top.
+TEST_F(CampObjectControlMenuTest, HangsUnderTheObjectOrStandsOverItsTopWhereTheFootOfTheScreenLeavesNoRoom) {
+  m_bar->SetCommandState(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2);
+  const float middle = static_cast<float>(Screen::Width()) / 2;
+  const float height = static_cast<float>(Screen::Height());
+  const auto follow = [&](float below, float bottom, float top) {
+    m_bar->FollowObject(middle, below, nullptr, bottom, top);
+    return ScreenRectOf(m_bar->GetTransform());
+  };
+
+  const Rect underneath = follow(height / 2, height * 0.6f, height * 0.8f);
+  EXPECT_NEAR(underneath.Center().y, height / 2, 0.5) << "room below: at the point";
+  EXPECT_NEAR(underneath.Center().x, middle, 0.5);
+
+  const Rect lapping = follow(10, 100, height * 0.8f);
+  EXPECT_NEAR(lapping.min.y, 0, 0.5) << "lifted onto the screen over the object's foot only";
+
+  const Rect over = follow(10, 0, height / 3);
+  EXPECT_GE(over.min.y, height / 3) << "lifted, it would hide the object: over its top";
+  EXPECT_LT(over.min.y, height / 3 + 20) << "and just over it";
+
+  const Rect belowTheFoot = follow(-200, -300, 20);
+  EXPECT_NEAR(belowTheFoot.min.y, 20 + 8, 0.5) << "over the top of an object that hardly shows, and on the screen";
 }
 
 class MultiTapPreventionButtonTest : public EngineTest {

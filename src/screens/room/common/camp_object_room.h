@@ -110,11 +110,12 @@ struct CampObjectMenus {
   /// The popup of what a time-limited object hands out.
   std::function<Ref<TimeLimitReceivePopup>()> timeLimitReceive;
   // The command bar under the thing in hand; empty in a room without one: its set button taking no taps (true) or
-  // taps, its buttons for a step, its following of the piece in hand to a point of the screen seen by that camera, and
-  // a place of its own on the canvas.
+  // taps, its buttons for a step, its following of the piece in hand to a point of the screen seen by that camera (x,
+  // y, the camera, and the screen heights of the piece's lowest and highest drawn points, over which it goes where it
+  // has no room below), and a place of its own on the canvas.
   Action<bool> disableSetButton;
   Action<int> setCommand;
-  Action<float, float, Ref<engine::Camera>> followPiece;
+  Action<float, float, Ref<engine::Camera>, float, float> followPiece;
   Action<Vec3> placeCommandBar;
   /// The bar itself, for the name under which the room's checks read it.
   std::function<Ref<CampObjectControlMenu>()> commandBar;

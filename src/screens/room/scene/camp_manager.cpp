@@ -207,6 +207,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
+  m_CampChibicharaManager->SetWorld(CampWiring::FiguresWorld(*this));
   m_CampChibicharaManager->SetRoom(CampWiring::FiguresRoom(*this));
   m_CampObjectManager->SetWorld(CampWiring::ObjectsWorld(*this));
   m_CampObjectManager->SetRoom(CampWiring::ObjectsRoom(*this));

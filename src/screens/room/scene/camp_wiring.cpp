@@ -199,6 +199,14 @@ CampObjectCamera CameraForObjects(const Ref<CampCameraManager>& camera) {
   return parts;
 }
 
+/// What the camera does for a figure: where it looks and a glide there, as for the objects, and the figure's voice
+/// by its distance; nothing without it.
+CampChibiChara::Camera CameraForFigure(const Ref<CampCameraManager>& camera, const CampObjectCamera& parts) {
+  if (!camera || !parts) return {};
+  return {parts.centre, [size = parts.size, glide = parts.glide](Vec3 at) { glide(at, size(), 0.2f, {}); },
+          Bind(camera, [cast = camera.Get()](CampChibiChara& figure) { cast->CalcVoiceVolume(figure); })};
+}
+
 /// What the objects' controller does for the main menu; none without it.
 CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
   CampMainMenu::Objects menu;
@@ -445,6 +453,19 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
 CampObjectManager::World CampWiring::ObjectsWorld(CampManager& scene) {
   return {FieldForObjects(scene.m_CampFieldManager), CameraForObjects(scene.m_CampCameraManager),
           FieldForObject(scene.m_CampFieldManager)};
+}
+
+CampChibiCharaManager::World CampWiring::FiguresWorld(CampManager& scene) {
+  const Ref<CampFieldManager> field = scene.m_CampFieldManager;
+  const CampObjectCamera camera = CameraForObjects(scene.m_CampCameraManager);
+  CampChibiCharaManager::World world{CampChibiChara::GridOf(field), CameraForFigure(scene.m_CampCameraManager, camera),
+                                     camera};
+  if (!field) return world;
+  world.isFigureOn = [field](Vec2 cell) {
+    return field && field->IsCharaExistCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+  };
+  world.showGrid = Bind(field, [cast = field.Get()](bool show) { cast->ShowGrid(show, false); });
+  return world;
 }
 
 CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {

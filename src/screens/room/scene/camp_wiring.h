@@ -15,6 +15,8 @@ class CampWiring {
   /// What the room's objects tell and do for the field.
   static CampFieldManager::Objects FieldObjects(CampManager& scene);
   static CampChibiCharaManager::Room FiguresRoom(CampManager& scene);
+  /// What the field and the camera tell and do for the figures, each figure's grid and camera among it.
+  static CampChibiCharaManager::World FiguresWorld(CampManager& scene);
   /// With the requests of the placed objects, which the works hand on.
   static CampObjectManager::Room ObjectsRoom(CampManager& scene);
   /// What the field and the camera tell and do for the objects.

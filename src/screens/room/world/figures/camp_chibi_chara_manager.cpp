@@ -15,7 +15,6 @@
 #include "records/room/room_action_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_depth.h"
-#include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
@@ -55,19 +54,10 @@ bool IsIdleOrWalking(const CampChibiChara& figure) {
   return figure.CharaState() == CampChibiChara::ACT_IDLE || figure.CharaState() == CampChibiChara::ACT_WALK;
 }
 
-/// What the camera does for a figure; nothing without it.
-CampChibiChara::Camera FigureCamera(const Ref<CampCameraManager>& camera) {
-  if (!camera) return {};
-  return {[camera] { return camera ? camera->GetCameraCenterPos() : Vec3(0); },
-          Bind(camera, [cast = camera.Get()](
-                           Vec3 at) { cast->RegisterCameraMoveCommand(at, cast->GetCameraSize(), 0.2f, {}); }),
-          Bind(camera, [cast = camera.Get()](CampChibiChara& figure) { cast->CalcVoiceVolume(figure); })};
-}
-
 }  // namespace
 
 DESCRIBE(CampChibiCharaManager) {
-  REQUIRED_FIELDS(m_FieldManager, m_CameraManager, m_ChibiCharaManager);
+  REQUIRED_FIELDS(m_ChibiCharaManager);
   REQUIRED_FIELDS(m_Effects);
   FIELDS(m_MasterHand, m_RankPopup, m_ChibiCharaShadow, m_DropCell);
 }
@@ -224,8 +214,7 @@ void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool repr
       shadow->GetTransform().SetLocalScale(scale);
     }
   }
-  figure->Initialize(CampChibiChara::GridOf(m_FieldManager), FigureCamera(m_CameraManager), representative, nullptr,
-                     popup);
+  figure->Initialize(m_world.grid, m_world.figureCamera, representative, nullptr, popup);
   m_ChibiCharaList.push_back(figure);
 
   const Ref<BoxCollider> collider = object.AddComponent<BoxCollider>();
@@ -317,7 +306,7 @@ void CampChibiCharaManager::EscapeFromCells(int x, int y, int w, int h) {
   Figures escaped;
   for (int i = x; i < x + w; ++i) {
     for (int j = y; j < y + h; ++j) {
-      if (!m_FieldManager->IsCharaExistCell(i, j)) continue;
+      if (!m_world.isFigureOn || !m_world.isFigureOn(Vec2(i, j))) continue;
       Ref<CampChibiChara> figure = GetUnit(i, j);
       if (!figure) figure = GetTargetingUnit(i, j);
       if (!figure) continue;
@@ -419,13 +408,26 @@ void CampChibiCharaManager::OnApplicationPause(bool paused) {
   }
 }
 
+Ref<CommonInput> CampChibiCharaManager::Touches() const {
+  return m_world.camera.input ? m_world.camera.input() : nullptr;
+}
+
+Ref<GameObject> CampChibiCharaManager::NearestFreePanel(Vec3 at) const {
+  return m_world.grid.nearestPanel ? m_world.grid.nearestPanel(at, true) : nullptr;
+}
+
+void CampChibiCharaManager::ShowGrid(bool show) {
+  if (m_world.showGrid) m_world.showGrid(show);
+}
+
 Ref<CampChibiChara> CampChibiCharaManager::FigureUnderTouch() const {
-  const Ref<GameObject> tapped = m_CameraManager->GetTapObject(true);
+  const Ref<GameObject> tapped = m_world.camera.tapped ? m_world.camera.tapped() : nullptr;
   return tapped ? tapped->GetComponent<CampChibiChara>() : nullptr;
 }
 
 void CampChibiCharaManager::UpdateGiftTargetChoice() {
-  const Ref<CommonInput> input = m_FieldManager->Input();
+  const Ref<CommonInput> input = Touches();
+  if (!input) return;
   if (input->IsHold()) {
     if (!m_PickingUpUnit && m_UnitHoldTime < m_HoldLimit) {
       const Ref<CampChibiChara> figure = FigureUnderTouch();
@@ -457,7 +459,8 @@ void CampChibiCharaManager::UpdateGiftTargetChoice() {
 }
 
 void CampChibiCharaManager::UpdateTouches() {
-  const Ref<CommonInput> input = m_FieldManager->Input();
+  const Ref<CommonInput> input = Touches();
+  if (!input) return;
   if (input->IsRelease(0)) {
     OnReleased();
     m_UnitHoldTime = 0;
@@ -465,7 +468,7 @@ void CampChibiCharaManager::UpdateTouches() {
              !m_room.isVisit()) {
     if (!m_PickingUpUnit) {
       const Ref<CampChibiChara> figure = FigureUnderTouch();
-      if (figure && !m_CameraManager->IsCameraMove()) {
+      if (figure && !(m_world.camera.isPanning && m_world.camera.isPanning())) {
         m_UnitHoldTime = std::min(m_UnitHoldTime + Time::Delta(), m_HoldLimit);
         if (m_UnitHoldTime >= m_HoldLimit && IsIdleOrWalking(*figure)) StartPickup(figure);
       } else {
@@ -480,11 +483,15 @@ void CampChibiCharaManager::UpdateTouches() {
 
 void CampChibiCharaManager::OnReleased() {
   if (m_PickingUpUnit) {
-    const Ref<GameObject> panel =
-        m_FieldManager->GetNearestPanel(m_FieldManager->Input()->GetReleasePosition_World(), true);
-    const Vec2 cell = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_FieldManager->GetInitializeCellID();
+    const Ref<CommonInput> input = Touches();
+    const Ref<GameObject> panel = input ? NearestFreePanel(input->GetReleasePosition_World()) : nullptr;
+    Vec2 cell{};
+    if (panel)
+      cell = CampFieldManager::ConvertCellID(panel->Name());
+    else if (m_world.grid.startCell)
+      cell = m_world.grid.startCell();
     m_PickingUpUnit->ActPickupEnd(static_cast<int>(cell.x), static_cast<int>(cell.y));
-    m_FieldManager->ShowGrid(false, false);
+    ShowGrid(false);
     m_PickingUpUnit = nullptr;
     DropPanelActivate(false);
     if (m_MasterHand) m_MasterHand->EndPickup();
@@ -516,7 +523,7 @@ void CampChibiCharaManager::TapAppeal(const Ref<CampChibiChara>& figure) {
 void CampChibiCharaManager::StartPickup(const Ref<CampChibiChara>& figure) {
   m_PickingUpUnit = figure;
   const int pattern = figure->ActPickupStart();
-  m_FieldManager->ShowGrid(true, false);
+  ShowGrid(true);
   m_BeforePoickupPos = CommonInput::GetTapPosition_World(0);
   m_UnitHoldTime = 0;
   m_IsPickupMove = true;
@@ -584,7 +591,7 @@ void CampChibiCharaManager::DropPanelActivate(bool show) {
 }
 
 void CampChibiCharaManager::UpdateDropPanel() {
-  const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(CommonInput::GetTapPosition_World(0), true);
+  const Ref<GameObject> panel = NearestFreePanel(CommonInput::GetTapPosition_World(0));
   if (!panel || !m_DropCell) return;
   Vec3 at = panel->GetTransform().WorldPosition();
   at.z -= 1;

@@ -4,17 +4,17 @@
 #include <set>
 
 #include "presentation/chibi/chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_motion_data_manager.h"
+#include "screens/room/world/objects/camp_object_field.h"
 
 namespace tunora {
 
-class CampCameraManager;
-class CampChibiChara;
 class CampFigureEffects;
-class CampFieldManager;
 class CampMasterHand;
 class CharacterDTO;
 class CharacterMasterDTO;
+class CommonInput;
 struct CharacterRankupRewardsDTO;
 class ChibiCharaMasterDTO;
 class CostumeMasterDTO;
@@ -138,7 +138,21 @@ class CampChibiCharaManager : public Component {
     /// The character's card in the character setting shows the rank reached.
     Action<std::string, Shared<CharacterDTO>> updateCard;
   };
+  /// What the field and the camera tell and do for the figures, which the scene builds from them: the grid and the
+  /// camera as each figure walks and is watched (`CampChibiChara::Grid`, `CampChibiChara::Camera`), whose nearest free
+  /// panel and start cell also place a dropped figure, the camera's node under the finger, pan and touches
+  /// (`CampObjectCamera`), whether a figure holds a cell and the floor's grid shown or hidden. Without it no figure
+  /// walks, and touches reach none.
+  struct World {
+    CampChibiChara::Grid grid;
+    CampChibiChara::Camera figureCamera;
+    CampObjectCamera camera;
+    std::function<bool(Vec2 cell)> isFigureOn;
+    Action<bool> showGrid;
+  };
   void Initialize(Menus menus) { m_menus = std::move(menus); }
+  /// The scene hands it before it builds any figure.
+  void SetWorld(World world) { m_world = std::move(world); }
   void SetRoom(Room room) { m_room = std::move(room); }
 
   /// Builds the container's figures and takes them into the room; the answer comes once they stand, and fails for a
@@ -232,10 +246,11 @@ class CampChibiCharaManager : public Component {
   void CarryPickedUp();
   void CheckAppealTimer();
   void AdoptBody(const Ref<ChibiCharaBase>& body, bool representative);
+  Ref<CommonInput> Touches() const;
+  Ref<GameObject> NearestFreePanel(Vec3 at) const;
+  void ShowGrid(bool show);
 
   // Set by the scene's layout.
-  Ref<CampFieldManager> m_FieldManager;
-  Ref<CampCameraManager> m_CameraManager;
   Ref<ChibiCharaManager> m_ChibiCharaManager;
   Ref<CampMasterHand> m_MasterHand;
   Ref<GameObject> m_RankPopup;
@@ -243,6 +258,7 @@ class CampChibiCharaManager : public Component {
   Ref<GameObject> m_DropCell;
   Ref<CampFigureEffects> m_Effects;
 
+  World m_world;
   Room m_room;
   Menus m_menus;
 

@@ -10,6 +10,12 @@
 #include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
+namespace {
+
+/// Between the top of an object and the bar that stands over it.
+constexpr float PIECE_GAP = 8;
+
+}  // namespace
 
 DESCRIBE(CampObjectControlMenu) {
   REQUIRED_FIELDS(m_CommandSlot, m_CommandFolder, m_MoveCommand, m_InfoCommand, m_ReceiptCommand,
@@ -91,15 +97,22 @@ void CampObjectControlMenu::SetObjectData(const Shared<CampObjectData>& data) {
 
 void CampObjectControlMenu::SetFloorImage(const Shared<Texture>& texture) { m_NewImage->SetTexture(texture); }
 
-void CampObjectControlMenu::FollowObject(float x, float y, const Ref<Camera>& /*camera*/) {
+void CampObjectControlMenu::FollowObject(float x, float y, const Ref<Camera>& /*camera*/, float pieceBottom,
+                                         float pieceTop) {
   const Ref<GameObject> parent = Owner().Parent();
   if (!parent) return;
-  Vec2 local = ScreenToLocal(parent->GetTransform(), Vec2(x, y));
+  const Transform& canvas = parent->GetTransform();
+  Vec2 local = ScreenToLocal(canvas, Vec2(x, y));
   // An object at the front or the back of the room would take its bar off the screen, or under the header.
-  const Rect area = parent->GetTransform().GetRect();
+  const Rect area = canvas.GetRect();
   const Rect own = GetTransform().GetRect();
   const Vec2 lowest = area.min - own.min;
   const Vec2 highest = area.Max() - Vec2(0, m_TopMargin) - own.Max();
+  // Kept on the screen at its foot, the bar is pushed up onto the object. It may lap the foot of what shows of the
+  // object, but where it would hide the middle of it, it stands over the object's top instead.
+  const float top = ScreenToLocal(canvas, Vec2(x, pieceTop)).y;
+  const float shown = (std::max(ScreenToLocal(canvas, Vec2(x, pieceBottom)).y, area.min.y) + top) / 2;
+  if (local.y < lowest.y && lowest.y + own.Max().y > shown) local.y = top + PIECE_GAP - own.min.y;
   local.x = std::clamp(local.x, lowest.x, std::max(lowest.x, highest.x));
   local.y = std::clamp(local.y, lowest.y, std::max(lowest.y, highest.y));
   GetTransform().SetLocalPosition(Vec3(local, 0));

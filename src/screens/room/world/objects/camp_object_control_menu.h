@@ -58,9 +58,10 @@ class CampObjectControlMenu : public BaseView {
   void SetObjectData(const Shared<CampObjectData>& data);
   /// The picture of the new floor or wall on the image-change button.
   void SetFloorImage(const Shared<Texture>& texture);
-  /// Places the bar at a point of the screen.
-  /// Stands at that screen point, or as near it as keeps the whole bar on the screen and below the header.
-  void FollowObject(float x, float y, const Ref<Camera>& camera);
+  /// Stands at that screen point under the object in hand, or as near it as keeps the whole bar on the screen and below
+  /// the header; where keeping it on the screen at its foot would push it up over the middle of what shows of the
+  /// object (whose lowest and highest drawn points stand at those screen heights), it stands over the object's top.
+  void FollowObject(float x, float y, const Ref<Camera>& camera, float pieceBottom, float pieceTop);
   /// n buttons wide.
   void AdjustRectSize(int n);
   void SetButtonDisableIsActive(bool isActive);

@@ -47,9 +47,9 @@ struct CampObjectField {
   explicit operator bool() const { return static_cast<bool>(areas); }
 };
 
-/// What the camera tells and does for the objects' parts: its size and its picture of a point of the world, the node
-/// under the finger, whether it pans, follows a figure or a touch is on the interface, the touches; the point of the
-/// world in the middle of the screen, how far it is zoomed (0 out, 1 in) and a glide to a point at a size.
+/// What the camera tells and does for the objects' parts and the figures: its size and its picture of a point of the
+/// world, the node under the finger, whether it pans, follows a figure or a touch is on the interface, the touches; the
+/// point of the world in the middle of the screen, how far it is zoomed (0 out, 1 in) and a glide to a point at a size.
 struct CampObjectCamera {
   std::function<float()> size;
   std::function<Vec3(Vec3)> screenPos;

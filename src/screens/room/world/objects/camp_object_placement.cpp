@@ -1,5 +1,8 @@
 #include "screens/room/world/objects/camp_object_placement.h"
 
+#include <limits>
+
+#include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "scenes/input/common_input.h"
@@ -40,6 +43,24 @@ Vec3 GetCenterPos(const CampObject& object) {
   return {-64 * h.x + 64 * h.y, 32 * h.x + 32 * h.y, 0};
 }
 
+/// The heights in the world of the lowest and the highest points that the object draws, `at` for one that draws none.
+Vec2 HeightsOf(const CampObject& object, float at) {
+  Vec2 heights(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
+  if (const Ref<CampObjectPartsGroup> group = object.GetCurrentGroup()) {
+    for (const Ref<SpriteRenderer>& picture : group->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+      const Rect drawn = picture->OpaqueBounds();
+      if (drawn.size.x <= 0 || drawn.size.y <= 0) continue;
+      const Transform& transform = picture->GetTransform();
+      for (const Vec2& corner :
+           {drawn.min, drawn.Max(), Vec2(drawn.min.x, drawn.Max().y), Vec2(drawn.Max().x, drawn.min.y)}) {
+        const float height = transform.TransformPoint(Vec3(corner, 0)).y;
+        heights = {std::min(heights.x, height), std::max(heights.y, height)};
+      }
+    }
+  }
+  return heights.x <= heights.y ? heights : Vec2(at);
+}
+
 bool IsNewToRoom(Vec2 cell) { return cell.x < 0 || cell.y < 0; }
 
 Vec2 ClampedToGrid(Vec2 cell) {
@@ -73,9 +94,12 @@ void CampObjectPlacement::FollowCommandBar() {
   const Field& field = m_parts.field;
   if (hand.object && camera && m_room.isLoaded && m_room.isLoaded()) {
     const float scale = (camera.size() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
-    const Vec3 at = hand.object->GetTransform().WorldPosition() + GetCenterPos(*hand.object) + Vec3(0, -128, 0) * scale;
-    const Vec3 screen = camera.screenPos(at);
-    m_menu.followPiece(screen.x, screen.y, camera.main());
+    const Vec3 centre = hand.object->GetTransform().WorldPosition() + GetCenterPos(*hand.object);
+    const Vec3 screen = camera.screenPos(centre + Vec3(0, -128, 0) * scale);
+    const Vec2 heights = HeightsOf(*hand.object, centre.y);
+    const Vec3 bottom = camera.screenPos({centre.x, heights.x, centre.z});
+    const Vec3 top = camera.screenPos({centre.x, heights.y, centre.z});
+    m_menu.followPiece(screen.x, screen.y, camera.main(), bottom.y, top.y);
   } else if (hand.floor || hand.wall || (field && (field.showsNewBackground() || field.showsNewFoundation()))) {
     if (m_menu.placeCommandBar) m_menu.placeCommandBar(Vec3(0, -270, 0));
   }
