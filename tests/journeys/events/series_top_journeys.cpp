@@ -288,7 +288,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Wait(1);
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
-    player.Wait(1);
+    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");

@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/store/store_sheet.h"
 #include "engine/widgets/scroll_view.h"
+#include "presentation/chibi/chibi_chara_scene_base.h"
 #include "presentation/model/live2d_view.h"
 #include "proxies/root/root_proxy.h"
 #include "scenes/control/scene_control_manager.h"
@@ -23,6 +24,7 @@
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "screens/result/common/result_page.h"
+#include "screens/song_select/scene/music_select_scene_base.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
 #include "tests/journeys/rig/journey.h"
@@ -116,8 +118,9 @@ std::optional<std::string> WhatIsStillLoading() {
 }
 
 /// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless, a figure that
-/// appears or goes, a list that glides, a result page that counts, or a picture still loading. The endless ones, such
-/// as a button that pulses, look the same to the eye at any moment. Nothing, when all stands still.
+/// appears or goes or is still being built, a list that glides, a result page that counts, or a picture still loading.
+/// The endless ones, such as a button that pulses, look the same to the eye at any moment. Nothing, when all stands
+/// still.
 std::optional<std::string> WhatIsOnItsWay() {
   for (const Ref<Animator>& animator : Scene::FindComponents<Animator>()) {
     const std::optional<int> state = animator->IsEnabled() && animator->Controller()
@@ -134,6 +137,8 @@ std::optional<std::string> WhatIsOnItsWay() {
     if (const Ref<GameObject> found = FindOnItsWay(*root)) return "a tween at " + found->Path();
   }
   if (auto figure = FindMoving("the figure", &Live2dView::IsOnItsWay)) return figure;
+  if (auto build = FindMoving("the build of a figure", &ChibiCharaSceneBase::IsLoadingChibiChara)) return build;
+  if (auto build = FindMoving("the build of a figure", &MusicSelectSceneBase::IsLoadingChibiChara)) return build;
   if (auto list = FindMoving("the list", &ScrollView::IsGliding)) return list;
   if (auto page = FindMoving("the result page", &ResultPage::IsCounting)) return page;
   return WhatIsStillLoading();

@@ -350,6 +350,7 @@ void CampManager::OnReady() {
   }
   m_SetupEnd = true;
   if (m_LessonAsked) StartTask(PlayLesson());
+  if (m_TipsAsked) StartTask(PlayFirstVisitTips());
 }
 
 Task CampManager::PlayTutorialSequence() {
@@ -366,7 +367,11 @@ Task CampManager::PlayLesson() {
 // The first visit's tips wait for the room to stand, as the lesson does: a start-up that ends on its error leads to
 // the title under its dialog, and leaves them unseen for the next visit.
 Task CampManager::PlayFirstTimeSequence() {
-  co_await engine::Until{[this] { return m_SetupEnd; }};
+  m_TipsAsked = true;
+  if (m_SetupEnd) co_await PlayFirstVisitTips();
+}
+
+Task CampManager::PlayFirstVisitTips() {
   while (Fade()->IsFading()) co_await NextFrame{};
   co_await Super::PlayFirstTimeSequence();
 }

@@ -338,6 +338,8 @@ class CampManager : public UISceneBase {
   void OnReady();
   /// The lesson, after the fade.
   Task PlayLesson();
+  /// The first visit's tips, after the fade.
+  Task PlayFirstVisitTips();
   /// The packs of the objects that the room shown stands on and holds, each once.
   std::vector<std::string> CollectDownloadAssetBundels() const;
   /// Fetches the lists' icon packs and starts opening them.
@@ -377,6 +379,8 @@ class CampManager : public UISceneBase {
   bool m_SetupEnd = false;
   /// The scene has come in during the lesson.
   bool m_LessonAsked = false;
+  /// The scene has come in on the first visit, whose tips wait for the room to stand.
+  bool m_TipsAsked = false;
   bool m_IsLoaded = false;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
   Ref<CampCharacters> m_Characters;

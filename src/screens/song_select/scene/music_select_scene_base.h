@@ -33,6 +33,8 @@ class MusicSelectSceneBase : public UISceneBase {
   using UISceneBase::ChangePage;
   void ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) override;
   void JumpSceneByBanner(Shared<BannerDTO> banner) override;
+  /// Whether a figure that a page asked for is still being built.
+  bool IsLoadingChibiChara() const { return m_isLoadingChibiChara; }
 
  protected:
   using ChibiRequest = MusicSelectEvent::CreateChibiCharaParam;
