@@ -114,18 +114,15 @@ void Training::OnStory(GetStoryDialogEvent::GetStoryDialogParam param) {
 }
 
 void Training::OnUpdateCard(TrainingPageEvent::UpdateCardParam param) {
-  if (param.isAwake) StartTask(PreloadAwakened(param.card));
+  if (param.isAwake) m_awakenedPreload = StartTask(PreloadAwakened(param.card));
 }
 
 Task Training::PreloadAwakened(Shared<CardDTO> card) {
   const LoadingViewHold loading = HoldLoadingView();
   co_await RequestPreload({card->CardMaster()->AssetBundleAwakeName()});
-  m_isAwakeAsset = true;
 }
 
-Task Training::WaitAwakened() {
-  while (!m_isAwakeAsset) co_await NextFrame{};
-}
+Task Training::WaitAwakened() { co_await m_awakenedPreload; }
 
 void Training::OnBack() {
   Header()->OnOutAnimation(Bind(this, [this] { ReturnScene(false); }));

@@ -48,7 +48,8 @@ class Training : public UISceneBase {
   Ref<ChibiCharaManager> m_chibiCharaManager;
   ChibiCharaManager::DataContainer m_chibiCharaContainer;
   Ref<TrainingPage> m_trainingPage;
-  bool m_isAwakeAsset = false;
+  /// The awakened card's pack, loaded once its node is released; the awakening waits for it.
+  TaskHandle m_awakenedPreload;
 };
 
 }  // namespace tunora
