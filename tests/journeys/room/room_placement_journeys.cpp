@@ -116,6 +116,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
     EXPECT_FALSE(objects.SetObject(false));
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    // Come to rest, the bar would cover the red piece: the shot keeps it on its way again.
     player.Wait(0.2);
     player.Shot("preview_on_the_sofa");
 
@@ -128,7 +129,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
     player.WaitFor("ObjectSetAlart/Text");
     EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
-    player.Wait(0.2);
+    player.Settle();
     player.Shot("preview_over_the_cell_limit");
     field.SetUsefulCellNum_Now(used);
     objects.MoveObject({2, 3}, true);
@@ -196,7 +197,7 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     field.SetIsAreaLayoutMode(true);
     field.AddLayoutArea("over the medium one", 0);
     player.DragAt(ScreenPointOf({6, 6}), {0, 4}, 0.3);
-    player.Wait(0.3);
+    player.WaitUntil("the refused area to go", [&] { return field.GetAreaList().size() <= 2; });
     EXPECT_EQ(field.GetAreaList().size(), 2u)
         << "refused over taken cells, not put at " << field.GetAreaList().back()->ReferenceCellID().x << ","
         << field.GetAreaList().back()->ReferenceCellID().y;
