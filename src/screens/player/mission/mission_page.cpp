@@ -1,6 +1,7 @@
 #include "screens/player/mission/mission_page.h"
 
 #include "foundation/async/answer.h"
+#include "foundation/async/signal_answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "proxies/card/card_proxy.h"
@@ -53,7 +54,7 @@ void MissionPage::Setup(Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> p
   Transform& slide = m_slide->GetTransform();
   slide.SetAnchoredPosition({OFF_SCREEN_X.x, slide.AnchoredPosition().y});
   m_Paginate->Setup(static_cast<int>(m_panelMissions->PanelMissions().size()));
-  m_isSetUp = true;
+  m_handed.Emit();
 }
 
 void MissionPage::OnCreate() {
@@ -69,7 +70,7 @@ const TaskHandle& MissionPage::Listing() {
 
 Task MissionPage::SetupList() {
   // The scene hands the page its lists as it prepares, out of sight; a page begun before then waits for them.
-  co_await Until{[this] { return m_isSetUp; }};
+  if (!m_missions && !co_await NextEmit(m_handed)) co_return;
   const auto& panels = m_panelMissions->PanelMissions();
   const bool hasPanels = !panels.empty();
   m_missionTab = Clone(hasPanels ? m_tabPanelPrefab : m_tabNormalPrefab, &*m_tabParent);

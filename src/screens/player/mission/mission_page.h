@@ -94,7 +94,8 @@ class MissionPage : public PanelMissionReceiver {
   Shared<PanelMissionsDTO> m_panelMissions;
   std::vector<Ref<MissionListItemBase>> m_missionListItems;
   std::vector<Ref<MissionListItemEventTitle>> m_eventTitles;
-  bool m_isSetUp = false;
+  /// Emitted when the scene hands the page its lists.
+  Signal<> m_handed;
   TaskHandle m_listing;
   bool m_isListingBegun = false;
   bool m_isReady = false;

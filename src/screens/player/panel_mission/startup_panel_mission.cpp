@@ -44,11 +44,12 @@ void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMi
   m_slide->GetTransform().SetAnchoredPosition(OFF_SCREEN);
   m_Paginate->Setup(static_cast<int>(panelMissions.size()));
   m_panelMissions = std::move(panelMissions);
+  m_handed.Emit();
 }
 
 Task StartupPanelMissionPage::BuildList() {
   // The scene hands the page its missions as it prepares, out of sight; a page begun before then waits for them.
-  co_await Until{[this] { return m_panelMissions.has_value(); }};
+  if (!m_panelMissions && !co_await NextEmit(m_handed)) co_return;
   co_await m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
                                      GetProxy<CardProxy>().GetServerTime());
   m_PanelMissionList->UpdateTransitionButton(false);

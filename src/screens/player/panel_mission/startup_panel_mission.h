@@ -35,6 +35,8 @@ class StartupPanelMissionPage : public UIBasePage {
   Ref<GameObject> m_TapToNext;
   Ref<GameObject> m_NextButton;
   std::optional<std::vector<Shared<PanelMissionDTO>>> m_panelMissions;
+  /// Emitted when the scene hands the page its missions.
+  Signal<> m_handed;
   TaskHandle m_listing;
   bool m_isListingBegun = false;
 };
