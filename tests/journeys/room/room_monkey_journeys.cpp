@@ -35,6 +35,9 @@ constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
 bool IsInRoom() { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); }
 
+/// Whether that pop-up of the room is open. Its objects stand in the tree while it is closed too.
+bool IsOpen(CampPopup popUp) { return Room() && Room()->PopUpManager()->IsOpen(popUp); }
+
 /// Home, then the room button, through whatever the failing server puts in the way.
 bool EnterRoomByTaps(Player& player, Monkey& monkey) {
   for (int attempt = 0; attempt < 10 && !IsInRoom(); ++attempt) {
@@ -69,7 +72,7 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
         reached.insert(list);
         player.Tap("Picture/Info");
         player.Wait(0.8);
-        if (Player::Sees("object_info_popup/Name")) reached.insert("info");
+        if (IsOpen(CampPopup::ObjectInfo)) reached.insert("info");
       }
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
@@ -89,7 +92,7 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
           if (round == 0 && Player::CanTap("camp_object_control_menu/Slot/Set")) {
             player.Tap("camp_object_control_menu/Slot/Set");
             player.Wait(0.8);
-            if (Player::Sees("PurchaseCheck/Buttons/Cancel")) reached.insert("purchase check");
+            if (IsOpen(CampPopup::PurchaseCheck)) reached.insert("purchase check");
           } else if (Player::Sees("camp_object_control_menu/Slot/Cancel")) {
             reached.insert("trial");
           }
@@ -128,9 +131,9 @@ JOURNEY(monkey, finds_home_from_the_room_characters_and_gifts) {
         if (std::string_view(start) != "MainMenu/Gift") {
           player.Tap(start);
           player.Wait(1);
-          if (Player::Sees("CharacterSelect/Single/Back")) reached.insert("select list");
+          if (IsOpen(CampPopup::CharacterSelect)) reached.insert("select list");
           if (Player::Sees("CostumeDialog/Ok")) reached.insert("costume picker");
-          if (Player::Sees("Target/Cancel")) reached.insert("receiver");
+          if (IsOpen(CampPopup::GiftTargetSelect)) reached.insert("receiver");
         }
       }
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
@@ -268,9 +271,9 @@ JOURNEY(monkey, finds_home_from_the_rooms_production_pop_ups) {
         player.TapAt(*at);
       }
       player.Wait(1.5);
-      if (Player::Sees("receive_all_item_popup/Ok")) reached.insert("receive-all");
-      if (Room() && Room()->PopUpManager()->CollectItemPopupIsActive()) reached.insert("collect list");
-      if (Player::Sees("time_limit_receive_popup/Ok")) reached.insert("time-limited gift");
+      if (IsOpen(CampPopup::ReceiveAll)) reached.insert("receive-all");
+      if (IsOpen(CampPopup::CollectItem)) reached.insert("collect list");
+      if (IsOpen(CampPopup::TimeLimitReceive)) reached.insert("time-limited gift");
       if (mark && Room() && !ShownPopUp(Production::LEVEL_UP_MARK)) reached.insert("level-up mark");
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
