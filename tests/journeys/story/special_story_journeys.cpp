@@ -30,11 +30,9 @@ int CallsOf(Player& player, const std::string& path) {
 void OpenTheFestival(Player& player) {
   OpenStoryMenu(player);
   player.Tap("Menu/event");
-  player.WaitForText("Harbour Lights Festival");
-  player.Wait(SLIDE_SECONDS);
   player.TapText("Harbour Lights Festival");
   player.WaitUntil("the festival's characters", [] { return Player::CanTap(CHARACTERS); });
-  player.Wait(SLIDE_SECONDS);
+  player.Settle();
 }
 
 JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_the_event_chapters) {
@@ -192,7 +190,6 @@ constexpr char VALENTINE_FIRST[] = "story_70_0302_0001";
 void OpenTheChaptersStories(Player& player) {
   player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
   player.WaitUntil("the event's stories", [] { return Player::CanTap(std::string(EVENT_ROWS) + "#4"); });
-  player.Wait(SLIDE_SECONDS);
 }
 
 /// Whether the keys would unlock that row's story now, closing its pop-up again.
