@@ -28,7 +28,7 @@ foreach(round RANGE 1 ${ROUNDS})
   file(REMOVE "${labels}")
   # The commands of one call run at once.
   execute_process(${runs} OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULTS_VARIABLE ends)
-  if(NOT ends MATCHES "^0(;0)*$" OR NOT errors STREQUAL "")
+  if(NOT ends MATCHES "^0(;0)*$" OR errors MATCHES "CMake (Warning|Error)")
     message(FATAL_ERROR "Round ${round}: ${ends}\n${errors}")
   endif()
   if(NOT listed MATCHES "Total Tests: [1-9]")

@@ -14,11 +14,13 @@
 namespace tunora::journey {
 namespace {
 
+constexpr const char* LOCK_FILE = ".lock";
+
 /// Held while a claim is read and written, so that two journeys saving the same shot at once do not both take it.
 class ClaimsLock {
  public:
   explicit ClaimsLock(const std::filesystem::path& claims)
-      : m_file(open((claims / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+      : m_file(open((claims / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
     if (m_file < 0) throw std::system_error(errno, std::generic_category(), "opening the lock of the shots' claims");
     while (flock(m_file, LOCK_EX) != 0) {
       if (errno == EINTR) continue;
@@ -105,6 +107,14 @@ void ClearShotsOfNoJourney(const std::filesystem::path& shots, const std::set<st
   for (const auto& [claim, shot] : ClaimFiles(claims)) {
     if (!journeys.contains(ReadClaim(claim).journey)) RemoveShot(shots, claim, shot);
   }
+  // Claims were once named as their shots are.
+  std::vector<std::filesystem::path> others;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(claims)) {
+    const bool isOurs =
+        entry.path().extension() == ".claim" || entry.path() == cleared || entry.path() == claims / LOCK_FILE;
+    if (entry.is_regular_file() && !isOurs) others.push_back(entry.path());
+  }
+  for (const std::filesystem::path& other : others) std::filesystem::remove(other);
   // A shot is claimed before it is saved, under the lock that is held here: one without a claim is no journey's.
   std::vector<std::filesystem::path> unclaimed;
   for (auto entry = std::filesystem::recursive_directory_iterator(shots);

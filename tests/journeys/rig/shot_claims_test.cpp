@@ -142,10 +142,12 @@ TEST(shot_claims, a_new_build_clears_the_shots_of_journeys_that_it_no_longer_has
   shots.Save("Shop/list.png", "shop.kept", "the build before");
   shots.Write("Home/list.3.png");
   shots.Write("failures/shop.kept.png");
+  shots.Write(".journeys/Shop/list.png");
 
   ClearShotsOfNoJourney(shots.Path(), {"shop.kept"}, PROGRAM);
   EXPECT_FALSE(shots.Has("Home/list.png") || shots.HasClaim("Home/list.png")) << "of a journey no longer there";
   EXPECT_FALSE(shots.Has("Home/list.3.png")) << "of no claim";
+  EXPECT_FALSE(shots.Has(".journeys/Shop/list.png")) << "a claim named as claims were once";
   EXPECT_TRUE(shots.Has("Shop/list.png") && shots.HasClaim("Shop/list.png")) << "of a journey still there";
   EXPECT_TRUE(shots.Has("failures/shop.kept.png")) << "a failure is no shot";
 
