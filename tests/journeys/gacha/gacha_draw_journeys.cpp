@@ -283,7 +283,7 @@ JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) 
     player.Tap("Cards/ResultCard");
     player.WaitForScene("CardDetail");
     player.WaitFor("Actions/LevelUp");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("BackButton");
     player.WaitForScene("Gacha");
     player.WaitUntil("the result again", IsResultShown);

@@ -366,7 +366,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.Shot("model_shop_confirm");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
     EXPECT_TRUE(player.Sees("product_model_0101/Owned"));
