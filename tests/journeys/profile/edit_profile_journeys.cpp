@@ -243,7 +243,7 @@ JOURNEY(profile, arranges_the_titles) {
     player.Tap("FilterDialog/Ungained");
     player.Tap("FilterDialog/Ok");
     player.WaitUntilGone("FilterDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Limited");
     player.Wait(0.5);
     player.Tap("Normal");
@@ -271,7 +271,7 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
     OpenOwnProfile(player);
     player.Tap("SelectCard");
     player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.PressBack();
     player.WaitFor("EditProfilePage/Info/Name");

@@ -17,7 +17,7 @@ namespace {
 void OpenHarusStories(Player& player) {
   SettleAtHome(player);
   OpenCharacterDetail(player, "Haru Aoki");
-  player.Wait(1);
+  player.Settle();
   player.Tap("Buttons/Story");
   player.WaitForScene("StoryAnotherCharacter");
   player.WaitFor("Title/Buttons/Main");
