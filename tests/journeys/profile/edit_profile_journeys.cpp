@@ -47,7 +47,6 @@ void OpenOwnProfile(Player& player) {
   player.Tap("MenuDialog/Profile");
   player.WaitForScene("EditProfile");
   player.WaitFor("EditProfilePage/Info/Name");
-  player.Wait(0.8);
 }
 
 /// Puts lines into the open keyboard as they are, and confirms.
@@ -63,6 +62,7 @@ JOURNEY(profile, changes_name_and_comment) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenOwnProfile(player);
+    player.Settle();
     player.Shot("edit_page");
 
     player.Tap("Info/ChangeName");
@@ -97,7 +97,7 @@ JOURNEY(profile, changes_name_and_comment) {
 
     player.Tap("EditComment");
     player.WaitFor("CommentDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("CommentDialog/Field");
     EnterLines(player, "Serve\nand\nvolley");
     player.Shot("comment_dialog");
@@ -109,7 +109,7 @@ JOURNEY(profile, changes_name_and_comment) {
     const std::string longest(100, 'x');
     player.Tap("EditComment");
     player.WaitFor("CommentDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("CommentDialog/Field");
     EnterLines(player, longest + "yz");
     player.Tap("CommentDialog/Ok");
@@ -281,10 +281,10 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
 
     player.Tap("SelectCard");
     player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Cards/CardIcon#3");
     player.WaitFor("ConfirmCard/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ConfirmCard/Ok");
     player.WaitFor("CostumeDialog/Ok");
     player.Wait(1);

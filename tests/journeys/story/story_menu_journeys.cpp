@@ -429,7 +429,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     // Played again and given up: back on the list, with no clear.
     ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("game_skip_dialog/Dialog/PlayBeside");
     player.WaitForScene("MusicalScene");
     player.Wait(1);
@@ -590,7 +590,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "1");
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("StoryUnLockPopUp/Release");
 
     // Refused by the server (the keys spent elsewhere meanwhile): the error dialog, and the check stays.
