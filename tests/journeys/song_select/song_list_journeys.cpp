@@ -211,7 +211,7 @@ JOURNEY(song_list, a_ranking_asked_for_while_the_opponent_speaks_leaves_no_loadi
 JOURNEY(song_list, the_dialogs_show_the_selected_song) {
   Play([](Player& player) {
     ReachSongList(player);
-    player.Wait(1);
+    player.Settle();
     player.Shot("list");
     player.Tap("Frame/Detail");
     player.WaitForTextOf("DetailDialog/Composer", SelectedSong()->Composer());
