@@ -1,7 +1,9 @@
 # Run by CTest as it reads the tests: labels each journey with its world, the folder of tests/journeys/ that holds it,
 # so that `ctest -L room` runs the room's journeys alone, and the monkey's and the kill journeys wherever they lie with
 # `monkey` and `faults` as well. The program's own list says where each test is written; the
-# labels are worked out again only when the program, or this file, is newer than they are.
+# labels are worked out again only when the program, or this file, is newer than they are. Two runs of CTest that start
+# at once in one tree both work them out, each in files of its own, and each puts its labels in place whole: neither
+# reads the other's half-written listing, nor leaves the labels empty for the runs that read them after.
 # A tree that has never run its tests has no measured costs, and CTest would start the journeys in the order that they
 # are written, the longest among the last: until it has measured them, those that restart the game over and over (a
 # kill) start first, then the monkey's, then the other journeys, and the short unit tests fill in the end.
@@ -11,14 +13,17 @@ if(NOT EXISTS "${PROGRAM}")
 endif()
 if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}"
    OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${LABELS}")
-  set(listing "${LABELS}.json")
+  string(RANDOM LENGTH 16 run)
+  set(listing "${LABELS}.${run}.json")
   execute_process(COMMAND "${PROGRAM}" --gtest_list_tests "--gtest_output=json:${listing}"
                   OUTPUT_QUIET RESULT_VARIABLE failed TIMEOUT 60)
   if(failed OR NOT EXISTS "${listing}")
+    file(REMOVE "${listing}")
     message(WARNING "The journeys could not be listed, and have no labels: ${failed}")
     return()
   endif()
   file(READ "${listing}" text)
+  file(REMOVE "${listing}")
   string(JSON suites GET "${text}" testsuites)
   string(JSON suite_count LENGTH "${suites}")
   set(lines "")
@@ -55,8 +60,12 @@ if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}"
       endif()
     endforeach()
   endforeach()
-  file(WRITE "${LABELS}" "${lines}")
-  file(REMOVE "${listing}")
+  if(lines STREQUAL "")
+    message(WARNING "The journeys' program listed no journey, and the journeys have no labels")
+    return()
+  endif()
+  file(WRITE "${LABELS}.${run}" "${lines}")
+  file(RENAME "${LABELS}.${run}" "${LABELS}")
 endif()
 include("${LABELS}")
 if(NOT EXISTS "${COSTS}")

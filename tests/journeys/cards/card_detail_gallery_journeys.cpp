@@ -33,7 +33,7 @@ void OpenSkillPanel(Player& player) {
   CardDetailManager& page = OpenDetail(player);
   page.SkillLvUpPanel()->SetData(Proxy<CardProxy>().SelectCard());
   player.WaitFor("SkillPanel/Popup/Decide");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void SetTutorialCard(Journey& journey, int growthPoints, const std::string& skill) {
@@ -108,7 +108,7 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
   Play([](Player& player) {
     OpenDetail(player).SkillLvUpPanel()->SetData(Proxy<CardProxy>().SelectCard());
     player.WaitFor("SkillPanel/Popup/Cancel");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(player.Sees("SkillPanel/Popup/Decide"));
     EXPECT_TRUE(player.SeesText("This skill is at its highest level."));
     player.Shot("skill_at_top");

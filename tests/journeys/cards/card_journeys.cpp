@@ -40,7 +40,7 @@ void OpenCardMenu(Player& player) {
   player.Tap("Bottom/Card");
   player.WaitForScene("CardMenu");
   player.WaitFor("Buttons/CardList");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void OpenCardList(Player& player) {
@@ -48,7 +48,7 @@ void OpenCardList(Player& player) {
   player.Tap("Buttons/CardList");
   player.WaitForScene("CardList");
   player.WaitUntil("the player's cards", [&] { return !Listed(player).empty(); });
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void OpenDetail(Player& player, const std::string& code) {
@@ -56,17 +56,17 @@ void OpenDetail(Player& player, const std::string& code) {
   player.TapAt(Sight::CenterOf(IconOf(player, code)->Owner()));
   player.WaitForScene("CardDetail");
   player.WaitFor("Actions/LevelUp");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void Choose(Player& player, const std::vector<std::string>& toggles) {
   player.Tap("ListHeader/Sort");
   player.WaitFor("CardSortDialog/Ok");
-  player.Wait(0.5);
+  player.Settle();
   for (const std::string& toggle : toggles) player.Tap("CardSortDialog/" + toggle);
   player.Tap("CardSortDialog/Ok");
   player.WaitUntilGone("CardSortDialog");
-  player.Wait(0.3);
+  player.Settle();
 }
 
 std::vector<int64_t> Ids(Player& player) {
@@ -270,7 +270,7 @@ void OpenLevelUp(Player& player) {
   OpenDetail(player, TUTORIAL_CARD);
   player.Tap("Actions/LevelUp");
   player.WaitFor("LevelUpPanel/Popup/Decide");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void SetPlayer(Journey& journey, int growthPoints, int level) {

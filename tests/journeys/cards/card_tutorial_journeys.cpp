@@ -35,7 +35,7 @@ LessonCard OnServer(local::LocalServer& server) {
 void TapPointed(Player& player, const std::string& control, const std::string& shot = "") {
   player.WaitFor("TutorialGuide/Cursor");
   player.WaitUntil("the copy of " + control, [&] { return Player::CanTap("TutorialGuide/" + control); });
-  player.Wait(0.5);
+  player.Settle();
   const Rect pointer = ScreenRectOf(player.WaitFor("TutorialGuide/Cursor/Arrow")->GetTransform());
   const Rect screen{{0, 0}, Screen::Size()};
   EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.Max()))

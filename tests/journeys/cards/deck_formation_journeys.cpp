@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/core/scene.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/rewards.h"
 #include "proxies/card/card_proxy.h"
@@ -10,6 +11,7 @@
 #include "records/user/login_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "screens/cards/formation/order_edit_dialogs.h"
+#include "screens/cards/picker/order_select_card_list.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/common.h"
@@ -58,15 +60,17 @@ void OpenDecks(Player& player) {
 
 void SwipeDecks(Player& player, float distance) {
   player.DragAt({700, 300}, {distance, 0});
-  player.Wait(1);
+  player.Settle();
 }
 
+/// Once the picker has laid out all its cards and its header, back from a card's detail too, has come in again.
 std::vector<Ref<SceneCardIcon>> PickableCards(Player& player) {
   player.WaitUntil("the cards to pick from", [] {
     return Player::Sees("CardPicker/Grid/Content") &&
-           !Sight::FindAll("CardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>().empty();
+           !Sight::FindAll("CardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>().empty() &&
+           !Scene::FindComponent<OrderSelectCardList>()->Filling().IsRunning() && Player::CanTap("Header/BackButton");
   });
-  player.Wait(0.5);
+  player.Settle();
   return Sight::FindAll("CardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>();
 }
 
@@ -83,7 +87,7 @@ void PlaceCard(Player& player, const std::string& slot, int64_t cardId, const st
   player.TapAt(Sight::CenterOf((*icon)->Owner()));
   player.WaitForScene("OrderFormation");
   player.WaitFor("FormationPage/Strip/CardSlot1");
-  player.Wait(1);
+  player.Settle();
 }
 
 /// Waits until one deck's leader, and only one, stands on its panel's court, and that panel is in view.

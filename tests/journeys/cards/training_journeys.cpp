@@ -215,7 +215,7 @@ void TrainAndWaitForReward(Player& player, int node, const std::string& reward) 
   player.Tap(TrainingNodePath(node));
   Train(player);
   player.WaitFor(reward);
-  player.Wait(0.5);
+  player.Settle();
 }
 
 JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awakening) {

@@ -36,7 +36,7 @@ void OpenCharacters(Player& player) {
   player.Tap("Bottom/Character");
   player.WaitForScene("CharacterList");
   player.WaitFor("Icons/CharacterIcon");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_cards) {

@@ -139,7 +139,7 @@ void OpenSubPage(Player& player, const std::string& button, const std::string& p
   player.Tap("Buttons/Menu/" + button);
   player.WaitForScene("EventSubPage");
   player.WaitFor(part);
-  player.Wait(1);
+  player.Settle();
 }
 
 /// The player who has made the last call meets the event's next partner.

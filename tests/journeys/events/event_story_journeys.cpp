@@ -26,7 +26,7 @@ void OpenStories(Player& player) {
   player.Tap("Menu/Story");
   player.WaitForScene("EventSubPage");
   player.WaitUntil("the stories", [] { return Player::CanTap("Stories/Row#4"); });
-  player.Wait(0.5);
+  player.Settle();
 }
 
 void ReadThrough(Player& player, const std::string& firstLine) {

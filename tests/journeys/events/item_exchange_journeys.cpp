@@ -46,13 +46,14 @@ void OpenShop(Player& player) {
   player.Tap("Held/Exchange");
   player.WaitForScene("EventSubPage");
   player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
-  player.Wait(0.6);
+  player.Settle();
 }
 
+/// The row's confirmation, open and at rest.
 void Confirm(Player& player, const std::string& row) {
   player.Tap(row + "/Exchange");
   player.WaitFor("Confirm/Window");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 /// Whether the button's cover is up. A cover lies on its own button only: a larger one rings it with a pale halo.
@@ -66,16 +67,16 @@ bool IsCovered(const std::string& button) {
   return true;
 }
 
-/// OK in the confirmation, and the completion's words.
+/// OK in the confirmation, and the completion's words; back at the exchange at rest.
 void ExchangeAndRead(Player& player, std::initializer_list<const char*> says, const std::string& shot) {
   player.Tap("Confirm/Window/Body/Buttons/Ok");
   player.WaitFor("Done/Window");
-  player.Wait(0.6);
+  player.Settle();
   for (const char* words : says) EXPECT_TRUE(player.SeesText(words)) << words;
   player.Shot(shot);
   player.Tap("Done/Window/Body/Ok");
   player.WaitUntilGone("Done/Window");
-  player.Wait(0.3);
+  player.Settle();
 }
 
 JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_server) {
@@ -200,7 +201,7 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     // Luca's one card: its pictures, rarity and detail, and the row gone once it is taken.
     player.TapText("Luca Mori");
     player.WaitForText("Midnight Encore");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("List/Row").size(), 0u) << "card rows are not plain rows";
     EXPECT_TRUE(player.Sees("CardRow/Before") && player.Sees("CardRow/After")) << "an awakened card shows both";
     EXPECT_EQ(player.TextOf("CardRow/LimitBreak/Value"), "-/-") << "a card the player lacks has no limit break";

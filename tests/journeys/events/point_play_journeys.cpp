@@ -73,7 +73,7 @@ void BackToTop(Player& player) {
   player.WaitUntil("the way back", [] { return CurrentScene() == "EventPage" || CurrentScene() == "Home"; });
   if (CurrentScene() == "Home") return OpenEventTop(player, POINT_EVENT);
   player.WaitFor("Standing/Points");
-  player.Wait(1.2);
+  player.Settle();
 }
 
 /// Taps the result on until the event's reward dialog opens.
@@ -84,7 +84,7 @@ void WaitForEventRewards(Player& player) {
     player.Wait(0.4);
   }
   player.WaitFor("EventRewards/Ok");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_reach_each_reward_once) {

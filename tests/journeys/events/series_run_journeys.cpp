@@ -52,12 +52,6 @@ void EnterThroughTheSupporters(Player& player) {
   player.WaitFor("Page/Cost/Draw");
 }
 
-/// From the lottery through the reveal to the list of the drawn songs.
-void DrawSongs(Player& player) {
-  DrawSeriesSongs(player);
-  player.Wait(1);
-}
-
 /// At home with the series' decks and the gold for a redraw, and 1,000 more.
 void SettleWithRedrawGold(Player& player) {
   SettleAtHome(player);
@@ -74,7 +68,7 @@ void PlayNextSong(Player& player) {
   FinishSong(player);
   player.WaitForScene("MusicInterval");
   player.WaitFor("Actions/Challenge");
-  player.Wait(1);
+  player.Settle();
 }
 
 JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_result_with_its_points) {
@@ -139,12 +133,12 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.WaitForScene("MusicalScene");
     FinishSong(player);
     player.WaitForScene("Result");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("result");
     // The pages after the score: the event's points among them.
     for (int page = 2; page <= 4 && CurrentScene() == "Result"; ++page) {
       TapResultPage(player);
-      player.Wait(2);
+      player.Settle();
       player.Shot("result_" + std::to_string(page));
     }
     LeaveResults(player);
@@ -218,7 +212,7 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
 JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with_the_same_song_and_a_draw_is_refused) {
   Play([](Player& player) {
     OpenSeriesSongsWithDecks(player);
-    DrawSongs(player);
+    DrawSeriesSongs(player);
     StartSeries(player);
     FinishSong(player);
     player.WaitForScene("MusicInterval");
@@ -315,7 +309,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
 JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
   Play([](Player& player) {
     OpenSeriesSongsWithDecks(player);
-    DrawSongs(player);
+    DrawSeriesSongs(player);
     StartSeries(player);
     player.WaitUntil("the play runs", [] { return Musical::IsInstanced(); });
     player.Wait(2);
@@ -336,7 +330,7 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenSeriesSongs(player);
-    DrawSongs(player);
+    DrawSeriesSongs(player);
     player.Tap("Page/Footer/Redraw");
     player.WaitForTextOf("Dialog/After/Value", "1,000");
     player.Settle();
@@ -360,7 +354,7 @@ JOURNEY(series_run, the_list_plays_its_songs_intros_in_turn_and_the_event_music_
   Play([](Player& player) {
     SettleAtHome(player);
     OpenSeriesSongs(player);
-    DrawSongs(player);
+    DrawSeriesSongs(player);
     // The drawn songs in their order, then the special match, and round to the first again.
     const SeriesMusicListDTO& songs = *Proxy<SeriesProxy>().SeriesDTO()->SeriesMusicList();
     std::vector<std::string> intros;
@@ -395,15 +389,17 @@ JOURNEY(series_run, the_list_plays_its_songs_intros_in_turn_and_the_event_music_
     player.Tap("Dialog/Decide");
     player.WaitFor("Frame/Skip");
     const std::string music = Proxy<EventProxy>().EventMasterData()->BgmName();
-    player.WaitUntil("the event's music and no intro",
-                     [&] { return intro().empty() && testing::Value(Audio::PlayingCues(), testing::Contains(music)); });
+    // The music changes as the redraw is decided, not some time later.
+    player.WaitUntil(
+        "the event's music and no intro",
+        [&] { return intro().empty() && testing::Value(Audio::PlayingCues(), testing::Contains(music)); }, 4);
   });
 }
 
 JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_end_counts_once) {
   Play([](Player& player) {
     OpenSeriesSongsWithDecks(player);
-    DrawSongs(player);
+    DrawSeriesSongs(player);
     StartSeries(player);
     SongPlayer song(player);
     song.PlayTo(15);
@@ -437,7 +433,7 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
 JOURNEY(series_run, a_series_given_up_after_a_kill_is_asked_about_again_until_its_cancel_is_answered) {
   Play([](Player& player) {
     OpenSeriesSongsWithDecks(player);
-    DrawSongs(player);
+    DrawSeriesSongs(player);
     StartSeries(player);
     SongPlayer song(player);
     song.PlayTo(5);

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/graphics/canvas_group.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/event_points.h"
@@ -136,7 +137,15 @@ std::vector<Ref<GameObject>> Rows() {
 void WaitForRows(Player& player) {
   player.WaitForScene("SelectSupporter");
   player.WaitUntil("the four decks", [] { return Rows().size() == 4; });
-  player.Wait(1);
+}
+
+/// Until the line over the rows, which fades in once the scene's first page has slid in and out again a few seconds
+/// later, stands in full: the page is photographed with it.
+void WaitForDescription(Player& player) {
+  player.WaitUntil("the description line", [] {
+    const auto line = Sight::FindAll("SelectSupporterPage/Page/Description");
+    return !line.empty() && line.front()->GetComponent<CanvasGroup>()->Alpha() > 0.99f;
+  });
 }
 
 JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_are_recommended_and_saved) {
@@ -148,6 +157,7 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
     EXPECT_TRUE(player.Sees("SelectSupporterPage/Page/FirstButtons"));
     EXPECT_FALSE(player.Sees("SelectSupporterPage/Page/Buttons"));
     for (const auto& row : Rows()) EXPECT_TRUE(row->FindDeep("card_icon0")) << "every deck has been given a leader";
+    WaitForDescription(player);
     player.Shot("first_entry");
     EXPECT_EQ(SaveCalls(player), 0) << "nothing is sent before the player leaves";
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
@@ -169,6 +179,7 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
     player.Tap("Series/Supporters");
     WaitForRows(player);
     EXPECT_TRUE(player.Sees("SelectSupporterPage/Page/Buttons"));
+    WaitForDescription(player);
     player.Shot("supporters");
     player.Tap("SelectSupporterPage/Page/Buttons/Decide");
     player.WaitForScene("EventPage");
@@ -205,7 +216,7 @@ void TapPickerCard(Player& player, int64_t cardId) {
 
 void WaitForOrderPage(Player& player) {
   player.WaitFor("SupporterOrderPage/CardSlot1");
-  player.Wait(1.2);
+  player.Settle();
 }
 
 JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_after_asking_and_the_rest_stays) {
@@ -225,6 +236,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Tap(Row(DeckIndexAt(target)));
     WaitForOrderPage(player);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), target);
+    player.Wait(1.2);  // a silence: time for a voice that should not come
     EXPECT_TRUE(std::ranges::none_of(Audio::PlayingCues(), [](const std::string& cue) {
       return cue.starts_with("cv_");
     })) << "a deck opened from the list says nothing";

@@ -55,7 +55,7 @@ void OpenList(Player& player, int points) {
   player.Tap("Gift");
   player.WaitForScene("EventSpecialCharacterList");
   player.WaitFor("CharacterIcon#6");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 std::vector<std::string> ListedNames(Player& player) {
@@ -69,7 +69,7 @@ void OpenDetail(Player& player, int place) {
   player.Tap("CharacterIcon#" + std::to_string(place));
   player.WaitForScene("EventSpecialCharacterDetail");
   player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); });
-  player.Wait(0.6);
+  player.Settle();
 }
 
 std::string Amount(Player& player) { return player.TextOf("Send/Number/Value"); }

@@ -41,7 +41,7 @@ void OpenSubPage(Player& player, int points, const std::string& button, const st
   player.Tap(button);
   player.WaitForScene("EventSubPage");
   player.WaitUntil("the page", [&] { return Player::CanTap(ready); });
-  player.Wait(0.6);
+  player.Settle();
 }
 
 JOURNEY(special_tabs, the_ranking_pages_by_hundreds_and_shows_any_players_favourite_characters) {

@@ -38,9 +38,10 @@ void TapCharacter(Player& player, int place) {
   player.WaitForScene("EventValentineCharacterDetail");
 }
 
+/// The character's page at rest.
 void WaitForPage(Player& player) {
   player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); }, 12);
-  player.Wait(0.6);
+  player.Settle();
 }
 
 /// Whether the button takes taps; a disabled one still stands under its cover.

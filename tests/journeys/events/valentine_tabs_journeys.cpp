@@ -41,7 +41,7 @@ void OpenSubPage(Player& player, int points, const std::string& button, const st
   player.Tap(button);
   player.WaitForScene("EventSubPage");
   player.WaitUntil("the page", [&] { return Player::CanTap(ready); });
-  player.Wait(0.6);
+  player.Settle();
 }
 
 EventRankingManager& Ranking() { return *Scene::FindComponent<EventRankingManager>(); }
@@ -260,11 +260,9 @@ void BackToTheStories(Player& player) {
   player.PressBack();
   player.WaitForScene("EventPage");
   player.WaitUntil("the top page", [] { return Player::CanTap("Story"); });
-  player.Wait(0.6);
   player.Tap("Story");
   player.WaitForScene("EventSubPage");
   player.WaitUntil("the stories", [] { return Player::CanTap("Stories/Row#4"); });
-  player.Wait(0.6);
 }
 
 /// Whether the keys would unlock that row's story now, closing its pop-up again.

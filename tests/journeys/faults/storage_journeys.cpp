@@ -243,7 +243,6 @@ void ReachTheQuestion(Player& player) {
     CurrentScene() == "GameBoot" ? player.TapAt(Screen::Size() / 2.0f) : player.Step();
   }
   player.WaitForText("cannot be read");
-  player.Wait(0.5);
 }
 
 std::vector<fs::path> SetAsideStores(const fs::path& folder) {
@@ -266,6 +265,7 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
 
   Play([&](Player& player) {
     ReachTheQuestion(player);
+    player.Settle();
     player.Shot("unreadable_data");
     player.Tap("SystemDialog/No");
     player.WaitForText("Start again as a new player?");

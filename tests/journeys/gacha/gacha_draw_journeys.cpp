@@ -356,14 +356,9 @@ JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
 /// Picks the card of that character for a target slot of the top page.
 void PickTarget(Player& player, const std::string& slot, const std::string& character) {
   player.Tap("TargetingFrame/" + slot);
-  player.WaitForText(character);
-  player.Wait(1);
   player.TapText(character);
-  player.WaitFor("Candidate/Pick");
-  player.Wait(0.5);
   player.Tap("Candidate/Pick");
   player.WaitForText("The rates with");
-  player.Wait(0.5);
 }
 
 JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_first) {
@@ -408,6 +403,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     // Backing out picks nothing.
     player.WaitFor("TargetingFrame/SSR/Empty");
     PickTarget(player, "SSR", "Haru Aoki");
+    player.Settle();
     player.Shot("targeting_rates");
     player.Tap("Button");
     player.Wait(1);

@@ -89,7 +89,7 @@ void WaitForTopPage(Player& player) {
   if (Player::Sees("GachaAnimationManager/TapArea")) HurryThroughTheShow(player);
   if (IsOnTheResult()) BackFromTheResult(player);
   player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
-  player.Wait(0.5);
+  player.Settle();
 }
 
 /// Slides the pages on to the gacha whose logo is that of `file`.

@@ -113,7 +113,8 @@ void ScrollTheLists(Player& player) {
   player.Settle();
   player.Shot("lists");
   RawInput::Wheel(Sight::CenterOf(*player.WaitFor("Songs")), -20);
-  player.Wait(0.5);
+  player.WaitUntil("the wheel to bring the twelfth song in reach", [] { return Player::CanTap("Song12/Choose"); });
+  player.Settle();
 }
 
 void AnswerTheDialog(Player& player) {

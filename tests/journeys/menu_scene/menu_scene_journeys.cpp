@@ -401,10 +401,12 @@ JOURNEY(menu_scene, loading_tips_turn_by_themselves_unless_they_are_held) {
     tips->SetUp(1, 3, true);
     player.Wait(1);
     player.Shot("loading_tips");
+    // A tip stands for two and a half seconds: at 3.2 s the first has turned and the second not yet.
     player.Wait(2.2);
     EXPECT_EQ(tips->PageIndex(), 1);
     player.Hold("Tips/Pager", 5);
     EXPECT_EQ(tips->PageIndex(), 1);
+    // Let go, the tip stands its whole time again before it turns.
     player.Wait(3);
     EXPECT_EQ(tips->PageIndex(), 2);
   });

@@ -309,7 +309,7 @@ JOURNEY(mission, training_two_cards_clears_the_panel_cell_of_training) {
       player.Tap("TabPanel");
       player.WaitUntil("the cell of training to be stamped", isCleared, 8);
       player.WaitUntilGone("Inhibit");
-      if (visit == 0) player.Shot("training_cell_cleared");
+      player.Shot("training_cell_cleared");
     });
   }
   const auto claims = Server().Calls("/add_clear_rewards");

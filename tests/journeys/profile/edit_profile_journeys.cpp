@@ -47,7 +47,6 @@ void OpenOwnProfile(Player& player) {
   player.Tap("MenuDialog/Profile");
   player.WaitForScene("EditProfile");
   player.WaitFor("EditProfilePage/Info/Name");
-  player.Wait(0.8);
 }
 
 /// Puts lines into the open keyboard as they are, and confirms.
@@ -63,6 +62,7 @@ JOURNEY(profile, changes_name_and_comment) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenOwnProfile(player);
+    player.Settle();
     player.Shot("edit_page");
 
     player.Tap("Info/ChangeName");

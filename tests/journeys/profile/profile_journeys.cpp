@@ -62,7 +62,7 @@ void OpenProfileOf(const std::string& code) {
 void WaitForPage(Player& player) {
   player.WaitForScene("Profile");
   player.WaitFor("ProfilePage/Info/Name");
-  player.Wait(1);
+  player.Settle();
 }
 
 JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {

@@ -51,7 +51,7 @@ int SelectedBestScore(Player& player) {
 
 void CloseDialog(Player& player, const std::string& name) {
   player.Tap(name + "/Ok");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 void GoOn(Player& player, const std::string& shot) {

@@ -24,6 +24,7 @@
 #include "foundation/settings/settings.h"
 #include "local_server/core/fork_gate.h"
 #include "records/user/tutorial_statuses.h"
+#include "tests/journeys/rig/shot_claims.h"
 #include "tests/support/test_content.h"
 
 namespace tunora::journey {
@@ -155,11 +156,30 @@ int FromEnvironment(const char* name, int fallback) {
   return value && *value ? std::stoi(value) : fallback;
 }
 
-Journey::Journey() : m_date(CreateSharedDate(DateTime::Local(2027, 1, 13, 12).UnixSeconds())) { StartServer(); }
+Journey::Journey() : m_date(CreateSharedDate(DateTime::Local(2027, 1, 13, 12).UnixSeconds())) {
+  // The first journey that a new build runs clears the shots of the journeys that it no longer has.
+  [[maybe_unused]] static const bool isCleared = [] {
+    std::set<std::string> journeys;
+    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < program.total_test_suite_count(); ++s) {
+      const testing::TestSuite& suite = *program.GetTestSuite(s);
+      for (int t = 0; t < suite.total_test_count(); ++t) {
+        journeys.insert(fmt::format("{}.{}", suite.name(), suite.GetTestInfo(t)->name()));
+      }
+    }
+    ClearShotsOfNoJourney(ShotsFolder(), journeys, ProgramOf());
+    return true;
+  }();
+  StartServer();
+}
 
 Journey::~Journey() {
   StopServer();
   munmap(m_date, sizeof *m_date);
+}
+
+void Journey::TearDown() {
+  if (!HasFailure() && !IsSkipped()) ClearOldShots(ShotsFolder(), JourneyName(), ProgramOf());
 }
 
 void Journey::StartServer() {

@@ -72,6 +72,9 @@ class Journey : public testing::Test {
  protected:
   Journey();
   ~Journey() override;
+  /// A journey that has run through has saved again every shot that it still saves: those it saved in a build before
+  /// and no longer does are cleared.
+  void TearDown() override;
 
   /// Starts the game, runs the script in its process, and quits. What the script returns (anything that ToJson takes)
   /// is the only thing that comes back. A failed run ends the journey.

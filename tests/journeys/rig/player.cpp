@@ -161,6 +161,11 @@ std::filesystem::path ShotsFolder() {
          (isUsual ? std::string("shots") : fmt::format("shots-{}x{}", screen.width, screen.height));
 }
 
+std::string JourneyName() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  return fmt::format("{}.{}", test.test_suite_name(), test.name());
+}
+
 Player::Player(const Channel& host, std::atomic<int64_t>& date) : m_host(host) { s_sharedDate = &date; }
 
 void Player::Step(int frames) {
@@ -242,9 +247,7 @@ void Player::Shot(const std::string& what) {
   }
   const std::filesystem::path shot =
       OnHost([](Journey& journey, const std::string& name) { return journey.NameShot(name); }, asked.string());
-  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  const std::string journey = fmt::format("{}.{}", test.test_suite_name(), test.name());
-  if (const std::optional<std::string> owner = ClaimShot(ShotsFolder() / ".journeys", shot, journey, ThisProgram())) {
+  if (const std::optional<std::string> owner = ClaimShot(ClaimsOf(ShotsFolder()), shot, JourneyName(), ThisProgram())) {
     ADD_FAILURE() << fmt::format("The shot {} is already that of {}: give this one a name of its own", shot.string(),
                                  *owner);
     return;
@@ -378,10 +381,8 @@ void Player::CheckLog() {
 }
 
 std::string Player::DescribeFailure() {
-  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string stem =
-      ShotsFolder() / "failures" /
-      fmt::format("{}.{}{}", test.test_suite_name(), test.name(), m_runName.empty() ? "" : "." + m_runName);
+      FailuresOf(ShotsFolder()) / fmt::format("{}{}", JourneyName(), m_runName.empty() ? "" : "." + m_runName);
   const std::string tree = Sight::DescribeTree();
   RunGuarded([&] {
     Rendering::CaptureToPng(stem + ".png");

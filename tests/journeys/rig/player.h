@@ -14,6 +14,8 @@ class Journey;
 
 /// Where the shots of this program's journeys go, build/shots/ or that of the screen that the run was asked for.
 std::filesystem::path ShotsFolder();
+/// The journey that is running, as <area>.<name>.
+std::string JourneyName();
 
 using HostCall = Json (*)(Journey&, const JsonArray& arguments);
 

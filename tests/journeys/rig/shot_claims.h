@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tunora::journey {
@@ -17,6 +18,21 @@ namespace tunora::journey {
 /// one left empty by a kill. Safe between the processes of one run.
 std::optional<std::string> ClaimShot(const std::filesystem::path& claims, const std::filesystem::path& shot,
                                      const std::string& journey, const std::string& program);
+
+/// Where the claims on the shots in `shots` lie, and the pictures and trees of the journeys' failures.
+std::filesystem::path ClaimsOf(const std::filesystem::path& shots);
+std::filesystem::path FailuresOf(const std::filesystem::path& shots);
+
+/// For a journey that has run through in `program`, and so has claimed again every shot that it still saves: removes
+/// the shots in `shots` that it claimed in another build, with their claims, such as the numbered moments of a step
+/// that it no longer plays again, or the shot of a name that it has given up.
+void ClearOldShots(const std::filesystem::path& shots, const std::string& journey, const std::string& program);
+
+/// Once for each build of a program, whose `journeys` are all those it has: removes the shots in `shots` whose claim
+/// names none of them, and those that have no claim at all, with their claims. The shots of a journey that this build
+/// still has stay until that journey runs, whatever build saved them; the failures' pictures are not shots.
+void ClearShotsOfNoJourney(const std::filesystem::path& shots, const std::set<std::string>& journeys,
+                           const std::string& program);
 
 /// Names the build of a program, by its file as the process started it: another build is another file, even where a
 /// run of the old one goes on after the new one has replaced it, and the old file is gone.

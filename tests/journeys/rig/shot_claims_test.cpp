@@ -97,5 +97,67 @@ TEST(shot_claims, of_journeys_that_save_the_same_shots_at_once_each_shot_is_one_
   }
 }
 
+/// A folder of shots, each saved as a journey saves it: claimed, then written.
+class SavedShots {
+ public:
+  std::filesystem::path Path() const { return m_shots.Path(); }
+  void Save(const std::string& shot, const std::string& journey, const std::string& program) const {
+    ASSERT_EQ(ClaimShot(ClaimsOf(Path()), shot, journey, program), std::nullopt);
+    Write(shot);
+  }
+  void Write(const std::filesystem::path& file) const {
+    std::filesystem::create_directories((Path() / file).parent_path());
+    std::ofstream(Path() / file) << "a picture";
+  }
+  bool Has(const std::string& shot) const { return std::filesystem::exists(Path() / shot); }
+  bool HasClaim(const std::string& shot) const {
+    return std::filesystem::exists((ClaimsOf(Path()) / shot).replace_extension(".claim"));
+  }
+
+ private:
+  engine::TempFolder m_shots;
+};
+
+TEST(shot_claims, a_journey_that_has_run_through_clears_the_shots_that_it_saved_in_a_build_before_alone) {
+  const SavedShots shots;
+  shots.Save("Home/list.png", "home.a", "the build before");
+  shots.Save("Home/list.2.png", "home.a", "the build before");
+  shots.Save("Home/gone.png", "home.a", "the build before");
+  shots.Save("Home/other.png", "home.b", "the build before");
+  shots.Save("Home/list.png", "home.a", PROGRAM);
+
+  ClearOldShots(shots.Path(), "home.a", PROGRAM);
+  EXPECT_TRUE(shots.Has("Home/list.png") && shots.HasClaim("Home/list.png")) << "saved again in this build";
+  for (const char* old : {"Home/list.2.png", "Home/gone.png"}) {
+    EXPECT_FALSE(shots.Has(old)) << old;
+    EXPECT_FALSE(shots.HasClaim(old)) << old;
+  }
+  EXPECT_TRUE(shots.Has("Home/other.png") && shots.HasClaim("Home/other.png"))
+      << "another journey's shot waits for that journey to run in this build";
+}
+
+TEST(shot_claims, a_new_build_clears_the_shots_of_journeys_that_it_no_longer_has_and_those_of_no_journey) {
+  const SavedShots shots;
+  shots.Save("Home/list.png", "home.renamed_since", "the build before");
+  shots.Save("Shop/list.png", "shop.kept", "the build before");
+  shots.Write("Home/list.3.png");
+  shots.Write("failures/shop.kept.png");
+  shots.Write(".journeys/Shop/list.png");
+
+  ClearShotsOfNoJourney(shots.Path(), {"shop.kept"}, PROGRAM);
+  EXPECT_FALSE(shots.Has("Home/list.png") || shots.HasClaim("Home/list.png")) << "of a journey no longer there";
+  EXPECT_FALSE(shots.Has("Home/list.3.png")) << "of no claim";
+  EXPECT_FALSE(shots.Has(".journeys/Shop/list.png")) << "a claim named as claims were once";
+  EXPECT_TRUE(shots.Has("Shop/list.png") && shots.HasClaim("Shop/list.png")) << "of a journey still there";
+  EXPECT_TRUE(shots.Has("failures/shop.kept.png")) << "a failure is no shot";
+
+  // Each journey of the build runs this; the folder is looked through once.
+  shots.Write("Home/list.4.png");
+  ClearShotsOfNoJourney(shots.Path(), {"shop.kept"}, PROGRAM);
+  EXPECT_TRUE(shots.Has("Home/list.4.png"));
+  ClearShotsOfNoJourney(shots.Path(), {"shop.kept"}, "a later build");
+  EXPECT_FALSE(shots.Has("Home/list.4.png"));
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -151,7 +151,8 @@ JOURNEY(scenes, music_cross_fades_goes_on_or_ends_with_the_scene) {
 
     goTo("Silent");
     EXPECT_THAT(Audio::PlayingCues(), ElementsAre(second));
-    player.WaitUntil("the music to fade out", [] { return Audio::PlayingCues().empty(); });
+    // The piece fades out over a second as the silent scene comes in.
+    player.WaitUntil("the music to fade out", [] { return Audio::PlayingCues().empty(); }, 2.4);
   });
 }
 

@@ -70,7 +70,7 @@ bool CanCheck(Player& player) { return player.WaitFor("Buttons/Check")->GetCompo
 void OpenStageOutfit(Player& player, const std::string& currency) {
   player.Tap("shop_chibi/" + currency);
   player.WaitFor("Characters/product_chibi_0203");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop_shows_them_owned) {

@@ -12,7 +12,6 @@ void ReachGameShop(Player& player) {
   player.Tap("Destinations/Shop");
   player.WaitForScene("GameShop");
   player.WaitFor("Shops/Songs");
-  player.Wait(0.5);
 }
 
 JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_here) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/items.h"
 #include "tests/journeys/rig/journey.h"
@@ -9,7 +10,9 @@ namespace {
 
 void ChooseTab(Player& player, const std::string& tab) {
   player.Tap("Tabs/" + tab);
-  player.Wait(0.5);
+  // The tab lists its items as it is turned on, and the next frame's layout puts the rows in their places.
+  player.WaitUntil("the tab " + tab, [&] { return player.WaitFor("Tabs/" + tab)->GetComponent<Toggle>()->IsOn(); });
+  player.Step();
 }
 
 void Photograph(Player& player, const std::string& shot) {

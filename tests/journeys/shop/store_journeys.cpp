@@ -19,7 +19,7 @@ int PaidGems(local::LocalServer& server) {
 
 void WaitForRows(Player& player) {
   player.WaitFor(std::string(SMALL_PACK) + "/PriceText");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {

@@ -44,9 +44,9 @@ Figures PlayByItself(Player& player) {
 void ChooseBoost(Player& player, int rowAfterTheFirst) {
   player.Tap("Boost");
   player.WaitFor("BoostDialog/Select");
-  player.Wait(0.5);
+  player.Settle();
   player.TapAt(Sight::CenterOf(*Sight::FindAll("BoostDialog/Select").at(static_cast<size_t>(rowAfterTheFirst))));
-  player.Wait(0.3);
+  player.Settle();
   player.Tap("BoostDialog/Ok");
   player.WaitUntilGone("BoostDialog");
 }

@@ -61,10 +61,14 @@ JOURNEY(song_list, flicked_banners_wrap_round_and_keep_a_neighbour_on_each_side)
         const GameObject* before = Middle();
         player.Drag("Banners", {-240, 0}, 0.1);
         std::vector<float> last;
-        player.WaitUntil("the next banner at rest in the middle", [&] {
-          const std::vector<float> now = Positions();
-          return Middle() != before && HasViewNear(now, 0) && std::exchange(last, now) == now;
-        });
+        // Before the carousel would have turned by itself.
+        player.WaitUntil(
+            "the next banner at rest in the middle",
+            [&] {
+              const std::vector<float> now = Positions();
+              return Middle() != before && HasViewNear(now, 0) && std::exchange(last, now) == now;
+            },
+            3);
         EXPECT_NE(Middle(), before) << "flick " << flick + 1 << " brings the next banner";
         const std::vector<float> positions = Positions();
         EXPECT_TRUE(HasViewNear(positions, 0) && HasViewNear(positions, -SPACING) && HasViewNear(positions, SPACING))

@@ -1,3 +1,4 @@
+#include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "proxies/card/card_proxy.h"
@@ -8,6 +9,7 @@
 #include "records/user/login_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
+#include "screens/cards/picker/order_select_card_list.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/song_select.h"
 
@@ -18,23 +20,30 @@ std::vector<Ref<SceneCardIcon>> Listed(Player& player) {
   return player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
 }
 
+/// Once the picker has laid out every card that it shows, and they stand still.
+void WaitForTheCards(Player& player) {
+  player.WaitUntil("the cards to pick from", [&] {
+    return !Listed(player).empty() && !Scene::FindComponent<OrderSelectCardList>()->Filling().IsRunning();
+  });
+  player.Settle();
+}
+
 /// The picker for the third slot of the first deck, once its cards are in.
 void OpenPicker(Player& player) {
   ReachSongList(player);
   OpenOrderPage(player);
   player.Tap("CardSlot3");
-  player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
-  player.Wait(0.5);
+  WaitForTheCards(player);
 }
 
 void Choose(Player& player, const std::vector<std::string>& toggles) {
   player.Tap("ListHeader/Sort");
   player.WaitFor("CardSortDialog/Ok");
-  player.Wait(0.5);
+  player.Settle();
   for (const std::string& toggle : toggles) player.Tap("CardSortDialog/" + toggle);
   player.Tap("CardSortDialog/Ok");
   player.WaitUntilGone("CardSortDialog");
-  player.Wait(0.3);
+  player.Settle();
 }
 
 bool IsOn(Player& player, const std::string& toggle) {
@@ -119,8 +128,7 @@ JOURNEY(card_picker, for_an_empty_slot_only_the_first_deck_keeps_its_leader) {
     };
     const auto pickForLastSlot = [&] {
       player.Tap("CardSlot5/EmptyButton");
-      player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
-      player.Wait(0.5);
+      WaitForTheCards(player);
     };
     pickForLastSlot();
     EXPECT_EQ(greyed(), (std::vector<int64_t>{decks.EditableDecks()[0]->LeaderCard()->ID()}));
@@ -145,8 +153,7 @@ JOURNEY(card_picker, opens_with_a_kept_choice_that_it_cannot_read) {
     const auto open = [&](const std::string& kept) {
       Proxy<CardProxy>().SetWritableMaster("SortParam", kept);
       player.Tap("CardSlot3");
-      player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
-      player.Wait(0.5);
+      WaitForTheCards(player);
     };
     OpenOrderPage(player);
     open(R"({"filters": [1, 2, 3], "sort": 99, "sort_order": 1})");

@@ -26,7 +26,7 @@ int DeckSaves(Player& player) {
 
 void SwipeDecks(Player& player, float distance) {
   player.DragAt({700, 300}, {distance, 0});
-  player.Wait(1);
+  player.Settle();
 }
 
 void LeaveForHome(Player& player) {

@@ -21,6 +21,7 @@
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "scenes/view/music_select_event.h"
+#include "screens/cards/picker/order_select_card_list.h"
 #include "screens/song_select/order/order_page.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/encounter_vo.h"
@@ -53,13 +54,15 @@ void MeetTheGuestFor(int64_t seconds) {
 /// From the order page, through the card picker, and back on the order page with the deck changed.
 void ChooseTheLastCardForTheSecondPlace(Player& player) {
   player.Tap("CardSlot2");
-  player.WaitFor("Grid/Content");
-  player.Wait(1);
-  const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
-  if (icons.empty()) throw std::runtime_error("the card picker shows no cards");
+  const auto listed = [&] { return player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>(); };
+  player.WaitUntil("the cards to pick from", [&] {
+    return !listed().empty() && !Scene::FindComponent<OrderSelectCardList>()->Filling().IsRunning();
+  });
+  player.Settle();
+  const auto icons = listed();
   player.TapAt(Sight::CenterOf(icons.back()->Owner()));
   player.WaitFor("Challenge");
-  player.Wait(1);
+  player.Settle();
 }
 
 JOURNEY(order, a_boosted_play_costs_its_multiple) {

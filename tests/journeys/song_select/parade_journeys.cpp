@@ -48,17 +48,18 @@ bool IsEnabled(Player& player, const std::string& path) {
 
 void WaitForRest(Player& player) {
   player.WaitUntil("the songs at rest", [] { return !Scene::FindComponent<ParadeMusicList>()->IsSliding(); });
-  player.Wait(0.5);
+  player.Settle();
 }
 
 /// From a song list at rest, through its categories, to a parade page at rest.
 void EnterParade(Player& player) {
-  player.Wait(1);  // the category waits for the opponent's figure
+  // The categories stay shut until the figure and the background have come.
+  player.WaitUntilGone("TermCover");
   player.Tap("RightSlide/Term");
   player.Tap("Categories/Parade");
   player.WaitForScene("MusicSelectParade");
   player.WaitFor("Songs/Cards");
-  player.Wait(1.5);
+  player.Settle();
 }
 
 void ReachParade(Player& player) {
@@ -283,7 +284,7 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
     player.Tap("Categories/Parade");
     player.WaitForScene("MusicSelectParade");
     player.WaitFor("Songs/Cards");
-    player.Wait(1.5);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
     ReachSongList(player);
@@ -390,7 +391,7 @@ JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) 
     player.WaitUntil("the series", [&] { return series.IsDone(); });
     ASSERT_TRUE(Proxy<SeriesProxy>().IsIntervalSeries());
 
-    player.Wait(1);
+    player.WaitUntilGone("TermCover");
     player.Tap("RightSlide/Term");
     player.Tap("Categories/Parade");
     player.WaitForScene("MusicSelectParade");

@@ -38,7 +38,7 @@ void ChooseCategory(Player& player, const std::string& name) {
   player.Tap("RightSlide/Term");
   player.TapText(name);
   player.WaitUntilGone("Categories");
-  player.Wait(1);
+  player.Settle();
 }
 
 void Filter(Player& player, const std::string& choice) {
@@ -46,7 +46,7 @@ void Filter(Player& player, const std::string& choice) {
   player.Tap(choice);
   player.Tap("SortDialog/Ok");
   player.WaitUntilGone("SortDialog");
-  player.Wait(1);
+  player.Settle();
 }
 
 /// The picture of the banner in the middle of the carousel; null while that moves.
@@ -160,7 +160,8 @@ JOURNEY(song_list, the_banners_all_take_their_turn_and_can_be_dragged_back) {
     EXPECT_EQ(shown[2 * count - 1], shown[count - 1]);
     player.Wait(0.5);
     player.Drag("Banners", {240, 0}, 1.5);
-    player.WaitUntil("the banner before", [&] { return MiddleBanner() == shown[2 * count - 2]; });
+    // Well before the carousel's own turns, which come round to it too, would bring it.
+    player.WaitUntil("the banner before", [&] { return MiddleBanner() == shown[2 * count - 2]; }, 2);
   });
 }
 

@@ -22,7 +22,7 @@ int ServerTutorialStatus(Player& player) {
 void ExpectOnlyPointedAt(Player& player, const std::string& control, const std::vector<std::string>& others) {
   player.WaitFor("TutorialGuide/Cursor");
   player.WaitUntil("the copy of " + control, [&] { return Player::CanTap("TutorialGuide/" + control); });
-  player.Wait(0.5);
+  player.Settle();
   for (const std::string& other : others) EXPECT_FALSE(Player::CanTap(other)) << other << " beside " << control;
 }
 

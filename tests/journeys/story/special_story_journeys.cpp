@@ -30,11 +30,9 @@ int CallsOf(Player& player, const std::string& path) {
 void OpenTheFestival(Player& player) {
   OpenStoryMenu(player);
   player.Tap("Menu/event");
-  player.WaitForText("Harbour Lights Festival");
-  player.Wait(SLIDE_SECONDS);
   player.TapText("Harbour Lights Festival");
   player.WaitUntil("the festival's characters", [] { return Player::CanTap(CHARACTERS); });
-  player.Wait(SLIDE_SECONDS);
+  player.Settle();
 }
 
 JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_the_event_chapters) {
@@ -90,7 +88,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Shot("festival_event_stories");
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
 
     player.PressBack();
     player.WaitUntil("the event chapters", [] {
@@ -130,10 +128,8 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
     player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
     player.WaitUntil("the event's stories", [] { return Player::CanTap(EVENT_ROWS); });
-    player.Wait(SLIDE_SECONDS);
     player.Tap(std::string(EVENT_ROWS) + "#3");
     player.WaitFor("EventSpecialStoryUnlockPopUp/UnlockText");
     player.Wait(0.8);
@@ -192,7 +188,6 @@ constexpr char VALENTINE_FIRST[] = "story_70_0302_0001";
 void OpenTheChaptersStories(Player& player) {
   player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
   player.WaitUntil("the event's stories", [] { return Player::CanTap(std::string(EVENT_ROWS) + "#4"); });
-  player.Wait(SLIDE_SECONDS);
 }
 
 /// Whether the keys would unlock that row's story now, closing its pop-up again.
@@ -220,11 +215,8 @@ JOURNEY(special_stories, the_story_after_one_just_unlocked_waits_for_it_to_be_re
   Play([](Player& player) {
     OpenStoryMenu(player);
     player.Tap("Menu/event");
-    player.WaitForText("Sweet Rally");
-    player.Wait(SLIDE_SECONDS);
     player.TapText("Sweet Rally");
     player.WaitUntil("the chapter's characters", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
     OpenTheChaptersStories(player);
 
     player.Tap(std::string(EVENT_ROWS) + "#3");
@@ -241,7 +233,6 @@ JOURNEY(special_stories, the_story_after_one_just_unlocked_waits_for_it_to_be_re
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
     OpenTheChaptersStories(player);
     EXPECT_FALSE(KeysWouldUnlock(player, 4)) << "after the way back";
   });

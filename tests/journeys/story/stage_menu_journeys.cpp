@@ -33,7 +33,7 @@ void ReachFirstLine(Player& player) {
   player.WaitForScene("LoginBonusStory");
   player.WaitForText(FIRST_LINE);
   player.WaitFor("TextEndArrow");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_was) {
