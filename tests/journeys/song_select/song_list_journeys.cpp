@@ -181,7 +181,7 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
         .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
     player.Tap("MainButtons/Game");
     player.WaitFor("Encounter/Countdown");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("encounter");
     EXPECT_TRUE(player.Sees("UpArrow"));
     const int guestFigure = Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode();
