@@ -279,11 +279,11 @@ JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) 
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Cards/ResultCard");
     player.WaitForScene("CardDetail");
     player.WaitFor("Actions/LevelUp");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("BackButton");
     player.WaitForScene("Gacha");
     player.WaitUntil("the result again", IsResultShown);
@@ -308,7 +308,7 @@ JOURNEY(gacha_draw, points_drawn_with_the_skip_switch_show_no_ball) {
       player.Wait(1.2);
     }
     player.WaitForText("Trade your gacha points");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Courses/Course2");
     player.Tap("GachaDialog/Skip");
     player.Tap("GachaDialog/Decide");
@@ -334,7 +334,7 @@ JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
       player.Wait(1.2);
     }
     player.WaitForText("Three steps of ten draws");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Courses/Course1");
     player.Tap("GachaDialog/Decide");
     HurryThroughTheShow(player);
@@ -471,7 +471,7 @@ JOURNEY(gacha_draw, with_skipping_stored_a_ticket_draw_skips_only_on_a_points_co
       player.Wait(1.2);
     }
     player.WaitForText("Trade your gacha points");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Secondary/Decide");
     EXPECT_TRUE(Player::SeesText("Practice Ticket")) << "the ticket that a new player is given pays for this draw";

@@ -138,11 +138,11 @@ JOURNEY(home, banners_turn_round_and_lead_somewhere) {
       EXPECT_EQ(ShownBanner(), shown) << "after a drag of " << distance;
     }
     player.Drag("Banners", {60, 0});
-    player.Wait(0.7);
+    player.Settle();
     player.Tap("Banners");
     player.Tap("WebViewManager/Close");
     player.WaitUntil("the gacha's banner", [] { return !Player::Sees("WebViewManager") && ShownBanner() == "Gacha"; });
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Banners");
     player.WaitForScene("Gacha");
   });
@@ -356,7 +356,7 @@ JOURNEY(home, the_menu_opens_only_once_the_pop_ups_have_gone_and_home_comes_back
     player.WaitForText("Confetti March");
     player.Tap("TapArea");
     player.WaitFor("Introduction", 1);
-    player.Wait(1);
+    player.Settle();
     player.Tap("Introduction/Next");
     const std::vector<std::string> shown = TapTheMenuWhilePopUpsCome(player);
     LeaveAndComeBack(player);

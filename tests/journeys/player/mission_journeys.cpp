@@ -41,7 +41,7 @@ void OpenMissions(Player& player) {
 /// The Club Cup's two pages.
 void CloseEventInfo(Player& player) {
   player.Tap("EventInfo/Next");
-  player.Wait(0.5);
+  player.Settle();
   player.Tap("EventInfo/Done");
   player.WaitUntilGone("EventInfo/Window");
 }

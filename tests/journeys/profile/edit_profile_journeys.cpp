@@ -97,7 +97,7 @@ JOURNEY(profile, changes_name_and_comment) {
 
     player.Tap("EditComment");
     player.WaitFor("CommentDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("CommentDialog/Field");
     EnterLines(player, "Serve\nand\nvolley");
     player.Shot("comment_dialog");
@@ -109,7 +109,7 @@ JOURNEY(profile, changes_name_and_comment) {
     const std::string longest(100, 'x');
     player.Tap("EditComment");
     player.WaitFor("CommentDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("CommentDialog/Field");
     EnterLines(player, longest + "yz");
     player.Tap("CommentDialog/Ok");
@@ -243,7 +243,7 @@ JOURNEY(profile, arranges_the_titles) {
     player.Tap("FilterDialog/Ungained");
     player.Tap("FilterDialog/Ok");
     player.WaitUntilGone("FilterDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Limited");
     player.Wait(0.5);
     player.Tap("Normal");
@@ -271,7 +271,7 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
     OpenOwnProfile(player);
     player.Tap("SelectCard");
     player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.PressBack();
     player.WaitFor("EditProfilePage/Info/Name");
@@ -281,10 +281,10 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
 
     player.Tap("SelectCard");
     player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Cards/CardIcon#3");
     player.WaitFor("ConfirmCard/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ConfirmCard/Ok");
     player.WaitFor("CostumeDialog/Ok");
     player.Wait(1);

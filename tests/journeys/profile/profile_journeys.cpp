@@ -191,7 +191,7 @@ JOURNEY(profile, the_buttons_follow_the_relation_and_the_room_setting) {
     OpenProfileOf("");
     player.WaitForScene("EditProfile");
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Wait(0.5);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
   });
@@ -200,7 +200,7 @@ JOURNEY(profile, the_buttons_follow_the_relation_and_the_room_setting) {
 JOURNEY(profile, a_ranking_row_opens_its_player_and_back_returns_there) {
   Play([](Player& player) {
     ReachSongList(player);
-    player.Wait(1);
+    player.Settle();
     player.Tap("Frame/Ranking");
     player.WaitForText("(Score:---)");
     player.Wait(0.5);

@@ -35,7 +35,7 @@ JOURNEY(room, a_popup_template_that_cannot_be_read_ends_the_start_up_with_the_er
     EXPECT_FALSE(Room()->IsLoaded());
     EXPECT_FALSE(BallMachine()) << "the stored room's pieces are not made";
     player.WaitForText("The room could not be loaded.");
-    player.Wait(1);
+    player.Settle();
     EXPECT_TRUE(player.Sees("SystemDialog/Ok"));
     player.Shot("the_room_could_not_be_loaded");
     player.Tap("SystemDialog/Ok");

@@ -256,6 +256,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     player.TapAt(costumeButton);
     player.TapAt(costumeButton);
     player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
+    // Time for a second request and picker, had the second tap asked for them.
     player.Wait(1);
     EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
     EXPECT_EQ(Sight::FindAll("CostumeDialog").size(), 1u);

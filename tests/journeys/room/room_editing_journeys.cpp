@@ -102,16 +102,19 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.Shot("the_sofa_dragged");
 
     const int before = Placed(SOFA)->RotateStateID();
+    CampObjectControlMenu& bar = *Objects().ObjectControlMenu();
     player.Tap("camp_object_control_menu/Slot/Rotate");
     // Past the bar's hold on its commands, which would take the presses below for a second one.
-    player.Wait(0.3);
+    player.WaitUntil("the turn and the bar's hold to be over", [&] {
+      return !bar.IsCommandExecuted() && Objects().CurrentControlState() == ControlState::STATE_MOVE;
+    });
     const int once = Placed(SOFA)->RotateStateID();
     EXPECT_NE(once, before) << "turn turns it";
     // Two presses in quick succession: the second comes while the first holds the bar, so it turns once.
-    CampObjectControlMenu& bar = *Objects().ObjectControlMenu();
     bar.SetState(static_cast<int>(ControlState::STATE_ROTATE));
     player.Step(1);
     bar.SetState(static_cast<int>(ControlState::STATE_ROTATE));
+    // Time for a second turn, had the second press been taken.
     player.Wait(0.3);
     EXPECT_NE(Placed(SOFA)->RotateStateID(), once) << "turned once more, not twice";
     EXPECT_EQ(Placed(SOFA)->RotateStateID(), before) << "a sofa has two faces";

@@ -204,6 +204,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     player.TapAt(ScreenPointOfFigure(*figure));
     EXPECT_EQ(Room()->CameraManager()->FollowCharacter(), figure->GetObject());
     const Vec3 cameraAtTap = Room()->CameraManager()->GetCameraCenterPos();
+    // A while of walking, all of which the view keeps the figure in sight.
     player.Wait(3);
     EXPECT_NE(Room()->CameraManager()->GetCameraCenterPos(), cameraAtTap) << "the view moves with the figure";
     const Vec2 seen = ScreenPointOfFigure(*figure);
@@ -265,6 +266,7 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     CampMotionDataManager& motions = *Room()->MotionDataManager();
     const size_t scratch = motions.AnimationDataList.size();
     for (int refresh = 0; refresh < 3; ++refresh) Room()->UpdateMotionDatas({});
+    // Time for the refreshes, which load the motions, to run their course.
     player.Wait(1);
     EXPECT_EQ(motions.AnimationDataList.size(), scratch);
 

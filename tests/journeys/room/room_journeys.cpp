@@ -1,4 +1,3 @@
-#include "engine/animation/clip_player.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "local_server/rules/rooms.h"
@@ -70,10 +69,7 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.PressBack();
     player.WaitUntil("the retry", [] { return Player::CanTap("SystemDialog/Ok") || Player::CanTap("Yes"); });
     EXPECT_EQ(CurrentScene(), "Camp");
-    // The dialog stands over the loading view, whose mark never rests: the photograph waits for the dialog's own
-    // opening instead of the whole screen's rest.
-    const Ref<ClipPlayer> opening = player.WaitFor("SystemDialog/Dialog")->GetComponent<ClipPlayer>();
-    player.WaitUntil("the dialog to open", [&] { return !opening->IsPlaying(); });
+    player.Settle();
     player.Shot("save_cut");
     player.Tap(Player::CanTap("Yes") ? "Yes" : "SystemDialog/Ok");
     player.WaitForScene("Home");

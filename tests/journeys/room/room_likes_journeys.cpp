@@ -276,6 +276,23 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
   });
 }
 
+// With no other room open to visits, a random visit from the own room is refused: the server's one dialog says so and
+// leads to the title, and the visited room, which has nothing to show, does not start.
+JOURNEY(room_visits, a_random_visit_with_no_room_to_visit_is_refused_and_leads_to_the_title) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenPanelButton(player, "Random");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampRandomVisitPopupIsActive(); });
+    player.Tap("random_visit_popup/Buttons/Yes");
+    player.WaitForText("There is no room to visit.");
+    player.Settle();
+    player.Shot("no_room_to_visit");
+    EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+  });
+}
+
 // A closed room, or a stranger's room for friends, asked for directly, is refused; the likes of another player's
 // rooms are rewarded once at every five, however often the list is opened.
 JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_once) {

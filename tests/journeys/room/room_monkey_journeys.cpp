@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
@@ -35,6 +36,15 @@ constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
 bool IsInRoom() { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); }
 
+/// Whether that pop-up of the room is open. Its objects stand in the tree while it is closed too.
+bool IsOpen(CampPopup popUp) { return Room() && Room()->PopUpManager()->IsOpen(popUp); }
+
+/// Steps until what a tap asked for is there, or until that many seconds have passed: the failing server may keep it
+/// from coming at all.
+void WaitAtMost(Player& player, double seconds, const std::function<bool()>& isThere) {
+  for (const double end = Time::Real() + seconds; !isThere() && Time::Real() < end;) player.Step();
+}
+
 /// Home, then the room button, through whatever the failing server puts in the way.
 bool EnterRoomByTaps(Player& player, Monkey& monkey) {
   for (int attempt = 0; attempt < 10 && !IsInRoom(); ++attempt) {
@@ -64,12 +74,12 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       ASSERT_TRUE(enterRoom());
       figures = figures || !Room()->GetCampChibiCharaManager()->GetUnits().empty();
       player.Tap(list);
-      player.Wait(0.5);
+      WaitAtMost(player, 0.5, [] { return Player::CanTap("Picture/Info"); });
       if (Player::CanTap("Picture/Info")) {
         reached.insert(list);
         player.Tap("Picture/Info");
-        player.Wait(0.8);
-        if (Player::Sees("object_info_popup/Name")) reached.insert("info");
+        WaitAtMost(player, 0.8, [] { return IsOpen(CampPopup::ObjectInfo); });
+        if (IsOpen(CampPopup::ObjectInfo)) reached.insert("info");
       }
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
@@ -79,17 +89,20 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
     for (int round = 0; round < 2; ++round) {
       ASSERT_TRUE(enterRoom());
       player.Tap("MainMenu/Shop");
-      player.Wait(0.5);
+      WaitAtMost(player, 0.5, [] { return Player::CanTap("Buy/Button"); });
       if (Player::CanTap("Buy/Button")) {
         player.Tap("Buy/Button");
-        player.Wait(0.8);
+        WaitAtMost(player, 0.8, [] { return Player::CanTap("object_info_popup/Try"); });
         if (Player::CanTap("object_info_popup/Try")) {
           player.Tap("object_info_popup/Try");
-          player.Wait(0.8);
+          WaitAtMost(player, 0.8, [round] {
+            return round == 0 ? Player::CanTap("camp_object_control_menu/Slot/Set")
+                              : Player::Sees("camp_object_control_menu/Slot/Cancel");
+          });
           if (round == 0 && Player::CanTap("camp_object_control_menu/Slot/Set")) {
             player.Tap("camp_object_control_menu/Slot/Set");
-            player.Wait(0.8);
-            if (Player::Sees("PurchaseCheck/Buttons/Cancel")) reached.insert("purchase check");
+            WaitAtMost(player, 0.8, [] { return IsOpen(CampPopup::PurchaseCheck); });
+            if (IsOpen(CampPopup::PurchaseCheck)) reached.insert("purchase check");
           } else if (Player::Sees("camp_object_control_menu/Slot/Cancel")) {
             reached.insert("trial");
           }
@@ -127,10 +140,13 @@ JOURNEY(monkey, finds_home_from_the_room_characters_and_gifts) {
         reached.insert(gifts ? "gift list" : "character setting");
         if (std::string_view(start) != "MainMenu/Gift") {
           player.Tap(start);
-          player.Wait(1);
-          if (Player::Sees("CharacterSelect/Single/Back")) reached.insert("select list");
+          WaitAtMost(player, 1, [] {
+            return IsOpen(CampPopup::CharacterSelect) || Player::Sees("CostumeDialog/Ok") ||
+                   IsOpen(CampPopup::GiftTargetSelect);
+          });
+          if (IsOpen(CampPopup::CharacterSelect)) reached.insert("select list");
           if (Player::Sees("CostumeDialog/Ok")) reached.insert("costume picker");
-          if (Player::Sees("Target/Cancel")) reached.insert("receiver");
+          if (IsOpen(CampPopup::GiftTargetSelect)) reached.insert("receiver");
         }
       }
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
@@ -160,7 +176,7 @@ JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
       ASSERT_TRUE(EnterRoomByTaps(player, monkey));
       if (!Player::CanTap(start)) {
         player.Tap("MySpaceMenu/Toggle");
-        player.Wait(0.4);
+        WaitAtMost(player, 0.4, [start] { return Player::CanTap(start); });
       }
       player.Tap(start);
       for (int step = 0; step < 300 && CurrentScene() == "Camp" && !Player::CanTap("Setting/MySpace1/Edit") &&
@@ -170,7 +186,6 @@ JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
         if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
         player.Step(5);
       }
-      player.Wait(0.5);
       if (Player::CanTap("Setting/MySpace1/Edit")) reached.insert("settings");
       if (Player::CanTap("Friend1/Visit")) {
         reached.insert("friends");
@@ -260,17 +275,21 @@ JOURNEY(monkey, finds_home_from_the_rooms_production_pop_ups) {
          {std::optional(Production::BALLOON), std::optional(Production::LEVEL_UP_MARK), std::optional(Production::GIFT),
           std::optional<Production>()}) {
       ASSERT_TRUE(EnterRoomByTaps(player, monkey));
-      player.Wait(1);
+      WaitAtMost(player, 1, [start] {
+        return start ? ShownPopUp(*start).has_value() : Player::CanTap("ItemReceiveButton/Contents");
+      });
       const bool mark = start == Production::LEVEL_UP_MARK && ShownPopUp(Production::LEVEL_UP_MARK);
       if (!start) {
         if (Player::CanTap("ItemReceiveButton/Contents")) player.Tap("ItemReceiveButton/Contents");
       } else if (const std::optional<Vec2> at = ShownPopUp(*start)) {
         player.TapAt(*at);
       }
+      // The pop-up's whole time before the taps: where these seeded taps fall leaves the later rounds' pop-ups in
+      // place.
       player.Wait(1.5);
-      if (Player::Sees("receive_all_item_popup/Ok")) reached.insert("receive-all");
-      if (Room() && Room()->PopUpManager()->CollectItemPopupIsActive()) reached.insert("collect list");
-      if (Player::Sees("time_limit_receive_popup/Ok")) reached.insert("time-limited gift");
+      if (IsOpen(CampPopup::ReceiveAll)) reached.insert("receive-all");
+      if (IsOpen(CampPopup::CollectItem)) reached.insert("collect list");
+      if (IsOpen(CampPopup::TimeLimitReceive)) reached.insert("time-limited gift");
       if (mark && Room() && !ShownPopUp(Production::LEVEL_UP_MARK)) reached.insert("level-up mark");
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }

@@ -203,7 +203,7 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
         << field.GetAreaList().back()->ReferenceCellID().y;
     field.AddLayoutArea("in the corner", 0);
     player.DragAt(ScreenPointOf({17, 17}), {0, 4}, 0.3);
-    player.Wait(0.3);
+    player.WaitUntil("the area to be dropped", [&] { return !field.CurrentArea(); });
     ASSERT_EQ(field.GetAreaList().size(), 3u);
     EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
     EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));

@@ -125,6 +125,7 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
       check.Initialize(nullptr, sofa, nullptr);
       check.Setup(set, paid, 0, room.FieldManager());
       player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+      // Each switch is given the time of a save, which the count says whether it asked for.
       menu.SwitchCampMenuState(Type::CAMP_MENU_PURCHASE_RESULT);
       player.Wait(0.5);
       menu.SwitchCampMenuState(Type::CAMP_MENU_PURCHASE_RESULT);

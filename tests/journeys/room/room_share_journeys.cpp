@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "engine/animation/clip_player.h"
 #include "engine/device/file_io.h"
 #include "engine/device/recording_device.h"
 #include "engine/graphics/bitmap.h"
@@ -53,10 +52,7 @@ JOURNEY(room_share, the_share_button_tells_the_server_and_hands_the_rooms_pictur
     player.Tap("ShareButton");
     player.WaitForText("The server is busy.");
     EXPECT_EQ(Posts(), before) << "the share waits for the dialog";
-    // The dialog stands over the loading view, whose mark never rests: the photograph waits for the dialog's own
-    // opening instead of the whole screen's rest.
-    const Ref<ClipPlayer> opening = player.WaitFor("SystemDialog/Dialog")->GetComponent<ClipPlayer>();
-    player.WaitUntil("the dialog to open", [&] { return !opening->IsPlaying(); });
+    player.Settle();
     player.Shot("share_objection");
     EXPECT_NE(player.TextOf("SystemDialog").find("Not today.\nThe server is busy."), std::string::npos);
     player.Tap("SystemDialog/Ok");

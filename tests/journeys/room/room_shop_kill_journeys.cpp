@@ -42,14 +42,14 @@ class RoomPurchaseKillJourney : public KillJourney {
               EnterRoomFromHome(player);
               player.Tap("MainMenu/Shop");
               player.WaitFor(payment.tab);
-              player.Wait(0.4);
+              player.Settle();
               player.Tap(payment.tab);
-              player.Wait(0.3);
+              player.Settle();
               player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", object.substr(5)));
               player.Tap("object_info_popup/Try");
               player.Tap("camp_object_control_menu/Slot/Set");
               player.WaitFor(payment.pay);
-              player.Wait(0.6);
+              player.Settle();
             },
         .live =
             [payment](Player& player) {

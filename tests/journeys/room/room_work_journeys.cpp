@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
@@ -160,7 +161,9 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     const auto before = picture->Sprite();
     player.TapAt(RoomScreenPoint(sign->GetObject()->FindDeep("Complete")));
     player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
-    player.Wait(0.4);
+    // The burst, which plays from the tap, is photographed at a moment of its own as it stands grown.
+    const Ref<Animator> burst = player.WaitFor("LevelupEffect")->GetComponent<Animator>();
+    player.WaitUntil("the burst to have grown", [&] { return burst->NormalizedTime() >= 0.4f; });
     player.Shot("the_level_up_burst");
     player.WaitUntil("the machine's second look", [&] { return picture->Sprite() != before; });
     player.Settle();
@@ -260,7 +263,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.TapAt(BalloonPoint());
     player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_EQ(Calls(player, "/api/room_objects/collect_item", "PUT"), 1);
     EXPECT_EQ(ServerGrowthPoints(player), before + 100) << "two balls of 50";
     EXPECT_EQ(CollectList().ContentCount(), 1u);

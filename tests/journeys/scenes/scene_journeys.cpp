@@ -220,7 +220,7 @@ JOURNEY(scenes, interrupts_lead_to_the_title) {
     player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::masterVersion, "next"); });
     player.Tap("Get");
     player.WaitForText("New game data is available.");
-    player.Wait(0.5);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Title");
     EXPECT_FALSE(Root::Get().Proxy().IsMaintenance());

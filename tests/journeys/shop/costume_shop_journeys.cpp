@@ -131,7 +131,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Shot("chibi_shop_owned");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.6);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("GameShop");
     player.WaitFor("Shops/Songs");
@@ -366,7 +366,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.Shot("model_shop_confirm");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
     EXPECT_TRUE(player.Sees("product_model_0101/Owned"));
@@ -375,7 +375,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     EXPECT_FALSE(player.Sees("Preview/Right"));
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_model");
-    player.Wait(0.6);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("GameShop");
   });
@@ -413,7 +413,7 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     player.WaitUntilGone("ConfirmPopup/Window");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.6);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("GameShop");
   });
@@ -509,7 +509,7 @@ JOURNEY(costume_shop, the_home_banner_opens_the_chibi_shop_and_its_back_button_l
     OpenStageOutfit(player, "PULSE_GEM");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.6);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
   });

@@ -130,7 +130,7 @@ JOURNEY(game_shop, the_menu_tapped_on_the_way_to_the_song_shop_leaves_no_loading
     // The scene's first menu asks for its marks first; from the second on, the menu is made at once.
     player.Tap("MenuButton");
     player.WaitFor("MenuDialog");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.WaitUntilGone("MenuDialog");
     // Opening, the menu is still on its way when the header has slid away and the song shop comes.

@@ -125,7 +125,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
     BuyDirectly(player, BLUE_BALLS, 5, 5000);
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You cannot buy that many.");
     EXPECT_FALSE(player.Sees("SystemDialog/Window/Header"));

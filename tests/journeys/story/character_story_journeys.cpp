@@ -17,7 +17,7 @@ namespace {
 void OpenHarusStories(Player& player) {
   SettleAtHome(player);
   OpenCharacterDetail(player, "Haru Aoki");
-  player.Wait(1);
+  player.Settle();
   player.Tap("Buttons/Story");
   player.WaitForScene("StoryAnotherCharacter");
   player.WaitFor("Title/Buttons/Main");
@@ -128,7 +128,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
 
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Header/Back");
     player.WaitForScene("CharacterDetail");
   });
@@ -196,7 +196,7 @@ JOURNEY(character_stories, a_cast_of_seven_fills_the_large_frame) {
     OpenHarusStories(player);
     player.Tap("Title/Buttons/Card");
     player.WaitFor("CardStories/Panel/List/Content/StoryRow");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("CardStories/Panel/List/Content/StoryRow#2/Cast");
     player.WaitFor("Cast/Window/Large/List/Content/Template");
     player.WaitUntil("7 of Cast/Window/Large/List/Content/Template",

@@ -221,7 +221,7 @@ JOURNEY(special_stories, the_story_after_one_just_unlocked_waits_for_it_to_be_re
 
     player.Tap(std::string(EVENT_ROWS) + "#3");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
-    player.Wait(0.8);
+    player.Settle();
     player.Tap("EventSpecialStoryUnlockPopUp/Release");
     SpendStoryKeys(player);
     player.Tap("ReleaseStoryPopUp/Cancel");

@@ -129,7 +129,7 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
 
     player.Tap("TopMenu/Skip");
     player.WaitFor("skip_zizodozev_dialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("skip_zizodozev_dialog/Ok");
     player.WaitFor("login_bonus_story_reward");
     EXPECT_TRUE(VazararovManager::I()->IsSkip());

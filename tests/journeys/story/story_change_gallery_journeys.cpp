@@ -41,7 +41,7 @@ JOURNEY(story_change_gallery, ok_switches_the_group_and_cancel_puts_back_the_las
 
     scene.Open();
     player.WaitFor("Change/Window/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Choices/Milo");
     player.Shot("another_choice");
     player.Tap("Change/Window/Cancel");

@@ -86,7 +86,7 @@ class story_choice : public Journey {
 
       ReadOn(player, LAST_LINE);
       player.WaitFor("login_bonus_story_title/Tap");
-      player.Wait(0.4);
+      player.Settle();
       player.Tap("TapPanel");
       player.WaitFor("login_bonus_story_reward/Card");
       EXPECT_THAT(player.TextOf("login_bonus_story_reward/Message"), testing::HasSubstr("second week of spring"));

@@ -148,19 +148,19 @@ JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
     player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Tap("MainStoryListIcon#1");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.PressBack();
     player.WaitUntil("the chapters again", [] { return Player::CanTap("MainStoryListIcon#1"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.PressBack();
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Story");
     player.WaitForScene("Story");
@@ -206,7 +206,7 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
 
     // Newer chapters stand above it.
     player.Drag("EventStoryChapterList", {0, 160}, 0.3);
-    player.Wait(1);
+    player.Settle();
     player.TapText("Rain Delay");
     player.WaitUntil("the chapter's stories",
                      [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
@@ -244,7 +244,7 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
         << "a birthday has one date";
     player.PressBack();
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
     player.Settle();
@@ -263,7 +263,7 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.Tap("Banners");
     player.WaitForScene("Story");
     player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
   });
@@ -429,7 +429,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     // Played again and given up: back on the list, with no clear.
     ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("game_skip_dialog/Dialog/PlayBeside");
     player.WaitForScene("MusicalScene");
     player.Wait(1);
@@ -590,7 +590,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "1");
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("StoryUnLockPopUp/Release");
 
     // Refused by the server (the keys spent elsewhere meanwhile): the error dialog, and the check stays.

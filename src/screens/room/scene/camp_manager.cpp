@@ -104,7 +104,9 @@ Task CampManager::Prepare() {
     while (owners.size() > MAX_VISIT_HISTORY) owners.erase(owners.begin());
     const std::string owner = owners.empty() ? "" : owners.back();
     const auto camp = co_await GetCampProxy().RequestVisitCampData(owner);
-    if (!camp) co_return;
+    // Refused, the room has nothing to start up with: the scene stays under the loading view while the refusal's
+    // dialog leads the player away.
+    if (!camp) co_await engine::Until{[] { return false; }};
     m_Camp = *camp;
     m_RoomIndex = m_Camp->MainMySpaceIndex;
   } else {
