@@ -329,7 +329,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EXPECT_EQ(area->FloorObjectMasterCode(), TILES);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);
-    EXPECT_EQ(SavedCalls(player), 1);
+    EXPECT_EQ(SavedCalls(player), 1) << "one save for the floor";
     player.Shot("the_floor_laid_and_the_storage_back");
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });

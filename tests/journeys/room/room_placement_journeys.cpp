@@ -326,7 +326,7 @@ JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_stora
       area->ConfirmNewWall(code, true);
       player.WaitUntil("the save", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
       player.Wait(0.5);
-      EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << code;
+      EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "one save for " << code;
     };
 
     lay(WAINSCOT);

@@ -21,7 +21,6 @@ void ReachCardMenu(Player& player) {
   player.Tap("Bottom/Card");
   player.WaitForScene("CardMenu");
   player.WaitFor("Buttons/CardList");
-  player.Wait(0.6);
 }
 
 void ReachCardList(Player& player) {
@@ -31,7 +30,7 @@ void ReachCardList(Player& player) {
   player.WaitUntil("the player's cards", [&] {
     return !player.WaitFor("CardList/Grid/Content")->GetComponentsInChildren<SceneCardIcon>().empty();
   });
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void TapListedCard(Player& player, const std::string& cardMasterCode) {
@@ -39,7 +38,7 @@ void TapListedCard(Player& player, const std::string& cardMasterCode) {
   // A card further down the list is scrolled up into view first.
   for (int drag = 0; drag < 20 && !Sight::IsTouchable(ListedIcon(player, cardMasterCode)->Owner()); ++drag) {
     player.DragAt(player.PointOf("CardList/Grid"), {0, 240});
-    player.Wait(0.5);
+    player.Settle();
   }
   player.TapAt(Sight::CenterOf(ListedIcon(player, cardMasterCode)->Owner()));
 }
@@ -48,7 +47,7 @@ void OpenCardDetail(Player& player, const std::string& cardMasterCode) {
   TapListedCard(player, cardMasterCode);
   player.WaitForScene("CardDetail");
   player.WaitFor("Actions/LevelUp");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 }  // namespace tunora::journey

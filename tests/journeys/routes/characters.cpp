@@ -6,7 +6,6 @@ void OpenCharacterDetail(Player& player, const std::string& name) {
   player.Tap("Bottom/Character");
   player.WaitForScene("CharacterList");
   player.WaitFor("Icons/CharacterIcon");
-  player.Wait(0.5);
   player.TapText(name);
   player.WaitForScene("CharacterDetail");
 }

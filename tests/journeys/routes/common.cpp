@@ -1,6 +1,7 @@
 #include "tests/journeys/routes/common.h"
 
 #include "engine/widgets/input_field.h"
+#include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/control/scene_base.h"
 
 namespace tunora::journey {
@@ -9,6 +10,16 @@ std::string CurrentScene() { return Root::Exists() ? SceneBase::SceneControl().A
 
 bool CanEnter(const std::string& field) {
   return Player::CanTap(field) || (Player::Sees(field) && Player::Sees("Bar/Field"));
+}
+
+void CloseFirstVisitTips(Player& player, SceneName scene) {
+  // They come a moment after the scene, and count as seen once they have closed.
+  player.WaitUntil("the tips of a first visit",
+                   [scene] { return Player::Sees("Tip/Next") || !Proxy<FirstTimeTipProxy>().HasTips(scene); });
+  while (Player::Sees("Tip/Next")) {
+    player.Tap("Tip/Next");
+    player.Settle();
+  }
 }
 
 void Enter(Player& player, const std::string& field, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/scene_name/scene_name.h"
 #include "proxies/root/root_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/player.h"
@@ -22,5 +23,9 @@ std::string CurrentScene();
 void Enter(Player& player, const std::string& field, const std::string& text);
 /// The field can be tapped, or it has opened the keyboard by itself.
 bool CanEnter(const std::string& field);
+
+/// Pages through the tips that a scene shows on the player's first visit, if it has them and they are still to be
+/// seen, until they close.
+void CloseFirstVisitTips(Player& player, SceneName scene);
 
 }  // namespace tunora::journey

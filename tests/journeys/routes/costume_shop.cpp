@@ -7,14 +7,13 @@ void ReachGameShopTop(Player& player) {
   player.Tap("Destinations/Shop");
   player.WaitForScene("GameShop");
   player.WaitFor("Shops/Songs");
-  player.Wait(0.5);
 }
 
 void CloseCostumeGuide(Player& player) {
   player.WaitFor("Guide/Next");
   while (Player::Sees("Guide/Next")) {
     player.Tap("Guide/Next");
-    player.Wait(0.4);
+    player.Settle();
   }
   player.WaitUntilGone("Guide");
 }
@@ -23,14 +22,15 @@ void EnterChibiCostumeShop(Player& player) {
   player.Tap("Shops/ChibiCostumes");
   player.WaitForScene("ChibiCharaCostumeShop");
   player.WaitFor("CostumeList/List/shop_chibi");
-  player.Wait(0.8);
+  // The guide comes over the shop once its pictures are in.
+  player.Settle();
   if (Player::Sees("Guide/Next")) CloseCostumeGuide(player);
 }
 
 void TapCostumeCharacter(Player& player, const std::string& shop, const std::string& id) {
   player.Tap("Characters/product_" + shop + "_" + id);
   player.WaitUntil("the preview of " + id, [] { return !Player::Sees("Preview/Placeholder"); });
-  player.Wait(0.3);
+  player.Settle();
 }
 
 }  // namespace tunora::journey

@@ -27,7 +27,7 @@ std::string ShownEventBanner() {
 
 void ShowNextBanner(Player& player) {
   player.Drag("Banners", {-240, 0});
-  player.Wait(0.7);
+  player.Settle();
 }
 
 namespace {
@@ -54,11 +54,12 @@ void OpenEventTop(Player& player, const std::string& eventCode) {
   TapEventBanner(player, eventCode);
   player.WaitForScene("EventPage");
   if (player.WaitFor("EventPage")) {
+    // The information of a first visit comes up to a second after the page, with nothing on the screen before it.
     player.Wait(1.2);
     if (player.Sees("Info/Next") || player.Sees("Info/Done")) {
       while (!player.CanTap("Info/Done")) {
         player.Tap("Info/Next");
-        player.Wait(0.6);
+        player.Settle();
       }
       player.Tap("Info/Done");
       player.WaitUntilGone("Info/Done");
@@ -126,6 +127,7 @@ void RefuseGiftWithTwoYeses(Player& player, const std::string& eventCode, int le
   dialog->OnDecide();
   dialog->OnDecide();
   player.WaitForText("You do not have that many points.");
+  // A while after the refusal, the question is still up.
   player.Wait(0.3);
   EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
   EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>" + level + "</color>") << "nothing changes";

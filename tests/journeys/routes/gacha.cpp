@@ -7,11 +7,7 @@ namespace tunora::journey {
 void OpenGacha(Player& player) {
   player.Tap("Bottom/Gacha");
   player.WaitForScene("Gacha");
-  player.Wait(1);
-  while (Player::Sees("Tip/Next")) {
-    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-    player.Wait(1);
-  }
+  CloseFirstVisitTips(player, SceneName::Gacha);
   player.WaitUntil("the course buttons", [] { return Player::CanTap("Courses/Course1"); });
 }
 

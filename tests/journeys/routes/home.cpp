@@ -93,11 +93,7 @@ void SettleAtHome(Player& player) {
 void OpenPresentBox(Player& player) {
   player.Tap("Left/PresentBox");
   player.WaitForScene("PresentBox");
-  player.Wait(1);
-  while (Player::Sees("Tip/Next")) {
-    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-    player.Wait(1);
-  }
+  CloseFirstVisitTips(player, SceneName::PresentBox);
 }
 
 }  // namespace tunora::journey

@@ -17,10 +17,10 @@ void ConfirmOneForGold(Player& player, const std::string& tab, const std::string
   player.Tap("Tabs/" + tab);
   player.Tap(product + "/ByGold");
   player.WaitFor("NumberSelect/Buttons/Ok");
-  player.Wait(0.6);
+  player.Settle();
   player.Tap("NumberSelect/Buttons/Ok");
   player.WaitFor("Confirm/Buttons/Ok");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 }  // namespace tunora::journey

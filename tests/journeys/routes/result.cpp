@@ -13,6 +13,7 @@ void LeaveResults(Player& player) {
     } else {
       TapResultPage(player);
     }
+    // At a player's pace: a tap also hurries a count, so its moment decides what it does.
     player.Wait(0.4);
   }
   player.WaitUntil("the results are left", [] { return CurrentScene() != "Result"; });

@@ -25,14 +25,12 @@ void OpenSeriesSongs(Player& player) {
   player.WaitUntil("the supporters or the songs",
                    [] { return CurrentScene() == "SelectSupporter" || CurrentScene() == "SeriesMusicList"; });
   if (CurrentScene() == "SelectSupporter") {
-    player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
-    player.Wait(1);
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
     player.WaitForScene("SeriesMusicList");
   }
   player.WaitUntil("the page to settle",
                    [] { return Player::CanTap("Page/Cost/Draw") || Player::CanTap("Page/Footer/Start"); });
-  player.Wait(0.5);
+  player.Settle();
 }
 
 void OpenSeriesSongsWithDecks(Player& player) {

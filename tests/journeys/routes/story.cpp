@@ -3,18 +3,12 @@
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
-namespace {
-
-constexpr double SLIDE_SECONDS = 1;
-
-}  // namespace
-
 void OpenStoryMenu(Player& player) {
   SettleAtHome(player);
   player.Tap("MainButtons/Story");
   player.WaitForScene("Story");
   player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-  player.Wait(SLIDE_SECONDS);
+  player.Settle();
 }
 
 void CloseRewardsBackOnTheStories(Player& player, int row) {
@@ -28,22 +22,23 @@ std::string StoryRow(int n) { return "EventStoryList/EventStoryChapterListIcon#"
 void OpenEventChapter(Player& player, const std::string& title) {
   player.Tap("Menu/event");
   player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
-  player.Wait(SLIDE_SECONDS);
+  player.Settle();
   player.TapText(title);
   player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(1)); });
-  player.Wait(SLIDE_SECONDS);
+  player.Settle();
 }
 
 void BackOnTheStories(Player& player, int row) {
   player.WaitForScene("Story");
   player.WaitUntil("the chapter's stories again", [row] { return Player::CanTap(StoryRow(row)); });
-  player.Wait(SLIDE_SECONDS);
+  player.Settle();
 }
 
 void ReadStoryLines(Player& player, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     player.WaitForText(line);
     for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
+      // At a reader's pace: the script takes no tap during its timed pauses, which nothing on the screen shows.
       player.Wait(0.6);
       if (!Player::CanTap("TapPanel")) break;
       player.Tap("TapPanel");
@@ -60,6 +55,7 @@ void ReadStory(Player& player, const std::string& row, const std::vector<std::st
 void ReadToTheEnd(Player& player, const std::string& scene) {
   player.WaitForScene("VazararovScene");
   for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
+    // At a reader's pace, as above.
     player.Wait(0.7);
     if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
   }
@@ -71,15 +67,15 @@ std::string KeyRelease(const std::string& part) { return "SpecialUnlockPopUp/Rel
 void OpenKeyRelease(Player& player, const std::string& row) {
   player.Tap(row);
   player.WaitFor(KeyRelease("Release"));
-  player.Wait(0.6);
+  player.Settle();
 }
 
 void SpendStoryKeys(Player& player) {
   player.WaitFor("ReleaseStoryPopUp/Ok");
-  player.Wait(0.6);
+  player.Settle();
   player.Tap("ReleaseStoryPopUp/Ok");
   player.WaitForText("Story Unlocked!");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 }  // namespace tunora::journey

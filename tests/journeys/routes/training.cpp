@@ -10,7 +10,7 @@ void OpenTraining(Player& player, const std::string& cardMasterCode) {
   player.Tap("Actions/Training");
   player.WaitForScene("Training");
   player.WaitFor("TrainingPage/Side/Sliding/ItemList");
-  player.Wait(0.5);
+  player.Settle();
 }
 
 std::string TrainingNodePath(int index) { return index == 0 ? "Nodes/Start" : fmt::format("Nodes/node_{:02d}", index); }

@@ -9,7 +9,7 @@ void OpenValentineList(Player& player, int points) {
   player.Tap("Gift");
   player.WaitForScene("EventValentineCharacterList");
   player.WaitFor(std::string(VALENTINE_ICON) + "#6");
-  player.Wait(0.6);
+  player.Settle();
 }
 
 }  // namespace tunora::journey

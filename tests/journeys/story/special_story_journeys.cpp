@@ -194,11 +194,11 @@ void OpenTheChaptersStories(Player& player) {
 bool KeysWouldUnlock(Player& player, int row) {
   player.Tap(std::string(EVENT_ROWS) + "#" + std::to_string(row));
   player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
-  player.Wait(0.8);
+  player.Settle();
   const bool reacts = player.WaitFor("EventSpecialStoryUnlockPopUp/Release")->GetComponent<Button>()->Interactable();
   player.Tap("EventSpecialStoryUnlockPopUp/Close");
   player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Release");
-  player.Wait(0.5);
+  player.Settle();
   return reacts;
 }
 
