@@ -18,6 +18,8 @@ class ChibiCharaSceneBase : public UISceneBase {
   /// RequestFigure, for a page to be handed.
   ChibiFigureBuild FigureBuild();
   bool IsLoadingChibiChara() const { return m_isLoadingChibiChara; }
+  /// Whether a figure that a page asked for is being built, or waits for the next frame's build to take it up.
+  bool IsFigureUnderWay() const { return m_isLoadingChibiChara || m_orders.IsWaiting(); }
   /// Calls back as soon as no build is running, which may be at once.
   void WaitLoad(Action<> callback);
 

@@ -91,7 +91,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("EventPlay");
     player.WaitForScene("MusicSelect");
     player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-    player.Wait(0.6);
+    player.Settle();
     player.Shot("coop_event_song");
     OpenOrderPage(player);
     player.Tap("Challenge");

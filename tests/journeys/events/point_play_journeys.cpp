@@ -62,7 +62,7 @@ void ChooseEventSong(Player& player, const std::string& shot) {
   player.Tap("EventPlay");
   player.WaitForScene("MusicSelect");
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-  player.Wait(0.6);
+  player.Settle();
   player.Shot(shot);
   OpenOrderPage(player);
 }

@@ -71,7 +71,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Tap("Challenge");
     player.WaitForScene("MusicSelect");
     player.WaitForText("Summer Slam Jam");
-    player.Wait(1);
+    player.Settle();
     player.Shot("challenged_song");
     EXPECT_EQ(Proxy<MusicSelectProxy>().SelectedTerm(), MusicTermTypes::Special) << "the song's own term";
     player.PressBack();

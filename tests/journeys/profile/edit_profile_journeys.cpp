@@ -173,7 +173,7 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.Shot("confirm_card");
     player.Tap("ConfirmCard/Ok");
     player.WaitFor("CostumeDialog/Ok");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("costume");
     const Vec2 decide = player.PointOf("CostumeDialog/Ok");
     player.TapAt(decide);

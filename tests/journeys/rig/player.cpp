@@ -24,6 +24,7 @@
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "screens/result/common/result_page.h"
+#include "screens/song_select/list/music_select_page.h"
 #include "screens/song_select/scene/music_select_scene_base.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
@@ -118,7 +119,8 @@ std::optional<std::string> WhatIsStillLoading() {
 }
 
 /// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless, a figure that
-/// appears or goes or is still being built, a list that glides, a result page that counts, or a picture still loading.
+/// appears or goes or is still being built, the song list's category button whose cover has yet to follow, a list that
+/// glides, a result page that counts, or a picture still loading.
 /// The endless ones, such as a button that pulses, look the same to the eye at any moment. Nothing, when all stands
 /// still.
 std::optional<std::string> WhatIsOnItsWay() {
@@ -137,8 +139,9 @@ std::optional<std::string> WhatIsOnItsWay() {
     if (const Ref<GameObject> found = FindOnItsWay(*root)) return "a tween at " + found->Path();
   }
   if (auto figure = FindMoving("the figure", &Live2dView::IsOnItsWay)) return figure;
-  if (auto build = FindMoving("the build of a figure", &ChibiCharaSceneBase::IsLoadingChibiChara)) return build;
+  if (auto build = FindMoving("the build of a figure", &ChibiCharaSceneBase::IsFigureUnderWay)) return build;
   if (auto build = FindMoving("the build of a figure", &MusicSelectSceneBase::IsLoadingChibiChara)) return build;
+  if (auto cover = FindMoving("the cover of the categories", &MusicSelectPage::IsTermCoverBehind)) return cover;
   if (auto list = FindMoving("the list", &ScrollView::IsGliding)) return list;
   if (auto page = FindMoving("the result page", &ResultPage::IsCounting)) return page;
   return WhatIsStillLoading();
@@ -217,6 +220,8 @@ void Player::WaitForTextOf(const std::string& path, const std::string& text, dou
 }
 
 void Player::Settle(double seconds) {
+  // What the last input set off may begin to move only in the next frame, as a task that awaits that frame does.
+  Step();
   std::optional<std::string> moving;
   const auto standsStill = [&] {
     moving = WhatHidesTheScene();

@@ -56,7 +56,8 @@ class Player {
   /// goes or is still being built, a list that glides, a result page that counts, a picture or pack still loading) and
   /// neither the loading view nor the fade covers it, unless a question (a system dialog, the store's sheet) has opened
   /// over a cover that waits for its answer: what moves has come to rest, so that a photograph shows the screen and not
-  /// a moment of its way there. It fails on a screen that never stands still, with what still moves.
+  /// a moment of its way there. It first steps a frame, in which what the last input set off to begin then begins. It
+  /// fails on a screen that never stands still, with what still moves.
   void Settle(double seconds = PATIENCE);
 
   // Eyes.

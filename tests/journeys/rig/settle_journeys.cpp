@@ -1,12 +1,16 @@
 #include "engine/animation/tweens.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/graphics/rendering.h"
 #include "engine/widgets/scroll_view.h"
 #include "local_server/local_server.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "presentation/chibi/chibi_chara_page_base.h"
 #include "presentation/model/live2d_page.h"
 #include "proxies/root/root_proxy.h"
 #include "records/character/character_master_dto.h"
+#include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "scenes/control/scene_control_manager.h"
@@ -18,6 +22,7 @@
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {
@@ -25,6 +30,12 @@ namespace {
 template <class T>
 Shared<T> Master(const std::string& code) {
   return Proxy<MasterProxy>().FindMaster<T>(code);
+}
+
+/// Sets the object on its way once the next frame has begun.
+Task MoveInTheNextFrame(Ref<GameObject> object) {
+  co_await NextFrame{};
+  Tweens::Move(object->GetTransform(), {100, 0, 0}, 0.5f);
 }
 
 }  // namespace
@@ -47,12 +58,26 @@ JOURNEY(rig, the_screen_stands_still_once_its_tweens_have_ended_but_not_for_an_e
     const Tween pulse = Tweens::Scale(mover->GetTransform(), 2.f, 0.5f).SetLoops(Tween::ENDLESS, LoopType::Yoyo);
     start = Time::Real();
     player.Settle();
-    EXPECT_EQ(Time::Real(), start) << "an endless pulse looks the same at any moment";
+    EXPECT_LE(Time::Real() - start, 1.0 / FrameLoop::TargetRate() + 1e-6)
+        << "an endless pulse looks the same at any moment: only the frame that shows so is waited for";
     pulse.Kill();
 
     Tweens::MoveX(mover->GetTransform(), 0, 5);
     EXPECT_THAT([&] { player.Settle(0.5); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a tween at " + mover->Path())));
+  });
+}
+
+// What a frame sets off may begin to move only in the next one: the screen does not stand still before it has, and
+// what then moves has arrived.
+JOURNEY(rig, the_screen_stands_still_once_a_motion_that_begins_a_frame_later_has_ended) {
+  Play({.firstScene = "KitGallery"}, [](Player& player) {
+    player.WaitForText("Kit Gallery");
+    player.Settle();
+    const Ref<GameObject> mover = GameObject::Create("Mover");
+    StartGlobalTask(MoveInTheNextFrame(mover));
+    player.Settle();
+    EXPECT_EQ(mover->GetTransform().LocalPosition(), Vec3(100, 0, 0)) << "the way had not begun";
   });
 }
 
@@ -134,6 +159,33 @@ JOURNEY(rig, the_screen_stands_still_once_a_figure_has_appeared) {
     page->InScene(false);
     player.Settle();
     EXPECT_LT(redAtHair(), backdrop - 60) << "the figure had not appeared";
+  });
+}
+
+// A figure that a page asks its scene for as something else arrives, as a dialog asks for its figure once it has
+// opened, is photographed once the scene, which takes the order up a frame later, has built it and the page shows it.
+JOURNEY(rig, the_screen_stands_still_once_the_scene_has_built_the_figure_that_its_page_asked_for) {
+  Play({.firstScene = "ChibiGallery"}, [](Player& player) {
+    player.WaitForScene("ChibiGallery");
+    player.Settle();
+    const Ref<ChibiCharaPageBase> page = Scene::FindComponent<ChibiCharaPageBase>();
+    page->PrepareChibi("chara_0101", 2, "EventSpecialCharacterDetail", {"IDLE"}, {}, "M_H4001_00_00_L_loop");
+    Tweens::Move(GameObject::Create("Opening")->GetTransform(), {100, 0, 0}, 0.2f).OnComplete([page] {
+      page->CreateChibi(Master<CharacterMasterDTO>("chara_0101"),
+                        Master<CostumeMasterDTO>("costume_38_0101_0003")->CostumeDetailMaster());
+    });
+    player.Settle();
+    EXPECT_TRUE(page->GetComponentInChildren<ChibiCharaBase>()) << "the figure was still on its way";
+  });
+}
+
+// The song list is photographed once its category button is offered, as its cover shows a frame after the background
+// and the figure have come.
+JOURNEY(rig, the_screen_stands_still_once_the_song_list_offers_its_categories) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Settle();
+    EXPECT_FALSE(Player::Sees("TermCover")) << "the categories were still shut";
   });
 }
 

@@ -54,8 +54,12 @@ void OpenEventTop(Player& player, const std::string& eventCode) {
   TapEventBanner(player, eventCode);
   player.WaitForScene("EventPage");
   if (player.WaitFor("EventPage")) {
-    // The information of a first visit comes up to a second after the page, with nothing on the screen before it.
-    player.Wait(1.2);
+    // The information of a first visit opens with the page; the co-op's a second later, holding the page's buttons
+    // and the header's until then.
+    player.WaitUntil("the information of a first visit, or none", [] {
+      return Player::Sees("Info/Next") || Player::Sees("Info/Done") || Reacts("Header/Bar/BackButton");
+    });
+    player.Settle();
     if (player.Sees("Info/Next") || player.Sees("Info/Done")) {
       while (!player.CanTap("Info/Done")) {
         player.Tap("Info/Next");

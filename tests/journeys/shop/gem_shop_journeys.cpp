@@ -49,7 +49,7 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
 
     player.Tap("PaymentServicesAct");
-    player.Wait(2);
+    player.Settle();
     player.Shot("gem_shop_legal");
     player.PressBack();
     player.Tap("ShopDialog/Close");

@@ -71,7 +71,7 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     player.WaitForScene("Result");
     LeaveResults(player);
     player.WaitForScene("MusicSelect");
-    player.Wait(1);
+    player.Settle();
     player.Shot("played");
     const auto played = Proxy<MusicSelectProxy>().PullSelectedMusic();
     EXPECT_EQ(played->MusicMaster()->Code(), code);
@@ -250,7 +250,9 @@ JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 10);
   Play({.firstScene = "MusicSelect"}, [](Player& player) {
     player.WaitForScene("MusicSelect");
-    player.Wait(2);
+    // The guide points at the song's button once it has paused twice.
+    player.WaitFor("TutorialGuide/CursorBase/Cursor");
+    player.Settle();
     player.Shot("lesson");
     EXPECT_FALSE(Player::CanTap("Difficulties/Hard"));
     player.Tap("ButtonDecide");

@@ -293,7 +293,7 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
   });
   Play([](Player& player) {
     ReachSongList(player);
-    player.Wait(1);
+    player.Settle();
     player.Shot("parade_seen");
     EXPECT_FALSE(player.Sees("Term/ParadeNew")) << "the mark stays away after a restart";
   });

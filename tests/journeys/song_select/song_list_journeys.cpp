@@ -181,7 +181,7 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
         .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
     player.Tap("MainButtons/Game");
     player.WaitFor("Encounter/Countdown");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("encounter");
     EXPECT_TRUE(player.Sees("UpArrow"));
     const int guestFigure = Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode();
@@ -212,7 +212,7 @@ JOURNEY(song_list, a_ranking_asked_for_while_the_opponent_speaks_leaves_no_loadi
 JOURNEY(song_list, the_dialogs_show_the_selected_song) {
   Play([](Player& player) {
     ReachSongList(player);
-    player.Wait(1);
+    player.Settle();
     player.Shot("list");
     player.Tap("Frame/Detail");
     player.WaitForTextOf("DetailDialog/Composer", SelectedSong()->Composer());

@@ -332,7 +332,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitForScene("MusicSelect");
     player.WaitUntil("the song list", [] { return Proxy<MusicSelectProxy>().PullSelectedMusic() != nullptr; });
     EXPECT_EQ(Proxy<MusicSelectProxy>().PullSelectedMusic()->ProfileMasterCode(), "music_profile_30_0202_0002");
-    player.Wait(1);
+    player.Settle();
     player.Shot("song_list_with_the_song");
     player.PressBack();
     player.WaitForScene("Home");

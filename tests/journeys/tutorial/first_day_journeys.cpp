@@ -134,7 +134,7 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
                           FirstDay& day) {
   TakeLessonsUntil(player, "the end of this stretch of lessons", [&] {
     if (const std::string moment = Moment(); CurrentScene() != "" && shot.insert(moment).second) {
-      player.Wait(0.8);
+      player.Settle();
       // The picture is named after what it shows, which may have moved on meanwhile.
       if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.Shot(shown);
     }

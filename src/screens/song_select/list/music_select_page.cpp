@@ -105,7 +105,11 @@ void MusicSelectPage::AddHandlers() {
 }
 
 void MusicSelectPage::OnUpdate() {
-  if (m_termButton && m_termButton->IsActiveSelf()) m_termButtonCover->SetActive(!CanChangeTerm());
+  if (IsTermCoverBehind()) m_termButtonCover->SetActive(!CanChangeTerm());
+}
+
+bool MusicSelectPage::IsTermCoverBehind() const {
+  return m_termButton && m_termButton->IsActiveSelf() && m_termButtonCover->IsActiveSelf() == CanChangeTerm();
 }
 
 void MusicSelectPage::OnLeftInEnd() { m_jacketFrame->SetParentFrameImage(m_framePlace); }

@@ -46,6 +46,9 @@ class MusicSelectPage : public UIBasePage {
   // The category stays as it is while the scene builds a figure.
   void SetCanChangeTermLoadStart() { m_canChangeTerm2 = true; }
   void SetCanChangeTermLoadEnd() { m_canChangeTerm2 = false; }
+  /// Whether the cover of the category button has yet to show whether the category can change, as the page's next
+  /// update makes it.
+  bool IsTermCoverBehind() const;
 
   void OnDecide();
   void OnSetting();
