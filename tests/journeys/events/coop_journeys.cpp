@@ -74,7 +74,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     // The counters wait for the information.
     EXPECT_EQ(player.TextOf("All/Points"), "0");
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Info/Done");
     player.WaitUntilGone("Info/Done");
     const int64_t total = AnsweredTotal();
@@ -149,7 +149,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.PressBack();
     player.WaitForScene("EventPage");
     player.WaitFor("Personal/Points");
-    player.Wait(1);
+    player.Settle();
 
     player.Tap("Contribution");
     player.WaitForScene("EventSubPage");
@@ -162,7 +162,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.PressBack();
     player.WaitForScene("EventPage");
     player.WaitFor("Personal/Points");
-    player.Wait(1);
+    player.Settle();
 
     player.Tap("Home");
     player.WaitForScene("Home");
@@ -325,7 +325,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.WaitForScene("Title");
     ReachScene(player, "StartupCoopEvent");
     player.WaitFor("BalloonParent");
-    player.Wait(1);
+    player.Settle();
 
     // The burst finishes the event once, then the information and the result page follow.
     player.Tap("BalloonParent");
@@ -333,7 +333,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.Settle();
     player.Shot("result_information");
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Info/Done");
     player.WaitUntilGone("Info/Done");
     player.WaitFor("Panels");
@@ -460,7 +460,7 @@ JOURNEY(coop_result, a_start_up_scene_of_another_name_shows_the_results_that_the
     player.Tap("BalloonParent");
     player.WaitFor("Info/Next");
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Info/Done");
     player.WaitUntilGone("Info/Done");
     player.WaitFor("Panels");
@@ -494,7 +494,7 @@ JOURNEY(coop_result, a_first_result_whose_goal_was_not_reached_finishes_at_once_
     player.Settle();
     player.Shot("result_goal_not_reached");
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Info/Done");
     player.WaitUntilGone("Info/Done");
     player.WaitFor("Panels");

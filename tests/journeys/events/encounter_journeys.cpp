@@ -79,7 +79,7 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
     player.Shot("history");
     player.Tap("Dialog/Close");
     player.WaitUntilGone("Nothing");
-    player.Wait(0.6);
+    player.Settle();
 
     player.Tap("Buttons/Hint");
     player.WaitFor("Hints/Next");
@@ -89,7 +89,7 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
     player.WaitFor("Hints/Done");
     player.Tap("Hints/Done");
     player.WaitUntilGone("Hints/Done");
-    player.Wait(0.6);
+    player.Settle();
 
     player.Tap("Buttons/Retire");
     player.WaitFor("Gray");
@@ -123,12 +123,12 @@ void OpenTheEvent(local::LocalServer& server) {
 /// The event's top page at rest, past the information pop-up of a first visit, which opens once its pages are in.
 void OpenEncounterTop(Player& player) {
   OpenEventTop(player, EVENT);
-  player.Wait(1);
+  player.Settle();
   if (!player.Sees("Info/Window")) return;
   player.Shot("information");
   while (!player.CanTap("Info/Done")) {
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
   }
   player.Tap("Info/Done");
   player.WaitUntilGone("Info/Window");
@@ -191,7 +191,7 @@ JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_but
     player.Tap("Contact");
     player.WaitForScene("Encounter");
     player.WaitFor("Buttons/Retire");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Buttons/Retire");
     player.WaitFor("Gray");
     player.Tap("Gray");
@@ -287,6 +287,7 @@ JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads
     player.WaitForScene("Encounter");
     player.WaitFor("Buttons/Retire");
     player.WaitUntil("the contact's end", [&] { return player.TextOf("Time/Value") == "00:00:00"; });
+    // The page reads 00:00:00 from the contact's last second on, which the server still counts in; a second later, not.
     player.Wait(1);
     player.Tap("Buttons/Retire");
     player.WaitForText("The contact time has run out. Back to the event.");

@@ -138,7 +138,7 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     player.Settle();
     player.Shot("ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Borders/Ok");
     player.WaitUntilGone("Borders/Ok");
     player.WaitUntil("the border's page", [&] { return ranking.RankingCount() != 100; });
@@ -243,7 +243,7 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     player.Shot("rewards_extra");
     player.Tap("Ok");
     player.WaitUntil("the extra reward's close", [&] { return !player.SeesText("A bonus came"); });
-    player.Wait(0.5);
+    player.Settle();
 
     for (int drag = 0; drag < 4; ++drag) player.Drag("Panel/Points", {0, 400}, 0.2);
     player.WaitUntil("the repeated reward's header", [] {

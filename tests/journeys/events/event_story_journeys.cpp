@@ -33,6 +33,7 @@ void ReadThrough(Player& player, const std::string& firstLine) {
   player.WaitForScene("VazararovScene");
   player.WaitForText(firstLine);
   for (int tap = 0; tap < 12 && SceneBase::ActiveSceneName() == SceneName::VazararovScene; ++tap) {
+    // At a reader's pace, as a player taps through the lines.
     player.Wait(0.6);
     if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
   }

@@ -23,7 +23,7 @@ constexpr int64_t POINT_RESULT_END = 1804550399;
 void CloseInformation(Player& player) {
   for (int page = 1; page < 3; ++page) {
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
   }
   player.Tap("Info/Done");
   player.WaitUntilGone("Info/Done");

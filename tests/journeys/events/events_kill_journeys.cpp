@@ -43,7 +43,7 @@ KILL_JOURNEY(an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_al
     player.Tap("Held/Exchange");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
-    player.Wait(0.6);
+    player.Settle();
   };
   std::map<std::string, int> drinksBefore;
   KillAtRandomFramesOf(
@@ -63,9 +63,9 @@ KILL_JOURNEY(an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_al
              toShop(player);
              player.Tap("List/Row#1/Exchange");
              player.WaitFor("Confirm/Window");
-             player.Wait(0.5);
+             player.Settle();
              player.Tap("Count/Plus");
-             player.Wait(0.2);
+             player.WaitForTextOf("Count/Value", "2");
            },
        .live =
            [](Player& player) {
@@ -105,6 +105,7 @@ KILL_JOURNEY(a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_at_all
   const auto toList = [EVENT](Player& player) {
     OpenEventTop(player, EVENT);
     player.WaitFor("EventReturnCharacterListManager");
+    // A return's reward, when there is one, is announced a second after the list opens.
     player.Wait(1.5);
     if (player.Sees("RewardDialog/Window")) {
       player.Tap("RewardDialog/Window/Body/Ok");
@@ -144,7 +145,7 @@ KILL_JOURNEY(a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_at_all
                                   player.Tap("CharacterIcon#2/Receive");
                                   player.WaitFor("ReleaseDialog/Window");
                                   player.Tap("ReleaseDialog/Window/Body/TapPlace");
-                                  player.Wait(1);
+                                  player.Settle();
                                   player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
                                   player.WaitUntilGone("ReleaseDialog/Window");
                                   EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
@@ -224,7 +225,7 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                             [](Player& player) {
                               OpenSeriesSongsWithDecks(player);
                               DrawSeriesSongs(player);
-                              player.Wait(1);
+                              player.Settle();
                               StartSeries(player);
                               SongPlayer(player).PlayToEnd();
                             },
@@ -289,7 +290,7 @@ KILL_JOURNEY(a_gift_of_event_points_killed_on_its_way_is_spent_once_or_not_at_al
                               player.WaitUntilGone("Bar/Field");
                               player.Tap("Panel/Give");
                               player.WaitFor("ConfirmDialog/Window");
-                              player.Wait(0.5);
+                              player.Settle();
                             },
                         .live =
                             [](Player& player) {
@@ -321,7 +322,7 @@ KILL_JOURNEY(a_coop_finish_killed_on_its_way_is_answered_once_or_offered_again) 
   const auto burst = [](Player& player) {
     ReachScene(player, "StartupCoopEvent");
     player.WaitFor("BalloonParent");
-    player.Wait(1);
+    player.Settle();
   };
   const auto isFinished = [&](const std::string& uniqueId) {
     bool finished = false;
@@ -379,7 +380,7 @@ KILL_JOURNEY(a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_a
   const auto share = [COOP](Player& player) {
     OpenEventTop(player, COOP);
     player.WaitFor("Share");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Share");
   };
   const auto points = [&](const std::string& uniqueId) {
@@ -404,7 +405,7 @@ KILL_JOURNEY(a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_a
                             [&share](Player& player) {
                               share(player);
                               player.WaitFor("ShareConfirm/Ok");
-                              player.Wait(0.5);
+                              player.Settle();
                             },
                         .live =
                             [](Player& player) {
@@ -423,7 +424,7 @@ KILL_JOURNEY(a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_a
                                   return Player::Sees("ShareConfirm/Ok") || !RecordingDevice::Current().posts.empty();
                                 });
                                 if (!Player::Sees("ShareConfirm/Ok")) return false;
-                                player.Wait(0.5);
+                                player.Settle();
                                 player.Tap("ShareConfirm/Ok");
                                 player.WaitFor("ShareDone/Ok");
                                 return true;

@@ -73,6 +73,7 @@ std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& e
         if (!TapThroughHome(player) && IsTouchable("Banners")) {
           if (ShownEventBanner() == eventCode) {
             player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+            // Time for the tap to lead away, or for a spoiled answer to show, before the banner is tapped again.
             player.Wait(0.7);
           } else {
             ShowNextBanner(player);
@@ -128,6 +129,7 @@ JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
       if (CurrentScene() != "EventPage" || !Player::CanTap("Series/Game")) continue;
       player.Tap("Series/Game");
       for (int step = 0; step < 600 && CurrentScene() == "EventPage"; ++step) player.Step(5);
+      // The monkey starts from this moment of the scene: its seeded taps land on what is on the screen then.
       player.Wait(2);
     }
     for (int action = 0; action < 80; ++action) {
@@ -259,6 +261,7 @@ JOURNEY(monkey, finds_home_from_a_special_event_characters_page) {
         if (!Player::CanTap("CharacterIcon")) continue;
         player.Tap("CharacterIcon");
         for (int step = 0; step < 600 && CurrentScene() == "EventSpecialCharacterList"; ++step) player.Step(5);
+        // The monkey starts from this moment of the scene: its seeded taps land on what is on the screen then.
         player.Wait(2);
       }
       for (int action = 0; action < 60; ++action) {
@@ -300,6 +303,7 @@ JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
         if (!Player::CanTap(VALENTINE_ICON)) continue;
         player.Tap(VALENTINE_ICON);
         for (int step = 0; step < 600 && CurrentScene() == "EventValentineCharacterList"; ++step) player.Step(5);
+        // The monkey starts from this moment of the scene: its seeded taps land on what is on the screen then.
         player.Wait(2);
       }
       for (int action = 0; action < 60; ++action) {

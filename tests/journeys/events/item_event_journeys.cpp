@@ -19,6 +19,7 @@ constexpr char CARD_FAIR[] = "event_item_02";
 void ReadToTheEnd(Player& player) {
   player.WaitForScene("VazararovScene");
   for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
+    // At a reader's pace, as a player taps through the lines.
     player.Wait(0.7);
     if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
   }
@@ -26,11 +27,11 @@ void ReadToTheEnd(Player& player) {
 
 /// The information pop-up of a first visit, when it shows.
 void CloseInformation(Player& player) {
-  player.Wait(1);
+  player.Settle();
   if (!player.Sees("Info/Next") && !player.Sees("Info/Done")) return;
   while (!player.CanTap("Info/Done")) {
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
   }
   player.Tap("Info/Done");
   player.WaitUntilGone("Info/Done");
@@ -112,7 +113,7 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.Shot("seaside_fair_unlock");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("Story Unlocked!");
     player.Wait(0.6);

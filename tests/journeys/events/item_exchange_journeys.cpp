@@ -101,9 +101,9 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     Confirm(player, "List/Row#1");
     EXPECT_TRUE(IsCovered("Count/Minus"));
     player.Tap("Count/Plus");
-    player.Wait(0.2);
+    player.WaitForTextOf("Count/Value", "2");
     player.Tap("Count/Plus");
-    player.Wait(0.2);
+    player.WaitForTextOf("Count/Value", "3");
     player.Tap("Count/Minus");
     player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Remain/Value"), "8");
@@ -117,7 +117,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     // The three tickets, a row that leaves at its limit.
     Confirm(player, "List/Row#2");
     player.Tap("Count/Plus");
-    player.Wait(0.2);
+    player.WaitForTextOf("Count/Value", "2");
     player.Tap("Count/Plus");
     player.WaitForTextOf("Count/Value", "3");
     EXPECT_TRUE(IsCovered("Count/Plus")) << "no more are left to exchange";
@@ -283,7 +283,7 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     });
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("The stall is closed for a moment.");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "40") << "nothing is counted before the server answers";
     player.Shot("exchange_failed");
     player.Tap("SystemDialog/Yes");

@@ -176,7 +176,7 @@ JOURNEY(point_event, past_the_last_reward_the_top_names_the_lottery_and_its_row_
     player.Settle();
     player.Shot("rewards_all_reached");
     for (int drag = 0; drag < 4; ++drag) player.Drag("Panel/Points", {0, 400}, 0.2);
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("RepeatRewardNode/Several/Prizes");
     player.WaitFor("RepeatRewardDialog/Close");
     player.Settle();

@@ -91,7 +91,7 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.Tap("CharacterIcon#3/Receive");
     player.WaitFor("ReleaseDialog/Window");
     player.Tap("ReleaseDialog/Window/Body/TapPlace");
-    player.Wait(0.8);
+    player.Settle();
     player.Tap("ReleaseDialog/Window/Body/Buttons/Read");
     player.WaitForScene("VazararovScene");
   });
@@ -109,7 +109,7 @@ JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_
   Play([](Player& player) {
     OpenEventTop(player, RETURN_EVENT);
     player.WaitFor("RewardDialog/Window");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("RewardDialog/Window/Body/Ok");
     player.WaitUntilGone("RewardDialog/Window");
 
@@ -120,7 +120,7 @@ JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_
     player.Tap("SystemDialog/Yes");
     player.WaitFor("ReleaseDialog/Window");
     player.Tap("ReleaseDialog/Window/Body/TapPlace");
-    player.Wait(0.8);
+    player.Settle();
     player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
     player.WaitUntilGone("ReleaseDialog/Window");
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));

@@ -46,7 +46,7 @@ void EnterThroughTheSupporters(Player& player) {
   player.Tap("Series/Game");
   player.WaitForScene("SelectSupporter");
   player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
-  player.Wait(1);
+  player.Settle();
   player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
   player.WaitForScene("SeriesMusicList");
   player.WaitFor("Page/Cost/Draw");
@@ -106,7 +106,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Shot("redraw_short_of_gold");
     EXPECT_EQ(player.TextOf("Dialog/After/Value"), "Not enough gold");
     player.Tap("Dialog/Cancel");
-    player.Wait(0.6);
+    player.Settle();
 
     const auto first = player.OnServer([](local::LocalServer& server) { return RunOf(server).songs; });
     StartSeries(player);
@@ -189,7 +189,7 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
     EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-20)");
     player.Tap("Page/Cost/Boost");
     player.WaitFor("BoostDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.TapAt(Sight::CenterOf(*Sight::FindAll("BoostDialog/Select").at(1)));
     player.Shot("boost");
     player.Tap("BoostDialog/Ok");
@@ -217,7 +217,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     FinishSong(player);
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
-    player.Wait(1);
+    player.Settle();
     const std::string nextSong = player.TextOf("Song/Title");
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
@@ -273,7 +273,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.TapText("Yes");
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
     OpenEventTop(player, SERIES_EVENT);
@@ -282,7 +282,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.TapText("Yes");
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
   });
@@ -293,7 +293,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
   const int apBefore = ActionPointsOf(Server());
   Play([](Player& player) {
     EnterThroughTheSupporters(player);
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Page/Cost/Draw");
     player.WaitForText("still under way");
     player.Settle();
@@ -311,8 +311,9 @@ JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
     OpenSeriesSongsWithDecks(player);
     DrawSeriesSongs(player);
     StartSeries(player);
-    player.WaitUntil("the play runs", [] { return Musical::IsInstanced(); });
-    player.Wait(2);
+    player.WaitUntil("the play runs", [] {
+      return Musical::IsInstanced() && Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING;
+    });
     player.Tap("Pause");
     player.Tap("PauseDialog/Left");
     player.Tap("NoGameDialog/Right");

@@ -41,7 +41,7 @@ void KeepCards(local::LocalServer& server, size_t count) {
 void CloseInformation(Player& player) {
   while (!player.CanTap("Info/Done")) {
     player.Tap("Info/Next");
-    player.Wait(0.6);
+    player.Settle();
   }
   player.Tap("Info/Done");
   player.WaitUntilGone("Info/Done");
@@ -206,7 +206,7 @@ void TapPickerCard(Player& player, int64_t cardId) {
                                                                     ->GetComponentsInChildren<SceneCardIcon>()
                                                                     .empty();
   });
-  player.Wait(0.6);
+  player.Settle();
   const auto icons =
       Sight::FindAll("SupporterCardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>();
   const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->CardDTO()->ID() == cardId; });
@@ -287,7 +287,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog/Ok");
-    player.Wait(1);
+    player.Settle();
     std::set<int64_t> others;
     for (int position = 0; position < 4; ++position) {
       if (position == target) continue;
@@ -297,7 +297,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     for (const int64_t id : CardIds(target)) EXPECT_TRUE(id == 0 || !others.contains(id));
 
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
     player.Settle();
@@ -385,7 +385,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     // A rival's profile, and back on the same tab.
     player.Tap(std::string(HISCORE_LIST) + "/RankingNode#2/Card");
     player.WaitForScene("Profile");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Header/BackButton");
     player.WaitForScene("EventSubPage");
     player.WaitFor(std::string(HISCORE_LIST) + "/Paging");
@@ -395,7 +395,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     // The top page sets the total ranking again.
     player.PressBack();
     player.WaitForScene("EventPage");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor(std::string(TOTAL_LIST) + "/Paging");

@@ -137,7 +137,7 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     EXPECT_EQ(Amount(player), "0");
     player.Shot("given");
 
-    player.Wait(0.3);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("EventSpecialCharacterList");
     player.WaitFor("CharacterIcon#6");
@@ -187,7 +187,7 @@ JOURNEY(special_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sends
     EnterSendAmount(player, "200");
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
-    player.Wait(0.4);
+    player.Settle();
     // Meanwhile the points were spent on another device.
     RefuseGiftWithTwoYeses(player, EVENT, 100, "2");
   });
@@ -203,7 +203,7 @@ JOURNEY(special_giving, a_gift_whose_detail_does_not_come_is_applied_all_the_sam
     EnterSendAmount(player, "200");
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
-    player.Wait(0.4);
+    player.Settle();
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/events/character_detail"); });
     player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
     player.WaitForText("return to the title");
@@ -228,7 +228,7 @@ JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_
     player.WaitUntil("the page", [] { return Player::CanTap("Panel/Story"); });
     player.Tap("Panel/Story");
     player.WaitForScene("EventSubPage");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("EventSpecialCharacterDetail");
     player.WaitUntil("the page", [] { return Player::CanTap("Panel/Give"); });
@@ -295,7 +295,7 @@ JOURNEY(special_giving, the_valentine_list_view_lists_reorders_and_reports_a_tap
     scene.Load(player, packs);
     ValentineCharacterListBase& view = *scene.CreateList(player.WaitFor("Place"));
     view.UpdateList(items);
-    player.Wait(0.5);
+    player.Settle();
     const auto names = [&player] {
       std::vector<std::string> shown;
       for (int n = 1; n <= 3; ++n) shown.push_back(player.TextOf("CharacterIcon#" + std::to_string(n) + "/Name"));
@@ -331,7 +331,7 @@ JOURNEY(special_giving, at_the_highest_level_the_page_gives_nothing_more) {
     player.Tap("Panel/Skip");  // the count-up jumps to its end
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
-    player.Wait(0.4);
+    player.Settle();
     player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
     player.Wait(0.8);
     EXPECT_EQ(player.TextOf("Possession/Total"), "500<size=20> pt</size>") << "counted at once";

@@ -153,7 +153,7 @@ JOURNEY(special_tabs_gallery, the_event_rewards_title_each_point_row_with_the_ev
     scene.Load(player, icons);
     auto& rewards = scene.The<EventSpecialRewardManager>();
     scene.Run(player, rewards.Init(EVENT, 150, {}));
-    player.Wait(0.3);
+    player.Settle();
     const auto rows = Sight::FindAll("Panel/Points/EventSpecialRewardNode");
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(Sight::TextsOf(*rows[0]->FindDeep("Title")), "Cheers 100 pt 達成");

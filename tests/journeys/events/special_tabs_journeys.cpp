@@ -61,7 +61,7 @@ JOURNEY(special_tabs, the_ranking_pages_by_hundreds_and_shows_any_players_favour
     // The first rival's favourites, as the server tells anyone, and the card to the rival's profile.
     player.Tap("Paging/Previous");
     player.WaitForText("No. 1–100");
-    player.Wait(0.5);
+    player.Settle();
     ShowFavouritesThenProfile(player, "Players/EventSpecialRankingNode", "favourites");
   });
   const auto asked = Server().Calls("/api/events/character_ranking");
@@ -206,7 +206,7 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
     // Sorted by friendship, the status tells since when.
     player.Tap("Bar/Sort");
     player.WaitFor("FriendSortDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("FriendSortDialog/FriendSince");
     player.Tap("FriendSortDialog/Ok");
     player.WaitUntilGone("FriendSortDialog/Ok");

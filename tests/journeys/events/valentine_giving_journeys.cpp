@@ -70,7 +70,7 @@ void WaitForPageAfterGift(Player& player, const std::string& rewardsShot = "rewa
 void Make(Player& player) {
   player.Tap("Panel/Make");
   player.WaitFor("ConfirmDialog/Window");
-  player.Wait(0.4);
+  player.Settle();
   player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
 }
 
@@ -164,7 +164,7 @@ JOURNEY(valentine_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sen
     EnterSendAmount(player, "200");
     player.Tap("Panel/Make");
     player.WaitFor("ConfirmDialog/Window");
-    player.Wait(0.4);
+    player.Settle();
     // Meanwhile the chocolate was spent on another device.
     RefuseGiftWithTwoYeses(player, EVENT, 100, "2");
   });
@@ -177,7 +177,7 @@ void PassTheOffer(Player& player) {
   player.WaitUntil("the list to fade in", [] { return Player::CanTap("List/Grid/Content/CharacterIcon"); }, 8);
   player.Tap("EventValentineRoomCharacterSelectManager/Back");
   player.WaitFor("PassLater/Window");
-  player.Wait(0.5);
+  player.Settle();
   player.Tap("PassLater/Window/Body/Buttons/Ok");
   ReachHome(player);
 }
@@ -191,7 +191,7 @@ void HandOver(Player& player, bool isSkipped) {
   player.TapText("Yes");
   player.WaitForScene("EventValentineRoom");
   player.WaitFor("ValentineRoom/Tray/Choco");
-  player.Wait(0.5);
+  player.Settle();
   if (isSkipped) {
     player.Tap("ValentineRoom/Skip");
   } else {
@@ -201,10 +201,10 @@ void HandOver(Player& player, bool isSkipped) {
     player.Settle();
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray) << "a miss springs back";
     DragOnto(player, "Tray/Choco", "Desk/DropArea");
-    player.Wait(3.5);
   }
   player.WaitForScene("VazararovScene");
   for (int tap = 0; tap < 60 && CurrentScene() != "EventValentineCharacterDetail"; ++tap) {
+    // At a reader's pace, as a player taps through the lines.
     player.Wait(0.7);
     if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
   }

@@ -68,7 +68,7 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
     player.WaitUntilGone("PassLater/Window");
     player.Tap("EventValentineRoomCharacterSelectManager/Back");
     player.WaitFor("PassLater/Window");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("PassLater/Window/Body/Buttons/Ok");
     ReachHome(player);
   });
@@ -111,6 +111,7 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     player.WaitForScene("VazararovScene");
     player.Shot("valentine_story");
     for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
+      // At a reader's pace, as a player taps through the lines.
       player.Wait(0.7);
       if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
     }
@@ -139,13 +140,14 @@ JOURNEY(valentine_room, the_skip_leads_to_the_story_once) {
     player.Tap("List/Grid/Content/CharacterIcon");
     player.WaitForScene("EventLoginValentineRoom");
     player.WaitFor("ValentineRoom/Skip");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("ValentineRoom/Skip");
     if (Player::CanTap("ValentineRoom/Skip")) player.Tap("ValentineRoom/Skip");
     player.WaitForScene("VazararovScene");
     int entered = 1;
     for (int step = 0; step < 120 && CurrentScene() != "Home"; ++step) {
       const bool wasInStory = CurrentScene() == "VazararovScene";
+      // At a reader's pace, as a player taps through the lines.
       player.Wait(0.7);
       if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
       if (!wasInStory && CurrentScene() == "VazararovScene") ++entered;

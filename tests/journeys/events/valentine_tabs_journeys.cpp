@@ -131,15 +131,15 @@ JOURNEY(valentine_tabs, the_ranking_pages_by_hundreds_jumps_to_a_border_and_show
     player.Settle();
     player.Shot("valentine_ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Borders/Ok");
     player.WaitUntilGone("Borders/Ok");
-    player.Wait(1);
+    player.Settle();
     const int border = Ranking().RankingCount();
     EXPECT_TRUE(border == 0 || border == 10 || border == 100) << border;
     while (Ranking().RankingCount() > 0) {
       player.Tap("Paging/Previous");
-      player.Wait(1);
+      player.Settle();
     }
 
     // A rival's favourites, as the server tells anyone, and the card to the rival's profile.
@@ -218,11 +218,11 @@ JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_und
     player.Tap("Gift");
     player.WaitForScene("EventValentineCharacterList");
     player.WaitFor(std::string(VALENTINE_ICON) + "#1");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap(std::string(VALENTINE_ICON) + "#1");
     player.WaitForScene("EventValentineCharacterDetail");
     player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); }, 12);
-    player.Wait(0.6);
+    player.Settle();
     const std::string name = Proxy<EventValentineProxy>().SelectCharacter->CharacterMaster()->Name();
 
     player.Tap("Panel/Reward");
