@@ -133,7 +133,7 @@ JOURNEY(card_detail_gallery, the_professional_panel_uses_the_chosen_items_and_re
     player.Settle();
     player.Shot("professional_invalid");
     player.TapText("OK");
-    player.Wait(0.4);
+    player.Settle();
 
     player.Tap("ProfessionalPanel/Items/Content/Plus");
     player.Tap("ProfessionalPanel/Items/Content/Plus");

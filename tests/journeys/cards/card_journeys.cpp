@@ -215,7 +215,7 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     // Every filter off: an empty grid that still counts every card.
     player.Tap("ListHeader/Sort");
     player.WaitFor("CardSortDialog/AllOff");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("CardSortDialog/AllOff");
     player.Tap("CardSortDialog/Ok");
     player.WaitUntilGone("CardSortDialog");
@@ -228,28 +228,28 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     // Back to Level without red, then into a card's detail and out again: a flip then replays nothing.
     player.Tap("ListHeader/Sort");
     player.WaitFor("CardSortDialog/AllOn");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("CardSortDialog/AllOn");
     player.Tap("CardSortDialog/Red");
     player.Tap("CardSortDialog/Ok");
     player.WaitUntilGone("CardSortDialog");
-    player.Wait(0.5);
+    player.Settle();
     player.TapAt(Sight::CenterOf(Listed(player).front()->Owner()));
     player.WaitForScene("CardDetail");
     player.WaitFor("Actions/LevelUp");
-    player.Wait(0.6);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("CardList");
     player.WaitUntil("the list back in place", [&] { return !IsSlidingIn(player) && !Ids(player).empty(); });
-    player.Wait(0.6);
+    player.Settle();
     Flip(player);
     EXPECT_FALSE(IsSlidingIn(player)) << "a flip after the detail must not slide the page in again";
-    player.Wait(0.5);
+    player.Settle();
 
     // The choice outlasts leaving the list.
     player.PressBack();
     player.WaitForScene("CardMenu");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Buttons/CardList");
     player.WaitForScene("CardList");
     player.WaitForTextOf("ListHeader/SortKey", "Level");

@@ -50,7 +50,7 @@ void ReadTips(Player& player, const std::string& shot) {
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
-    player.Wait(0.6);
+    player.Settle();
   }
   player.WaitUntilGone("TutorialGuide/Tip");
 }
@@ -90,7 +90,7 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil("the next pointer",
                        [] { return Player::CanTap("TutorialGuide/Plus") || Player::CanTap("TutorialGuide/Decide"); });
-      player.Wait(0.5);
+      player.Settle();
       if (!Player::CanTap("TutorialGuide/Plus")) break;
       if (pluses == 0) player.Shot("pointing_at_plus");
       player.Tap("TutorialGuide/Plus");

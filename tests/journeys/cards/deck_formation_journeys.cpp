@@ -53,7 +53,7 @@ void OpenDecks(Player& player) {
   // The tips of the first visit.
   for (int page = 0; page < 5 && Player::Sees("Tip/Next"); ++page) {
     player.Tap("Tip/Next");
-    player.Wait(0.5);
+    player.Settle();
   }
   player.WaitUntilGone("Tip");
 }
@@ -223,7 +223,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     EXPECT_EQ(DeckSaves(player), saves) << "nothing is sent while the decks are edited";
 
     player.Tap("DeckTab3");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("CardMenu");
     EXPECT_EQ(DeckSaves(player), saves + 1);
@@ -286,7 +286,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_EQ(Sight::TextsOf(*Sight::FindAll("Strip/DeckName").front()), "Aces of the Harbour");
     player.Tap("Rename");
     player.WaitFor("EditNameDialog/Cancel");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("EditNameDialog/Cancel");
     player.WaitUntilGone("EditNameDialog");
     EXPECT_EQ(renames(), 2) << "a cancel sends nothing";
@@ -299,7 +299,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
         },
         uniform);
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
     player.Wait(1);
@@ -344,14 +344,14 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     ASSERT_TRUE(again);
     player.DragAt(Sight::CenterOf(again->Owner()), {}, 1.5);
     player.WaitForScene("CardDetail");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Actions/Training");
     player.WaitForScene("Training");
     player.WaitFor("TrainingPage/Side/Sliding/ItemList");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Header/BackButton");
     player.WaitForScene("CardDetail");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Header/BackButton");
     player.WaitForScene("OrderFormation");
     player.WaitUntil("the decks again", [] { return Player::CanTap("CardSlot2"); });
@@ -371,20 +371,20 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Shot("picker_back_from_detail");
     player.PressBack();
     player.WaitFor("FormationPage/Strip/CardSlot1");
-    player.Wait(1);
+    player.Settle();
 
     player.PressBack();
     player.WaitForScene("CardMenu");
     EXPECT_EQ(DeckSaves(player), saves + 1) << "nothing changed since the save";
 
     // Leaving through the menu saves as well.
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Buttons/OrderFormation");
     player.WaitForScene("OrderFormation");
     player.WaitFor("FormationPage/Strip/CardSlot1");
-    player.Wait(1);
+    player.Settle();
     player.Tap("DeckTab4");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Breakup");
     player.WaitFor("BreakupDialog/Ok");
     player.Tap("BreakupDialog/Ok");

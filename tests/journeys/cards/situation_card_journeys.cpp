@@ -28,7 +28,7 @@ void OpenSituationCards(Player& player) {
   // The tips of the first visit.
   for (int page = 0; page < 5 && Player::Sees("Tip/Next"); ++page) {
     player.Tap("Tip/Next");
-    player.Wait(0.5);
+    player.Settle();
   }
   player.WaitUntilGone("Tip");
 }

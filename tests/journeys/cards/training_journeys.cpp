@@ -136,7 +136,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     player.Tap("Header/BackButton");
     player.WaitForScene("CardDetail");
     EXPECT_EQ(player.TextOf("Values/Parameters/Spirit/Value"), std::to_string(Spirit()));
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("Header/BackButton");
     player.WaitForScene("CardList");
   });
@@ -241,7 +241,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     player.Shot("awakening");
     player.Tap("TrainingEvolution");
     EXPECT_TRUE(Player::Sees("TrainingEvolution")) << "a tap during the play goes unheard";
-    player.Wait(1.7);
+    player.Settle();
     player.Tap("TrainingEvolution");
     player.WaitUntilGone("TrainingEvolution");
     EXPECT_TRUE(Proxy<CardProxy>().SelectCard()->IsAwake());
@@ -296,7 +296,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     EXPECT_FALSE(Player::CanTap(TrainingNodePath(1))) << "the first node is out of sight";
     for (int drag = 0; drag < 10 && !Player::CanTap(TrainingNodePath(1)); ++drag) {
       player.DragAt({400, 360}, {300, 0});
-      player.Wait(0.5);
+      player.Settle();
     }
     player.Tap(TrainingNodePath(1));
     player.WaitFor("TrainingDialog/TrainingButton");

@@ -92,9 +92,6 @@ JOURNEY(character_gallery, a_repeat_reward_row_names_the_item_and_groups_its_num
   });
 }
 
-/// Long enough for the dialog to open and its figure to be built.
-constexpr double DIALOG_SECONDS = 2;
-
 JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_and_another_at_level_one) {
   Play(IN_GALLERY, [](Player& player) {
     CharacterGallery& scene = *player.WaitFor("CharacterGallery")->GetComponent<CharacterGallery>();
@@ -148,7 +145,7 @@ JOURNEY(character_gallery, the_card_detail_dialogs_full_picture_keeps_the_height
     Play({.firstScene = "CharacterGallery", .width = width, .height = 720}, [match](Player& player) {
       CharacterGallery& scene = *player.WaitFor("CharacterGallery")->GetComponent<CharacterGallery>();
       const Ref<CardDetailDialog> dialog = scene.OpenCardDetail("card_1101");
-      player.Wait(DIALOG_SECONDS);
+      player.Settle();
       player.Tap("CardDetailDialog/Card/Zoom");
       player.Wait(0.5);
       const Ref<GameObject> picture = player.WaitFor("FullPicture");

@@ -61,7 +61,8 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     EXPECT_TRUE(player.Sees("Voice/New"));
     EXPECT_TRUE(player.Sees("Costume/New"));
     player.Shot("detail");
-    player.Wait(4);
+    // The first line ends first, so that the line seen after the tap is the tap's own.
+    player.WaitUntilGone("Subtitle", 8);
     player.Tap("Touch");
     player.Wait(0.5);
     EXPECT_TRUE(player.Sees("Subtitle")) << "a line for the tap";
@@ -92,13 +93,13 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Settle();
     player.Shot("voices");
     player.TapText("Home 4");
-    player.Wait(0.5);
+    player.Settle();
     player.TapText("Home 4");
     player.WaitForText("Practice is more fun when you're around.");
     player.Settle();
     player.Shot("voice_playing");
     player.Drag("Voices/Rows", {0, 160});
-    player.Wait(0.5);
+    player.Settle();
     player.TapText("Home 5");
     player.WaitForText("Reach character rank 7");
     player.Settle();
@@ -123,9 +124,9 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Settle();
     player.Shot("costume_changed");
     player.TapText("Team Jersey");
-    player.Wait(MODEL_SECONDS + 1);
+    player.Settle();
     player.Tap("Costumes/Close");
-    player.Wait(0.5);
+    player.Settle();
 
     player.Tap("Buttons/Card");
     player.WaitForScene("CharacterCardList");
@@ -134,13 +135,13 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Shot("cards");
     player.Tap("Cards/CardThumbnail");
     player.WaitForScene("CardDetail");
-    player.Wait(0.5);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("CharacterCardList");
-    player.Wait(0.5);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("CharacterDetail");
-    player.Wait(MODEL_SECONDS);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("CharacterList");
     // The list is kept.
@@ -185,7 +186,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     OpenCharacters(player);
     player.TapText("Haru Aoki");
     player.WaitForScene("CharacterDetail");
-    player.Wait(MODEL_SECONDS);
+    player.Settle();
     player.Tap("Buttons/Card");
     player.WaitForScene("CharacterCardList");
     player.WaitUntil("the awakened card's slot", [&] { return ThumbnailOf(player, AWAKENED) != nullptr; });
@@ -198,7 +199,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.TapAt(Sight::CenterOf(thumbnail->Owner()));
     player.WaitForScene("CardDetail");
     player.WaitFor("Awake/After");
-    player.Wait(0.6);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("CharacterCardList");
     player.Wait(0.6);
@@ -237,10 +238,10 @@ JOURNEY(characters, a_refused_then_lost_costume_change_is_tried_again_and_made_o
     OpenCharacters(player);
     player.TapText("Haru Aoki");
     player.WaitForScene("CharacterDetail");
-    player.Wait(MODEL_SECONDS);
+    player.Settle();
     player.Tap("Buttons/Costume");
     player.WaitFor("Costumes/Entries/Entry");
-    player.Wait(0.5);
+    player.Settle();
     player.OnServer([](local::LocalServer& server) {
       server.FailNext("/api/characters/change_costume", local::Status::SERVER_ERROR, "The courts are closed.");
     });
@@ -282,7 +283,7 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
     player.Shot("lesson_tips");
     while (!Player::SeesText("the end of the lessons")) {
       if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-      player.Wait(0.5);
+      player.Settle();
     }
     player.Settle();
     player.Shot("lesson_end");
@@ -290,7 +291,7 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
     player.WaitForScene("Title");
     for (int taps = 0; taps < 20 && !Player::Sees("UserNameRegister/NameField"); ++taps) {
       if (Player::CanTap("TitleManager/StartButton")) player.TapAt(Screen::Size() / 2.0f);
-      player.Wait(0.5);
+      player.Settle();
     }
     player.WaitFor("UserNameRegister/NameField");
     player.Settle();

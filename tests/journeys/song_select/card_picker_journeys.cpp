@@ -136,7 +136,7 @@ JOURNEY(card_picker, for_an_empty_slot_only_the_first_deck_keeps_its_leader) {
     player.Shot("first_deck_empty_slot");
     player.PressBack();
     player.WaitFor("CostumeTab");
-    player.Wait(1);
+    player.Settle();
 
     player.DragAt({700, 300}, {-300, 0});
     player.WaitUntil("the second deck", [&] { return decks.SelectEditableDeckIndex() == 1; });
@@ -162,7 +162,7 @@ JOURNEY(card_picker, opens_with_a_kept_choice_that_it_cannot_read) {
     EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level");
     player.PressBack();
     player.WaitFor("CostumeTab");
-    player.Wait(1);
+    player.Settle();
 
     const size_t owned = Proxy<UserProxy>().LoginInfo()->Cards().size();
     open(R"({"filters": [1, 2)");

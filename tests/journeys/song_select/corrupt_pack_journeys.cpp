@@ -28,6 +28,7 @@ void SpoilStoredSong(Player& player) {
   player.WaitForScene("Result");
   for (int tap = 0; tap < 200 && CurrentScene() == "Result"; ++tap) {
     Player::CanTap("Dialogs/Ok") ? player.Tap("Dialogs/Ok") : player.TapAt({400, 30});
+    // A tap skips the count, so the taps come at a pace rather than once the page is at rest.
     player.Wait(0.4);
   }
   player.WaitForScene("MusicSelect");

@@ -23,7 +23,7 @@ JOURNEY(costume_picker, tells_how_a_locked_costume_is_won_and_a_cancel_keeps_the
     OpenOrderPage(player);
     const std::string worn = LeaderCostume();
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
     player.Wait(1);
@@ -43,7 +43,7 @@ JOURNEY(costume_picker, tells_how_a_locked_costume_is_won_and_a_cancel_keeps_the
 
     // Another costume is tried on, and then the choice is given up.
     player.Tap("CostumeDialog/Select");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeDialog/Cancel");
     player.WaitUntilGone("CostumeDialog");
     EXPECT_EQ(LeaderCostume(), worn);

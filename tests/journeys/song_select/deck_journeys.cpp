@@ -77,10 +77,10 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     EXPECT_EQ(std::ranges::count(ids, replaced), 1);
 
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeDialog/Select");
     player.Settle();
     player.Shot("costume_chosen");

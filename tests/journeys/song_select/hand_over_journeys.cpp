@@ -193,7 +193,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     player.WaitForScene("MusicSelect");
     while (!Player::CanTap("TutorialGuide/MenuButton")) {
       if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-      player.Wait(0.5);
+      player.Settle();
     }
     EXPECT_FALSE(Player::CanTap("ButtonDecide"));
     player.Shot("story_lesson");
@@ -231,13 +231,13 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     player.Shot("story_lesson_growth_tips");
     for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
       if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
-      player.Wait(0.6);
+      player.Settle();
     }
     for (const char* control : {"MenuButton", "Card"}) {
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil(std::string("the copy of ") + control,
                        [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
-      player.Wait(0.5);
+      player.Settle();
       player.Tap(std::string("TutorialGuide/") + control);
     }
     player.WaitUntil("the story menu is left", [] { return CurrentScene() != "Story"; });
@@ -261,7 +261,7 @@ JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {
     player.Shot("lesson_tips");
     for (int page = 0; page < 5 && Player::CanTap("TutorialGuide/Next"); ++page) {
       player.Tap("TutorialGuide/Next");
-      player.Wait(1);
+      player.Settle();
     }
     player.Tap("TutorialGuide/Challenge");
     player.WaitForScene("MusicalScene");

@@ -82,7 +82,7 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-" + std::to_string(cost) + ")");
 
     player.Tap("Boost");
-    player.Wait(0.5);
+    player.Settle();
     player.TapAt(player.PointOf("BoostDialog/Select"));
     player.Settle();
     player.Shot("boost");
@@ -119,7 +119,7 @@ JOURNEY(order, an_item_boost_is_kept_across_the_picker_and_the_settings_and_cost
     player.Tap("BoostDialog/Ok");
     player.Tap("CardSlot1");
     player.Tap("ListHeader/SortOrder");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.Tap("OrderPage/Settings");
     player.Wait(2);
@@ -223,7 +223,7 @@ JOURNEY(order, decks_are_saved_on_the_way_out_and_only_when_changed) {
     // A look at the cards without a choice, and back: nothing changed.
     player.Tap("CardSlot2");
     player.WaitFor("Grid/Content");
-    player.Wait(1);
+    player.Settle();
     player.PressBack();
     player.WaitFor("Challenge");
     player.Wait(1);
@@ -256,6 +256,7 @@ JOURNEY(order, a_tap_or_a_back_on_the_page_being_left_does_nothing) {
     OpenOrderPage(player);
     // The figure in the uniform waits for its body, and so the way back to the song list waits for the figure.
     player.OnServer([](local::LocalServer& server) { server.StallNext(UNIFORM_BODY); });
+    // Fixed waits from here on: the stalled body keeps the figure on its way, which a settle would wait out.
     player.Tap("CostumeTab");
     player.Wait(1);
     player.Tap("CostumeSlot1");
@@ -277,7 +278,7 @@ JOURNEY(order, a_tap_or_a_back_on_the_page_being_left_does_nothing) {
     }
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
     player.WaitFor("ButtonDecide");
-    player.Wait(1);
+    player.Settle();
     OpenOrderPage(player);
     EXPECT_TRUE(Player::CanTap("Challenge"));
   });
@@ -404,7 +405,7 @@ JOURNEY(order, a_back_while_the_header_slides_away_leaves_the_next_page_to_come)
     EXPECT_EQ(SceneBase::SceneControl().ActiveSceneName(), "MusicSelect");
     if (player.Sees("Guide")) player.Tap("Guide/Next");
     player.WaitUntilGone("Guide");
-    player.Wait(1);
+    player.Settle();
 
     // The order page's back would lead to the song list instead of the card picker.
     player.Tap("CardSlot2");
@@ -430,10 +431,10 @@ JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_i
     });
     OpenOrderPage(player);
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeDialog/Select");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
@@ -462,7 +463,7 @@ JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_i
     EXPECT_FALSE(wears(UNIFORM)) << "an empty place shows a costume";
     player.Shot("leader_left_out");
     player.Tap("StatusTab");
-    player.Wait(0.5);
+    player.Settle();
     ChooseTheLastCardForTheSecondPlace(player);
     player.PressBack();
     player.WaitFor("ButtonDecide");
@@ -495,7 +496,7 @@ JOURNEY(order, a_back_as_any_deck_is_laid_out_leaves_for_the_song_list_whose_hea
     OpenOrderPage(player);
     player.PressBack();
     player.WaitFor("ButtonDecide");
-    player.Wait(1);
+    player.Settle();
     // The decks come one a frame, and the header slides away over a few: by the moment of the back, the last deck
     // comes after the page has been left, in the frame in which the song list arrives, or while the header slides.
     const auto decks = [] { return Sight::FindAll("Decks/Strip/order_content").size(); };

@@ -343,10 +343,11 @@ JOURNEY(parade, the_song_decided_on_is_the_one_ordered_whatever_is_tapped_while_
     player.TapAt(next);
     player.TapAt(normal);
     player.WaitFor("Challenge");
+    // The guide of a first visit may still come.
     player.Wait(1);
     while (player.Sees("Guide")) {
       if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
-      player.Wait(0.5);
+      player.Settle();
     }
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     player.Tap("Challenge");

@@ -41,7 +41,7 @@ namespace {
 JOURNEY(song_list, the_ranking_jump_lists_each_tier_once_and_sends_the_chosen_place) {
   Play({.firstScene = "RankingJumpGallery"}, [](Player& player) {
     player.Tap("Jump");
-    player.Wait(1);
+    player.Settle();
     player.Tap("PopUp/Cancel");
     player.Tap("Jump");
     player.WaitUntil("the pop-up open again with one drum",

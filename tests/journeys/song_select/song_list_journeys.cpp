@@ -87,7 +87,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     player.Tap("Arrows/Next");
     player.WaitUntil("the song below", [&] { return SelectedSong() == below; });
     player.Tap("Arrows/Previous");
-    player.Wait(0.5);
+    player.Settle();
 
     player.Drag("SongList", {0, 200}, 0.1);
     player.Step(2);
@@ -158,6 +158,7 @@ JOURNEY(song_list, the_banners_all_take_their_turn_and_can_be_dragged_back) {
     }
     EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), count);
     EXPECT_EQ(shown[2 * count - 1], shown[count - 1]);
+    // A moment after the last turn, well clear of the next one.
     player.Wait(0.5);
     player.Drag("Banners", {240, 0}, 1.5);
     // Well before the carousel's own turns, which come round to it too, would bring it.
@@ -197,7 +198,7 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
 JOURNEY(song_list, a_ranking_asked_for_while_the_opponent_speaks_leaves_no_loading_view_behind) {
   Play([](Player& player) {
     ReachSongList(player);
-    player.Wait(1);
+    player.Settle();
     const Vec2 ranking = player.PointOf("Frame/Ranking");
     player.OnServer([](local::LocalServer& server) { server.StallNext("/api/musics/ranking"); });
     player.Tap("ButtonDecide");
@@ -247,7 +248,7 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.TapAt(Sight::CenterOf(*player.WaitFor("RankRow/Card")));
     player.WaitForScene("Profile");
     EXPECT_FALSE(Profile::DisplayCode.empty());
-    player.Wait(0.5);
+    player.Settle();
     player.PressBack();
     player.WaitForScene("MusicSelect");
     WaitForIntro(player);

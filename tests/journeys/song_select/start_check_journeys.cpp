@@ -85,7 +85,7 @@ JOURNEY(order, a_deck_without_a_leader_cannot_start_a_play) {
     EXPECT_FALSE(Player::CanTap("Challenge"));
     player.Shot("no_leader");
     player.Tap("DeckArrows/LeftArrow");
-    player.Wait(1);
+    player.Settle();
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
   });

@@ -32,7 +32,7 @@ void ReadTips(Player& player, const std::string& shot) {
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
-    player.Wait(0.6);
+    player.Settle();
   }
   player.WaitUntilGone("TutorialGuide/Tip");
 }
