@@ -256,7 +256,7 @@ JOURNEY(order, a_tap_or_a_back_on_the_page_being_left_does_nothing) {
     OpenOrderPage(player);
     // The figure in the uniform waits for its body, and so the way back to the song list waits for the figure.
     player.OnServer([](local::LocalServer& server) { server.StallNext(UNIFORM_BODY); });
-    // Fixed waits from here on: the stalled body keeps the figure on its way, which a settle would wait out.
+    // Fixed waits until the body is let go: the stalled body keeps the figure on its way, which a settle waits out.
     player.Tap("CostumeTab");
     player.Wait(1);
     player.Tap("CostumeSlot1");
