@@ -135,8 +135,8 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.WaitForScene("Result");
     player.Settle();
     player.Shot("result");
-    // The pages after the score: the event's points among them.
-    for (int page = 2; page <= 4 && CurrentScene() == "Result"; ++page) {
+    // The pages after the score, the event's points among them, up to the rewards that they have earned.
+    for (int page = 2; page <= 4 && CurrentScene() == "Result" && !Player::CanTap("Dialogs/Ok"); ++page) {
       TapResultPage(player);
       player.Settle();
       player.Shot("result_" + std::to_string(page));
