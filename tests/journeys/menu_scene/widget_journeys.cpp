@@ -69,8 +69,7 @@ constexpr double SLIDE = 0.7;
 
 WidgetGallery& EnterGallery(Player& player) {
   player.WaitForText("Page 1");
-  // Settle() comes back before the drum has brought its chosen row to the centre: the drum journeys need that time.
-  player.Wait(0.3);
+  player.Settle();
   return *player.WaitFor("WidgetGallery")->GetComponent<WidgetGallery>();
 }
 
