@@ -490,6 +490,7 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
     ReadStoryLines(player, {THE_PROLOGUE.back()});
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Settle();
     player.Shot("clear_lost");
     player.Tap("Yes");
     player.WaitFor("StoryRewardPopup/Close");
