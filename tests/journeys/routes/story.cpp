@@ -42,6 +42,12 @@ void WaitForTheEndArrow(Player& player) {
   });
 }
 
+void WaitForTheFirstTap(Player& player) {
+  WaitForTheEndArrow(player);
+  player.WaitUntil("the menu", [] { return Player::CanTap("TopMenu/Auto"); });
+  player.Settle();
+}
+
 void WaitForTheWholeLine(Player& player, const std::string& line) {
   player.WaitForText(line);
   WaitForTheEndArrow(player);

@@ -19,6 +19,8 @@ void CloseRewardsBackOnTheStories(Player& player, int row);
 std::string StoryRow(int n);
 /// Until the end arrow asks for a tap: the script waits for one, with its text typed out whole.
 void WaitForTheEndArrow(Player& player);
+/// Until a story just begun asks for its first tap at rest, with the menu that shows itself a second after the start.
+void WaitForTheFirstTap(Player& player);
 /// Until the line is typed out whole and the end arrow asks for a tap, which then goes on to what follows it.
 void WaitForTheWholeLine(Player& player, const std::string& line);
 /// Taps through the lines of a script, each once it has been typed out (a tap before only completes the line).

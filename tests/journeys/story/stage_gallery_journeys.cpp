@@ -135,13 +135,6 @@ Vec3 PlaceOf(const std::string& name) {
   return found.front()->GetTransform().LocalPosition();
 }
 
-/// Until the stage's first page waits for its tap, at rest, with the menu that shows itself a second after the start.
-void WaitForTheMenuAndTheArrow(Player& player) {
-  WaitForTheEndArrow(player);
-  player.WaitUntil("the menu", [] { return Player::CanTap("TopMenu/Auto"); });
-  player.Settle();
-}
-
 /// The gallery's page of text, camera effects and fades: the line with its readings, the effects, then a fade out
 /// to a light colour and back.
 void ReadTheRubyLineAndFade(Player& player, const std::string& prefix) {
@@ -172,7 +165,7 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Tap("StartButton");
     ReachScene(player, "LoginBonusStory");
     player.WaitFor("haru");
-    WaitForTheMenuAndTheArrow(player);
+    WaitForTheFirstTap(player);
     EXPECT_FALSE(Player::Sees("VazararovBaseObject/bg")) << "the background went behind the interface";
     EXPECT_TRUE(Player::Sees("VazararovBaseObjectBG/bg"));
     EXPECT_TRUE(Player::Sees("window/sky"));
@@ -250,7 +243,7 @@ TEST_F(stage_gallery, a_character_keeps_to_the_picture_of_a_squarer_screen) {
     player.Tap("StartButton");
     ReachScene(player, "LoginBonusStory");
     player.WaitFor("haru");
-    WaitForTheMenuAndTheArrow(player);
+    WaitForTheFirstTap(player);
     // The picture is the 16:9 middle, with a band above and below it; the character stands over the lower band.
     const Bitmap frame = Rendering::Capture();
     const int x = static_cast<int>(Sight::CenterOf(*player.WaitFor("haru")).x);

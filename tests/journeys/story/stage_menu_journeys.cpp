@@ -6,6 +6,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
@@ -43,8 +44,7 @@ void ReachFirstLine(Player& player) {
   player.Tap("StartButton");
   player.WaitForScene("LoginBonusStory");
   player.WaitForText(FIRST_LINE);
-  player.WaitFor("TextEndArrow");
-  player.Settle();
+  WaitForTheFirstTap(player);
 }
 
 TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_was) {

@@ -38,8 +38,8 @@ int RewardRows() {
 TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_may_skip_the_song) {
   Play(IN_GALLERY, [&](Player& player) {
     OpenStory(player, EVENING_MATCH, true);
-    // The story brings its background in by its own commands, which the screen's standing still does not wait for.
-    player.Wait(0.5);
+    WaitForTheFirstTap(player);
+    EXPECT_TRUE(Player::SeesText(BEFORE_THE_SONG.front()));
     player.Shot("first_line");
     ReadStoryLines(player, BEFORE_THE_SONG);
 
