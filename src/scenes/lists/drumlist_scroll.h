@@ -23,6 +23,9 @@ class DrumlistScroll : public BaseView, public IDragHandler, public IScrollHandl
   /// The position at the centre.
   int GetValue() const;
   void SetScrollCenter(int value, bool anim);
+  /// Whether it is still on its way to a row at its centre: from its creation until the layout lets it place its first
+  /// row, and while it snaps to one.
+  bool IsCentring() const { return (m_valueCount > 0 && !m_CurrentValue) || m_snap.IsPlaying(); }
 
   void OnPotentialDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent&) override {}

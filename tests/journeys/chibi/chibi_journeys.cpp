@@ -150,7 +150,7 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     figures[13]->SetActive(false);
     const auto twin = star.Clone(figures[13]->Owner().Parent());
     twin->PlayAnimation("APPEAL", 0, false, [&] { ++ends; });
-    player.Wait(0.8);
+    player.WaitUntil("the twin's raised arm", [&] { return ArmAngle(*twin) > 100; }, 1.6);
     player.Shot("changed");
     EXPECT_GT(ArmAngle(*twin), 100);
     EXPECT_LT(ArmAngle(star), 40);

@@ -92,9 +92,10 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
     player.WaitFor("InterruptionDialog/Answers/Right");
     // The dialog asks the scene for the leader's figure, which slumps and then stays slumped.
     player.WaitUntil("the leader's figure", [] { return FiguresIn("InterruptionDialog/Player") == 1; });
-    player.Wait(1);
     const Ref<ChibiCharaBase> figure =
         Sight::FindAll("InterruptionDialog/Player").front()->GetComponentInChildren<ChibiCharaBase>();
+    player.WaitUntil(
+        "the slump's end", [&] { return figure->BodyAnimator()->StateName() == "M_H1012_00_00_L_loop"; }, 2);
     EXPECT_NEAR(figure->GetTransform().LocalScale().x, 0.83f, 1e-5);
     EXPECT_EQ(figure->BodyAnimator()->StateName(), "M_H1012_00_00_L_loop") << "on from the slump";
     player.Shot("interruption_dialog");

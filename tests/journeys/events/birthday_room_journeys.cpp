@@ -73,6 +73,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     EnterRoom(player);
     // The first visit: the prologue plays to its end.
     player.WaitFor("BirthdayRoomManager/Prologue/Skip");
+    // A moment of the prologue, which plays on to its end.
     player.Wait(1.5);
     player.Shot("prologue");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 10);
@@ -113,6 +114,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     player.Settle();
     player.Shot("last_voice");
     player.WaitFor("complete/Card");
+    // A moment of the completion, whose animation takes itself away at its end.
     player.Wait(0.6);
     player.Shot("complete");
     player.WaitUntilGone("complete/Card", 10);

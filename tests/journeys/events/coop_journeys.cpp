@@ -123,6 +123,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     const Rect cheer = ScreenRectOf(player.WaitFor("Cheer/Label")->GetTransform());
     EXPECT_GE(hose.min.y, cheer.Max().y - 0.5f) << "the string runs through the cheer";
     player.Shot("refreshed");
+    // The refresh's ten seconds of rest, and a margin.
     player.Wait(10.5);
     EXPECT_FALSE(player.Sees("Refresh/Disabled"));
 

@@ -239,6 +239,7 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
 
                               Play({.device = device}, [](Player& player) {
                                 ReachHome(player);
+                                // The question to go on with a song cut off comes, if at all, soon after home.
                                 player.Wait(2);
                                 if (!player.Sees("SystemDialog")) return;
                                 // The song was cut off before the server heard of its end: it goes on from there to its

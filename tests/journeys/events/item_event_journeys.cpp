@@ -116,9 +116,9 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.Settle();
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
-    EXPECT_FALSE(Player::Sees("Stories/Row#4/LockCover"));
-    EXPECT_TRUE(Player::Sees("Stories/Row#4/New"));
+    player.WaitUntil(
+        "the episode open and new in the list behind",
+        [] { return !Player::Sees("Stories/Row#4/LockCover") && Player::Sees("Stories/Row#4/New"); }, 1.2);
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForScene("VazararovScene");
     player.WaitForText("The pier looks so big without the stalls.");

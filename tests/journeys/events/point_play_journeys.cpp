@@ -81,6 +81,7 @@ void WaitForEventRewards(Player& player) {
   player.WaitForScene("Result");
   for (int tap = 0; tap < 80 && !Player::CanTap("EventRewards/Ok"); ++tap) {
     player.TapAt({400, 30});
+    // At a player's pace: a tap also hurries a count, so its moment decides what it does.
     player.Wait(0.4);
   }
   player.WaitFor("EventRewards/Ok");

@@ -55,6 +55,7 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     // Milo's story: the effect plays until a tap skips it, and the buttons fade in.
     player.Tap("CharacterIcon#2/Receive");
     player.WaitFor("ReleaseDialog/Window");
+    // A moment of the effect, which plays for eight seconds unless a tap skips it.
     player.Wait(1);
     player.Shot("release_effect");
     player.Tap("ReleaseDialog/Window/Body/TapPlace");

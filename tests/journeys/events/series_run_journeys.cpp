@@ -88,6 +88,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 
     player.Tap("Page/Cost/Draw");
     player.WaitFor("Frame/Songs/Song4");
+    // A moment of the reveal, which the skip then brings to its end.
     player.Wait(0.4);
     player.Shot("reveal");
     player.Tap("Frame/Skip");

@@ -99,6 +99,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
 
     TapCharacter(player, 3);
     player.WaitFor("Canvas/Sheet");
+    // A moment of the calendar's show, before the page comes in after it.
     player.Wait(0.8);
     EXPECT_FALSE(EventSystem::IsEnabled()) << "no taps while the calendar shows";
     EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "12");
@@ -120,6 +121,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     player.Shot("amount");
     Make(player);
     player.WaitFor("Canvas/Flash", 10);
+    // A moment of the grade-up after its flash, before the page comes back.
     player.Wait(1.2);
     player.Shot("grade_up");
     WaitForPageAfterGift(player);

@@ -103,8 +103,10 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray);
 
     DragOnto(player, "Tray/Choco", "Desk/DropArea");
+    // A moment of the drop: shrunk onto the desk in 0.4 s, where it lies 1.5 s before the white fade.
     player.Wait(0.6);
     player.Shot("on_the_desk");
+    // A moment of the walk: the white fade has gone 3.4 s after the drop, and the story's has yet to begin.
     player.Wait(3);
     EXPECT_FALSE(player.Sees("Tray/Choco"));
     player.Shot("walking");

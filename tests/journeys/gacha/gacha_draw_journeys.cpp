@@ -8,6 +8,7 @@
 #include "local_server/rules/user.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "records/settings/game_setting_dto.h"
+#include "screens/gacha/gacha_animation_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
@@ -37,6 +38,29 @@ int CardCount(local::LocalServer& server) {
 /// The cards of the result list, in its order.
 std::vector<Ref<GameObject>> ResultCards() { return Sight::FindAll("Cards/ResultCard"); }
 
+/// The phase of the draw's show on the screen.
+GachaAnimState ShowPhase() {
+  const auto show = Sight::FindAll("GachaAnimationManager");
+  return show.empty() ? GachaAnimState::STOP : show.front()->GetComponent<GachaAnimationManager>()->CurrentState();
+}
+
+/// Until the revealed card's name plate has slid in and stands: the card and its NEW badge are in by then.
+void WaitForTheReveal(Player& player) {
+  std::optional<Vec2> last;
+  player.WaitUntil("the card's name in place", [&] {
+    const auto plate = Sight::FindAll("Reveal/NamePlate");
+    const std::optional<Vec2> before = std::exchange(last, std::nullopt);
+    if (!plate.empty()) last = Sight::CenterOf(*plate.front());
+    return before && last && *before == *last;
+  });
+}
+
+/// Whether the show's prompt to tap is up: its picture is there, switched off, from the start of the show.
+bool IsPromptShown() {
+  const auto ball = Sight::FindAll("GachaAnimationManager/Ball");
+  return !ball.empty() && ball.front()->GetComponent<GachaBallAnimation>()->IsTapImageShown();
+}
+
 bool IsResultShown() {
   const auto page = Sight::FindAll("GachaResultPage");
   const auto group = page.empty() ? nullptr : page.front()->GetComponent<CanvasGroup>();
@@ -53,17 +77,18 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
     player.Tap("Courses/Course1");
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     player.WaitFor("GachaAnimationManager/TapArea");
-    player.WaitUntil("the tap prompt", [] { return Player::Sees("Ball/TapMe"); });
-    player.Wait(1);
+    player.WaitUntil("the tap prompt", IsPromptShown);
     player.Shot("show_tap_prompt");
     player.Tap("GachaAnimationManager/TapArea");
     player.WaitUntil("skip-all", [] { return Player::CanTap("SkipAll"); });
+    // The toss and the net are photographed on their way, a moment after each begins.
     player.Wait(0.3);
     player.Shot("show_toss");
-    player.Wait(1.4);
+    player.WaitUntil("the net", [] { return ShowPhase() == GachaAnimState::NET; });
+    player.Wait(0.3);
     player.Shot("show_net");
     player.WaitUntil("the reveal", [] { return Player::Sees("Reveal/Card"); }, 30);
-    player.Wait(1);
+    WaitForTheReveal(player);
     player.Shot("show_reveal");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
@@ -145,11 +170,12 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     player.Tap("Courses/Course2");
     player.Tap("GachaDialog/Decide");
     player.WaitFor("GachaAnimationManager/TapArea");
-    player.WaitUntil("the tap prompt", [] { return Player::Sees("Ball/TapMe"); });
-    player.Wait(1);
+    player.WaitUntil("the tap prompt", IsPromptShown);
     player.Tap("GachaAnimationManager/TapArea");
     player.WaitUntil("skip-all", [] { return Player::CanTap("SkipAll"); });
-    player.Wait(1.6);
+    // The ten balls in the net, a moment after it begins.
+    player.WaitUntil("the net", [] { return ShowPhase() == GachaAnimState::NET; });
+    player.Wait(0.2);
     player.Shot("show_ten_balls");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
@@ -158,7 +184,8 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     player.Shot("result_bonus");
     EXPECT_TRUE(Player::SeesText("× 1"));
     player.Tap("GachaGetOmakeDialog/Ok");
-    player.Wait(1);
+    player.WaitUntilGone("GachaGetOmakeDialog");
+    player.Settle();
     EXPECT_FALSE(Player::Sees("GachaReviewPopup/Review")) << "the server did not ask for a review";
     EXPECT_EQ(ResultCards().size(), 10);
     player.Shot("result_ten");
@@ -259,7 +286,7 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Three festival cards"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitForText("Three festival cards");
     player.WaitFor("Pattern2/Card1");
@@ -305,7 +332,7 @@ JOURNEY(gacha_draw, points_drawn_with_the_skip_switch_show_no_ball) {
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Trade your gacha points"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitForText("Trade your gacha points");
     player.Settle();
@@ -331,7 +358,7 @@ JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Three steps of ten draws"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitForText("Three steps of ten draws");
     player.Settle();
@@ -371,7 +398,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitForText("Pick the SSR card");
     player.Settle();
@@ -382,7 +409,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.Settle();
     player.Shot("targeting_unselected");
     player.TapText("Close");
-    player.Wait(1);
+    player.Settle();
 
     player.Tap("TargetingFrame/SSR");
     player.WaitForText("Choose a Character");
@@ -406,7 +433,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.Settle();
     player.Shot("targeting_rates");
     player.Tap("Button");
-    player.Wait(1);
+    player.Settle();
     PickTarget(player, "SR", "Milo Tanabe");
     player.Tap("Button");
     player.Settle();
@@ -426,7 +453,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitForText("Pick the SSR card");
     player.WaitUntil("the SSR pick",
@@ -468,7 +495,7 @@ JOURNEY(gacha_draw, with_skipping_stored_a_ticket_draw_skips_only_on_a_points_co
 
     for (int slide = 0; slide < 8 && !Player::SeesText("Trade your gacha points"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitForText("Trade your gacha points");
     player.Settle();
@@ -502,7 +529,7 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Three festival cards"); ++slide) {
       player.Tap("Pages/RightArrow");
-      player.Wait(1.2);
+      player.Settle();
     }
     player.WaitUntil("the deal's button", [] { return Player::CanTap("Courses/Course3"); });
     player.Settle();

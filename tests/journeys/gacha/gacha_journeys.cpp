@@ -96,7 +96,7 @@ void WaitForTopPage(Player& player) {
 void SlideTo(Player& player, const std::string& description) {
   for (int slide = 0; slide < 8 && !Player::SeesText(description); ++slide) {
     player.Tap("Pages/RightArrow");
-    player.Wait(1.2);
+    player.Settle();
   }
   player.WaitForText(description);
   WaitForTopPage(player);
@@ -389,11 +389,7 @@ JOURNEY(gacha, with_no_gacha_on_offer_the_screen_says_so_and_leads_back) {
     player.Settle();
     player.Shot("empty");
     player.TapText("OK");
-    player.Wait(1);
-    while (Player::Sees("Tip/Next")) {
-      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-      player.Wait(1);
-    }
+    CloseFirstVisitTips(player, SceneName::Gacha);
     player.Tap("BackButton");
     player.WaitForScene("Home");
   });

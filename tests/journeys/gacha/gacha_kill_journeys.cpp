@@ -44,7 +44,7 @@ PaidMoment DrawMoment(const char* name, std::function<Identity(const std::string
                           OpenGacha(player);
                           player.Tap(course);
                           player.WaitFor(decide);
-                          player.Wait(0.5);
+                          player.Settle();
                         },
                     .live = [decide](Player& player) { TapThroughTheDraw(player, decide); },
                     .books = DrawBooks,

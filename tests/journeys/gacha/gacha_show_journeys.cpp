@@ -61,13 +61,13 @@ JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_re
     EXPECT_TRUE(IsActive("Single/FirstFlash/SilverEffect"));
     EXPECT_FALSE(IsActive("Single/FirstFlash/GoldEffect"));
     EXPECT_TRUE(IsActive("SkipAll"));
+    // The toss, the net and the can are photographed on their way, a moment after each begins.
     player.Wait(0.3);
     player.Shot("toss");
     WaitForState(player, *show, State::NET);
     player.WaitUntil("the single ball's clip", [&] {
       return show->BallAnimation()->ClipAnimator()->StateName() == GachaBallAnimation::SINGLE_ANIM_NAME;
     });
-    // The net and the can are photographed on their way, a moment after they begin.
     player.Wait(0.2);
     player.Shot("net");
     WaitForState(player, *show, State::CAN);
@@ -104,12 +104,12 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
     });
-    player.Wait(0.3);
     player.Tap("TapArea");
     WaitForState(player, *show, State::TOSS);
     // The best card shows at the toss: gold for the SSR cards.
     EXPECT_TRUE(IsActive("Decuple/FirstFlash/GoldEffect"));
     WaitForState(player, *show, State::NET);
+    // The ten balls in the net, a moment after it begins.
     player.Wait(0.3);
     player.Shot("ten_balls_net");
     // The net balls take the cards' colours in the order of the draw.
@@ -127,7 +127,7 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     EXPECT_FALSE(IsActive("SkipAll"));
     WaitForState(player, *show, State::CARD);
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 2);
-    player.Wait(1.2);
+    player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
     player.Shot("reveal_new_sr");
     WaitForState(player, *show, State::VOICE);
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 3);
@@ -272,6 +272,7 @@ JOURNEY(gacha_show, taps_too_soon_after_a_skip_are_ignored) {
     player.Step(2);
     show->TrySkip();
     EXPECT_EQ(show->CurrentState(), State::NET);
+    // Past the guard after a skip, a tap skips again.
     player.Wait(0.6);
     show->TrySkip();
     EXPECT_EQ(show->CurrentState(), State::CAN);

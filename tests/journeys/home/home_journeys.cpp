@@ -26,8 +26,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr double APPEARING_SECONDS = 1.5;
-
 /// The scene that the banner in view leads to; "" for the one that opens an announcement.
 std::string ShownBanner() {
   const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
@@ -60,7 +58,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
 
     const Vec2 place = player.PointOf("Touch1");
     player.Tap("HideAll");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(player.CanTap("MainButtons/Game") || player.CanTap("MenuButton"));
     player.Shot("without_interface");
     player.TapAt({Screen::Size().x - 80, 300});
@@ -77,7 +75,8 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.Tap("SystemDialog/Yes");
     player.WaitForScene("Title");
     ReachHome(player);
-    player.Wait(1);
+    // The cover stays while the tips and the news come, and goes once they have.
+    player.WaitUntilGone("HomeManager/Cover");
     EXPECT_TRUE(player.CanTap("MainButtons/Game")) << "neither the tips nor the news come again";
     EXPECT_FALSE(player.Sees("Notice/New"));
   });
@@ -93,7 +92,7 @@ JOURNEY(home, the_news_read_in_its_pop_up_loses_its_mark_for_good) {
   });
   Play([](Player& player) {
     SettleAtHome(player);
-    player.Wait(APPEARING_SECONDS);
+    player.Settle();
     EXPECT_FALSE(player.Sees("Notice/New")) << "the news was read before this start";
   });
 }
@@ -110,11 +109,12 @@ JOURNEY(home, every_button_goes_and_comes_back) {
     for (const auto& [button, scene] : ways) {
       player.Tap(button);
       player.WaitForScene(scene);
+      // The scene's first-time tips come before its back button.
+      CloseFirstVisitTips(player, ParseEnum<SceneName>(scene).value());
+      player.Settle();
       for (int presses = 0; presses < 20 && CurrentScene() != "Home"; ++presses) {
-        player.Wait(0.7);
-        // The scene's first-time tips come before its back button.
         player.CanTap("Tip/Next") ? player.Tap("Tip/Next") : player.PressBack();
-        player.Wait(0.5);
+        player.Settle();
       }
       player.WaitForScene("Home");
     }
@@ -129,6 +129,7 @@ JOURNEY(home, banners_turn_round_and_lead_somewhere) {
     player.Wait(4.5);
     EXPECT_EQ(ShownBanner(), "ChibiCharaCostumeShop");
     player.Shot("narrow");
+    // Past the banners' next turn, which brings the first round again.
     player.Wait(1.6);
     const std::pair<float, const char*> drags[] = {{0, ""},   {25, ""},          {60, "ChibiCharaCostumeShop"},
                                                    {-60, ""}, {-400, "Mission"}, {60, "Gacha"}};
@@ -156,6 +157,7 @@ JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
     player.WaitForText("The rivals have arrived");
     player.WaitUntil(
         "the movie's voice", [] { return std::ranges::count(Audio::PlayingCues(), "cv_26_0201_0001") > 0; }, 5);
+    // A moment of the movie, as it speaks.
     player.Wait(0.4);
     player.Shot("movie");
     player.WaitForText("Confetti March");
@@ -188,7 +190,8 @@ JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
 JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
   Play([](Player& player) {
     SettleAtHome(player);
-    player.Wait(APPEARING_SECONDS);
+    // The characters answer no touch until their appearance has ended.
+    player.Settle();
     SceneBase& scene = HomeScene(player);
     HomeDTO& home = *scene.GetProxy<HomeProxy>().Home();
     auto& voices = home.FindHomeSetting(HomeDTO::CategoryTypes::Chara1)->play_voice_master_code;
@@ -222,7 +225,7 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
 JOURNEY(home, follows_the_window_to_another_shape_and_back) {
   Play({.width = 1280, .height = 720}, [](Player& player) {
     SettleAtHome(player);
-    player.Wait(APPEARING_SECONDS);
+    player.Settle();
     const auto characterScale = [] {
       return Sight::FindAll("Models").front()->GetComponentInChildren<Live2dView>()->GetTransform().LocalScale().x;
     };
@@ -333,7 +336,8 @@ void LeaveAndComeBack(Player& player) {
   player.WaitForScene("ItemBox");
   player.PressBack();
   player.WaitForScene("Home");
-  player.Wait(2);
+  // The cover stays while pop-ups come, and goes once they have.
+  player.WaitUntilGone("HomeManager/Cover");
   for (const HomePopUp& popUp : HOME_POP_UPS) EXPECT_FALSE(player.Sees(popUp.kind)) << popUp.kind << " came again";
   EXPECT_TRUE(player.CanTap("MainButtons/Game"));
 }

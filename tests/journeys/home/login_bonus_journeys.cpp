@@ -84,6 +84,7 @@ TEST_F(login_bonus, odd_sheets_are_shown_as_far_as_they_go) {
     EXPECT_FALSE(Player::Sees("Normal/Speech"));
     See(player, "Normal", "milestone");
     player.WaitFor("LoginBonusManager/BirthdayGorgeous");
+    // The tap comes while the guest is still on the way in, and skips the rest of the entrance.
     player.Wait(0.5);
     player.Tap("LoginBonusManager/Touch");
     player.WaitUntil("the greeting of a guest whose entrance was skipped",

@@ -170,7 +170,7 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
       player.Settle();
       if (label == "Download") player.Shot("data_download");
       player.TapText(label);
-      player.Wait(0.5);
+      player.Settle();
     }
     EXPECT_EQ(answers, "yn");
   });

@@ -188,6 +188,7 @@ JOURNEY(icons, a_card_tells_taps_from_long_presses_and_loads_on_demand) {
     player.Hold("Card/Body", 1.1);
     EXPECT_EQ(std::pair(taps, longPresses), std::pair(0, 1));
     EXPECT_FALSE(player.Sees("Card/New"));
+    // Each tap comes past the guard against taps in quick succession; the second of a pair within it does not count.
     player.Wait(0.3);
     player.Tap("Card/Body");
     icon->onclick();

@@ -62,6 +62,7 @@ JOURNEY(icons, numbers_stars_and_bonuses) {
     up->SetUp({1, 3});
     for (const char* shown : {"bonus/gold", "bonus/card_exp", "bonus/gold"}) {
       EXPECT_EQ(up->GetComponentInChildren<Image>()->Sprite(), Resources::Load<Sprite>(shown));
+      // The icons take turns every two seconds.
       player.Wait(2);
     }
     player.Settle();

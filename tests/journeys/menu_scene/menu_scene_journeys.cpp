@@ -81,7 +81,7 @@ JOURNEY(menu_scene, the_header_shows_the_player_and_counts_action_points_up) {
     player.WaitForText("59/61");
     EXPECT_EQ(player.TextOf("RankValue"), "12");
     EXPECT_EQ(player.TextOf("Gems"), "12,345");
-    player.Wait(3);
+    player.Settle();
     const std::string countdown = player.TextOf("ApRemain");
     player.Shot("header");
     player.Wait(2);
@@ -157,6 +157,7 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
     player.WaitForScene("Story");
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Story");
+    // Time for the change to the scene already shown, which must not come.
     player.Wait(1);
     player.Tap("MenuDialog/ItemBox");  // the menu is still there
     player.WaitForScene("ItemBox");
@@ -228,7 +229,7 @@ JOURNEY(menu_scene, a_scene_left_while_a_page_opens_over_it_takes_the_loading_vi
             ASSERT_LT(presses, 5) << "the pages over the scene do not close";
             player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 5);
             player.PressBack();
-            player.Wait(1);
+            player.Settle();
           }
           ASSERT_TRUE(player.CanTap("MenuButton"));
         }
@@ -263,7 +264,7 @@ JOURNEY(menu_scene, the_shared_parts_serve_whichever_scene_is_shown) {
     EXPECT_EQ(first.Header(), header);
     player.Tap("MenuButton");
     EXPECT_TRUE(player.WaitFor("MenuManager")->IsWithin(first.Owner()));
-    player.Wait(1);
+    player.Settle();
 
     Root::Get().ReleaseAssetsHolder(UISceneBase::UIAssetBundleName);
     first.ChangeScene(SceneName::ItemBox, false);
@@ -306,6 +307,7 @@ JOURNEY(menu_scene, a_bad_banner_leaves_the_player_where_they_are) {
     player.ExpectError("names no announcement");
     scene.JumpSceneByBanner(banner("Nowhere"));
     DispNoticeByBanner(scene, banner("soon"));
+    // Time for a change of scene or a notice, which neither banner may bring.
     player.Wait(1);
     player.Tap("Greet");
     EXPECT_EQ(scene.greetings, 1);
@@ -326,7 +328,7 @@ JOURNEY(menu_scene, first_time_tips_turn_their_pages_and_come_once) {
     player.Shot("first_time_tip");
     player.PressBack();
     player.Tap("Tip/Next");
-    player.Wait(0.6);
+    player.Settle();
     player.Drag("Pager", {-200, 0});
     player.WaitForTextOf("Tip/Next", "Close");
     player.PressBack();
@@ -347,7 +349,7 @@ JOURNEY(menu_scene, the_tutorial_points_at_a_control_and_passes_the_tap_on) {
     guide->Show();
     for (const bool reachesControl : {true, false}) {
       const auto lesson = scene.StartTask(guide->RequestShowIndicator(greet, {.activeTarget = reachesControl}));
-      player.Wait(0.6);
+      player.Settle();
       EXPECT_FALSE(player.CanTap("MenuButton"));
       if (reachesControl) player.Shot("indicator");
       player.Tap("TutorialGuide/Greet");
@@ -399,6 +401,7 @@ JOURNEY(menu_scene, loading_tips_turn_by_themselves_unless_they_are_held) {
   Play(IN_GALLERY, [](Player& player) {
     const auto tips = EnterGallery(player).Tips();
     tips->SetUp(1, 3, true);
+    // A second into the first tip: the times below count on from here.
     player.Wait(1);
     player.Shot("loading_tips");
     // A tip stands for two and a half seconds: at 3.2 s the first has turned and the second not yet.

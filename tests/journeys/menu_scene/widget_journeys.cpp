@@ -65,12 +65,10 @@ class WidgetGallery : public InGameSceneBase {
 DESCRIBE(WidgetGallery) { ACTIONS(OnPress); }
 
 const PlayOptions IN_GALLERY{.firstScene = "WidgetGallery"};
-constexpr double SLIDE = 0.7;
 
 WidgetGallery& EnterGallery(Player& player) {
   player.WaitForText("Page 1");
-  // Settle() comes back before the drum has brought its chosen row to the centre: the drum journeys need that time.
-  player.Wait(0.3);
+  player.Settle();
   return *player.WaitFor("WidgetGallery")->GetComponent<WidgetGallery>();
 }
 
@@ -172,7 +170,7 @@ JOURNEY(widgets, subtitles_slides_and_the_keyboard) {
     WidgetGallery& gallery = EnterGallery(player);
     int slides = 0;
     gallery.Widget<Slide>().onRightOut([&] { ++slides; });
-    player.Wait(SLIDE);
+    player.WaitUntil("the slide out", [&] { return slides == 1; });
     EXPECT_FALSE(player.CanTap("Subtitle"));
     gallery.Widget<Slide>().onBottomIn([&] { ++slides; });
     player.Tap("Subtitle");
@@ -227,14 +225,14 @@ JOURNEY(widgets, pop_ups_hold_their_pages_and_lists_while_they_move) {
     player.Tap("NewsArrows/RightArrow");
     EXPECT_TRUE(news.IsEnd());
     news.PopUpClose();
-    player.Wait(SLIDE);
+    player.Settle();
 
     PopUpController& storage = gallery.Widget<PopUpController>();
     const auto shelf = storage.GetComponentInChildren<ScrollRect2Button>(Search::IncludeInactive);
     storage.SetActive(true);
     storage.Open();
     EXPECT_FALSE(shelf->Vertical());
-    player.Wait(SLIDE);
+    player.Settle();
     player.Drag("Shelf", {0, 120});
     storage.Close();
     EXPECT_GT(shelf->Content()->AnchoredPosition().y, 0) << "it does not jump while it is in sight";

@@ -67,6 +67,7 @@ JOURNEY(model, a_tapped_model_plays_its_voice_motion_and_lip_sync) {
     page->InScene(true);
     player.WaitUntil("the fade", [] { return TextureRanderFade::Live2D_Count() == 1; });
     const int redBehind = RedAtHair();
+    // Half way through the fade.
     player.Wait(0.15);
     player.Shot("appearing");
     const int redHalfWay = RedAtHair();
@@ -120,6 +121,7 @@ JOURNEY(model, several_models_show_their_own_expressions_and_motions) {
     views[3]->AddMotionToPlayQueue("19_0101_0001");
     views[3]->PlayMotion("19_0101_0004");
     views[1]->Model()->SetExtraParam(ANGLE_X, 40, 0.5f, ExtraParamType::SET);
+    // A moment of the motions, a second after they begin.
     player.Wait(1);
     player.Shot("expressions");
     EXPECT_FLOAT_EQ(views[1]->Model()->GetLive2DModelOrvex().Parameter(ANGLE_X), 15);

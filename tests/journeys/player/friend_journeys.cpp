@@ -18,11 +18,7 @@ void OpenFriends(Player& player) {
   player.Tap("MenuButton");
   player.Tap("Friend");
   player.WaitForScene("Friend");
-  player.Wait(1);
-  while (Player::Sees("Tip/Next")) {
-    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-    player.Wait(1);
-  }
+  player.Settle();
 }
 
 /// Players who have sent the one who played last a request, one a minute, the first the longest ago.

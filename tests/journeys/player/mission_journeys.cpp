@@ -12,6 +12,7 @@
 #include "server/vo/item_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/training.h"
 
@@ -22,19 +23,11 @@ std::vector<std::string> Codes(const local::Request& call) {
   return FromJson<std::vector<std::string>>(call.payload.at("mission_master_codes"));
 }
 
-void PassTips(Player& player) {
-  player.Wait(1);
-  while (Player::Sees("Tip/Next")) {
-    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-    player.Wait(1);
-  }
-}
-
 void OpenMissions(Player& player) {
   SettleAtHome(player);
   player.Tap("Mission");
   player.WaitForScene("Mission");
-  PassTips(player);
+  CloseFirstVisitTips(player, SceneName::Mission);
   player.WaitForText("Receive All");
 }
 
@@ -76,7 +69,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     EXPECT_EQ(Proxy<MusicSelectProxy>().SelectedTerm(), MusicTermTypes::Special) << "the song's own term";
     player.PressBack();
     player.WaitForScene("Mission");
-    PassTips(player);
+    CloseFirstVisitTips(player, SceneName::Mission);
 
     player.Tap("TabDaily");
     player.WaitUntilGone("event_spring_cup");
@@ -112,7 +105,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Shot("received_all");
     player.Tap("MissionAllReceveDialog/ToPresentBox");
     player.WaitForScene("PresentBox");
-    PassTips(player);
+    CloseFirstVisitTips(player, SceneName::PresentBox);
     player.WaitForText("Mission reward: Log in during the Club Cup");
     player.PressBack();
     player.WaitForScene("Mission");
@@ -198,6 +191,7 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     OpenMissions(player);
     player.WaitFor("daily_again/Receive");
     EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "no event is new any more";
+    player.Settle();
     player.Shot("opens_on_daily");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(24 * 60 * 60); });
     player.Tap("daily_again/Receive");
@@ -218,7 +212,7 @@ JOURNEY(mission, a_banner_that_names_an_event_opens_its_tab) {
     player.WaitUntil("the missions' banner", [&] { return shownBanner() == std::string("Mission"); });
     player.Tap("Banners");
     player.WaitForScene("Mission");
-    PassTips(player);
+    CloseFirstVisitTips(player, SceneName::Mission);
     player.WaitFor("EventInfo/Next");
     EXPECT_TRUE(player.WaitFor("TabEvent")->GetComponent<Toggle>()->IsOn());
     CloseEventInfo(player);
@@ -252,6 +246,7 @@ JOURNEY(mission, a_receive_killed_at_any_moment_is_paid_once) {
       player.WaitFor("daily_1/Receive");
       player.KillAfter(frames, 1500, true);
       player.Tap("daily_1/Receive");
+      // The kill comes within these frames.
       player.Wait(2);
       return false;
     });
@@ -259,7 +254,7 @@ JOURNEY(mission, a_receive_killed_at_any_moment_is_paid_once) {
     Play({.device = device}, [](Player& player) {
       OpenMissions(player);
       player.Tap("TabDaily");
-      player.Wait(0.5);
+      player.Settle();
       if (!Player::Sees("daily_1/Receive")) return;  // it was received before the kill
       player.Tap("daily_1/Receive");
       player.WaitForText("CLEAR");

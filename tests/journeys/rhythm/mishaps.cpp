@@ -66,7 +66,7 @@ JOURNEY(rhythm, resumes_a_play_that_was_killed_inside_a_hold) {
     player.Tap("Yes");
     player.WaitForScene("MusicalScene");
     player.WaitUntil("the countdown runs", [] { return Musical::IsInstanced(); });
-    player.Wait(1);
+    player.Wait(1);  // a moment of the countdown, which runs by the play's clock
     player.Shot("resumed");
     EXPECT_EQ(SerializeJson(StateOfPlay()), before);
     EXPECT_GT(Musical::SI()->MusicalSoundPlayer()->PlayTime(), 19);

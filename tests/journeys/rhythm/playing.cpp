@@ -302,7 +302,7 @@ JOURNEY(rhythm, a_pause_inside_a_hold_costs_nothing) {
     const float pausedAt = SongPlayer::ChartTime();
     player.Shot("pause");
     player.Tap("PauseDialog/Right");
-    player.Wait(1.5);
+    player.Wait(1.5);  // a moment of the countdown, which runs by the play's clock
     player.Shot("countdown_after_a_pause");
     EXPECT_TRUE(song.IsHolding());
     EXPECT_EQ(SongPlayer::ChartTime(), pausedAt);
@@ -407,7 +407,7 @@ JOURNEY(rhythm, the_lesson_runs_in_segments_that_can_be_tried_again) {
 
     EnterSong(player, "music_30_4012_0001_1");
     readTips(0.1f);
-    player.Wait(12);
+    player.Wait(12);  // a moment of the segment, its notes falling untouched
     player.Shot("lesson");
     player.WaitForText("try that part again");
     player.TapText("Yes");

@@ -35,6 +35,7 @@ size_t CountShown(const Ref<GameObject>& root = Musical::SI()->GetObject()) {
 void ShootScene(Player& player, const std::string& scene) {
   player.WaitUntil(scene + " shows",
                    [&] { return Musical::SI() && Musical::SI()->Owner().FindDeep(scene + "(Clone)"); });
+  // A moment of the scene's animation, which runs by the play's clock on a screen that never stands still.
   player.Wait(1.3);
   player.Shot(scene);
 }
@@ -83,7 +84,7 @@ JOURNEY(stage, shows_a_match_from_intro_to_finish) {
     EXPECT_EQ(Stage().MusicalSpecialBlow()->Go(), blow);
     EXPECT_EQ(CountShown<MusicalChibiCharaWrapper>(blow), 2u);
     player.Tap("Pause");
-    player.Wait(5);
+    player.Wait(5);  // a stay in the pause: the blow stands still with the play
     EXPECT_TRUE(IsBlowShowing());
     player.Tap("PauseDialog/Right");
     player.WaitUntil("the play goes on", [] { return !Musical::SI()->IsPause(); });
@@ -106,7 +107,7 @@ JOURNEY(stage, lets_go_of_the_intros_pictures_and_at_the_finish_of_the_notes) {
     // Long past what the change of scene lets go of.
     for (int frame = 0; frame < 200; ++frame) Texture::ForgetUndrawn();
     player.WaitUntil("the versus", [] { return Musical::SI() && Musical::SI()->Owner().FindDeep("versus(Clone)"); });
-    player.Wait(1.3);
+    player.Wait(1.3);  // the moment of the versus that its shot shows, its word drawn
     Rendering::Capture();
     ASSERT_TRUE(IsOnCard("word_vs"));
 
@@ -137,6 +138,7 @@ JOURNEY(stage, cut_ins_take_turns_and_yield_to_the_blow) {
     const Ref<MusicalSkillEffect> board = Musical::SI()->GetComponentInChildren<MusicalSkillEffect>();
     const auto cutIns = board->GetComponentsInChildren<MusicalSkillCutIn>(Search::IncludeInactive);
     for (int support = 0; support < 3; ++support) board->StartTask(board->Play(support, "", ""));
+    // Each cut-in begins a second after the one ahead of it: each check falls half a second into one's turn.
     player.Wait(0.5);
     for (int slot = 1; slot <= 3; ++slot) {
       if (slot > 1) player.Wait(1);
@@ -144,7 +146,7 @@ JOURNEY(stage, cut_ins_take_turns_and_yield_to_the_blow) {
       EXPECT_FALSE(cutIns[slot + 1]->IsActiveSelf()) << slot;
     }
     Musical::SI()->ShowSpecialBlow();
-    player.Wait(0.4);
+    player.Wait(0.4);  // well before the third cut-in would end by itself
     EXPECT_FALSE(cutIns[3]->IsPlaying());
 
     const auto ended = MakeShared<std::string>();

@@ -21,6 +21,7 @@
 #include "proxies/root/root_proxy.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/dialog/system_dialog.h"
+#include "scenes/lists/drumlist_scroll.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "screens/result/common/result_page.h"
@@ -120,7 +121,7 @@ std::optional<std::string> WhatIsStillLoading() {
 
 /// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless, a figure that
 /// appears or goes or is still being built, the song list's category button whose cover has yet to follow, a list that
-/// glides, a result page that counts, or a picture still loading.
+/// glides, a drum on its way to a row at its centre, a result page that counts, or a picture still loading.
 /// The endless ones, such as a button that pulses, look the same to the eye at any moment. Nothing, when all stands
 /// still.
 std::optional<std::string> WhatIsOnItsWay() {
@@ -143,6 +144,7 @@ std::optional<std::string> WhatIsOnItsWay() {
   if (auto build = FindMoving("the build of a figure", &MusicSelectSceneBase::IsLoadingChibiChara)) return build;
   if (auto cover = FindMoving("the cover of the categories", &MusicSelectPage::IsTermCoverBehind)) return cover;
   if (auto list = FindMoving("the list", &ScrollView::IsGliding)) return list;
+  if (auto drum = FindMoving("the drum", &DrumlistScroll::IsCentring)) return drum;
   if (auto page = FindMoving("the result page", &ResultPage::IsCounting)) return page;
   return WhatIsStillLoading();
 }

@@ -15,6 +15,7 @@
 #include "records/system/voice_master_dto.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/lists/drumlist_scroll.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "server/load/assets_binder.h"
@@ -186,6 +187,17 @@ JOURNEY(rig, the_screen_stands_still_once_the_song_list_offers_its_categories) {
     ReachSongList(player);
     player.Settle();
     EXPECT_FALSE(Player::Sees("TermCover")) << "the categories were still shut";
+  });
+}
+
+// A drum is photographed once it has placed its first row at its centre, which it does once its layout has come, with
+// nothing on its way until then.
+JOURNEY(rig, the_screen_stands_still_once_a_drum_has_centred_its_first_row) {
+  Play({.firstScene = "WidgetGallery"}, [](Player& player) {
+    player.WaitForText("Page 1");
+    player.Settle();
+    EXPECT_EQ(Scene::FindComponent<DrumlistScroll>()->GetValue(), 3)
+        << "the drum had not yet placed the gallery's fourth row";
   });
 }
 

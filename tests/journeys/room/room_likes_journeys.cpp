@@ -1,3 +1,4 @@
+#include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_manager.h"
 #include "local_server/local_server.h"
@@ -9,6 +10,7 @@
 #include "proxies/room/camp_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/room/camp_dto.h"
+#include "scenes/root/root.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/visit/camp_nice_list.h"
@@ -290,6 +292,31 @@ JOURNEY(room_visits, a_random_visit_with_no_room_to_visit_is_refused_and_leads_t
     EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
+  });
+}
+
+// The own rooms refused by the server: as with a refused visit, its one dialog leads to the title, and the room, which
+// has nothing to show, never starts.
+JOURNEY(room, the_own_rooms_refused_by_the_server_lead_to_the_title_and_the_room_does_not_start) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/rooms", local::Status::SERVER_ERROR, "The rooms are being tidied.");
+    });
+    player.Tap("Bottom/Camp");
+    player.WaitForText("The rooms are being tidied.");
+    player.Settle();
+    player.Shot("own_rooms_refused");
+    EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
+    EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "the room stays under the loading view";
+    player.Tap("SystemDialog/Ok");
+    bool started = false;
+    player.WaitUntil("the title", [&] {
+      started = started || (Room() && Room()->IsSetupEnd());
+      return Scene::Active().Name() == "Title";
+    });
+    player.WaitForScene("Title");
+    EXPECT_FALSE(started) << "the room started without its data";
   });
 }
 

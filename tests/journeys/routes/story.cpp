@@ -1,5 +1,6 @@
 #include "tests/journeys/routes/story.h"
 
+#include "engine/graphics/image.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -32,6 +33,18 @@ void BackOnTheStories(Player& player, int row) {
   player.WaitForScene("Story");
   player.WaitUntil("the chapter's stories again", [row] { return Player::CanTap(StoryRow(row)); });
   player.Settle();
+}
+
+void WaitForTheEndArrow(Player& player) {
+  player.WaitUntil("the end arrow", [] {
+    const auto arrow = Sight::FindAll("TextEndArrow");
+    return !arrow.empty() && arrow.front()->GetComponent<Image>()->IsEnabled();
+  });
+}
+
+void WaitForTheWholeLine(Player& player, const std::string& line) {
+  player.WaitForText(line);
+  WaitForTheEndArrow(player);
 }
 
 void ReadStoryLines(Player& player, const std::vector<std::string>& lines) {

@@ -17,6 +17,10 @@ void BackOnTheStories(Player& player, int row);
 void CloseRewardsBackOnTheStories(Player& player, int row);
 /// The path of a chapter's story row, counted from 1.
 std::string StoryRow(int n);
+/// Until the end arrow asks for a tap: the script waits for one, with its text typed out whole.
+void WaitForTheEndArrow(Player& player);
+/// Until the line is typed out whole and the end arrow asks for a tap, which then goes on to what follows it.
+void WaitForTheWholeLine(Player& player, const std::string& line);
 /// Taps through the lines of a script, each once it has been typed out (a tap before only completes the line).
 void ReadStoryLines(Player& player, const std::vector<std::string>& lines);
 /// Taps a story's row and reads the given lines of its script.

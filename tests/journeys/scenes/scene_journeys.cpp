@@ -244,7 +244,7 @@ JOURNEY(scenes, the_last_button_pressed_answers_a_system_dialog_once) {
     EnterGallery(player);
     std::string answers;
     DialogBuilder::OpenNoTitleYesNoDialog("Sure?", [&] { answers += "yes"; }, [&] { answers += "no"; });
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(player.CanTap("Put"));
     const Vec2 no = player.PointOf("No");
     player.Tap("Yes");

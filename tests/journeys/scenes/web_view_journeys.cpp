@@ -55,9 +55,11 @@ JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
 
 JOURNEY(web_view, the_loading_mark_shows_only_while_an_announcement_loads) {
   Play({.firstScene = "SceneGallery"}, [](Player& player) {
-    CreateManager(player)->OpenAnnounceDialog();
-    player.Wait(1);
+    bool isOpen = false;
+    CreateManager(player)->OpenAnnounceDialog([&isOpen] { isOpen = true; });
+    player.WaitUntil("the dialog open", [&isOpen] { return isOpen; });
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing()) << "the page was there before the dialog had opened";
+    player.Settle();
     player.Shot("announcements");
 
     player.OnServer([](LocalServer& server) {
@@ -88,7 +90,7 @@ JOURNEY(web_view, a_loading_view_left_see_through_blocks_again_once_it_has_gone)
     manager->OpenAnnounceDialog([&root] { root.ShowLoadingView(false, true); });
     player.Step(2);
     EXPECT_FALSE(Player::CanTap("AnnounceDialog/CloseButton")) << "a tap went through the loading view";
-    player.Wait(1);
+    player.Settle();
     player.Tap("AnnounceDialog/CloseButton");
     player.WaitUntilGone("WebViewManager");
     EXPECT_FALSE(root.IsLoadingViewShowing());
@@ -125,7 +127,7 @@ JOURNEY(web_view, the_news_opened_at_home_give_back_the_loading_view_when_their_
     SceneBase::SceneControl().ChangeScene("Home", false);
     player.WaitForScene("Home");
     player.WaitUntil("the scene to be shown", [] { return Player::Sees("HomeManager"); });
-    player.Wait(1);
+    player.Wait(1);  // long enough for the news to have finished opening, had they gone on to hold the loading view
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
   });
 }

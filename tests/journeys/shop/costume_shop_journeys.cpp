@@ -94,7 +94,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_FALSE(CanCheck(player));
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.6);
+    player.Settle();
 
     OpenStageOutfit(player, "PULSE_GEM");
     player.Shot("chibi_shop_characters");
@@ -117,7 +117,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0101", "0102", "0103"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(player.Sees("ConfirmPopup/Buttons/Ok"));
     player.Shot("chibi_shop_complete");
     player.Tap("ConfirmPopup/Buttons/Cancel");
@@ -140,7 +140,8 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Tap("Shops/ChibiCostumes");
     player.WaitForScene("ChibiCharaCostumeShop");
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(1);
+    // A guide would come over the shop once its pictures are in.
+    player.Settle();
     EXPECT_FALSE(player.Sees("Guide"));
     OpenStageOutfit(player, "PULSE_GEM");
     for (const char* id : {"0201", "0202", "0203"}) TapCostumeCharacter(player, "chibi", id);
@@ -188,7 +189,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Shot("chibi_shop_sold_out_row");
     player.Tap("shop_chibi/SoldOut");
     player.WaitFor("Characters/product_chibi_0203");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(player.Sees("Prices/Total")) << "a sold-out set has no purchase controls";
     player.Shot("chibi_shop_sold_out_set");
   });
@@ -323,7 +324,7 @@ JOURNEY(costume_shop, time_limited_sets_have_a_tab_of_their_own_and_show_when_th
     EXPECT_FALSE(player.Sees("shop_chibi_school/Period/Date"));
     player.Shot("chibi_shop_two_sets");
     player.Tap("Tabs/Limited");
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_FALSE(player.Sees("CostumeList/List/shop_chibi_school"));
     EXPECT_TRUE(player.Sees("CostumeList/List/shop_chibi"));
     EXPECT_FALSE(player.Sees("CostumeList/NoLimited"));
@@ -348,7 +349,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
 
     player.Tap("shop_model/COSTUME_MEDAL");
     player.WaitFor("Characters/product_model_0203");
-    player.Wait(0.6);
+    player.Settle();
     TapCostumeCharacter(player, "model", "0101");
     EXPECT_TRUE(player.Sees("Preview/Sample"));
     TapCostumeCharacter(player, "model", "0202");
@@ -404,7 +405,7 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Wait(0.6);
+    player.Settle();
     const int held = std::stoi(std::regex_replace(player.TextOf("ConfirmPopup/Funds/Before"), std::regex(","), ""));
     EXPECT_GT(held, 1200);
     EXPECT_EQ(player.Sees("ConfirmPopup/Shortage"), held < 1500);
@@ -439,7 +440,7 @@ void HaveAPurchaseRefused(Player& player, const std::string& other) {
   player.Tap("SystemDialog/Ok");
   player.WaitUntilGone("SystemDialog");
   player.WaitFor("CostumeList/List/shop_chibi");
-  player.Wait(0.8);
+  player.Settle();
   EXPECT_FALSE(player.Sees("Characters"));
 }
 
@@ -461,7 +462,8 @@ JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_sh
     player.Tap("Banners");
     player.WaitForScene("ChibiCharaCostumeShop");
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.8);
+    // The guide comes over the shop once its pictures are in.
+    player.Settle();
     if (Player::Sees("Guide/Next")) CloseCostumeGuide(player);
     HaveAPurchaseRefused(player, "0201");
     player.PressBack();
@@ -504,7 +506,8 @@ JOURNEY(costume_shop, the_home_banner_opens_the_chibi_shop_and_its_back_button_l
     player.Tap("Banners");
     player.WaitForScene("ChibiCharaCostumeShop");
     player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.8);
+    // The guide comes over the shop once its pictures are in.
+    player.Settle();
     if (Player::Sees("Guide/Next")) CloseCostumeGuide(player);
     OpenStageOutfit(player, "PULSE_GEM");
     player.PressBack();

@@ -22,7 +22,7 @@ JOURNEY(gem_shop, with_nothing_on_sale_says_so_and_leaves_home_as_it_was) {
       if (visit == 1) player.Shot("gem_shop_empty");
       player.TapText("OK");
       player.WaitUntilGone("ShopDialog");
-      player.Wait(0.5);
+      player.Settle();
       EXPECT_FALSE(player.SeesText("No gems are on sale right now."));
       EXPECT_EQ(Input::MultiTouchEnabled(), wasMultiTouch) << "a play needs its several fingers back";
     }

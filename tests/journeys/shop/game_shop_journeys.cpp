@@ -116,6 +116,7 @@ JOURNEY(game_shop, the_gem_shop_tapped_on_the_way_to_the_song_shop_leaves_no_loa
     ASSERT_EQ(player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }), 1);
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
     player.WaitFor("ByGems");
+    // The gem shop's answer has come: a second later, its loading view must have gone.
     player.Wait(1);
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
     player.PressBack();

@@ -106,14 +106,17 @@ JOURNEY(gem_shop, the_age_picker_refuses_a_month_that_is_not_over) {
     input->Open(DateTime::LocalFromUnix(MID_MARCH_2000));
     const auto pickMonth = [&](int month) {
       player.Tap("AgeInput/Month");
+      // The drum places itself on the month held a moment after it opens, which nothing on the screen tells.
       player.Wait(1);
       player.WaitFor("Picker")->GetComponentInChildren<DrumlistScroll>()->SetScrollCenter(month - 1, false);
       player.Tap("Picker/Ok");
-      player.Wait(1);
     };
     pickMonth(2);
+    player.WaitUntilGone("Picker");
     EXPECT_EQ(input->SelectedMonth(), 2);
     pickMonth(3);
+    // A month that is not over is refused: the picker stays open.
+    player.Wait(1);
     EXPECT_EQ(input->SelectedMonth(), 2);
     EXPECT_TRUE(player.Sees("Picker"));
     player.Shot("gem_shop_age");

@@ -112,7 +112,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     // None asked for: OK does nothing.
     player.Tap(Row(BLUE_BALLS, "ByGold"));
     player.WaitFor("NumberSelect/Buttons/Ok");
-    player.Wait(0.6);
+    player.Settle();
     Enter(player, "NumberSelect/Count/Keys", "0");
     EXPECT_EQ(player.TextOf("NumberSelect/Count/Keys/Value"), "0");
     EXPECT_FALSE(Reacts(player, "NumberSelect/Buttons/Ok"));

@@ -83,7 +83,7 @@ KILL_JOURNEY(a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_all) {
              for (const char* id : IDS) TapCostumeCharacter(player, "chibi", id);
              player.Tap("Buttons/Check");
              player.WaitFor("ConfirmPopup/Buttons/Ok");
-             player.Wait(0.6);
+             player.Settle();
            },
        .live =
            [](Player& player) {
@@ -146,10 +146,10 @@ KILL_JOURNEY(an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_whole_
                               EnterItemShop(player, "ItemPacks", "ItemPackShop");
                               player.Tap("product_pack_training/ByPaidGems");
                               player.WaitFor("NumberSelect/Buttons/Ok");
-                              player.Wait(0.6);
+                              player.Settle();
                               player.Tap("NumberSelect/Buttons/Ok");
                               player.WaitFor("Confirm/Buttons/Ok");
-                              player.Wait(0.6);
+                              player.Settle();
                             },
                         .live =
                             [](Player& player) {
@@ -212,6 +212,7 @@ KILL_JOURNEY(a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_
     player.Tap("BuyButton");
     player.Tap("Products/Buy");
     player.WaitFor("StoreSheet/Buy");
+    // Killed while the sheet asks, a moment after it has come.
     player.Wait(0.5);
     player.Kill();
   });

@@ -77,6 +77,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap(Row(GOLDEN_DEUCE, "Listen"));
     const std::string intro = Song::GetShortSongName("song_0002");
     player.WaitUntil("the intro", [&] { return plays(intro) && !plays(otherIntro); });
+    // Two seconds into the intro, the buttons still say which one plays.
     player.Wait(2);
     EXPECT_TRUE(player.Sees(Row(GOLDEN_DEUCE, "Listen/Stop")));
     EXPECT_TRUE(player.Sees(Row(MIDNIGHT_TIEBREAK, "Listen/Play")));

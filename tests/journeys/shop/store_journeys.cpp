@@ -48,7 +48,9 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
     player.WaitForText("Receive it now?");
     player.Shot("store_restore");
     player.TapText("Yes");
-    player.Wait(2);
+    player.WaitUntil("the restored purchase's gems", [&player] {
+      return player.OnServer([](local::LocalServer& server) { return PaidGems(server); }) > 0;
+    });
   });
   EXPECT_GT(PaidGems(Server()), 0);
 

@@ -21,12 +21,8 @@ void OpenHarusStories(Player& player) {
   player.Tap("Buttons/Story");
   player.WaitForScene("StoryAnotherCharacter");
   player.WaitFor("Title/Buttons/Main");
-  player.Wait(1);
   // The first visit explains what these stories are.
-  while (Player::Sees("Tip/Next")) {
-    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-    player.Wait(1);
-  }
+  CloseFirstVisitTips(player, SceneName::StoryAnotherCharacter);
 }
 
 int CallsOf(Player& player, const std::string& path) {
@@ -69,11 +65,11 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.WaitUntilGone("Cast/Window/Close");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
-    player.Wait(0.6);
+    player.Settle();
 
     player.Tap("Title/Buttons/Event");
     player.WaitFor("EventStories/Panel/List/Content/EventHeading");
-    player.Wait(0.6);
+    player.Settle();
     std::vector<std::string> headings;
     for (const Ref<GameObject>& text : Sight::FindAll("EventStories/Panel/List/Content/EventHeading/Text"))
       headings.push_back(Sight::TextsOf(*text));
@@ -85,7 +81,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Shot("events");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
-    player.Wait(0.6);
+    player.Settle();
 
     player.Tap("Title/Buttons/Main");
     player.WaitFor("MainStories/Panel/List/Content/MainHeading");
@@ -93,7 +89,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Shot("main");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
-    player.Wait(0.6);
+    player.Settle();
 
     player.Tap("Title/Buttons/Character");
     player.WaitUntil("three character stories", [] { return TitlesIn("CharacterStories").size() >= 3; });
@@ -117,7 +113,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Shot("locked_story");
     player.Tap("UnlockPopUp/Close");
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("UnlockPopUp/Close"); });
-    player.Wait(0.5);
+    player.Settle();
 
     player.TapText("Haru Aoki");
     ReadToTheEnd(player, "StoryAnotherCharacter");
@@ -145,7 +141,7 @@ JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_ask
     player.Tap("Menu/character");
     player.WaitUntil("the characters",
                      [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1);
     EXPECT_EQ(Sight::FindAll("Characters/Frame/Panel/Grid/Content/CharacterIcon").size(), 5u) << "a new player's five";
     EXPECT_TRUE(player.Sees("Characters/Frame/Panel/Grid/Content/CharacterIcon#1/New")) << "Haru has new stories";
@@ -154,15 +150,12 @@ JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_ask
     player.TapText("Haru Aoki");
     player.WaitForScene("StoryAnotherCharacter");
     player.WaitFor("Title/Buttons/Main");
-    player.Wait(1);
-    while (Player::Sees("Tip/Next")) {
-      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-      player.Wait(1);
-    }
+    CloseFirstVisitTips(player, SceneName::StoryAnotherCharacter);
     player.Tap("Header/Back");
     player.WaitForScene("Story");
     player.WaitUntil("the characters again",
                      [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
+    // A second request for the list would go out as the page comes back: it is given a second.
     player.Wait(1);
     EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1) << "the list of this visit is shown again";
     player.Tap("Header/Back");

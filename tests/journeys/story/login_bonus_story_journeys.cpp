@@ -6,6 +6,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
@@ -43,13 +44,13 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
   Play([](Player& player) {
     ReachStory(player);
     player.WaitFor("login_bonus_story_title/Title");
-    player.Wait(0.5);
+    player.Wait(0.5);  // into the 1.2 s that the script waits by its clock before the first speaker
     EXPECT_FALSE(Player::Sees("name_base_ui1")) << "no name plate before the first speaker";
     player.Shot("title_card");
 
     player.WaitFor("Msg");
     player.WaitForText("Haru");
-    player.Wait(0.3);
+    player.Wait(0.3);  // a moment into the typing of the line
     EXPECT_TRUE(Player::Sees("name_base_ui1"));
     player.Shot("speech_typing");
     TapStage(player);  // completes the line; only the next tap goes on
@@ -60,24 +61,25 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
 
     TapStage(player);
     player.WaitForText("The blossoms opened");
-    player.Wait(0.4);
+    player.Wait(0.4);  // a moment into the line and its voice
     player.Shot("model_speaking");
     TapStage(player);
-    player.Wait(0.3);
+    WaitForTheWholeLine(player, "The blossoms opened");
     TapStage(player);
     player.WaitForText("I saved you something");
     TapStage(player);
-    player.Wait(0.3);
+    WaitForTheWholeLine(player, "I saved you something");
     TapStage(player);
     player.WaitFor("login_bonus_story_title/Tap");
-    player.Wait(0.4);
+    player.Settle();
     player.Shot("blinking_tap_prompt");
     TapStage(player);
 
     player.WaitFor("login_bonus_story_reward/Card");
     player.WaitUntilGone("login_bonus_story_title");
     EXPECT_THAT(player.TextOf("login_bonus_story_reward/Message"), testing::HasSubstr("first week of spring"));
-    player.Tap("login_bonus_story_reward/TapArea");  // too early: nothing happens
+    // Too early: nothing happens, and half a second is long enough for a tap that led on to take the card away.
+    player.Tap("login_bonus_story_reward/TapArea");
     player.Wait(0.5);
     EXPECT_TRUE(Player::Sees("login_bonus_story_reward/Card"));
     player.WaitUntil("the prompt under the reward card", [] {

@@ -14,7 +14,6 @@
 namespace tunora::journey {
 namespace {
 
-constexpr double SLIDE_SECONDS = 1;
 constexpr char CHARACTERS[] = "SpecialEvent/Frame/Characters/Panel/Grid/Content/CharacterIcon";
 constexpr char CHARACTER_ROWS[] = "SpecialEvent/Frame/CharacterStories/Panel/List/Content/EventStoryChapterListIcon";
 constexpr char SORENS_FIRST[] = "story_70_0201_1103";
@@ -65,19 +64,20 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Shot("festival_announced");
     player.PressBack();
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("EventSpecialStoryUnlockPopUp/Window/Close"); });
-    player.Wait(0.5);
+    player.Settle();
 
     const int detailsBefore = CallsOf(player, "/api/stories/event_detail");
     player.Tap(std::string(CHARACTER_ROWS) + "#1");
     ReadToTheEnd(player, "Story");
     player.WaitUntil("Haru's stories again", [] { return Player::CanTap(CHARACTER_ROWS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_FALSE(player.Sees(std::string(CHARACTER_ROWS) + "#1/New")) << "read";
     player.Shot("festival_haru_after_reading");
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
+    // A second request for the chapter would go out as the characters come back: it is given a second.
+    player.Wait(1);
     EXPECT_EQ(CallsOf(player, "/api/stories/event_detail"), detailsBefore + 1)
         << "the chapter is asked for once on the way back from the story, not again for the characters";
 
@@ -94,8 +94,8 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.WaitUntil("the event chapters", [] {
       return Player::SeesText("Harbour Lights Festival") && !Player::Sees("SpecialEvent/Frame/Characters/Panel/Grid");
     });
-    player.Wait(SLIDE_SECONDS);
-    EXPECT_FALSE(Plays("bgm_32_0001_0018")) << "the menu's own music again";
+    // The event's music fades out within a second of the chapters' coming back.
+    player.WaitUntil("the menu's own music again", [] { return !Plays("bgm_32_0001_0018"); }, 2);
   });
 }
 
@@ -124,7 +124,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     player.Shot("festival_running_announced");
     player.Tap("EventSpecialStoryUnlockPopUp/Close");
     player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Dates");
-    player.Wait(0.5);
+    player.Settle();
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
@@ -132,17 +132,17 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     player.WaitUntil("the event's stories", [] { return Player::CanTap(EVENT_ROWS); });
     player.Tap(std::string(EVENT_ROWS) + "#3");
     player.WaitFor("EventSpecialStoryUnlockPopUp/UnlockText");
-    player.Wait(0.8);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates"));
     EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup"));
     player.Shot("festival_running_epilogue");
     player.Tap("EventSpecialStoryUnlockPopUp/Close");
     player.WaitUntilGone("EventSpecialStoryUnlockPopUp/UnlockText");
-    player.Wait(0.5);
+    player.Settle();
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     EXPECT_FALSE(player.Sees(std::string(CHARACTERS) + "#3/New")) << "Soren's first part is read";
     player.TapText("Soren Kai");
     player.WaitUntil("Soren's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
@@ -163,7 +163,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(Player::Sees(std::string(CHARACTER_ROWS) + "#2/LockCover"));
     EXPECT_TRUE(Player::Sees(std::string(CHARACTER_ROWS) + "#2/New"));
     player.Shot("festival_key_story_released");
@@ -226,7 +226,7 @@ JOURNEY(special_stories, the_story_after_one_just_unlocked_waits_for_it_to_be_re
     SpendStoryKeys(player);
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitUntilGone("ReleaseStoryPopUp/Ok");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(player.Sees(std::string(EVENT_ROWS) + "#3/LockCover")) << "the second episode is open";
     EXPECT_FALSE(KeysWouldUnlock(player, 4)) << "right after the unlock";
     player.Shot("valentine_chapter_after_the_unlock");

@@ -6,6 +6,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
 
 /// The gallery of the stage: a script that uses every command that puts, moves, tints, orders and clears things,
@@ -134,16 +135,22 @@ Vec3 PlaceOf(const std::string& name) {
   return found.front()->GetTransform().LocalPosition();
 }
 
+/// Until the stage's first page waits for its tap, at rest, with the menu that shows itself a second after the start.
+void WaitForTheMenuAndTheArrow(Player& player) {
+  WaitForTheEndArrow(player);
+  player.WaitUntil("the menu", [] { return Player::CanTap("TopMenu/Auto"); });
+  player.Settle();
+}
+
 /// The gallery's page of text, camera effects and fades: the line with its readings, the effects, then a fade out
 /// to a light colour and back.
 void ReadTheRubyLineAndFade(Player& player, const std::string& prefix) {
-  player.WaitForText("under the");
-  player.WaitFor("TextEndArrow");
-  player.Wait(0.4);
+  WaitForTheWholeLine(player, "under the");
+  player.Settle();
   EXPECT_TRUE(Player::Sees("Msg/さくら")) << "the reading stands over its word";
   player.Shot(prefix + "ruby_and_camera_effects");
   player.Tap("TapPanel");
-  player.Wait(0.6);
+  player.Wait(0.6);  // halfway through the fade's 1.2 s
   player.Shot(prefix + "fading_out");
   player.WaitUntil("the stage covered", [] {
     const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
@@ -154,7 +161,8 @@ void ReadTheRubyLineAndFade(Player& player, const std::string& prefix) {
     const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
     return overlay.empty() || !overlay.front()->GetComponent<Image>()->IsEnabled();
   });
-  player.Wait(0.2);
+  // The script waits 1.4 s from the fade's start, 0.2 s past its end, and takes no tap before.
+  WaitForTheEndArrow(player);
   player.Shot(prefix + "faded_back_in");
 }
 
@@ -164,7 +172,7 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Tap("StartButton");
     ReachScene(player, "LoginBonusStory");
     player.WaitFor("haru");
-    player.Wait(1);
+    WaitForTheMenuAndTheArrow(player);
     EXPECT_FALSE(Player::Sees("VazararovBaseObject/bg")) << "the background went behind the interface";
     EXPECT_TRUE(Player::Sees("VazararovBaseObjectBG/bg"));
     EXPECT_TRUE(Player::Sees("window/sky"));
@@ -173,12 +181,12 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Shot("sprites_band_mask_template_model");
 
     player.Tap("TapPanel");
-    player.Wait(0.3);
+    player.Wait(0.3);  // a moment into the tweens, which last 0.8 s to 2 s
     player.Shot("tweens_under_way");
     player.Settle();
     player.Shot("tweens_done");
     player.Tap("TapPanel");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("star"));
     EXPECT_FALSE(Player::Sees("sparkle"));
     EXPECT_FALSE(Player::Sees("window"));
@@ -219,7 +227,7 @@ TEST_F(stage_gallery, fades_cover_the_sixteen_by_nine_stage_of_a_wide_screen) {
     ReachScene(player, "LoginBonusStory");
     player.WaitFor("haru");
     for (int page = 0; page < 3; ++page) {
-      player.Wait(1);
+      player.Settle();
       player.Tap("TapPanel");
     }
     ReadTheRubyLineAndFade(player, "wide_");
@@ -242,7 +250,7 @@ TEST_F(stage_gallery, a_character_keeps_to_the_picture_of_a_squarer_screen) {
     player.Tap("StartButton");
     ReachScene(player, "LoginBonusStory");
     player.WaitFor("haru");
-    player.Wait(1);
+    WaitForTheMenuAndTheArrow(player);
     // The picture is the 16:9 middle, with a band above and below it; the character stands over the lower band.
     const Bitmap frame = Rendering::Capture();
     const int x = static_cast<int>(Sight::CenterOf(*player.WaitFor("haru")).x);

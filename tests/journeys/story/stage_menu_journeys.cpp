@@ -1,4 +1,5 @@
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/rendering.h"
 #include "screens/story/stage/vazararov_manager.h"
@@ -25,6 +26,16 @@ class stage_menu : public Journey {
     AdvanceDate(47 * DAY);  // to the 1st of March
   }
 };
+
+/// Until the prompt under the reward card has come, 1.8 s after the card, and the card stands still.
+void WaitForTheRewardCard(Player& player) {
+  player.WaitFor("login_bonus_story_reward");
+  player.WaitUntil("the prompt under the reward card", [] {
+    const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
+    return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
+  });
+  player.Settle();
+}
 
 /// From the title into the story, until its first line is typed out and the menu has shown itself.
 void ReachFirstLine(Player& player) {
@@ -76,7 +87,7 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     player.Shot("hidden");
     player.Tap("TapPanel");
     player.WaitFor("TopMenu/Skip");
-    player.Wait(0.3);
+    player.Wait(0.3);  // long enough for a tap that read on to have put the next line up
     EXPECT_TRUE(Player::SeesText(FIRST_LINE)) << "the tap only brought the menus back";
     EXPECT_TRUE(Player::Sees("message_base_ui1"));
 
@@ -133,7 +144,7 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
     player.Tap("skip_zizodozev_dialog/Ok");
     player.WaitFor("login_bonus_story_reward");
     EXPECT_TRUE(VazararovManager::I()->IsSkip());
-    player.Wait(2);  // its prompt comes after 1.8 s
+    WaitForTheRewardCard(player);
     player.Shot("reward_after_skip");
     player.TapAt({80, 80});  // beside the card
     player.WaitForScene("LoginBonus");
@@ -155,8 +166,7 @@ TEST_F(stage_menu, on_a_wide_screen_the_reward_card_dims_the_window_beside_the_p
     player.Tap("TopMenu/Skip");
     player.WaitFor("skip_zizodozev_dialog/Ok");
     player.Tap("skip_zizodozev_dialog/Ok");
-    player.WaitFor("login_bonus_story_reward");
-    player.Wait(2);
+    WaitForTheRewardCard(player);
     const auto [leftAfter, rightAfter] = brightnessBeside();
     EXPECT_LT(leftAfter, leftBefore / 2) << "the card's dimmer reaches the window's left edge";
     EXPECT_LT(rightAfter, rightBefore / 2) << "and its right edge";

@@ -5,6 +5,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
@@ -48,7 +49,7 @@ class story_choice : public Journey {
         player.Tap("TopMenu/Auto");
         EXPECT_TRUE(VazararovManager::IsAutoSkip());
         player.WaitForText(NARRATION);
-        player.Wait(0.3);
+        player.Settle();
         EXPECT_FALSE(Player::Sees("AutoPanel"));
         EXPECT_FALSE(Player::Sees("name_base_ui1")) << "a narration has no name plate";
         player.Shot("narration_in_auto");
@@ -62,7 +63,7 @@ class story_choice : public Journey {
       }
       ReadOn(player, QUESTION);
       player.WaitFor("VazararovBaseObjectSecond/selector_two/Choice2");
-      player.Wait(0.3);
+      player.Settle();
       EXPECT_TRUE(Player::SeesText(QUESTION)) << "the question stays under its answers";
       if (answer == 1) player.Shot("own_selector");
       player.Tap(answer == 2 ? "selector_two/Choice2" : "selector_two/Choice1");
@@ -102,18 +103,9 @@ class story_choice : public Journey {
     EXPECT_EQ(StoryGifts(), 1);
   }
 
-  /// Until the line is typed out whole and the end arrow asks for a tap.
-  static void WaitForTheWholeLine(Player& player, const std::string& line) {
-    player.WaitForText(line);
-    player.WaitUntil("the end arrow", [] {
-      const auto arrow = Sight::FindAll("TextEndArrow");
-      return !arrow.empty() && arrow.front()->GetComponent<Image>()->IsEnabled();
-    });
-  }
   /// Reads the line to its end, then taps on.
   static void ReadOn(Player& player, const std::string& line) {
     WaitForTheWholeLine(player, line);
-    player.Wait(0.2);
     player.Tap("TapPanel");
   }
 };

@@ -57,6 +57,7 @@ KILL_JOURNEY(a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_take_at
     });
     return identity;
   };
+  // Each ends where the tap of `live` is taken at once, so that the kills fall in what that tap sets off.
   const auto toMoment = [&](Player& player, bool isClear) {
     // From Home, by the menu's event chapters, to the chapter of the prologue and the key story.
     OpenStoryMenu(player);
@@ -65,16 +66,17 @@ KILL_JOURNEY(a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_take_at
       player.Tap(StoryRow(1));
       player.WaitForScene("VazararovScene");
       ReadStoryLines(player, {"A letter from the school"});
-      player.WaitForText("Floodlights");
-      player.Wait(2);
+      // A tap before the last line is typed out would only complete it.
+      WaitForTheWholeLine(player, "Floodlights");
+      player.Settle();
       return;
     }
     player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
+    player.Settle();
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
+    player.Settle();
   };
   const auto live = [](Player& player, bool isClear) {
     if (isClear) {

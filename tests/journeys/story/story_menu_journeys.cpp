@@ -25,8 +25,6 @@
 namespace tunora::journey {
 namespace {
 
-constexpr double SLIDE_SECONDS = 1;
-
 constexpr char MENU_BGM[] = "bgm_32_0001_0007";
 
 bool Plays(const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; }
@@ -218,7 +216,8 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::HasSubstr(" 〜 "));
 
     player.PressBack();
-    player.Wait(SLIDE_SECONDS);
+    player.WaitFor("EventStoryChapterList");
+    player.Settle();
     player.Drag("EventStoryChapterList", {0, -160}, 0.3);
     player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
     // The menu's own music is back.
@@ -311,7 +310,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     // The first episode is new: its song is played, and it pays two keys and the song, one row a difficulty.
     ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Play");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
     player.Shot("song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
@@ -372,7 +371,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitUntilGone("ReleaseStoryPopUp/Ok");
     player.PressBack();
     player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     {
       const Ref<EventStoryListIcon> chapter = ChapterRow(player, SUNSET_RIVALS);
       ASSERT_TRUE(chapter);
@@ -382,7 +381,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.Shot("chapters_after_the_keys");
     player.TapText(SUNSET_RIVALS);
     player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(3)); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     ReadStory(player, StoryRow(3), THE_KEY_STORY);
     CloseRewardsBackOnTheStories(player, 3);
 
@@ -395,7 +394,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     // Back: every story of the chapter open, the epilogue still new; back again, the menu's own music.
     player.PressBack();
     player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
-    player.Wait(SLIDE_SECONDS);
+    player.Settle();
     const Ref<EventStoryListIcon> chapter = ChapterRow(player, SUNSET_RIVALS);
     ASSERT_TRUE(chapter);
     EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
@@ -432,7 +431,9 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.Settle();
     player.Tap("game_skip_dialog/Dialog/PlayBeside");
     player.WaitForScene("MusicalScene");
-    player.Wait(1);
+    player.WaitUntil("the play runs", [] {
+      return Musical::IsInstanced() && Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING;
+    });
     player.Tap("Pause");
     player.Tap("PauseDialog/Left");
     player.Tap("NoGameDialog/Right");
@@ -457,7 +458,8 @@ JOURNEY(story_menu, a_story_that_stops_on_an_error_goes_back_to_its_chapter_with
     OpenEventChapter(player, SUNSET_RIVALS);
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/New"));
     player.Tap(StoryRow(2));
-    // The scene may fail and leave again within a frame or two; the logged error shows that its script ran.
+    // The scene may fail and leave again within a frame or two, too soon for its coming to be waited for: a second
+    // covers its start and its way back, and the logged error shows that its script ran.
     player.Wait(1);
     BackOnTheStories(player, 2);
     EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
@@ -595,7 +597,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
 
     // Refused by the server (the keys spent elsewhere meanwhile): the error dialog, and the check stays.
     player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
+    player.Settle();
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& held) { local::PayItem(held, "STORY_KEY", 2); });
     });

@@ -44,7 +44,7 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     ReadStoryLines(player, BEFORE_THE_SONG);
 
     player.WaitFor("game_skip_dialog/Dialog/Play");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
     EXPECT_TRUE(Player::SeesText("The story goes on with a song!"));
     player.Shot("song_dialog_new");

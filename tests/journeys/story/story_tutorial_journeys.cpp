@@ -77,10 +77,10 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
 
     // The lesson goes on: its tips, then the global menu's button and its song list.
     player.WaitFor("TutorialGuide/Tip/Next");
-    player.Wait(0.5);
+    player.Settle();
     for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
       if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
-      player.Wait(0.6);
+      player.Settle();
     }
     for (const char* control : {"MenuButton", "Game"}) {
       player.WaitFor("TutorialGuide/Cursor");

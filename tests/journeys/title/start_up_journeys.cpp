@@ -121,10 +121,11 @@ JOURNEY(start_up, a_completed_sheet_is_celebrated_and_the_next_received) {
     EXPECT_FALSE(Player::Sees("TabDaily/Mention"));
 
     player.Tap("TabPanel");
-    player.Wait(4);
+    player.Wait(4);  // a moment of the stamping, which goes on by its own clock
     player.Shot("stamps");
     player.WaitFor("Achievement");
-    player.Tap("TapPlace");  // too early
+    // Too early: the achievement takes no tap for 2 s, which nothing on the screen tells.
+    player.Tap("TapPlace");
     player.Wait(3);
     player.Shot("achievement");
     player.Tap("TapPlace");

@@ -160,7 +160,8 @@ JOURNEY(title, clearing_the_cache_keeps_the_guides_that_were_seen) {
     ReachSongList(player);
     player.Tap("ButtonDecide");
     player.WaitFor("Challenge");
-    player.Wait(2);
+    // A first visit's guide would come once the page's pictures are in, which the screen's standing still waits for.
+    player.Settle();
     EXPECT_FALSE(player.Sees("Guide")) << "the guide to boosts";
     player.Shot("order_after_cache_clear");
   });
@@ -191,7 +192,7 @@ JOURNEY(title, the_character_pages_turn_during_the_download) {
       EXPECT_EQ(pages.PageIndex(), page);
       EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(page));
     }
-    player.Wait(15);
+    player.Wait(15);  // the pages turn by themselves 15 s after the last touch
     EXPECT_EQ(pages.PageIndex(), 2);
   });
 }
@@ -255,7 +256,7 @@ JOURNEY(title, an_update_gives_the_store_address_once_when_no_browser_opens_it_a
     // At the title the server asks again, after every OK: the same dialog, and no second address box.
     for (int time = 0; time < 2; ++time) {
       player.WaitForText("newer version of Tunora");
-      player.Wait(0.6);
+      player.Settle();
       EXPECT_EQ(CurrentScene(), "Title");
       EXPECT_FALSE(Player::SeesText("No browser could open"));
       if (time == 0) player.Shot("update_again_at_the_title");
@@ -266,7 +267,7 @@ JOURNEY(title, an_update_gives_the_store_address_once_when_no_browser_opens_it_a
     // Where a browser opens it, the store's page goes there.
     device.hasBrowser = true;
     player.WaitForText("newer version of Tunora");
-    player.Wait(0.6);
+    player.Settle();
     answer();
     player.WaitForText("newer version of Tunora");
     EXPECT_THAT(device.openedUrls, testing::ElementsAre(store));

@@ -114,7 +114,8 @@ Task CampManager::Prepare() {
     m_Characters->Load2CacheAnimationPath(
         [](Task load) { return SceneControl().StartExternalCoroutine(std::move(load)); });
     const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
-    if (!camp) co_return;
+    // Refused, as a refused visit: the scene waits under the loading view for the refusal's dialog to lead away.
+    if (!camp) co_await engine::Until{[] { return false; }};
     m_Camp = *camp;
     m_RoomIndex = m_Camp->CurrentMySpaceIndex();
   }
