@@ -81,7 +81,7 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     player.Settle();
     player.Shot("skill_failure");
     player.TapText("OK");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_TRUE(player.Sees("SkillPanel/Popup/Decide")) << "the panel stays open";
     EXPECT_EQ(player.TextOf("SkillPanel/Held/Value"), "50");
     EXPECT_TRUE(player.Sees("SkillPanel/Warning")) << "50 points no longer pay 100";
@@ -99,6 +99,7 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     player.Settle();
     player.Shot("skill_error");
     player.TapText("OK");
+    // A while after the error, in which nothing goes out.
     player.Wait(0.3);
   });
   EXPECT_TRUE(Server().Calls("/api/cards/skill_level_up").empty());

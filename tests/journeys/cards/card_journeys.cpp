@@ -132,6 +132,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
 
     player.Tap("LevelUpPanel/Popup/Decide");
     player.WaitFor("LevelUpEffect/Burst");
+    // A moment of the burst.
     player.Wait(0.5);
     player.Shot("level_up_effect");
     // The character says a line of its training voices a moment later.
@@ -164,7 +165,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     EXPECT_TRUE(player.Sees("Pictures/MenuBack"));
     player.PressBack();
     player.WaitForScene("Home");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(player.Sees("Pictures/MenuBack")) << "the back images are cleared";
     return std::stoi(spend);
   });
@@ -202,7 +203,7 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     Flip(player);
     EXPECT_FALSE(IsSlidingIn(player));
     EXPECT_FALSE(player.Sees("CardSortDialog"));
-    player.Wait(0.5);
+    player.Settle();
     std::vector<int64_t> flipped = Ids(player);
     std::ranges::reverse(flipped);
     EXPECT_EQ(flipped.size(), withoutRed.size()) << "a flip keeps the filter";
@@ -321,7 +322,7 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
       EXPECT_TRUE(player.Sees("Steps/Plus/Cover")) << why;
       player.Tap("Steps/Plus");
       player.TapAt(player.PointOf("LevelUpPanel/Popup/Decide"));
-      player.Wait(0.5);
+      player.Settle();
       EXPECT_EQ(player.TextOf("Spend/Value"), "0") << why;
     });
     EXPECT_TRUE(Server().Calls("/api/cards/level_up").empty()) << why;
@@ -384,7 +385,7 @@ JOURNEY(cards, a_refused_card_story_leads_to_the_title_and_the_detail_opens_agai
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/cards/story"); });
     TapListedCard(player, LESSONS_CARD);
     player.WaitForText("You will return to the title screen.");
-    player.Wait(1);
+    player.Settle();
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Card Detail");
     EXPECT_FALSE(Player::Sees("Actions/LevelUp"));
     player.Tap("SystemDialog/Ok");
@@ -407,11 +408,10 @@ JOURNEY(cards, the_gem_shop_tapped_on_the_way_to_a_card_leaves_no_loading_view_b
     player.WaitFor("Actions/LevelUp");
     ASSERT_EQ(player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }), 1);
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
-    player.Wait(1);
-    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+    player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 2);
     player.PressBack();
     player.WaitForScene("CardList");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
     EXPECT_FALSE(Player::Sees("ShopDialog"));
     player.Tap("BuyButton");

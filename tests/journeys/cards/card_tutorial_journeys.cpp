@@ -99,6 +99,7 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
     EXPECT_TRUE(player.Sees("LevelUpPanel/Steps/Plus/Cover")) << "the lesson stops at a disabled plus";
     TapPointed(player, "Decide", "pointing_at_the_level_up_button");
     player.WaitFor("LevelUpEffect/Burst");
+    // A moment of the burst.
     player.Wait(0.5);
     player.Shot("lesson_level_up");
     TapPointed(player, "Training", "pointing_at_training");

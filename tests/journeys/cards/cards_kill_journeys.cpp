@@ -51,7 +51,8 @@ class TrainingKillJourney : public KillJourney {
     const auto toPayment = [payment](Player& player) {
       player.Tap(TrainingNodePath(1));
       if (payment.choice) player.Tap(payment.choice);
-      player.WaitFor(payment.pay);
+      // The moment begins with a tap on the question once it stands still.
+      player.PointOf(payment.pay);
     };
     const auto pay = [payment](Player& player) {
       player.Tap(payment.pay);
@@ -64,7 +65,6 @@ class TrainingKillJourney : public KillJourney {
             [toPayment](Player& player) {
               OpenTraining(player, TRAINED_CARD);
               toPayment(player);
-              player.Wait(0.5);
             },
         .live =
             [pay](Player& player) {
@@ -117,7 +117,7 @@ KILL_JOURNEY(a_kill_in_a_level_up_restarts_as_the_same_player_and_buys_it_whole_
                          OpenCardDetail(player, LESSONS_CARD);
                          player.Tap("Actions/LevelUp");
                          player.WaitFor("LevelUpPanel/Popup/Decide");
-                         player.Wait(0.6);
+                         player.Settle();
                          player.Tap("Steps/Plus");
                          player.Tap("Steps/Plus");
                        },

@@ -49,13 +49,8 @@ void OpenDecks(Player& player) {
   player.Tap("Buttons/OrderFormation");
   player.WaitForScene("OrderFormation");
   player.WaitFor("FormationPage/Strip/CardSlot1");
-  player.Wait(1);
-  // The tips of the first visit.
-  for (int page = 0; page < 5 && Player::Sees("Tip/Next"); ++page) {
-    player.Tap("Tip/Next");
-    player.Settle();
-  }
-  player.WaitUntilGone("Tip");
+  CloseFirstVisitTips(player, SceneName::OrderFormation);
+  player.Settle();
 }
 
 void SwipeDecks(Player& player, float distance) {
@@ -145,7 +140,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     PickableCards(player);
     player.PressBack();
     player.WaitFor("FormationPage/Strip/CardSlot1");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(CardIds(1), placed);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
 
@@ -205,7 +200,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
 
     // The first deck keeps its leader, which then stands alone.
     player.Tap("DeckTab1");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(player.Sees("FormationPage/BreakupMask"));
     const int64_t leader = CardIds(0)[0];
     player.Tap("Breakup");
@@ -302,7 +297,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(Calls(player, "GET", "/api/cards/deck_costume"), 1);
     player.Tap("CostumeDialog/Select");
     player.Settle();

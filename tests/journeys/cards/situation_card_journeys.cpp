@@ -24,13 +24,8 @@ void OpenSituationCards(Player& player) {
   player.Tap("Buttons/SituationCard");
   player.WaitForScene("SituationCardList");
   player.WaitFor("SituationCards/Count/Value");
-  player.Wait(1);
-  // The tips of the first visit.
-  for (int page = 0; page < 5 && Player::Sees("Tip/Next"); ++page) {
-    player.Tap("Tip/Next");
-    player.Settle();
-  }
-  player.WaitUntilGone("Tip");
+  CloseFirstVisitTips(player, SceneName::SituationCardList);
+  player.Settle();
 }
 
 std::vector<Ref<SituationCardThumbnail>> Thumbnails() {
@@ -166,7 +161,7 @@ JOURNEY(situation_cards, a_refused_list_leads_to_the_title_and_opens_again) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/collections/situation_card"); });
     player.Tap("Buttons/SituationCard");
     player.WaitForText("You will return to the title screen.");
-    player.Wait(1);
+    player.Settle();
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Situation Cards");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

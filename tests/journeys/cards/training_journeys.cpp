@@ -237,6 +237,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     player.Tap(TrainingNodePath(12));
     Train(player);
     player.WaitFor("TrainingEvolution/Play/After");
+    // A moment of the play, before its end: a tap then still goes unheard.
     player.Wait(3.8);
     player.Shot("awakening");
     player.Tap("TrainingEvolution");

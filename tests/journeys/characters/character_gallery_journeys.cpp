@@ -147,8 +147,8 @@ JOURNEY(character_gallery, the_card_detail_dialogs_full_picture_keeps_the_height
       const Ref<CardDetailDialog> dialog = scene.OpenCardDetail("card_1101");
       player.Settle();
       player.Tap("CardDetailDialog/Card/Zoom");
-      player.Wait(0.5);
       const Ref<GameObject> picture = player.WaitFor("FullPicture");
+      player.Settle();
       EXPECT_EQ(picture->GetComponent<CanvasScaler>()->MatchWidthOrHeight(), match);
       if (match > 0) player.Shot("card_detail_full_picture_wide");
     });

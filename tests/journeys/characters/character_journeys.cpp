@@ -64,8 +64,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     // The first line ends first, so that the line seen after the tap is the tap's own.
     player.WaitUntilGone("Subtitle", 8);
     player.Tap("Touch");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("Subtitle")) << "a line for the tap";
+    player.WaitFor("Subtitle", 1);
     player.Shot("detail_tapped");
 
     player.Tap("Buttons/Profile");
@@ -107,7 +106,9 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Tap("UnlockInfo/Ok");
     player.WaitUntilGone("UnlockInfo/Ok");
     player.Tap("Voices/Close");
-    player.Wait(MODEL_SECONDS);
+    player.Settle();
+    // The page speaks again as the voices go; the outfits are shown without its line.
+    player.WaitUntilGone("Subtitle");
     EXPECT_FALSE(player.Sees("Voice/New")) << "the new voice was heard";
 
     player.Tap("Buttons/Costume");
@@ -190,7 +191,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.Tap("Buttons/Card");
     player.WaitForScene("CharacterCardList");
     player.WaitUntil("the awakened card's slot", [&] { return ThumbnailOf(player, AWAKENED) != nullptr; });
-    player.Wait(0.5);
+    player.Settle();
     const Ref<SceneCardThumbnail> thumbnail = ThumbnailOf(player, AWAKENED);
     const Shared<Texture> usual = PictureOf(thumbnail);
     ASSERT_TRUE(usual);
@@ -202,7 +203,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.Settle();
     player.PressBack();
     player.WaitForScene("CharacterCardList");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_EQ(PictureOf(thumbnail), usual);
 
     player.TapAt(Sight::CenterOf(thumbnail->Owner()));

@@ -57,7 +57,7 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     // The epilogue waits for Episode 2 and takes no keys, and the prologue read leaves it so.
     player.Tap("Stories/Row#4");
     player.WaitFor("StoryUnLockPopUp/Close");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_FALSE(player.Sees("StoryUnLockPopUp/Release") &&
                  player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Player::SeesText("Read Episode 2 to open the epilogue."));

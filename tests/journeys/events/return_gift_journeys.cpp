@@ -84,6 +84,7 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
   Play([](Player& player) {
     OpenEventTop(player, RETURN_EVENT);
     player.WaitFor("EventReturnCharacterListManager");
+    // A reward, were there one, would be announced a second after the list opens.
     player.Wait(1.5);
     EXPECT_FALSE(player.Sees("RewardDialog/Window"));
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
@@ -134,6 +135,7 @@ JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_
 
     OpenEventTop(player, RETURN_EVENT);
     player.WaitFor("EventReturnCharacterListManager");
+    // A reward, were there one, would be announced a second after the list opens.
     player.Wait(1.5);
     EXPECT_FALSE(player.Sees("RewardDialog/Window"));
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story") && player.Sees("CharacterIcon#3/Story"));

@@ -198,7 +198,7 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
     const auto enter = [&](WayIn way) {
       monkey.ReturnHome();
       if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("The {} could not be reached", NameOf(way)));
-      monkey.Settle(1);
+      player.Settle();
     };
     for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
       enter(way);

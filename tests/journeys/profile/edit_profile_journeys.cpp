@@ -67,7 +67,7 @@ JOURNEY(profile, changes_name_and_comment) {
 
     player.Tap("Info/ChangeName");
     player.WaitFor("NameDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(CanPress("NameDialog/Ok")) << "nothing typed yet";
     Enter(player, "NameDialog/Field", PLAYER_NAME);
     EXPECT_FALSE(CanPress("NameDialog/Ok")) << "the name stored now";
@@ -155,17 +155,17 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.Tap("SchoolFilter/AllOff");
     player.Tap("SchoolFilter/Ok");
     player.WaitUntilGone("SchoolFilter");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("Cards/CardIcon")) << "no school, no card";
     player.Tap("ListHeader/Filter");
     player.WaitFor("SchoolFilter/Ok");
     player.Tap("SchoolFilter/AllOn");
     player.Tap("SchoolFilter/Ok");
     player.WaitFor("Cards/CardIcon");
-    player.Wait(1);
+    player.Settle();
 
     player.TapAt(Sight::CenterOf(*player.WaitFor("Cards/CardIcon#4")));
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FALSE(Player::Sees("ConfirmCard/Ok")) << "the SR's awakened picture waits for its awakening";
     player.Tap("Cards/CardIcon#2");
     player.WaitFor("ConfirmCard/Ok");
@@ -180,7 +180,7 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.TapAt(decide);
     player.WaitForScene("EditProfile");
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(Calls(player, "/api/user_profile/update_cards"), 1) << "one decision, one update";
     const Json chosen = LastPayload(player, "/api/user_profile/update_cards").at("card_info");
     EXPECT_EQ(chosen.at("is_awake"), Json(1)) << "the awakened picture";
@@ -215,12 +215,12 @@ JOURNEY(profile, arranges_the_titles) {
 
     // The third slot is selected. A title not earned does nothing; an earned one goes in.
     player.Tap("Grid/DecorationIcon#2");
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_FALSE(CanPress("Decide"));
     player.Tap("Grid/DecorationIcon#3");
     player.WaitUntil("the decision", [] { return CanPress("Decide"); });
     player.Tap("Slot1/Holder1/DecorationIcon");
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_FALSE(CanPress("Remove")) << "the main title stays";
     EXPECT_TRUE(Player::Sees("Slot0Note"));
     // Centre Court, which sits in the third slot, picked for the second: the two swap.
@@ -245,9 +245,9 @@ JOURNEY(profile, arranges_the_titles) {
     player.WaitUntilGone("FilterDialog");
     player.Settle();
     player.Tap("Limited");
-    player.Wait(0.5);
+    player.Settle();
     player.Tap("Normal");
-    player.Wait(0.5);
+    player.Settle();
 
     // Back with a change asks first; no keeps the page as it was stored.
     player.PressBack();
@@ -255,7 +255,7 @@ JOURNEY(profile, arranges_the_titles) {
     player.Shot("save_question");
     player.TapText("Yes");
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(Calls(player, "/api/user_profile/update_decorations"), 1);
     const Json ids = LastPayload(player, "/api/user_profile/update_decorations").at("decoration_ids");
     EXPECT_EQ(ids.as_array().size(), 2u) << "the main title and the one picked";
@@ -275,7 +275,7 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
     player.PressBack();
     player.PressBack();
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(EditPages(), 1);
     EXPECT_EQ(CurrentScene(), "EditProfile") << "the second back did not leave the editor";
 
@@ -287,15 +287,16 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
     player.Settle();
     player.Tap("ConfirmCard/Ok");
     player.WaitFor("CostumeDialog/Ok");
-    player.Wait(1);
+    player.Settle();
     player.OnServer([](local::LocalServer& server) { server.StallNext("/api/user_profile/update_cards"); });
     player.Tap("CostumeDialog/Ok");
     player.WaitUntil("the card update", [&player] { return Calls(player, "/api/user_profile/update_cards") == 1; });
     player.PressBack();
+    // The update keeps the player waiting a while after the back.
     player.Wait(0.5);
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Wait(1.5);
+    player.Settle();
     EXPECT_EQ(EditPages(), 1);
     EXPECT_EQ(CurrentScene(), "EditProfile");
     player.Shot("after_card_update");

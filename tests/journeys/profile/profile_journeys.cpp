@@ -203,7 +203,7 @@ JOURNEY(profile, a_ranking_row_opens_its_player_and_back_returns_there) {
     player.Settle();
     player.Tap("Frame/Ranking");
     player.WaitForText("(Score:---)");
-    player.Wait(0.5);
+    player.Settle();
     const std::string name = player.TextOf("RankRow/Name");
     player.TapAt(Sight::CenterOf(*player.WaitFor("RankRow/Card")));
     WaitForPage(player);

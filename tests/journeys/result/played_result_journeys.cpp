@@ -75,23 +75,26 @@ void NotePage(Seen& seen) {
 Seen WaitThroughResults(Player& player, const std::string& shots) {
   Seen seen;
   std::map<std::string, int> prompts;
+  const auto tappableDialog = [] {
+    return std::ranges::find_if(DIALOGS, [](std::string name) { return Player::CanTap(name + "/Ok"); });
+  };
   constexpr int MAX_ROUNDS = 600;
   for (int round = 0; round < MAX_ROUNDS && CurrentScene() == "Result"; ++round) {
-    NotePage(seen);
-    const auto dialog = std::ranges::find_if(DIALOGS, [](std::string name) { return Player::CanTap(name + "/Ok"); });
-    if (dialog != DIALOGS.end()) {
+    player.WaitUntil("a dialog, a prompt or the next scene", [&] {
+      NotePage(seen);
+      return tappableDialog() != DIALOGS.end() || Player::Sees("TapNext") || CurrentScene() != "Result";
+    });
+    if (const auto dialog = tappableDialog(); dialog != DIALOGS.end()) {
       player.Settle();
       if (++seen.dialogs[*dialog] == 1) player.Shot(shots + "_" + *dialog);
       player.Tap(std::string(*dialog) + "/Ok");
-      player.Wait(0.5);
+      player.Settle();
     } else if (Player::Sees("TapNext")) {
       // A page that prompts again has more to show: the event's points after the score.
       const int prompt = ++prompts[seen.pages.back()];
       player.Shot(shots + "_" + seen.pages.back() + (prompt == 1 ? "" : fmt::format("_{}", prompt)));
       TapResultPage(player);
       player.WaitUntilGone("TapNext");
-    } else {
-      player.Wait(0.2);
     }
   }
   return seen;
@@ -110,6 +113,7 @@ Seen TapThroughResults(Player& player) {
     } else {
       TapResultPage(player);
     }
+    // At a player's pace: a tap also hurries a count, so its moment decides what it does.
     player.Wait(0.2);
   }
   return seen;

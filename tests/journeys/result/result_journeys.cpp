@@ -86,10 +86,14 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
 
     std::map<std::string, int> dialogs;
     player.WaitFor("RankupRewards");
+    const auto canClose = [](const std::string& name) { return Player::CanTap(name + "/Ok"); };
     for (int round = 0; round < 50 && !Player::Sees("TapNext"); ++round) {
-      player.Wait(0.5);
+      player.WaitUntil("a dialog or the prompt", [&] {
+        return canClose("RankupRewards") || canClose("SituationCard") || Player::Sees("TapNext");
+      });
       for (const std::string name : {"RankupRewards", "SituationCard"}) {
-        if (!Player::CanTap(name + "/Ok")) continue;
+        if (!canClose(name)) continue;
+        player.Settle();
         if (++dialogs[name] == 1) player.Shot(name);
         CloseDialog(player, name);
       }
@@ -201,7 +205,7 @@ JOURNEY(result, fills_a_wide_screen_with_its_backdrop_and_keeps_heading_and_pill
   Play({.firstScene = "Unavailable", .width = 1440, .height = 720}, [](Player& player) {
     PlayAndGetResult(player);
     player.WaitFor("TapNext");
-    player.Wait(1);
+    player.Settle();
     const Bitmap frame = Rendering::Capture();
     // Beside the page's middle 1280 pixels lies the backdrop, not a plain band.
     EXPECT_LT(ShareOfPlainDark(frame, {0, 0, 80, 720}), 0.01) << "on the left";
@@ -218,6 +222,7 @@ JOURNEY(result, tapping_through_returns_to_the_song_with_its_best_score) {
   Play({.firstScene = "Unavailable"}, ComeCloseToRankUps);
   const int score = Play({.firstScene = "Unavailable"}, [](Player& player) {
     const int reached = PlayAndGetResult(player)->Score();
+    // Into the count, which the tap hurries to its end.
     player.Wait(0.3);
     TapResultPage(player);
     player.Step(3);

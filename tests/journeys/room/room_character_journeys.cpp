@@ -275,7 +275,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     // The costumes are known now: a second opening asks nothing.
     player.Tap("Slot_01/Costume");
     player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
-    player.Wait(0.5);
+    player.Wait(0.5);  // time for a request, had the second opening asked again
     EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
     player.Tap("CostumeDialog/Cancel");
     player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
@@ -311,7 +311,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     Room()->CostumeChange(body, "detail_no_such_costume", [&] { ++dressed; });
     Room()->CostumeChange(body, fmt::format("detail_{}_11", code.substr(6)), [&] { ++dressed; });
     player.WaitUntil("the jersey is on", [&] { return dressed > 0; });
-    player.Wait(0.5);
+    player.Wait(0.5);  // time for the costume that does not exist to answer, had it
     EXPECT_EQ(dressed, 1);
     EXPECT_NE(torso(), uniform) << "the jersey is worn";
     player.Shot("figure dressed by the room");

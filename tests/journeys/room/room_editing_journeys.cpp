@@ -124,7 +124,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
-    player.Wait(1);
+    player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for one set";
     player.Shot("the_sofa_set");
 
@@ -229,7 +229,7 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     player.Tap("all_receipt_popup/Buttons/Yes");
     player.WaitUntil("the sofa is away", [] { return !Placed(SOFA); });
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
-    player.Wait(1);
+    player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for all";
     EXPECT_TRUE(Placed(CLOCK)) << "wall objects stay";
     player.Shot("the_floor_put_away");
@@ -328,7 +328,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     WaitForState(player, ControlState::STATE_SELECT);
     EXPECT_EQ(area->FloorObjectMasterCode(), TILES);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
-    player.Wait(1);
+    player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the floor";
     player.Shot("the_floor_laid_and_the_storage_back");
 
@@ -356,7 +356,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EXPECT_FALSE(Placed(CLOCK)) << "the clock went into the storage";
     EXPECT_EQ(area->WallObjectMasterCode(), CREAM);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
-    player.Wait(1);
+    player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
     player.Tap("WarehouseMenu/Close");
     player.Settle();

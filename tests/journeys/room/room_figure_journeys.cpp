@@ -362,7 +362,7 @@ JOURNEY(room_figures, a_figure_behind_a_chair_is_touched_where_it_shows) {
     }
     ASSERT_TRUE(clear && drawn) << "the chair's outline covers the figure's tap area, drawn and clear";
     EXPECT_EQ(TouchedAt(player, *clear, "a_figure_behind_a_chair_touched"), figure->GetObject());
-    player.Wait(0.3);
+    player.Wait(0.3);  // time for the chair to be taken, had the tap gone to it
     EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the tap on the figure took the chair";
 
     // A tap where the chair is drawn takes it in hand; then the chair keeps its whole outline.

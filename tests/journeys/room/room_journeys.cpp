@@ -105,7 +105,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
                      [&] { return camera->OrthographicSize() == CampCameraManager::MAX_NORMAL_CAMERA_SIZE; });
     const Vec3 still = camera->GetTransform().LocalPosition();
     player.DragAt(middle, {300, 100});
-    player.Wait(0.3);
+    player.Wait(0.3);  // time for the room to move, had the drag moved it
     EXPECT_EQ(camera->GetTransform().LocalPosition(), still) << "fully zoomed out the room does not move";
     player.Shot("zoomed_out");
 
@@ -128,7 +128,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     const float x = camera->GetTransform().LocalPosition().x;
     EXPECT_LE(x, CampCameraManager::MAX_X_LIMIT);
     for (int drag = 0; drag < 3; ++drag) player.DragAt(middle, {-500, 0});
-    player.Wait(0.3);
+    player.Wait(0.3);  // time for the room to move, had the drags passed the limit
     EXPECT_EQ(camera->GetTransform().LocalPosition().x, x) << "the pan stops at its limit";
     player.Shot("panned_to_the_edge");
 
@@ -164,7 +164,7 @@ JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
       EnterRoomFromHome(player);
       player.KillAfter(frames, 1500);
       player.PressBack();
-      player.Wait(5);
+      player.Wait(5);  // the kill comes within its first frames
     });
     EXPECT_EQ(StoredLayout(Server()), before);
     Server().WithPlayer(

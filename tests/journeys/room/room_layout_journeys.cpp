@@ -208,7 +208,7 @@ JOURNEY(room, of_two_floor_objects_stored_on_one_cell_the_second_goes_to_the_war
     EXPECT_THAT(shown, testing::UnorderedElementsAre(fmt::format("{}@6,6", SOFA), fmt::format("{}@12,4", DESK)))
         << "the unknown code is skipped and the second sofa put away";
     player.WaitUntil("the save", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
-    player.Wait(1);
+    player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "the room is saved once";
     EXPECT_EQ(Room()->ObjectManager()->GetCampObjectData(SOFA)->roomObjectUseQuantity, 1)
         << "one sofa is free in the warehouse";

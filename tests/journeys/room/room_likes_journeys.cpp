@@ -359,7 +359,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     player.Settle();
     player.Tap("MySpaceMenu/Panel/Likes");
     player.WaitUntil("the list", [] { return Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
-    player.Wait(1);
+    player.Wait(1);  // time for a second reward, had the list given one
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
 

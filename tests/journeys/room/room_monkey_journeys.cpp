@@ -28,6 +28,9 @@
 
 /// Where the monkey starts in the room, its menus, its characters and gifts, its settings, a visit and its producing
 /// objects, which random taps from home seldom reach; see tests/journeys/monkey/monkey.h.
+///
+/// Each round's seeded taps begin a set time after what opens their first screen: they land on that screen at rest.
+/// Begun as soon as it is there, they would land on a pop-up still opening, and its first taps would be lost.
 namespace tunora::journey {
 namespace {
 
@@ -78,7 +81,7 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       if (Player::CanTap("Picture/Info")) {
         reached.insert(list);
         player.Tap("Picture/Info");
-        WaitAtMost(player, 0.8, [] { return IsOpen(CampPopup::ObjectInfo); });
+        player.Wait(0.8);  // the seeded taps' start (see above)
         if (IsOpen(CampPopup::ObjectInfo)) reached.insert("info");
       }
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
@@ -95,13 +98,13 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
         WaitAtMost(player, 0.8, [] { return Player::CanTap("object_info_popup/Try"); });
         if (Player::CanTap("object_info_popup/Try")) {
           player.Tap("object_info_popup/Try");
-          WaitAtMost(player, 0.8, [round] {
-            return round == 0 ? Player::CanTap("camp_object_control_menu/Slot/Set")
-                              : Player::Sees("camp_object_control_menu/Slot/Cancel");
-          });
+          if (round == 0)
+            WaitAtMost(player, 0.8, [] { return Player::CanTap("camp_object_control_menu/Slot/Set"); });
+          else
+            player.Wait(0.8);  // the seeded taps' start (see above)
           if (round == 0 && Player::CanTap("camp_object_control_menu/Slot/Set")) {
             player.Tap("camp_object_control_menu/Slot/Set");
-            WaitAtMost(player, 0.8, [] { return IsOpen(CampPopup::PurchaseCheck); });
+            player.Wait(0.8);  // the seeded taps' start (see above)
             if (IsOpen(CampPopup::PurchaseCheck)) reached.insert("purchase check");
           } else if (Player::Sees("camp_object_control_menu/Slot/Cancel")) {
             reached.insert("trial");
@@ -140,10 +143,7 @@ JOURNEY(monkey, finds_home_from_the_room_characters_and_gifts) {
         reached.insert(gifts ? "gift list" : "character setting");
         if (std::string_view(start) != "MainMenu/Gift") {
           player.Tap(start);
-          WaitAtMost(player, 1, [] {
-            return IsOpen(CampPopup::CharacterSelect) || Player::Sees("CostumeDialog/Ok") ||
-                   IsOpen(CampPopup::GiftTargetSelect);
-          });
+          player.Wait(1);  // the seeded taps' start (see above)
           if (IsOpen(CampPopup::CharacterSelect)) reached.insert("select list");
           if (Player::Sees("CostumeDialog/Ok")) reached.insert("costume picker");
           if (IsOpen(CampPopup::GiftTargetSelect)) reached.insert("receiver");
@@ -186,6 +186,7 @@ JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
         if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
         player.Step(5);
       }
+      player.Wait(0.5);  // the seeded taps' start (see above)
       if (Player::CanTap("Setting/MySpace1/Edit")) reached.insert("settings");
       if (Player::CanTap("Friend1/Visit")) {
         reached.insert("friends");

@@ -325,7 +325,7 @@ JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_stora
       player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
       area->ConfirmNewWall(code, true);
       player.WaitUntil("the save", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
-      player.Wait(0.5);
+      player.Wait(0.5);  // time for a second save, had there been one
       EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "one save for " << code;
     };
 

@@ -108,7 +108,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     player.Settle();
     player.Shot("palm_on_a_table_refused");
     player.Tap("camp_object_control_menu/Slot/Set");
-    player.Wait(0.5);
+    player.Wait(0.5);  // time for the set to take, had it taken the palm there
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_MOVE) << "the palm stays in hand";
 
     // Carried to the front corner and to the back one, the palm keeps its bar on the screen.

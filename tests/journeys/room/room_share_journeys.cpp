@@ -75,7 +75,7 @@ JOURNEY(room_share, a_picture_that_cannot_be_written_is_not_shared_and_leaves_th
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
-    player.Wait(1);
+    player.Wait(1);  // time for a post, had the picture gone out
     EXPECT_EQ(Posts(), before) << "nothing is shared";
     EXPECT_EQ(Calls(player, CONFIRM), 0) << "nor is the server told";
 

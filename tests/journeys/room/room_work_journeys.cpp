@@ -312,7 +312,7 @@ JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_pu
     TakeBallMachine(player);
     EXPECT_FALSE(Box()->IsActivation());
     PassTime(player, 700);
-    player.Wait(0.5);
+    player.Wait(0.5);  // time for the machine to count, had it counted in hand
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0) << "nothing made while in hand";
     EXPECT_FALSE(Box()->Popup()->Owner().IsActiveInHierarchy());
     player.Tap("camp_object_control_menu/Slot/Move");
@@ -361,12 +361,12 @@ JOURNEY(room_work, everything_put_away_unregisters_the_machine_and_saves_once_af
     player.WaitUntil("the removal is asked", [&] {
       return player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }) == 1;
     });
-    player.Wait(1);
+    player.Wait(1);  // time for a save, had one gone before the answer
     EXPECT_FALSE(BallMachine()) << "the machine is away";
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 0) << "no save before the server has answered";
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
     player.WaitUntil("the layout is saved", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
-    player.Wait(1);
+    player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "one save for all";
     EXPECT_EQ(Calls(player, "/api/room_objects/remove_collect_object", "PUT"), 1);
   });
@@ -685,7 +685,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     player.Settle();
     player.TapAt(RoomScreenPoint(growth->Popup()->GetObject()->FindDeep("Complete")));
     player.WaitFor("SystemDialog");
-    player.Wait(3);
+    player.Wait(3);  // time for a new look, had the device's clock been enough for one
     EXPECT_EQ(BenchPicture(), first) << "no new look before the server has agreed";
     EXPECT_EQ(ServerLevel(player, BENCH), 1);
     EXPECT_EQ(growth->ObjectLevel(), 1) << "refused, the bench is at its level";

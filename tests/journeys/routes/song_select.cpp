@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/canvas_group.h"
+#include "scenes/paging/sliding_page.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
 #include "tests/journeys/routes/home.h"
@@ -17,6 +18,13 @@ bool IsOrderPageIn() {
   });
 }
 
+/// The ripples of the last taps have spread and faded.
+bool AreRipplesOver() {
+  return std::ranges::all_of(Sight::FindAll("TapLayer/Ripple"), [](const Ref<GameObject>& ripple) {
+    return ripple->GetComponent<Animator>()->NormalizedTime() >= 1;
+  });
+}
+
 }  // namespace
 
 void ReachSongList(Player& player) {
@@ -29,15 +37,26 @@ void ReachSongList(Player& player) {
 void OpenOrderPage(Player& player) {
   player.Tap("ButtonDecide");
   player.WaitFor("Challenge");
+  CloseOrderPageGuide(player);
+}
+
+void CloseOrderPageGuide(Player& player) {
   player.WaitUntil("the order page in place", IsOrderPageIn);
   // The boost guide of a first visit comes over the page once its pictures are in.
   player.WaitUntil("the pictures of the page",
                    [] { return AssetsBinder::LoadsUnderWay() == 0 && !Proxy<LoadProxy>().IsLoading(); });
+  // Page by page: a tap on its button while the pictures slide would be lost.
   while (player.Sees("Guide")) {
-    if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
-    // Its slides and its close are given their time: the screen stands still only once the hint's clip is over.
-    player.Wait(0.5);
+    const Ref<SlidingPage> pager = player.WaitFor("Guide")->GetComponentInChildren<SlidingPage>();
+    const bool isLastPage = pager->IsEnd();
+    player.Tap("Guide/Next");
+    if (isLastPage) {
+      player.WaitUntilGone("Guide");
+    } else {
+      player.WaitUntil("the guide's next page", [&] { return !pager->IsSliding(); });
+    }
   }
+  player.WaitUntil("the ripple of the last tap to fade", AreRipplesOver);
 }
 
 }  // namespace tunora::journey

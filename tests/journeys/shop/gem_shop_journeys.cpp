@@ -106,8 +106,9 @@ JOURNEY(gem_shop, the_age_picker_refuses_a_month_that_is_not_over) {
     input->Open(DateTime::LocalFromUnix(MID_MARCH_2000));
     const auto pickMonth = [&](int month) {
       player.Tap("AgeInput/Month");
-      // The drum places itself on the month held a moment after it opens, which nothing on the screen tells.
-      player.Wait(1);
+      // Once the drum has placed itself on the month held, which it does a moment after it opens.
+      player.WaitFor("Picker");
+      player.Settle();
       player.WaitFor("Picker")->GetComponentInChildren<DrumlistScroll>()->SetScrollCenter(month - 1, false);
       player.Tap("Picker/Ok");
     };

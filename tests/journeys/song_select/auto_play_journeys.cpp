@@ -120,7 +120,7 @@ JOURNEY(auto_play, the_ticket_notice_waits_for_the_boost_guide_to_close) {
     ReachSongList(player);
     player.Tap("ButtonDecide");
     player.WaitFor("Guide/Next");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(player.Sees("AutoNotice"));
     player.Tap("Guide/Next");
     player.WaitUntilGone("Guide");

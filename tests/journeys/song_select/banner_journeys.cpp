@@ -46,6 +46,7 @@ JOURNEY(song_list, a_single_banner_stands_still) {
     ReachSongList(player);
     EXPECT_THAT(Positions(), testing::ElementsAre(testing::FloatNear(0, 1)));
     player.Drag("Banners", {-240, 0}, 0.1);
+    // Longer than a banner's turn of five seconds.
     player.Wait(6);
     EXPECT_THAT(Positions(), testing::ElementsAre(testing::FloatNear(0, 1)));
   });

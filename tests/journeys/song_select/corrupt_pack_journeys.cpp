@@ -8,6 +8,7 @@
 #include "server/load/load_proxy.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/result.h"
 #include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
@@ -25,12 +26,7 @@ void SpoilStoredSong(Player& player) {
   player.Tap("Challenge");
   player.WaitForScene("MusicalScene");
   FinishSong(player);
-  player.WaitForScene("Result");
-  for (int tap = 0; tap < 200 && CurrentScene() == "Result"; ++tap) {
-    Player::CanTap("Dialogs/Ok") ? player.Tap("Dialogs/Ok") : player.TapAt({400, 30});
-    // A tap skips the count, so the taps come at a pace rather than once the page is at rest.
-    player.Wait(0.4);
-  }
+  LeaveResults(player);
   player.WaitForScene("MusicSelect");
   const std::filesystem::path stored = std::filesystem::path(Root::Get().Proxy().DownloadsPath()) / SongPack();
   ASSERT_TRUE(std::filesystem::exists(stored));

@@ -26,7 +26,7 @@ JOURNEY(costume_picker, tells_how_a_locked_costume_is_won_and_a_cancel_keeps_the
     player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
-    player.Wait(1);
+    player.Settle();
 
     const auto locked = Sight::FindAll("CostumeDialog/Locked");
     ASSERT_EQ(locked.size(), 1);

@@ -122,7 +122,8 @@ JOURNEY(order, an_item_boost_is_kept_across_the_picker_and_the_settings_and_cost
     player.Settle();
     player.PressBack();
     player.Tap("OrderPage/Settings");
-    player.Wait(2);
+    player.WaitFor("GameSettingManager/Dialog/Ok");
+    player.Settle();
     EXPECT_FALSE(player.CanTap("Challenge"));
     player.Shot("order_settings");
     player.PressBack();
@@ -147,7 +148,7 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
     player.Tap("DeckArrows/RightArrow");
     player.WaitUntil("the first deck again", [] { return Proxy<DeckProxy>().SelectEditableDeckIndex() == 0; });
     player.DragAt({700, 300}, {-20, 0});
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
 
     player.Tap("Panel/Detail");
@@ -226,7 +227,7 @@ JOURNEY(order, decks_are_saved_on_the_way_out_and_only_when_changed) {
     player.Settle();
     player.PressBack();
     player.WaitFor("Challenge");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], before);
     player.PressBack();
     player.WaitFor("ButtonDecide");
@@ -256,21 +257,21 @@ JOURNEY(order, a_tap_or_a_back_on_the_page_being_left_does_nothing) {
     OpenOrderPage(player);
     // The figure in the uniform waits for its body, and so the way back to the song list waits for the figure.
     player.OnServer([](local::LocalServer& server) { server.StallNext(UNIFORM_BODY); });
-    // Fixed waits until the body is let go: the stalled body keeps the figure on its way, which a settle waits out.
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
-    player.Wait(1);
+    player.Settle();
+    // From here until the body is let go, the figure is on its way, which a settle would wait out.
     player.Tap("CostumeDialog/Select");
-    player.Wait(0.5);
     player.PressBack();
     player.WaitUntilGone("CostumeDialog");
-    player.Wait(0.5);
     player.PressBack();
+    // The page and the header slide away meanwhile.
     player.Wait(1);
     // The page stays until the figure is done, and the back key still finds the header's button above the screen.
     player.TapAt(Sight::CenterOf(*player.WaitFor("CardSlot2")));
+    // A while for the tap on the page being left to do what it would.
     player.Wait(1);
     for (int press = 0; press < 3; ++press) {
       player.PressBack();
@@ -367,7 +368,7 @@ JOURNEY(order, a_card_chosen_or_a_back_pressed_while_the_page_leaves_does_nothin
     player.PressBack();
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
     player.WaitFor("ButtonDecide");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(player.Sees("Grid/Content")) << "the card picker came after the song list";
   });
 }
@@ -401,7 +402,7 @@ JOURNEY(order, a_back_while_the_header_slides_away_leaves_the_next_page_to_come)
     player.Tap("ButtonDecide");
     backAsTheHeaderLeaves();
     player.WaitFor("Challenge");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(SceneBase::SceneControl().ActiveSceneName(), "MusicSelect");
     if (player.Sees("Guide")) player.Tap("Guide/Next");
     player.WaitUntilGone("Guide");
@@ -411,7 +412,7 @@ JOURNEY(order, a_back_while_the_header_slides_away_leaves_the_next_page_to_come)
     player.Tap("CardSlot2");
     backAsTheHeaderLeaves();
     player.WaitFor("Grid/Content");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(player.Sees("ButtonDecide"));
     player.PressBack();
     player.WaitFor("Challenge");
@@ -459,7 +460,7 @@ JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_i
     OpenOrderPage(player);
     EXPECT_FALSE(Proxy<DeckProxy>().SelectEditableDeck()->LeaderCard());
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(wears(UNIFORM)) << "an empty place shows a costume";
     player.Shot("leader_left_out");
     player.Tap("StatusTab");
@@ -486,6 +487,7 @@ JOURNEY(order, a_jump_home_while_the_decks_are_still_being_laid_out_leaves_nothi
     ASSERT_LT(panels() + 2, Proxy<DeckProxy>().EditableDecks().size()) << "too few decks to be laid out over frames";
     StartGlobalTask(JumpHomeInTheNextFrame());
     player.WaitFor("HomeManager");
+    // A while at home, in which what the jump left running would show itself.
     player.Wait(1);
   });
 }
@@ -506,7 +508,7 @@ JOURNEY(order, a_back_as_any_deck_is_laid_out_leaves_for_the_song_list_whose_hea
       player.Tap("ButtonDecide");
       player.WaitUntil("that deck", [&] { return decks() >= shown; });
       player.PressBack();
-      player.Wait(2);
+      player.Settle();
       ASSERT_FALSE(player.Sees("Challenge")) << "the back was lost";
       ASSERT_TRUE(player.Sees("ButtonDecide"));
       ASSERT_FALSE(player.SeesText("Choose a Deck")) << "the order page's header lies over the song list";
@@ -527,7 +529,7 @@ JOURNEY(order, the_guide_of_a_first_visit_left_as_it_appears_opens_over_no_other
     ASSERT_FALSE(player.Sees("Guide")) << "the guide came with the page";
     player.PressBack();
     player.WaitFor("ButtonDecide");
-    player.Wait(2);
+    player.Settle();
     EXPECT_FALSE(player.Sees("Guide"));
     player.Shot("song_list_after_a_first_visit_left_at_once");
 

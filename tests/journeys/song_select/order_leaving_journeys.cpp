@@ -11,7 +11,7 @@ JOURNEY(order, the_costumes_asked_for_by_a_page_that_leaves_take_their_loading_v
     ReachSongList(player);
     OpenOrderPage(player);
     player.Tap("CostumeTab");
-    player.Wait(1);
+    player.Settle();
     // The costume icons' packs come first, and the back lands before the costumes are asked for.
     player.OnServer([](local::LocalServer& server) { server.StallNext("/api/cards/deck_costume"); });
     player.Tap("CostumeSlot1");
@@ -21,6 +21,7 @@ JOURNEY(order, the_costumes_asked_for_by_a_page_that_leaves_take_their_loading_v
     });
     player.WaitFor("ButtonDecide");
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    // A while for the answer that was let go to come back and be handled.
     player.Wait(1);
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
     EXPECT_FALSE(player.Sees("CostumeDialog"));

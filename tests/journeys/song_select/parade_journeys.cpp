@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/image.h"
+#include "engine/input/event_system.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/local_server.h"
 #include "presentation/audio/sound_names.h"
@@ -125,8 +126,10 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
     player.WaitFor("Clear/Stamp");
-    player.Wait(1.5);
+    player.Settle();
     player.Shot("first_clear");
+    // The page takes no tap for a while after its stamp, even once nothing on it moves any more.
+    player.WaitUntil("touch input again", [] { return EventSystem::IsEnabled(); });
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
     player.WaitFor("ParadeRewardDialog/Stamp");
@@ -147,7 +150,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Settle();
     player.Shot("categories");
     player.Tap("Categories/Parade");  // the category shown is not offered again
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
     EXPECT_TRUE(player.Sees("Categories/Fold"));
     player.TapText("Standard Songs");
@@ -253,6 +256,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
   Play({.firstScene = "MusicSelectParade"}, [](Player& player) {
     player.WaitForScene("Movie");
     player.WaitForText("Confetti March");
+    // A moment of the movie, which plays on.
     player.Wait(0.5);
     player.Shot("parade_movie");
     player.Tap("TapArea");
@@ -288,7 +292,7 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
     player.PressBack();
     player.WaitForScene("Home");
     ReachSongList(player);
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(player.Sees("Term/ParadeNew"));
   });
   Play([](Player& player) {
@@ -343,12 +347,7 @@ JOURNEY(parade, the_song_decided_on_is_the_one_ordered_whatever_is_tapped_while_
     player.TapAt(next);
     player.TapAt(normal);
     player.WaitFor("Challenge");
-    // The guide of a first visit may still come.
-    player.Wait(1);
-    while (player.Sees("Guide")) {
-      if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
-      player.Settle();
-    }
+    CloseOrderPageGuide(player);
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
@@ -367,7 +366,7 @@ JOURNEY(parade, an_order_page_left_without_a_song_plays_nothing_and_leads_back) 
     OpenOrderPage(player);
     Proxy<ParadeMusicSelectProxy>().SetDifficulty(MusicDifficulties::Expert);
     player.Tap("Challenge");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
     player.PressBack();
     player.WaitFor("ButtonDecide");
@@ -397,7 +396,7 @@ JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) 
     player.Tap("Categories/Parade");
     player.WaitForScene("MusicSelectParade");
     player.WaitForText("between two songs of a series");
-    player.Wait(2);
+    player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
     player.Shot("series_under_way");
     player.TapText("No");

@@ -15,6 +15,7 @@
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
+#include "screens/song_select/list/list_view_script.h"
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -30,6 +31,12 @@ Shared<MusicDTO> SelectedSong() { return Proxy<MusicSelectProxy>().PullSelectedM
 void WaitForIntro(Player& player) {
   const std::string cue = Song::GetShortSongName(SelectedSong()->SongName());
   player.WaitUntil("the intro " + cue, [&] { return std::ranges::count(Audio::PlayingCues(), cue) > 0; });
+}
+
+/// Until the wheel has come to rest on a row, from what the last input set off.
+void WaitForWheel(Player& player) {
+  player.Step();
+  player.WaitUntil("the wheel at rest", [] { return Scene::FindComponent<ListViewScript>()->IsAtRest(); });
 }
 
 int FigureCount() { return static_cast<int>(Scene::FindComponents<ChibiCharaBase>().size()); }
@@ -66,10 +73,10 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
 
     // Slow drags: short of half a row the wheel falls back, beyond it the next song comes.
     player.Drag("SongList", {0, 45}, 1);
-    player.Wait(0.5);
+    WaitForWheel(player);
     EXPECT_EQ(SelectedSong(), first);
     player.Drag("SongList", {0, 90}, 1);
-    player.Wait(0.5);
+    WaitForWheel(player);
     const auto second = SelectedSong();
     EXPECT_NE(second, first);
     WaitForIntro(player);
@@ -79,7 +86,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     // A notch of the mouse wheel moves one song, the way that the arrows do.
     const Vec2 wheel = Sight::CenterOf(*player.WaitFor("SongList"));
     RawInput::Wheel(wheel, -1);
-    player.Wait(0.5);
+    WaitForWheel(player);
     const auto below = SelectedSong();
     EXPECT_NE(below, first);
     RawInput::Wheel(wheel, 1);
@@ -92,10 +99,12 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     player.Drag("SongList", {0, 200}, 0.1);
     player.Step(2);
     player.Shot("coasting");
-    player.Wait(2);
+    WaitForWheel(player);
     const auto flicked = SelectedSong();
     EXPECT_NE(flicked, first);
     EXPECT_NE(flicked, second);
+    // The figure of the song it came to rest on.
+    player.Settle();
     EXPECT_EQ(FigureCount(), 1);
 
     player.Tap("Difficulties/Expert");
@@ -188,7 +197,8 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
     const int guestFigure = Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode();
 
     player.WaitUntilGone("Encounter/Countdown");
-    player.Wait(1);
+    // The usual figure is built again.
+    player.Settle();
     EXPECT_FALSE(player.Sees("UpArrow") || player.Sees("ScoreUp"));
     EXPECT_NE(Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode(), guestFigure);
   });
@@ -223,7 +233,8 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.WaitUntilGone("DetailDialog");
 
     player.Tap("Frame/Reward");
-    player.Wait(0.5);
+    player.WaitFor("RewardDialog/Score/Step4");
+    player.Settle();
     EXPECT_FALSE(player.Sees("RewardDialog/Reached"));
     player.Shot("rewards");
     const std::string threshold = player.TextOf("RewardDialog/Score/Step4");
@@ -263,7 +274,7 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     // The back key folds the list away, and leaves the song list as it was.
     player.PressBack();
     player.WaitUntilGone("Categories");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelect");
     // Opened again, each category is there once; the one shown cannot be chosen.
     player.Tap("RightSlide/Term");
@@ -271,7 +282,7 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.Settle();
     EXPECT_EQ(player.WaitFor("Categories/Fold")->ChildCount(), categories);
     player.TapText("Standard Songs");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_TRUE(player.Sees("Categories/Fold"));
     player.PressBack();
     player.WaitUntilGone("Categories");

@@ -26,8 +26,8 @@ KILL_JOURNEY(an_action_point_recovery_for_gems_killed_at_any_moment_is_paid_once
                 OpenOrderPage(player);
                 player.Tap("Challenge");
                 player.Tap("LackAP/ByGems");
-                player.WaitFor("UseGems/Ok");
-                player.Wait(0.6);
+                // The moment begins with a tap on the question once it stands still.
+                player.PointOf("UseGems/Ok");
               },
           .live =
               [](Player& player) {
@@ -57,8 +57,7 @@ KILL_JOURNEY(a_play_started_with_gems_killed_at_any_moment_is_paid_once_or_not_a
                            .front()
                            ->GetComponentInChildren<EventUsePulseGem>(Search::IncludeInactive)
                            ->Open(PLAY_GEMS, local::Tuning::SUBSTITUTE_PLAY_COST);
-                       player.WaitFor("UseEventGems/Ok");
-                       player.Wait(0.6);
+                       player.PointOf("UseEventGems/Ok");
                      },
                  .live =
                      [](Player& player) {
@@ -86,17 +85,15 @@ KILL_JOURNEY(an_auto_ticket_exchange_killed_at_any_moment_is_paid_once_or_not_at
                      [](Player& player) {
                        ReachSongList(player);
                        OpenOrderPage(player);
-                       player.Wait(1);
+                       // The notice comes with the page, or once the guide has closed.
                        if (Player::Sees("AutoNotice")) {
                          player.Tap("AutoNotice/Ok");
                          player.WaitUntilGone("AutoNotice");
                        }
                        player.Tap("AutoSetting/Switch/On");
-                       player.Wait(0.5);
                        player.Tap("Challenge");
                        player.Tap("Product/Buy");
-                       player.WaitFor("ConfirmTickets/Ok");
-                       player.Wait(0.6);
+                       player.PointOf("ConfirmTickets/Ok");
                      },
                  .live =
                      [](Player& player) {

@@ -81,7 +81,7 @@ JOURNEY(order, a_deck_without_a_leader_cannot_start_a_play) {
     OpenOrderPage(player);
     EXPECT_TRUE(Player::CanTap("Challenge"));
     player.Tap("DeckArrows/RightArrow");
-    player.Wait(1);
+    player.Settle();
     EXPECT_FALSE(Player::CanTap("Challenge"));
     player.Shot("no_leader");
     player.Tap("DeckArrows/LeftArrow");

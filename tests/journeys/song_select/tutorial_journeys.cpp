@@ -72,6 +72,7 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
       } else if (Player::Sees("TapNext")) {
         player.TapAt({400, 30});
       }
+      // At a player's pace: a tap also hurries a count, so its moment decides what it does.
       player.Wait(0.4);
     }
     EXPECT_EQ(pages.size(), 3u);

@@ -34,6 +34,8 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
   void MoveUp() { StartSnap(-1, true); }
   void MoveDown() { StartSnap(1, true); }
   bool IsMoving() const { return m_inertiaY != 0; }
+  /// Neither coasting nor snapping to a row: the song in the centre is the one last reported.
+  bool IsAtRest() const { return !IsMoving() && !m_movingSeconds; }
   /// After the song's jacket pack has been opened.
   void SetMiddleJacketTexture(const MusicDTO& music);
 
