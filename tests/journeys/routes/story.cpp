@@ -1,9 +1,28 @@
 #include "tests/journeys/routes/story.h"
 
 #include "engine/graphics/image.h"
+#include "screens/story/script/script_vm.h"
+#include "screens/story/stage/vazararov_manager.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
+namespace {
+
+/// The run of the story's script, while it has one.
+const VMState* ScriptRun() {
+  const VazararovManager* manager = VazararovManager::I();
+  return manager ? manager->State() : nullptr;
+}
+
+/// Whether the script would take a tap now: it waits for one, or types the line that one completes, and is in none of
+/// its timed pauses, locks or holds, which take none.
+bool TakesATap() {
+  const VMState* run = ScriptRun();
+  return run && (run->Input || run->SkipInput) && !run->Lock && !run->Wait && !run->Pause;
+}
+
+}  // namespace
+
 void OpenStoryMenu(Player& player) {
   SettleAtHome(player);
   player.Tap("MainButtons/Story");
@@ -57,9 +76,8 @@ void ReadStoryLines(Player& player, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     player.WaitForText(line);
     for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
-      // At a reader's pace: the script takes no tap during its timed pauses, which nothing on the screen shows.
-      player.Wait(0.6);
-      if (!Player::CanTap("TapPanel")) break;
+      player.WaitUntil("the story to take a tap", [] { return TakesATap() || !ScriptRun(); });
+      if (!ScriptRun() || !Player::CanTap("TapPanel")) break;
       player.Tap("TapPanel");
     }
   }
@@ -73,9 +91,11 @@ void ReadStory(Player& player, const std::string& row, const std::vector<std::st
 
 void ReadToTheEnd(Player& player, const std::string& scene) {
   player.WaitForScene("VazararovScene");
+  player.WaitUntil("the story's script to run", [] { return ScriptRun() != nullptr; });
   for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
-    // At a reader's pace, as above.
-    player.Wait(0.7);
+    player.WaitUntil("the story to take a tap or to end",
+                     [] { return TakesATap() || !ScriptRun() || CurrentScene() != "VazararovScene"; });
+    if (!ScriptRun()) break;
     if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
   }
   player.WaitForScene(scene);

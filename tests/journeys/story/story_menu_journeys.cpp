@@ -458,9 +458,10 @@ JOURNEY(story_menu, a_story_that_stops_on_an_error_goes_back_to_its_chapter_with
     OpenEventChapter(player, SUNSET_RIVALS);
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/New"));
     player.Tap(StoryRow(2));
-    // The scene may fail and leave again within a frame or two, too soon for its coming to be waited for: a second
-    // covers its start and its way back, and the logged error shows that its script ran.
-    player.Wait(1);
+    // The scene may fail and leave again within a frame or two, too soon for its coming to be waited for: its end
+    // shows that it has run, and the logged error that its script did.
+    player.WaitUntil("the story's end",
+                     [] { return Proxy<StoryProxy>().StoryState() == StoryProxy::StoryStates::End; });
     BackOnTheStories(player, 2);
     EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
     EXPECT_FALSE(Player::Sees("game_skip_dialog"));
@@ -489,6 +490,7 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
     ReadStoryLines(player, {THE_PROLOGUE.back()});
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Settle();
     player.Shot("clear_lost");
     player.Tap("Yes");
     player.WaitFor("StoryRewardPopup/Close");
