@@ -25,6 +25,7 @@
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "screens/result/common/result_page.h"
+#include "screens/song_select/list/list_view_script.h"
 #include "screens/song_select/list/music_select_page.h"
 #include "screens/song_select/scene/music_select_scene_base.h"
 #include "server/load/assets_binder.h"
@@ -105,11 +106,16 @@ Ref<GameObject> FindOnItsWay(GameObject& object) {
 
 /// The first enabled component of that type that says it still moves, as "what at path".
 template <class T>
-std::optional<std::string> FindMoving(const std::string& what, bool (T::*isMoving)() const) {
+std::optional<std::string> FindMoving(const std::string& what, const std::function<bool(const T&)>& isMoving) {
   for (const Ref<T>& component : Scene::FindComponents<T>()) {
-    if (component->IsEnabled() && (*component.*isMoving)()) return what + " at " + component->Owner().Path();
+    if (component->IsEnabled() && isMoving(*component)) return what + " at " + component->Owner().Path();
   }
   return std::nullopt;
+}
+
+template <class T>
+std::optional<std::string> FindMoving(const std::string& what, bool (T::*isMoving)() const) {
+  return FindMoving<T>(what, std::function<bool(const T&)>(isMoving));
 }
 
 /// Whether a picture or a pack is still on its way to the screen.
@@ -121,7 +127,8 @@ std::optional<std::string> WhatIsStillLoading() {
 
 /// What on the screen is on a way that ends, as "what at path": a tween or a clip that is not endless, a figure that
 /// appears or goes or is still being built, the song list's category button whose cover has yet to follow, a list that
-/// glides, a drum on its way to a row at its centre, a result page that counts, or a picture still loading.
+/// glides, a drum on its way to a row at its centre, the song wheel coasting or snapping to a row, a result page that
+/// counts, or a picture still loading.
 /// The endless ones, such as a button that pulses, look the same to the eye at any moment. Nothing, when all stands
 /// still.
 std::optional<std::string> WhatIsOnItsWay() {
@@ -145,6 +152,8 @@ std::optional<std::string> WhatIsOnItsWay() {
   if (auto cover = FindMoving("the cover of the categories", &MusicSelectPage::IsTermCoverBehind)) return cover;
   if (auto list = FindMoving("the list", &ScrollView::IsGliding)) return list;
   if (auto drum = FindMoving("the drum", &DrumlistScroll::IsCentring)) return drum;
+  if (auto wheel = FindMoving<ListViewScript>("the song wheel", [](const auto& wheel) { return !wheel.IsAtRest(); }))
+    return wheel;
   if (auto page = FindMoving("the result page", &ResultPage::IsCounting)) return page;
   return WhatIsStillLoading();
 }

@@ -53,11 +53,12 @@ class Player {
   /// Until the object at the path reads exactly that text.
   void WaitForTextOf(const std::string& path, const std::string& text, double seconds = PATIENCE);
   /// Until nothing on the screen is on a way that ends (a tween, a clip that does not loop, a figure that appears or
-  /// goes or is still being built, a list that glides, a drum that centres a row, a result page that counts, a picture
-  /// or pack still loading) and neither the loading view nor the fade covers it, unless a question (a system dialog,
-  /// the store's sheet) has opened over a cover that waits for its answer: what moves has come to rest, so that a
-  /// photograph shows the screen and not a moment of its way there. It first steps a frame, in which what the last
-  /// input set off to begin then begins. It fails on a screen that never stands still, with what still moves.
+  /// goes or is still being built, a list that glides, a drum that centres a row, the song wheel coasting or snapping
+  /// to a row, a result page that counts, a picture or pack still loading) and neither the loading view nor the fade
+  /// covers it, unless a question (a system dialog, the store's sheet) has opened over a cover that waits for its
+  /// answer: what moves has come to rest, so that a photograph shows the screen and not a moment of its way there. It
+  /// first steps a frame, in which what the last input set off to begin then begins. It fails on a screen that never
+  /// stands still, with what still moves.
   void Settle(double seconds = PATIENCE);
 
   // Eyes.

@@ -18,6 +18,7 @@
 #include "scenes/lists/drumlist_scroll.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
+#include "screens/song_select/list/list_view_script.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rhythm/song_player.h"
@@ -187,6 +188,22 @@ JOURNEY(rig, the_screen_stands_still_once_the_song_list_offers_its_categories) {
     ReachSongList(player);
     player.Settle();
     EXPECT_FALSE(Player::Sees("TermCover")) << "the categories were still shut";
+  });
+}
+
+// The song wheel is photographed once it has come to rest on a row, whether a slow drag leaves it to snap there or a
+// flick sets it coasting first.
+JOURNEY(rig, the_screen_stands_still_once_the_song_wheel_rests_on_a_row) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Settle();
+    const Ref<ListViewScript> wheel = Scene::FindComponent<ListViewScript>();
+    for (const auto& [distance, seconds] : {std::pair{90.f, 1.0}, {200.f, 0.1}}) {
+      player.Drag("SongList", {0, distance}, seconds);
+      player.Settle();
+      EXPECT_TRUE(wheel->IsAtRest()) << "the wheel still moved after a drag of " << distance << " in " << seconds
+                                     << " s";
+    }
   });
 }
 

@@ -37,10 +37,7 @@ void WaitForRoom(Player& player, const std::string& scene) {
     player.Settle();
     return;
   }
-  for (int step = 0; step < 200 && !Player::CanTap("MainMenu/Shop"); ++step) {
-    if (Player::CanTap("Tip/Next")) player.TapAt(Sight::CenterOf(*Sight::FindAll("Tip/Next").front()));
-    player.Step(3);
-  }
+  CloseFirstVisitTips(player, SceneName::Camp);
   player.WaitFor("MainMenu/Shop");
   player.Settle();
 }

@@ -15,7 +15,6 @@
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
-#include "screens/song_select/list/list_view_script.h"
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -31,12 +30,6 @@ Shared<MusicDTO> SelectedSong() { return Proxy<MusicSelectProxy>().PullSelectedM
 void WaitForIntro(Player& player) {
   const std::string cue = Song::GetShortSongName(SelectedSong()->SongName());
   player.WaitUntil("the intro " + cue, [&] { return std::ranges::count(Audio::PlayingCues(), cue) > 0; });
-}
-
-/// Until the wheel has come to rest on a row, from what the last input set off.
-void WaitForWheel(Player& player) {
-  player.Step();
-  player.WaitUntil("the wheel at rest", [] { return Scene::FindComponent<ListViewScript>()->IsAtRest(); });
 }
 
 int FigureCount() { return static_cast<int>(Scene::FindComponents<ChibiCharaBase>().size()); }
@@ -73,10 +66,10 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
 
     // Slow drags: short of half a row the wheel falls back, beyond it the next song comes.
     player.Drag("SongList", {0, 45}, 1);
-    WaitForWheel(player);
+    player.Settle();
     EXPECT_EQ(SelectedSong(), first);
     player.Drag("SongList", {0, 90}, 1);
-    WaitForWheel(player);
+    player.Settle();
     const auto second = SelectedSong();
     EXPECT_NE(second, first);
     WaitForIntro(player);
@@ -86,7 +79,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     // A notch of the mouse wheel moves one song, the way that the arrows do.
     const Vec2 wheel = Sight::CenterOf(*player.WaitFor("SongList"));
     RawInput::Wheel(wheel, -1);
-    WaitForWheel(player);
+    player.Settle();
     const auto below = SelectedSong();
     EXPECT_NE(below, first);
     RawInput::Wheel(wheel, 1);
@@ -99,12 +92,11 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     player.Drag("SongList", {0, 200}, 0.1);
     player.Step(2);
     player.Shot("coasting");
-    WaitForWheel(player);
+    player.Settle();
     const auto flicked = SelectedSong();
     EXPECT_NE(flicked, first);
     EXPECT_NE(flicked, second);
     // The figure of the song it came to rest on.
-    player.Settle();
     EXPECT_EQ(FigureCount(), 1);
 
     player.Tap("Difficulties/Expert");
