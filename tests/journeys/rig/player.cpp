@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/graphics/rendering.h"
+#include "engine/input/event_system.h"
 #include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
 #include "engine/store/store_sheet.h"
@@ -266,20 +267,22 @@ void Player::Shot(const std::string& what) {
   Rendering::CaptureToPng(ShotsFolder() / shot);
 }
 
-Vec2 Player::WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find) {
+Vec2 Player::WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find,
+                              bool needsTouchOn) {
   std::optional<Vec2> last;
   const auto standsStill = [&] {
     const Ref<GameObject> object = FirstTouchable(find());
     const std::optional<Vec2> before = std::exchange(last, std::nullopt);
     if (object) last = Sight::CenterOf(*object);
-    return before && last && glm::distance(*before, *last) < STILLNESS;
+    return before && last && glm::distance(*before, *last) < STILLNESS && (!needsTouchOn || EventSystem::IsEnabled());
   };
   try {
     WaitUntil(what + " to be touchable", standsStill);
   } catch (const std::runtime_error& error) {
     const std::vector<Ref<GameObject>> found = find();
     const Ref<GameObject> cover = found.empty() ? nullptr : Sight::TopmostAt(Sight::CenterOf(*found.front()));
-    throw std::runtime_error(error.what() + (cover ? "; a finger there touches " + cover->Path() : ""));
+    throw std::runtime_error(error.what() + (cover ? "; a finger there touches " + cover->Path() : "") +
+                             (needsTouchOn && !EventSystem::IsEnabled() ? "; the game holds touch off" : ""));
   }
   return *last;
 }
@@ -288,15 +291,20 @@ Vec2 Player::PointOf(const std::string& path) {
   return WaitForTouchable(path, [&] { return Sight::FindAll(path); });
 }
 
-void Player::Tap(const std::string& path) { TapAt(PointOf(path)); }
+void Player::Tap(const std::string& path) {
+  TapAt(WaitForTouchable(path, [&] { return Sight::FindAll(path); }, true));
+}
 
 void Player::TapText(const std::string& part) {
-  TapAt(WaitForTouchable(fmt::format("the text {:?}", part), [&] {
-    // A button's whole caption goes before a sentence that happens to contain it.
-    std::vector<Ref<GameObject>> found = Sight::FindTexts(part);
-    std::ranges::stable_partition(found, [&](const auto& object) { return Sight::TextsOf(*object) == part; });
-    return found;
-  }));
+  TapAt(WaitForTouchable(
+      fmt::format("the text {:?}", part),
+      [&] {
+        // A button's whole caption goes before a sentence that happens to contain it.
+        std::vector<Ref<GameObject>> found = Sight::FindTexts(part);
+        std::ranges::stable_partition(found, [&](const auto& object) { return Sight::TextsOf(*object) == part; });
+        return found;
+      },
+      true));
 }
 
 void Player::TapAt(Vec2 screenPoint) { DragAt(screenPoint, {}, 0); }

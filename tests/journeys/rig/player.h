@@ -76,8 +76,11 @@ class Player {
   void NameRun(std::string name) { m_runName = std::move(name); }
 
   // Hands. A control is touched at its centre, once it stands still and nothing covers it.
+  /// Also once the game has touch on, which it holds off for a while now and then (a stamp's show): a tap then would
+  /// be lost.
   void Tap(const std::string& path);
   void TapText(const std::string& part);
+  /// At once, whether or not the game has touch on: a tap that it may ignore.
   void TapAt(Vec2 screenPoint);
   void Hold(const std::string& path, double seconds);
   /// The distance is in layout units, y up: as far as on the 1280x720 screen, whatever the shape of this one.
@@ -136,7 +139,8 @@ class Player {
   }
 
   Json CallHost(HostCall call, JsonArray arguments) const;
-  Vec2 WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find);
+  Vec2 WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find,
+                        bool needsTouchOn = false);
   void TakeErrors();
   void CheckLog();
   std::string DescribeFailure();
