@@ -385,7 +385,7 @@ JOURNEY(cards, a_refused_card_story_leads_to_the_title_and_the_detail_opens_agai
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/cards/story"); });
     TapListedCard(player, LESSONS_CARD);
     player.WaitForText("You will return to the title screen.");
-    player.Settle();
+    player.Wait(1);  // time for the page to come in, had the refusal let it
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Card Detail");
     EXPECT_FALSE(Player::Sees("Actions/LevelUp"));
     player.Tap("SystemDialog/Ok");
@@ -411,7 +411,7 @@ JOURNEY(cards, the_gem_shop_tapped_on_the_way_to_a_card_leaves_no_loading_view_b
     player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 2);
     player.PressBack();
     player.WaitForScene("CardList");
-    player.Settle();
+    player.Wait(1);  // time for the loading view to come back, had the back waited on the released answer
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
     EXPECT_FALSE(Player::Sees("ShopDialog"));
     player.Tap("BuyButton");

@@ -297,7 +297,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
-    player.Settle();
+    player.Wait(1);  // time for a second request, had there been one
     EXPECT_EQ(Calls(player, "GET", "/api/cards/deck_costume"), 1);
     player.Tap("CostumeDialog/Select");
     player.Settle();

@@ -161,7 +161,7 @@ JOURNEY(situation_cards, a_refused_list_leads_to_the_title_and_opens_again) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/collections/situation_card"); });
     player.Tap("Buttons/SituationCard");
     player.WaitForText("You will return to the title screen.");
-    player.Settle();
+    player.Wait(1);  // time for the page to come in, had the refusal let it
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Situation Cards");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

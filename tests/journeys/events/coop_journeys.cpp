@@ -290,7 +290,7 @@ JOURNEY(coop_share,
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
-    player.Wait(1);
+    player.Wait(1);  // time for another post, had the OK sent the share again
     EXPECT_EQ(Posts(), posts + 3);
     EXPECT_EQ(CallsTo(player, CONFIRM), confirms);
     fs::remove_all(SharedPicture());

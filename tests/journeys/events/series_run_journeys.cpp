@@ -231,7 +231,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Settle();
     player.Shot("resume_question");
     player.TapText("No");
-    player.Wait(1);
+    player.Wait(1);  // time for the series to go on, had the No resumed it
     EXPECT_EQ(CurrentScene(), "Home");
     player.Tap("MenuDialog/Game");
     player.WaitForText("between two songs of a series");
@@ -252,7 +252,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Settle();
     player.Shot("top_resume_question");
     player.TapText("No");
-    player.Wait(1);
+    player.Wait(1);  // time for the series to go on, had the No resumed it
     EXPECT_EQ(CurrentScene(), "EventPage");
     player.Tap("Series/Game");
     player.WaitForText("between two songs");

@@ -100,7 +100,7 @@ JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
     player.Settle();
     player.Shot("too_few_cards");
     player.TapText("OK");
-    player.Wait(0.5);
+    player.Wait(0.5);  // time for the series to begin, had the OK let it
     EXPECT_EQ(CurrentScene(), "EventPage");
   });
   EXPECT_TRUE(Server().Calls("/api/series").empty());

@@ -126,6 +126,7 @@ JOURNEY(model, several_models_show_their_own_expressions_and_motions) {
     player.Shot("expressions");
     EXPECT_FLOAT_EQ(views[1]->Model()->GetLive2DModelOrvex().Parameter(ANGLE_X), 15);
     EXPECT_THAT(views[2]->Model()->CurrentMotionName(), testing::EndsWith("0003.mtn"));
+    // A while later: the motion played at once cleared the queue, so the one queued before it never follows.
     player.Wait(3);
     EXPECT_THAT(views[3]->Model()->CurrentMotionName(), testing::EndsWith("0004.mtn"));
   });

@@ -321,7 +321,7 @@ JOURNEY(mission, a_refused_list_leads_to_the_title_and_opens_again) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/missions"); });
     player.Tap("Mission");
     player.WaitForText("You will return to the title screen.");
-    player.Wait(1);
+    player.Wait(1);  // time for the page to come in, had the refusal let it
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Missions");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

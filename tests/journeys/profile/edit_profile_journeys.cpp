@@ -180,7 +180,7 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.TapAt(decide);
     player.WaitForScene("EditProfile");
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Settle();
+    player.Wait(1);  // time for a second update, had the second tap sent one
     EXPECT_EQ(Calls(player, "/api/user_profile/update_cards"), 1) << "one decision, one update";
     const Json chosen = LastPayload(player, "/api/user_profile/update_cards").at("card_info");
     EXPECT_EQ(chosen.at("is_awake"), Json(1)) << "the awakened picture";
@@ -255,10 +255,11 @@ JOURNEY(profile, arranges_the_titles) {
     player.Shot("save_question");
     player.TapText("Yes");
     player.WaitFor("EditProfilePage/Info/Name");
-    player.Settle();
+    player.Wait(1);  // time for a second update, had there been one
     EXPECT_EQ(Calls(player, "/api/user_profile/update_decorations"), 1);
     const Json ids = LastPayload(player, "/api/user_profile/update_decorations").at("decoration_ids");
     EXPECT_EQ(ids.as_array().size(), 2u) << "the main title and the one picked";
+    player.Settle();
     player.Shot("titles_saved");
   });
 }

@@ -1,10 +1,18 @@
 #include "tests/journeys/routes/common.h"
 
+#include <stdexcept>
+
 #include "engine/widgets/input_field.h"
 #include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/control/scene_base.h"
 
 namespace tunora::journey {
+namespace {
+
+/// More pages than any scene's tips have.
+constexpr int MAX_TIP_PAGES = 10;
+
+}  // namespace
 
 std::string CurrentScene() { return Root::Exists() ? SceneBase::SceneControl().ActiveSceneName() : ""; }
 
@@ -16,7 +24,8 @@ void CloseFirstVisitTips(Player& player, SceneName scene) {
   // They come a moment after the scene, and count as seen once they have closed.
   player.WaitUntil("the tips of a first visit",
                    [scene] { return Player::Sees("Tip/Next") || !Proxy<FirstTimeTipProxy>().HasTips(scene); });
-  while (Player::Sees("Tip/Next")) {
+  for (int page = 0; Player::Sees("Tip/Next"); ++page) {
+    if (page == MAX_TIP_PAGES) throw std::runtime_error("the tips of a first visit still show after their last page");
     player.Tap("Tip/Next");
     player.Settle();
   }

@@ -67,7 +67,7 @@ JOURNEY(item_box, a_refused_box_leads_to_the_title_and_opens_again) {
     player.Tap("MenuButton");
     player.Tap("Tools/ItemBox");
     player.WaitForText("You will return to the title screen.");
-    player.Wait(1);
+    player.Wait(1);  // time for the page to come in, had the refusal let it
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Item Box");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

@@ -155,7 +155,7 @@ JOURNEY(song_shop, a_refused_list_leads_to_the_title_and_the_shop_opens_again) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/game_shops/shop_list"); });
     player.Tap("Shops/Songs");
     player.WaitForText("You will return to the title screen.");
-    player.Wait(1);
+    player.Wait(1);  // time for the page to come in, had the refusal let it
     for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Song Shop");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

@@ -141,7 +141,7 @@ JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_ask
     player.Tap("Menu/character");
     player.WaitUntil("the characters",
                      [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
-    player.Settle();
+    player.Wait(1);  // time for a second request for the list, had there been one
     EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1);
     EXPECT_EQ(Sight::FindAll("Characters/Frame/Panel/Grid/Content/CharacterIcon").size(), 5u) << "a new player's five";
     EXPECT_TRUE(player.Sees("Characters/Frame/Panel/Grid/Content/CharacterIcon#1/New")) << "Haru has new stories";
