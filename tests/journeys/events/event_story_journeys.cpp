@@ -3,7 +3,6 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/stories.h"
 #include "proxies/story/story_proxy.h"
-#include "scenes/control/scene_base.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/story.h"
@@ -32,11 +31,7 @@ void OpenStories(Player& player) {
 void ReadThrough(Player& player, const std::string& firstLine) {
   player.WaitForScene("VazararovScene");
   player.WaitForText(firstLine);
-  for (int tap = 0; tap < 12 && SceneBase::ActiveSceneName() == SceneName::VazararovScene; ++tap) {
-    // At a reader's pace, as a player taps through the lines.
-    player.Wait(0.6);
-    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-  }
+  ReadTheScriptThrough(player);
 }
 
 JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_story_returns_to_the_list) {

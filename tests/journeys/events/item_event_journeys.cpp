@@ -9,21 +9,13 @@
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 
 namespace tunora::journey {
 namespace {
 
 constexpr char SEASIDE_FAIR[] = "event_item_01";
 constexpr char CARD_FAIR[] = "event_item_02";
-
-void ReadToTheEnd(Player& player) {
-  player.WaitForScene("VazararovScene");
-  for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
-    // At a reader's pace, as a player taps through the lines.
-    player.Wait(0.7);
-    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-  }
-}
 
 /// The information pop-up of a first visit, when it shows.
 void CloseInformation(Player& player) {
@@ -42,8 +34,7 @@ JOURNEY(item_event, the_opening_story_plays_once_before_the_top_which_shows_the_
   Play([](Player& player) {
     SettleAtHome(player);
     TapEventBanner(player, SEASIDE_FAIR);
-    ReadToTheEnd(player);
-    player.WaitForScene("EventPage");
+    ReadToTheEnd(player, "EventPage");
     player.WaitFor("EventItemPageManager");
     CloseInformation(player);
     EXPECT_EQ(Sight::FindAll("Held/Row/Node").size(), 3u) << "three items in the fixed row";
@@ -122,8 +113,7 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForScene("VazararovScene");
     player.WaitForText("The pier looks so big without the stalls.");
-    ReadToTheEnd(player);
-    player.WaitForScene("EventSubPage");
+    ReadToTheEnd(player, "EventSubPage");
     player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
     EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), "story_30_0201_0003") << "the list is scrolled to it";
     EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover"));

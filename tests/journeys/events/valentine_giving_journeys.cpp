@@ -10,6 +10,7 @@
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/valentine.h"
 
 // The valentine event's chocolate: the list of its characters, one character's page with the days-left calendar, the
@@ -204,13 +205,7 @@ void HandOver(Player& player, bool isSkipped) {
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray) << "a miss springs back";
     DragOnto(player, "Tray/Choco", "Desk/DropArea");
   }
-  player.WaitForScene("VazararovScene");
-  for (int tap = 0; tap < 60 && CurrentScene() != "EventValentineCharacterDetail"; ++tap) {
-    // At a reader's pace, as a player taps through the lines.
-    player.Wait(0.7);
-    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-  }
-  player.WaitForScene("EventValentineCharacterDetail");
+  ReadToTheEnd(player, "EventValentineCharacterDetail");
   WaitForPage(player);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 
 // The valentine room as the login offers it once the event's countdown has run out.
 namespace tunora::journey {
@@ -112,11 +113,7 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     player.Shot("walking");
     player.WaitForScene("VazararovScene");
     player.Shot("valentine_story");
-    for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
-      // At a reader's pace, as a player taps through the lines.
-      player.Wait(0.7);
-      if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-    }
+    ReadTheScriptThrough(player);
     // The room goes on with the login's way home.
     ReachHome(player);
   });
@@ -145,15 +142,18 @@ JOURNEY(valentine_room, the_skip_leads_to_the_story_once) {
     player.Settle();
     player.Tap("ValentineRoom/Skip");
     if (Player::CanTap("ValentineRoom/Skip")) player.Tap("ValentineRoom/Skip");
-    player.WaitForScene("VazararovScene");
-    int entered = 1;
-    for (int step = 0; step < 120 && CurrentScene() != "Home"; ++step) {
-      const bool wasInStory = CurrentScene() == "VazararovScene";
-      // At a reader's pace, as a player taps through the lines.
-      player.Wait(0.7);
-      if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-      if (!wasInStory && CurrentScene() == "VazararovScene") ++entered;
-      if (CurrentScene() != "VazararovScene" && CurrentScene() != "EventLoginValentineRoom") break;
+    int entered = 0;
+    for (bool isBack = true; isBack && entered < 3;) {
+      ++entered;
+      ReadTheScriptThrough(player);
+      // Until the room has moved on from the story, or has led into a story again.
+      bool hasLeft = false;
+      player.WaitUntil("the room to move on", [&] {
+        const std::string scene = CurrentScene();
+        if (scene != "VazararovScene") hasLeft = true;
+        return hasLeft && scene != "EventLoginValentineRoom";
+      });
+      isBack = CurrentScene() == "VazararovScene";
     }
     ReachHome(player);
     return entered;

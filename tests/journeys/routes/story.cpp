@@ -89,7 +89,7 @@ void ReadStory(Player& player, const std::string& row, const std::vector<std::st
   ReadStoryLines(player, lines);
 }
 
-void ReadToTheEnd(Player& player, const std::string& scene) {
+void ReadTheScriptThrough(Player& player) {
   player.WaitForScene("VazararovScene");
   player.WaitUntil("the story's script to run", [] { return ScriptRun() != nullptr; });
   for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
@@ -98,6 +98,10 @@ void ReadToTheEnd(Player& player, const std::string& scene) {
     if (!ScriptRun()) break;
     if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
   }
+}
+
+void ReadToTheEnd(Player& player, const std::string& scene) {
+  ReadTheScriptThrough(player);
   player.WaitForScene(scene);
 }
 

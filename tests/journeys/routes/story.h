@@ -34,6 +34,8 @@ std::string KeyRelease(const std::string& part);
 void OpenKeyRelease(Player& player, const std::string& row);
 /// On the page that spends a locked story's keys: spends them, and waits until it shows the story unlocked.
 void SpendStoryKeys(Player& player);
+/// Taps through a story's script, each tap once the script takes one, until the script has ended or its scene gone.
+void ReadTheScriptThrough(Player& player);
 /// Taps through a story until its scene has gone and the given scene is back.
 void ReadToTheEnd(Player& player, const std::string& scene);
 
