@@ -80,7 +80,12 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
   try {
     if (!handWritten) {
       Transact(now, [&](World& world) {
-        reply = Dispatch(world, request);
+        try {
+          reply = Dispatch(world, request);
+        } catch (const KeptRefusal& refusal) {
+          Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
+          reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+        }
         // Spent in the call's own transaction: a call that is kept has always spent its signature.
         if (m_signature) Accounts::RememberSignature(m_database, *m_signature);
       });
