@@ -18,13 +18,15 @@ constexpr char BOUGHT_OUT[] =
 /// The store's purchases as the client makes them, and receipts as anyone who holds the store's key could sign them.
 class StoreTest : public ProxyTest {
  protected:
+  StoreTest() {
+    BillingService::Instance().SetBuyer([](const StoreProduct& /*product*/) { return true; });
+  }
+  ~StoreTest() override { BillingService::Instance().SetBuyer({}); }
+
   void SetUp() override {
     LogIn();
     Server().WithPlayer([this](local::Player& player) { m_startingGems = player.State<local::UserState>().freeGems; });
   }
-
-  StoreTest() { BillingService::Instance().SetBuyer([](const StoreProduct& /*product*/) { return true; }); }
-  ~StoreTest() override { BillingService::Instance().SetBuyer({}); }
 
   /// The error's detail, if any.
   std::string OpenStore() { return Await(Proxy<ShopProxy>().RequestStart())->detail; }
