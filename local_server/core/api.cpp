@@ -17,6 +17,16 @@ constexpr int ANSWERS_KEPT_PER_DEVICE = 500;
 /// How often a call is run before it has all the slow work that it asks for.
 constexpr int MOST_PASSES = 4;
 
+/// Of a refusal's error code.
+constexpr char ERROR_CODE_HEADER[] = "X-App-Error-Code";
+
+Reply RefusalReply(const Request& request, const Refusal& refusal) {
+  Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
+  Reply reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+  if (!refusal.ErrorCode().empty()) reply.headers.Set(ERROR_CODE_HEADER, refusal.ErrorCode());
+  return reply;
+}
+
 int ReadNewPlayerTutorialStatus(const std::filesystem::path& settingsFile) {
   const Json settings = ParseJson(ReadFileText(settingsFile));
   boost::json::error_code missing;
@@ -82,8 +92,7 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
   try {
     if (!handWritten) reply = Run(request, now, runOutside);
   } catch (const Refusal& refusal) {
-    Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
-    reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+    reply = RefusalReply(request, refusal);
   } catch (const std::exception& error) {
     Log::Error("server: {} {} failed: {}", request.method, request.path, error.what());
     reply = Reply::Error(Status::SERVER_ERROR, "Something went wrong on the server.");
@@ -111,8 +120,7 @@ Reply Api::Run(const Request& request, int64_t now, const RunOutside& runOutside
         try {
           reply = Dispatch(world, request, workedOut);
         } catch (const KeptRefusal& refusal) {
-          Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
-          reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+          reply = RefusalReply(request, refusal);
         }
         // Spent in the call's own transaction: a call that is kept has always spent its signature.
         if (m_signature) Accounts::RememberSignature(m_database, *m_signature);

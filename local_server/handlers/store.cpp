@@ -12,6 +12,9 @@ namespace {
 
 constexpr int64_t PASS_SECONDS = 30 * 24 * 60 * 60;
 constexpr int OVER_LIMIT = 1;
+/// The error code of a purchase past its product's limit, after which the client closes the purchase that it restores,
+/// rather than offer it again.
+constexpr char PURCHASE_LIMIT[] = "10002";
 constexpr char BOUGHT_OUT[] =
     "You have already bought this as many times as it is sold. This purchase has not been credited.";
 
@@ -104,14 +107,15 @@ void Credit(Call& call) {
   const auto receipt = ReadReceipt(text);
   CreditedOrders& orders = call.world.State<CreditedOrders>();
   if (std::ranges::count(orders.orderIds, receipt.orderId) > 0) return;
-  Require(std::ranges::count(orders.refusedOrderIds, receipt.orderId) == 0, BOUGHT_OUT);
+  if (std::ranges::count(orders.refusedOrderIds, receipt.orderId) > 0)
+    throw Refusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);
 
   const auto products = call.masters.Where(&StoreProductMasterVO::product_id, receipt.productId);
   Require(!products.empty(), "That product is no longer sold.");
   const StoreProductMasterVO& product = *products.front();
   if (!CanBuy(call.Me(), product)) {
     orders.refusedOrderIds.push_back(receipt.orderId);
-    throw KeptRefusal(BOUGHT_OUT);
+    throw KeptRefusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);
   }
   orders.orderIds.push_back(receipt.orderId);
   UserState& user = call.Me().State<UserState>();

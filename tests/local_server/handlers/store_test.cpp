@@ -77,13 +77,14 @@ TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) 
   EXPECT_EQ(Gems(), std::pair(250, 250));
   const std::string refusedReceipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
 
-  // The store keeps the purchase that was refused, and the client offers to finish it: it is refused again.
+  // The store keeps the refused purchase, and the client offers to finish it. Refused again as over the limit, it is
+  // closed, and the shop is free for other purchases.
   Restart();
   EXPECT_EQ(OpenStore(), "RemainTransactions");
-  const ShopProxy::Purchased restored = Buy();
-  EXPECT_EQ(restored.error, ShopProxy::PurchaseErrors::PurchaseProductAPI);
-  EXPECT_EQ(restored.detail, BOUGHT_OUT);
+  Buy();
+  EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3);
   EXPECT_EQ(Gems(), std::pair(250, 250));
+  EXPECT_EQ(OpenStore(), "");
 
   // Nor is it good for a player who may still buy the pouch.
   QuitClient();
@@ -92,6 +93,7 @@ TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) 
   const Sigwell::HttpResponse elsewhere = Credit(refusedReceipt);
   EXPECT_EQ(elsewhere.statusCode, 400);
   EXPECT_EQ(ErrorOf(elsewhere), BOUGHT_OUT);
+  EXPECT_EQ(elsewhere.GetFirstHeaderValue("X-App-Error-Code"), "10002") << "the client's code for a limit";
   EXPECT_EQ(Gems(), std::pair(0, 0));
   ASSERT_EQ(OpenStore(), "");
   EXPECT_EQ(Buy(STARTER_POUCH).error, std::nullopt) << "with a receipt of its own";
