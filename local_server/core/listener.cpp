@@ -466,7 +466,10 @@ class ReadingServer final : public httplib::Server {
     Connection connection(socket, request, m_limits.writing);
     bool isClosed = false;
     t_socket = socket;
-    process_request(connection, true, isClosed, nullptr);
+    // The library would answer the ranges that a request asks for from a body that it holds whole, each range a copy,
+    // so that a short header made a whole pack many times over in memory. Nothing here asks for part of an answer:
+    // each is sent whole, as the library may.
+    process_request(connection, true, isClosed, [](httplib::Request& received) { received.ranges.clear(); });
     t_socket = -1;
     m_held -= request.size();
     ::shutdown(socket, SHUT_WR);

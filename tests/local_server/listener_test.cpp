@@ -176,6 +176,23 @@ TEST(ListenerTest, ACompressedRequestIsRefusedAsSoonAsItsHeadersArriveAndNeverIn
   EXPECT_EQ(handled, 0);
 }
 
+// Nothing asks for part of an answer, and the library would copy a body that it holds for each range asked for.
+TEST(ListenerTest, AnAnswerIsSentWholeWhateverRangesTheRequestAsksFor) {
+  constexpr size_t SIZE = 1 << 20;
+  Listener listener(0, 0, [&](const Request&, const Listener::HasHungUp&) { return Answered(std::string(SIZE, 'x')); });
+  std::string everything = "bytes=0-";
+  for (int range = 1; range < 200; ++range) everything += ",0-";
+  for (const std::string& ranges : {std::string("bytes=0-9"), everything}) {
+    SCOPED_TRACE(ranges.substr(0, 20));
+    const Line line(listener.Port());
+    line.Send(fmt::format("GET /a HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: {}\r\n\r\n", ranges));
+    const std::string answer = line.ReadAll();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(answer, HasSubstr(fmt::format("Content-Length: {}\r\n", SIZE)));
+    EXPECT_LT(answer.size(), SIZE + 1000);
+  }
+}
+
 // Whether each request is whole, and where the go-ahead is asked for, as its bytes arrive one by one and at once.
 TEST(RequestFramingTest, ARequestIsWholeAtItsEndHoweverItArrives) {
   const std::string head = "POST /a HTTP/1.1\r\nHost: 127.0.0.1\r\n";
