@@ -41,11 +41,6 @@ JsonObject Gems(local::Player& player) {
   return {{"free", user.freeGems}, {"paid", user.paidGems}};
 }
 
-void SetGems(local::Player& player, int freeGems, int paidGems) {
-  player.State<local::UserState>().freeGems = freeGems;
-  player.State<local::UserState>().paidGems = paidGems;
-}
-
 Identity Restart(Player& player) {
   ReachHome(player);
   if (ReadStoreLedger().owned.empty()) return IdentityAtHome();

@@ -23,16 +23,6 @@ namespace {
 
 constexpr char DRAW_PATH[] = "/api/gachas/draw";
 
-void SetGems(local::LocalServer& server, int freeGems) {
-  server.WithPlayer([=](local::Player& account) { account.State<local::UserState>().freeGems = freeGems; });
-}
-
-int FreeGems(local::LocalServer& server) {
-  int gems = 0;
-  server.WithPlayer([&](local::Player& account) { gems = account.State<local::UserState>().freeGems; });
-  return gems;
-}
-
 int CardCount(local::LocalServer& server) {
   int cards = 0;
   server.WithPlayer(
@@ -105,7 +95,7 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
     EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 3) << "the same gacha is offered again";
     BackFromTheResult(player);
   });
-  EXPECT_EQ(FreeGems(Server()), 750);
+  EXPECT_EQ(GemsOf(Server()), 750);
   EXPECT_EQ(CardCount(Server()) - cardsBefore, 1);
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
@@ -212,7 +202,7 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     }
     BackFromTheResult(player);
   });
-  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_EQ(GemsOf(Server()), 0);
   EXPECT_TRUE(Server().Calls("/api/gacha_review").empty());
 }
 
@@ -467,7 +457,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
   });
   EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("targeting_card_master_codes"),
             ParseJson(R"(["card_4101", "card_3102"])"));
-  EXPECT_EQ(FreeGems(Server()), 750);
+  EXPECT_EQ(GemsOf(Server()), 750);
   // The picks are kept on the device.
   Play([](Player& player) {
     SettleAtHome(player);
@@ -581,7 +571,7 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
     EXPECT_TRUE(Player::SeesText("Resets in"));
     EXPECT_FALSE(Player::SeesText("Festival deal!"));
   });
-  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_EQ(GemsOf(Server()), 0);
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 

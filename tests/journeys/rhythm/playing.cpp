@@ -52,16 +52,6 @@ local::SongRecord RecordOnServer(local::LocalServer& server, const std::string& 
   return record;
 }
 
-int GemsOnServer(local::LocalServer& server) {
-  int gems = 0;
-  server.WithPlayer([&](local::Player& user) { gems = user.State<local::UserState>().freeGems; });
-  return gems;
-}
-
-void SetGems(local::LocalServer& server, int gems) {
-  server.WithPlayer([&](local::Player& user) { user.State<local::UserState>().freeGems = gems; });
-}
-
 MusicalLogVO DecryptLog(const local::RunningPlayState& play, const std::string& envelope) {
   const auto cipher = AesCryptography::Create(Base64::Decode(play.key), Base64::Decode(play.iv));
   const auto result = FromJsonText<MusicalResultVO>(cipher.DecodeBase64AndDecrypt(envelope));
@@ -386,7 +376,7 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
     player.Shot("nothing_found");
   });
   EXPECT_EQ(Server().Calls("/api/musics/continue").size(), 1u);
-  EXPECT_EQ(GemsOnServer(Server()), GEMS_LEFT);
+  EXPECT_EQ(GemsOf(Server()), GEMS_LEFT);
 }
 
 JOURNEY(rhythm, the_lesson_runs_in_segments_that_can_be_tried_again) {

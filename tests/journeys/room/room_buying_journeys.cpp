@@ -39,18 +39,6 @@ void WaitForState(Player& player, ControlState state) {
                    [state] { return Room() && Objects().CurrentControlState() == state; });
 }
 
-void SetGold(local::LocalServer& server, int gold) {
-  server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
-}
-
-int ServerGold(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int gold = 0;
-    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
-    return gold;
-  });
-}
-
 /// The shop's furniture, then the good's buy, its information (saved as the shot `information`) and its try: the good
 /// is in hand in the room.
 void TryFromShop(Player& player, const std::string& information, const std::string& code, const std::string& tab,
@@ -130,10 +118,7 @@ namespace tunora::journey {
 JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the_gem_shop_is_offered) {
   Play(SettleAtHome);
   SetGold(Server(), 5000);
-  Server().WithPlayer([](local::Player& me) {
-    me.State<local::UserState>().freeGems = 10;
-    me.State<local::UserState>().paidGems = 0;
-  });
+  SetGems(Server(), 10);
   Play([](Player& player) {
     EnterRoomFromHome(player);
     TryFromShop(player, "gold_short_the_desk_information", DESK, "Tab3");
@@ -144,7 +129,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     player.Settle();
     // The gold went elsewhere meanwhile: the room still shows 5,000, the server holds 1,000.
     player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = 1000; });
+      SetGold(server, 1000);
       server.ClearCalls();
     });
     player.Tap("PurchaseCheck/Buttons/Gold");

@@ -68,14 +68,6 @@ Neighbours AddNeighbours(local::LocalServer& server) {
   return codes;
 }
 
-int Gold(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int gold = 0;
-    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
-    return gold;
-  });
-}
-
 template <class Query>
 void WaitOpen(Player& player, Query isOpen) {
   player.WaitUntil("the popup to open", [isOpen] { return Room() && isOpen(*Room()->PopUpManager()); });
@@ -120,7 +112,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Shot("visit");
 
     // A like: the reward notice, the button off, the count up by one.
-    const int gold = Gold(player);
+    const int gold = ServerGold(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("VisiterMenu/Like/Button");
     player.WaitUntil("the like's reward", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
@@ -128,7 +120,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Settle();
     player.Shot("like_reward");
     EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
-    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
+    EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
     EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "the like button is off";
     player.Wait(CampNiceRewardPopup::AUTO_CLOSE_SECONDS + 0.5);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "the notice closes by itself";
@@ -346,13 +338,13 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
   }
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    const int gold = Gold(player);
+    const int gold = ServerGold(player);
     OpenPanelButton(player, "Likes");
     player.WaitUntil("the reward notice", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
     player.WaitForTextOf("Nice1/Name", "Noa");
     player.Settle();
     player.Shot("received_like_reward");
-    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+    EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
     player.Tap("nice_receive_info_popup/Notice/Window");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
@@ -361,7 +353,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     player.WaitUntil("the list", [] { return Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
     player.Wait(1);  // time for a second reward, had the list given one
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
-    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+    EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
 
     // The liker's card leads to their profile.
     player.Tap("Nice1/Card/Body");

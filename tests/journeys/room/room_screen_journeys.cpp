@@ -39,7 +39,7 @@ Vec2 ScreenPointOf(Vec2 cell) {
 /// Tables cover the middle of the floor, cells 4 to 19 each way, where a new object comes in.
 void FillTheMiddleWithTables(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) {
-    me.State<local::UserState>().gold = 5000;
+    SetGold(me, 5000);
     CampParamVO& room = *local::RoomsOf(me).rooms.front();
     for (int x = 4; x < 20; x += 2) {
       for (int y = 4; y < 20; y += 2) {

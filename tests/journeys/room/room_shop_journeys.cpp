@@ -97,10 +97,6 @@ std::multiset<std::string> ScrollThrough(Player& player, const std::string& stri
   return seen;
 }
 
-void SetFunds(local::LocalServer& server, int gold) {
-  server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
-}
-
 /// The name of the texture that an icon's picture shows, or nothing while it has none.
 std::string PictureOf(const GameObject& icon) {
   const auto picture = icon.FindDeep("Picture");
@@ -182,7 +178,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
 
 JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_the_object) {
   Play(SettleAtHome);
-  SetFunds(Server(), 1000);
+  SetGold(Server(), 1000);
   Server().WithPlayer([](local::Player& me) {
     me.State<local::RoomShopState>().purchased["room_11_120010_00"] = 2;
     local::AddPossession(me, local::Category::ROOM_OBJECT, "room_11_120010_00", 2);

@@ -48,14 +48,6 @@ constexpr int LEVEL_3_SEC = 45;
 
 CampObjectManager& Objects() { return *Room()->ObjectManager(); }
 
-int ServerGold(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int gold = 0;
-    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
-    return gold;
-  });
-}
-
 int ServerLevel(Player& player, const std::string& code = BALL_MACHINE) {
   return player.OnServer(
       [](local::LocalServer& server, std::string code) {
@@ -198,7 +190,7 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     work.levelUpRoom = 1;
     work.levelUpStartedAt = me.world.now - 600;
     work.levelUpSec = LEVEL_2_SEC;
-    me.State<local::UserState>().freeGems = 100, me.State<local::UserState>().paidGems = 0;
+    SetGems(me, 100);
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
@@ -216,13 +208,7 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
                      [&] { return growth->ObjectLevel() == 2 && BallMachine()->ObjectData()->roomObjectGrade == 2; });
     player.Settle();
     EXPECT_FALSE(growth->IsBuilding());
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
-      int gems = 0;
-      server.WithPlayer([&](local::Player& me) { gems = me.State<local::UserState>().freeGems; });
-      return gems;
-    }),
-              70)
-        << "30 gems for the second level";
+    EXPECT_EQ(GemsOf(player), 70) << "30 gems for the second level";
     player.Shot("finished_at_once");
   });
 }

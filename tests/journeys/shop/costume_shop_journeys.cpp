@@ -23,23 +23,6 @@
 namespace tunora::journey {
 namespace {
 
-void GiveGems(local::LocalServer& server, int gems) {
-  server.WithPlayer([gems](local::Player& account) {
-    auto& user = account.State<local::UserState>();
-    user.freeGems = gems;
-    user.paidGems = 0;
-  });
-}
-
-int GemsOf(local::LocalServer& server) {
-  int gems = 0;
-  server.WithPlayer([&](local::Player& account) {
-    const auto& user = account.State<local::UserState>();
-    gems = user.freeGems + user.paidGems;
-  });
-  return gems;
-}
-
 bool OwnsChibiCostume(local::LocalServer& server, const std::string& id) {
   bool owns = false;
   server.WithPlayer([&](local::Player& account) {
@@ -75,7 +58,7 @@ void OpenStageOutfit(Player& player, const std::string& currency) {
 
 JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop_shows_them_owned) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -165,7 +148,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
   EXPECT_NE(std::find(bought, calls.end(), "/api/game_shops/shop_list"), calls.end());
   EXPECT_EQ(GemsOf(Server()), 500);
 
-  GiveGems(Server(), 1500);
+  SetGems(Server(), 1500);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -203,7 +186,7 @@ std::string ConfirmedWearer(Player& player) {
 
 JOURNEY(costume_shop, the_check_and_its_completion_show_the_outfit_on_the_character_who_gets_it) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -385,7 +368,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
 
 JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_with_the_new_gems) {
   Play(SettleAtHome);
-  GiveGems(Server(), 1200);
+  SetGems(Server(), 1200);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -446,7 +429,7 @@ void HaveAPurchaseRefused(Player& player, const std::string& other) {
 
 JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_shop_anew_with_its_way_back) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -475,7 +458,7 @@ JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_sh
 
 JOURNEY(costume_shop, a_purchase_whose_answer_is_lost_is_paid_once_when_it_is_tried_again) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);

@@ -182,7 +182,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
 
 JOURNEY(item_shop, a_purchase_whose_answer_is_lost_or_cut_is_sent_again_and_paid_once) {
   Play(SettleAtHome);
-  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().gold = 10000; });
+  SetGold(Server(), 10000);
   const int drinks = Play([](Player& player) {
     EnterItemShop(player, "Items", "ItemShop");
     const int before = player.OnServer([](local::LocalServer& server) {
