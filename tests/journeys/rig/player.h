@@ -72,6 +72,9 @@ class Player {
   /// again, as one that plays the same steps once more does, keeps its moment beside the first as <what>.2.png, then
   /// <what>.3.png, and so on.
   void Shot(const std::string& what);
+  /// Saves the screen as it is in this frame, a moment of its way: the ripple of the last tap, a clip or a fade halfway
+  /// through. Named as Shot names its file.
+  void ShotAsItIs(const std::string& what);
   /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
   void NameRun(std::string name) { m_runName = std::move(name); }
 
