@@ -315,6 +315,10 @@ Task CampWiring::UntilMenuStandsOver(Ref<CampManager> scene) {
   if (scene) co_await scene->UntilMenuStands();
 }
 
+Task CampWiring::SaveLessonRoomOf(Ref<CampManager> scene) {
+  if (scene) co_await scene->SaveLessonRoom();
+}
+
 CampWiring::ObjectMastersQuery CampWiring::ObjectMasters(CampManager& scene) {
   return [self = Ref<CampManager>(&scene)]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
@@ -680,7 +684,7 @@ CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
            [figures = scene.m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
              figures->ReceiveGift(rewards, 1);
            });
-  room.steps.saveRoom = [self] { return self->SaveLessonRoom(); };
+  room.steps.saveRoom = [self] { return SaveLessonRoomOf(self); };
   return room;
 }
 

@@ -51,6 +51,8 @@ class CampWiring {
   static ObjectMastersQuery ObjectMasters(CampManager& scene);
   /// Until the global menu stands over the scene, as a task of its own; at once without the scene.
   static Task UntilMenuStandsOver(Ref<CampManager> scene);
+  /// The lesson's save of the room, as a task of its own; at once without the scene.
+  static Task SaveLessonRoomOf(Ref<CampManager> scene);
 };
 
 }  // namespace tunora
