@@ -58,7 +58,7 @@ void CampObjectCells::SetControlState(ControlState state) {
 }
 
 void CampObjectCells::SetBaseUI(bool shown) {
-  if (m_room.showBaseUI) m_room.showBaseUI(shown);
+  if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
 }
 
 void CampObjectCells::PlaceNewPiece(const Ref<CampObject>& obj, Vec2 cell, Vec2 size) {
@@ -232,13 +232,13 @@ bool CampObjectCells::SetObject(bool set_effect) {
     return true;
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
-  if (m_room.motionsChanged) m_room.motionsChanged();
+  if (m_room.figures.motionsChanged) m_room.figures.motionsChanged();
   if (set_effect && !m_parts.hand->fromShop) {
     if (m_objects.sparkle) m_objects.sparkle(obj);
     PlaySe(SET_FLOOR_SE);
   }
   AfterSet(obj);
-  if (m_room.leaveCells) m_room.leaveCells(at.x, at.y, size.x, size.y);
+  if (m_room.figures.leaveCells) m_room.figures.leaveCells(at.x, at.y, size.x, size.y);
   return true;
 }
 
@@ -268,7 +268,7 @@ void CampObjectCells::AfterSet(const Ref<CampObject>& obj) {
   if (obj->ObjectData()) m_parts.records->ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
   SetControlState(State::STATE_SELECT);
   // The room keeps what the player set: the queue sends it once the edits pause.
-  if (m_room.save) m_room.save({});
+  if (m_room.saves.save) m_room.saves.save({});
 }
 
 bool CampObjectCells::SetWallObject(bool /*set_effect*/) {
@@ -296,7 +296,7 @@ bool CampObjectCells::SetWallObject(bool /*set_effect*/) {
     return true;
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
-  if (m_room.motionsChanged) m_room.motionsChanged();
+  if (m_room.figures.motionsChanged) m_room.figures.motionsChanged();
   AfterSet(obj);
   return true;
 }

@@ -92,7 +92,7 @@ void CampObjectPlacement::FollowCommandBar() {
   const CampObjectHand& hand = *m_parts.hand;
   const Camera& camera = m_parts.camera;
   const Field& field = m_parts.field;
-  if (hand.object && camera && m_room.isLoaded && m_room.isLoaded()) {
+  if (hand.object && camera && m_room.state.isLoaded && m_room.state.isLoaded()) {
     const float scale = (camera.size() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
     const Vec3 centre = hand.object->GetTransform().WorldPosition() + GetCenterPos(*hand.object);
     const Vec3 screen = camera.screenPos(centre + Vec3(0, -128, 0) * scale);
@@ -143,11 +143,11 @@ void CampObjectPlacement::CountUsed(const Ref<CampObject>& object, int used) {
 }
 
 void CampObjectPlacement::SaveCampData() {
-  if (m_room.save) m_room.save({});
+  if (m_room.saves.save) m_room.saves.save({});
 }
 
 void CampObjectPlacement::SetBaseUI(bool shown) {
-  if (m_room.showBaseUI) m_room.showBaseUI(shown);
+  if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
 }
 
 void CampObjectPlacement::ControlObject() {
@@ -196,11 +196,11 @@ void CampObjectPlacement::SelectTappedObject() {
   Ref<GameObject> tapped = m_AlternateObject;
   if (!tapped) {
     if (!IsRelease() || IsTutorial()) return;
-    if (m_room.isMenuOpen && m_room.isMenuOpen()) return;
+    if (m_room.ui.isMenuOpen && m_room.ui.isMenuOpen()) return;
     const Camera& camera = m_parts.camera;
     if (camera && (camera.isPanning() || camera.isFollowing())) return;
     // The release that sets a carried figure down is the hand's, not a tap on what lies under it.
-    if (m_room.isFigureCarried && m_room.isFigureCarried()) return;
+    if (m_room.figures.isFigureCarried && m_room.figures.isFigureCarried()) return;
     tapped = GetTapObject();
   }
   const Ref<CampObject> object = ObjectOfNode(tapped);
@@ -645,7 +645,7 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
 // ---- Cancelling
 
 void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
-  if (m_room.isVisit) return;
+  if (m_room.state.isVisit) return;
   CampObjectHand& hand = *m_parts.hand;
   const Field& field = m_parts.field;
   const bool alternate = static_cast<bool>(m_AlternateObject);
@@ -733,10 +733,10 @@ int CampObjectPlacement::SelectedCommandLayout(const Ref<CampObject>& object) co
   if (!growth) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
   // Only one object levels up at a time, and it is finished in its own room.
   bool here = true;
-  if (const Shared<CampDTO>& camp = m_room.camp) {
+  if (const Shared<CampDTO>& camp = m_room.state.camp) {
     const auto entry = camp->LevelupSetupObjectDictionary.find(object->ObjectData()->Master().Code());
     here = entry == camp->LevelupSetupObjectDictionary.end() || !entry->second ||
-           entry->second->RoomIndex == m_room.roomIndex;
+           entry->second->RoomIndex == m_room.state.roomIndex;
   }
   if (!growth->IsPossibleLevelUp() || !here) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
   if (growth->IsBuilding()) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP;
