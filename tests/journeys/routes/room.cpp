@@ -7,7 +7,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
-#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
@@ -28,6 +28,16 @@ Ref<CampManager> Room() {
     if (const auto room = object->GetComponent<CampManager>()) return room;
   }
   return nullptr;
+}
+
+Ref<GameObject> RoomObject() {
+  const Ref<CampManager> room = Room();
+  return room ? room->GetObject() : nullptr;
+}
+
+bool RoomPopupOpen(CampPopup popup) {
+  const Ref<PopUpManager> popups = RoomPart<PopUpManager>();
+  return popups && popups->IsOpen(popup);
 }
 
 void WaitForRoom(Player& player, const std::string& scene) {
@@ -160,7 +170,7 @@ std::string ChooseGiftReceiver(Player& player, const std::string& code) {
       });
   const std::string chosen = codeOf(*figure);
   player.TapAt(ScreenPointOfFigure(*figure));
-  player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
+  player.WaitUntil("the gift's count", [] { return RoomPopupOpen(CampPopup::GiftCheck); });
   player.Settle();
   return chosen;
 }

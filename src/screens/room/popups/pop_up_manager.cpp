@@ -5,24 +5,24 @@
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_point_reward_dialog.h"
-#include "screens/room/characters/camp_chibi_chara_setting.h"
-#include "screens/room/characters/camp_gift_menu.h"
-#include "screens/room/menus/camp_data_control.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
+#include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/menus/camp_main_menu.h"
-#include "screens/room/menus/camp_name_entry_popup.h"
-#include "screens/room/menus/camp_object_effect_menu.h"
-#include "screens/room/menus/camp_object_info.h"
-#include "screens/room/menus/camp_object_levelup_menu.h"
-#include "screens/room/menus/camp_object_sell_popup.h"
-#include "screens/room/menus/camp_receipt_popup.h"
-#include "screens/room/menus/camp_setting_menu.h"
-#include "screens/room/menus/camp_shop_menu.h"
-#include "screens/room/menus/camp_shop_menu_popup.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
-#include "screens/room/menus/camp_shop_purchase_result.h"
-#include "screens/room/menus/camp_tips.h"
-#include "screens/room/menus/camp_warehouse_menu.h"
-#include "screens/room/menus/camp_warehouse_menu_popup.h"
+#include "screens/room/popups/objects/camp_object_info.h"
+#include "screens/room/popups/objects/camp_object_levelup_menu.h"
+#include "screens/room/popups/objects/camp_object_sell_popup.h"
+#include "screens/room/popups/objects/camp_receipt_popup.h"
+#include "screens/room/popups/setting/camp_data_control.h"
+#include "screens/room/popups/setting/camp_name_entry_popup.h"
+#include "screens/room/popups/setting/camp_object_effect_menu.h"
+#include "screens/room/popups/setting/camp_setting_menu.h"
+#include "screens/room/popups/shop/camp_shop_menu.h"
+#include "screens/room/popups/shop/camp_shop_menu_popup.h"
+#include "screens/room/popups/shop/camp_shop_purchase_check.h"
+#include "screens/room/popups/shop/camp_shop_purchase_result.h"
+#include "screens/room/popups/shop/camp_warehouse_menu.h"
+#include "screens/room/popups/shop/camp_warehouse_menu_popup.h"
+#include "screens/room/popups/tips/camp_tips.h"
 #include "screens/room/visit/camp_friend_list.h"
 #include "screens/room/visit/camp_nice_list.h"
 #include "screens/room/visit/camp_visiter_main_menu.h"
@@ -619,17 +619,6 @@ CampRoomPopups PopUpManager::RoomPopups() {
 
 bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {
   return std::any_of(popups.begin(), popups.end(), [this](CampPopup popup) { return IsOpen(popup); });
-}
-
-bool PopUpManager::ShopIsMove() const {
-  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
-         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsMoving();
-}
-
-bool PopUpManager::WareHouseIsMove() const {
-  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsMoving();
 }
 
 bool PopUpManager::IsCameraMoveEnable() const {

@@ -11,15 +11,15 @@
 #include "scenes/header/header_manager.h"
 #include "scenes/input/common_input.h"
 #include "scenes/menu/menu_dialog.h"
-#include "screens/room/characters/camp_chibi_chara_setting.h"
+#include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_item_receive_button.h"
 #include "screens/room/menus/camp_main_menu.h"
-#include "screens/room/menus/camp_receipt_popup.h"
-#include "screens/room/menus/camp_shop_menu_popup.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/popups/objects/camp_receipt_popup.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/popups/shop/camp_shop_menu_popup.h"
+#include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
@@ -438,8 +438,12 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
   room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
   room.save = Bind(&scene, &CampManager::SaveCampData);
-  room.holdSave = Bind(&scene, &CampManager::SetSaveWaitOrder);
-  room.releaseSave = Bind(&scene, &CampManager::RemoveSaveWaitOrder);
+  room.holdSave = [self] {
+    if (self) self->m_SaveQueue.Hold();
+  };
+  room.releaseSave = [self] {
+    if (self) self->m_SaveQueue.Release();
+  };
   room.tutorialObjectSet =
       Bind(scene.m_Tutorial, [tutorial = scene.m_Tutorial](int result) { tutorial->SetObjectSet(result); });
   room.motionsChanged =
