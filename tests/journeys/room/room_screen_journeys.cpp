@@ -1,5 +1,6 @@
 #include "engine/device/recording_device.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
@@ -75,6 +76,20 @@ void ExpectBarOnScreen(Player& player) {
 }
 
 bool PlaceRefused() { return Shown("camp_object_control_menu/Slot/Set/Disable"); }
+
+/// The owner's card of a visit shows the owner's title whole: within the card, and clear of the name, the friend mark
+/// and the chat and profile buttons.
+void ExpectOwnersTitleClear(Player& player) {
+  const Ref<GameObject> title = player.WaitFor("VisiterMenu/Owner/Title");
+  ASSERT_GT(title->ChildCount(), 0) << "the owner's title";
+  const Rect shown = ScreenRectOf(title->Child(0).GetTransform());
+  const Rect card = ScreenRectOf(player.WaitFor("VisiterMenu/Owner")->GetTransform());
+  EXPECT_EQ(shown.Intersection(card), shown) << "the title sticks out of the owner's card";
+  for (const char* other : {"Owner/Name", "Owner/Friend", "Owner/CommentToggle", "Owner/Profile"}) {
+    const Rect overlap = shown.Intersection(ScreenRectOf(player.WaitFor(other)->GetTransform()));
+    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << other << " covers the owner's title";
+  }
+}
 
 }  // namespace
 
@@ -159,6 +174,7 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     });
     EXPECT_GE(placed, 2) << "the rival has placed several characters";
     EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
+    ExpectOwnersTitleClear(player);
     player.Shot("a_friends_room");
     visit([] { Room()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
