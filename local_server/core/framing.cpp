@@ -33,9 +33,14 @@ void RequestFraming::Arrived(std::string_view bytes) {
   if (m_isWhole) return;
   if (!m_bodyStart) {
     const size_t end = bytes.find(HEADERS_END, SearchFrom(m_searched, HEADERS_END, 0));
+    // Headers past the limit are so whether their end came in the same bytes or has yet to come.
+    if (end == std::string_view::npos ? bytes.size() > MAX_HEADER_BYTES : end + HEADERS_END.size() > MAX_HEADER_BYTES) {
+      m_flaw = Flaw::LONG_HEADERS;
+      m_isWhole = true;
+      return;
+    }
     if (end == std::string_view::npos) {
       m_searched = bytes.size();
-      m_isWhole = bytes.size() > MAX_HEADER_BYTES;
       return;
     }
     ReadHeaders(bytes.substr(0, end + LINE_END.size()));
@@ -54,6 +59,8 @@ void RequestFraming::Arrived(std::string_view bytes) {
 
 void RequestFraming::ReadHeaders(std::string_view headers) {
   std::optional<std::string_view> length;
+  bool isEncoded = false;
+  bool areLengthsAtOdds = false;
   // After the request line, up to the end of the last header.
   for (size_t at = headers.find(LINE_END) + LINE_END.size(); at < headers.size();) {
     const size_t end = headers.find(LINE_END, at);
@@ -61,16 +68,28 @@ void RequestFraming::ReadHeaders(std::string_view headers) {
     const size_t colon = line.find(':');
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
-    if (SameName(name, "Content-Length")) length = value;
+    if (SameName(name, "Content-Length")) {
+      areLengthsAtOdds = areLengthsAtOdds || (length && *length != value);
+      length = value;
+    }
+    if (SameName(name, "Content-Encoding")) isEncoded = true;
     if (SameName(name, "Transfer-Encoding")) m_isChunked = SameName(value, "chunked");
     if (SameName(name, "Expect") && SameName(value, "100-continue")) m_expectation = {at, end + LINE_END.size()};
     at = end + LINE_END.size();
   }
+  const bool isDigits =
+      !length ||
+      (!length->empty() && std::ranges::all_of(*length, [](char letter) { return letter >= '0' && letter <= '9'; }));
+  if (isEncoded || !isDigits || areLengthsAtOdds) {
+    m_flaw = isEncoded ? Flaw::ENCODED : Flaw::MALFORMED_LENGTH;
+    m_isWhole = true;
+    return;
+  }
   if (m_isChunked || !length) return;
   size_t size = 0;
-  const bool isNumber = std::from_chars(length->data(), length->data() + length->size(), size).ec == std::errc();
-  // A length that is no number, or too long a body, is refused without the body.
-  if (!isNumber || size > MAX_BODY_BYTES) {
+  // Too long a body, even one whose length is too long for a number, is refused without the body.
+  if (std::from_chars(length->data(), length->data() + length->size(), size).ec != std::errc() ||
+      size > MAX_BODY_BYTES) {
     m_isWhole = true;
   } else {
     m_length = size;

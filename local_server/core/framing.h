@@ -15,13 +15,26 @@ class RequestFraming {
   static constexpr size_t MAX_HEADER_BYTES = 64 << 10;
   static constexpr size_t MAX_BODY_BYTES = 16 << 20;
 
+  /// Why a request is refused as soon as its headers show it, before any of its body is read.
+  enum class Flaw {
+    NONE,
+    /// The request line and headers go past MAX_HEADER_BYTES, whether their end has come or not: only as much of them
+    /// as the limit allows is read.
+    LONG_HEADERS,
+    /// A Content-Length that is not a number of digits, or two that differ.
+    MALFORMED_LENGTH,
+    /// A Content-Encoding, whatever it names: neither the game nor its server compresses a request, and a compressed
+    /// body is never inflated.
+    ENCODED,
+  };
+
   /// Takes `bytes`, all that has arrived so far: what was given before and more after it.
   void Arrived(std::string_view bytes);
 
-  /// Nothing more is waited for: the request is whole, or is to be refused as it stands. Headers longer than the
-  /// limit, a length that is no number, a body over the limit or chunks that cannot be read are not waited for: the
-  /// reader of the request refuses them.
+  /// Nothing more is waited for: the request is whole, or is to be refused as it stands. A flawed request, a body over
+  /// the limit or chunks that cannot be read are not waited for: the reader of the request refuses them.
   bool IsWhole() const { return m_isWhole; }
+  Flaw FlawFound() const { return m_flaw; }
   /// Where the line "Expect: 100-continue" is, from its start to past its end, once the headers are in.
   std::optional<std::pair<size_t, size_t>> Expectation() const { return m_expectation; }
 
@@ -31,6 +44,7 @@ class RequestFraming {
   bool ReadChunks(std::string_view bytes);
 
   bool m_isWhole = false;
+  Flaw m_flaw = Flaw::NONE;
   std::optional<std::pair<size_t, size_t>> m_expectation;
   /// Where the search for the end of what is being read goes on.
   size_t m_searched = 0;

@@ -30,6 +30,9 @@ constexpr std::chrono::seconds LINGER{1};
 constexpr std::chrono::milliseconds POLL_RETRY{100};
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr int TOO_LARGE = 413;
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
+constexpr char ENCODED_WORDS[] = "The server takes no compressed request (Content-Encoding).";
+constexpr char UNREADABLE_WORDS[] = "The server cannot read the request.";
 
 /// An answer that refuses a connection before its request is read, with the words that the client shows the player.
 std::string RefusalAnswer(int status, std::string_view reason, std::string_view headers, const std::string& words) {
@@ -48,6 +51,12 @@ std::string BusyAnswer() {
 std::string TimedOutAnswer() {
   return RefusalAnswer(408, "Request Timeout", "", "The request took too long to arrive. Please try again.");
 }
+
+std::string EncodedAnswer() {
+  return RefusalAnswer(UNSUPPORTED_MEDIA_TYPE, "Unsupported Media Type", "", ENCODED_WORDS);
+}
+
+std::string MalformedAnswer() { return RefusalAnswer(Status::BAD_REQUEST, "Bad Request", "", UNREADABLE_WORDS); }
 
 /// Spreads what all the connections send over time, as one line of that speed would.
 class Pacer {
@@ -248,6 +257,8 @@ class ReadingServer final : public httplib::Server {
       : m_limits(limits),
         m_busy(BusyAnswer()),
         m_timedOut(TimedOutAnswer()),
+        m_encoded(EncodedAnswer()),
+        m_malformed(MalformedAnswer()),
         m_wake(MakeWakeEvent()),
         m_answering(limits.threads) {
     new_task_queue = [] {
@@ -401,6 +412,12 @@ class ReadingServer final : public httplib::Server {
       close(connection.socket);
       return false;
     }
+    using Flaw = RequestFraming::Flaw;
+    const Flaw flaw = connection.framing.FlawFound();
+    if (flaw == Flaw::ENCODED || flaw == Flaw::MALFORMED_LENGTH) {
+      Refuse(connection, flaw == Flaw::ENCODED ? m_encoded : m_malformed);
+      return false;
+    }
     const auto expectation = connection.framing.Expectation();
     // The caller that stops sending halfway has its request refused by the library as it stands.
     if (!connection.framing.IsWhole() && !isEnded) {
@@ -411,6 +428,12 @@ class ReadingServer final : public httplib::Server {
     if (m_waiting.load() >= m_limits.waitingRequests) {
       Refuse(connection, m_busy);
       return false;
+    }
+    // Headers past their limit are read only as far as it, and the library refuses them as it refuses those that stop
+    // halfway, whatever came after.
+    if (flaw == Flaw::LONG_HEADERS && connection.bytes.size() > RequestFraming::MAX_HEADER_BYTES) {
+      m_held -= connection.bytes.size() - RequestFraming::MAX_HEADER_BYTES;
+      connection.bytes.resize(RequestFraming::MAX_HEADER_BYTES);
     }
     // Told to go on, or not waiting to be: the library must not say so again.
     if (expectation) {
@@ -443,7 +466,10 @@ class ReadingServer final : public httplib::Server {
     Connection connection(socket, request, m_limits.writing);
     bool isClosed = false;
     t_socket = socket;
-    process_request(connection, true, isClosed, nullptr);
+    // The library would answer the ranges that a request asks for from a body that it holds whole, each range a copy,
+    // so that a short header made a whole pack many times over in memory. Nothing here asks for part of an answer:
+    // each is sent whole, as the library may.
+    process_request(connection, true, isClosed, [](httplib::Request& received) { received.ranges.clear(); });
     t_socket = -1;
     m_held -= request.size();
     ::shutdown(socket, SHUT_WR);
@@ -453,6 +479,8 @@ class ReadingServer final : public httplib::Server {
   const ListenerLimits m_limits;
   const std::string m_busy;
   const std::string m_timedOut;
+  const std::string m_encoded;
+  const std::string m_malformed;
   int m_wake;
   std::mutex m_mutex;
   /// Handed to the reading by the thread that accepts and the threads that answer.
@@ -523,12 +551,20 @@ std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Ha
   auto server = std::make_unique<ReadingServer>(limits);
   server->Get(".*", serve).Put(".*", serve).Post(".*", serve);
   server->set_payload_max_length(RequestFraming::MAX_BODY_BYTES);
+  // The library inflates a body by its Content-Encoding as it reads it, past every limit that counts the bytes on the
+  // line, and nothing here compresses a request. The reading refuses one with that header before its body comes; this
+  // refuses, before the body is read, one whose header only the library finds, such as one after a bare line feed.
+  server->set_pre_routing_handler([](const httplib::Request& received, httplib::Response& response) {
+    if (!received.has_header("Content-Encoding")) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = UNSUPPORTED_MEDIA_TYPE;
+    response.set_content(Reply::Error(UNSUPPORTED_MEDIA_TYPE, ENCODED_WORDS).body, "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  });
   // The library refuses a body past that length, and what it cannot read, without words.
   server->set_error_handler(
       httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const char* words =
-            response.status == TOO_LARGE ? "The request is too large." : "The server cannot read the request.";
+        const char* words = response.status == TOO_LARGE ? "The request is too large." : UNREADABLE_WORDS;
         response.set_content(Reply::Error(response.status, words).body, "application/json");
         return httplib::Server::HandlerResponse::Handled;
       }));

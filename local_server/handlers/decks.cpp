@@ -4,6 +4,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/deeds.h"
+#include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/deck_vo.h"
@@ -29,6 +30,7 @@ DecksVO SaveDecks(Call& call) {
 
 RawAnswer Rename(Call& call) {
   const std::string name = Trim(call.Text("name"));
+  if (std::string flaw = CheckShownLetters(name); !flaw.empty()) return {ToJsonText(ChangeNameErrorVO{flaw})};
   if (name.empty() || Utf16Length(name) > LONGEST_NAME)
     return {ToJsonText(ChangeNameErrorVO{fmt::format("A team's name has 1 to {} characters.", LONGEST_NAME)})};
   OwnedDeck(call.Me(), call.Int("deck_index"))->name = name;

@@ -1,5 +1,9 @@
 #include "local_server/rules/user.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "engine/format/strings.h"
 #include "engine/format/unicode.h"
 #include "local_server/core/events.h"
@@ -28,6 +32,65 @@ struct Recovery {
   int64_t since;
 };
 
+constexpr UChar32 ZERO_WIDTH_JOINER = 0x200D;
+constexpr UChar32 BLACK_FLAG = 0x1F3F4;
+constexpr UChar32 FIRST_TAG = 0xE0020;
+constexpr UChar32 LAST_TAG = 0xE007E;
+constexpr UChar32 CANCEL_TAG = 0xE007F;
+constexpr UChar32 BLANK_BRAILLE = 0x2800;
+
+/// The code points of well-formed UTF-8, or nothing.
+std::optional<std::vector<UChar32>> CodePoints(std::string_view text) {
+  std::vector<UChar32> codePoints;
+  for (size_t next = 0; next < text.size();) {
+    UChar32 letter = 0;
+    U8_NEXT(text.data(), next, text.size(), letter);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's
+    if (letter < 0) return std::nullopt;
+    codePoints.push_back(letter);
+  }
+  return codePoints;
+}
+
+bool IsPictograph(UChar32 letter) { return u_hasBinaryProperty(letter, UCHAR_EXTENDED_PICTOGRAPHIC) != 0; }
+
+/// The joiner that makes one emoji of two, as in a woman and a microphone for a singer: a pictograph, with whatever
+/// modifies it, before it, and a pictograph after.
+bool JoinsEmoji(const std::vector<UChar32>& letters, size_t at) {
+  if (at + 1 >= letters.size() || !IsPictograph(letters[at + 1])) return false;
+  for (size_t before = at; before-- > 0;) {
+    if (u_getIntPropertyValue(letters[before], UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_EXTEND)
+      return IsPictograph(letters[before]);
+  }
+  return false;
+}
+
+/// The length of the tags that turn a black flag into a region's flag, closing tag included, or 0.
+size_t FlagTags(const std::vector<UChar32>& letters, size_t flag) {
+  if (letters[flag] != BLACK_FLAG) return 0;
+  size_t end = flag + 1;
+  while (end < letters.size() && letters[end] >= FIRST_TAG && letters[end] <= LAST_TAG) ++end;
+  return end > flag + 1 && end < letters.size() && letters[end] == CANCEL_TAG ? end - flag : 0;
+}
+
+/// Letters that show nothing however they are drawn.
+bool IsBlank(UChar32 letter) {
+  return u_isUWhiteSpace(letter) || u_hasBinaryProperty(letter, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         letter == BLANK_BRAILLE;
+}
+
+/// The text as it reads: full-width, styled and other compatibility letters as their plain ones, in one case, without
+/// the characters that show nothing.
+std::string Folded(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("Unicode error: ") + u_errorName(status));
+  const icu::UnicodeString folded =
+      folding->normalize(icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())}), status);
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("Unicode error: ") + u_errorName(status));
+  std::string bytes;
+  return folded.toUTF8String(bytes);
+}
+
 Recovery Recovered(Player& player) {
   const UserState& user = player.State<UserState>();
   const int64_t now = player.world.now;
@@ -47,10 +110,31 @@ int& SettledActionPoints(Player& player) {
 
 }  // namespace
 
+std::string CheckShownLetters(std::string_view name) {
+  const auto letters = CodePoints(name);
+  if (!letters) return "That name is not text that can be read.";
+  for (size_t at = 0; at < letters->size(); ++at) {
+    const UChar32 letter = (*letters)[at];
+    switch (u_charType(letter)) {
+      case U_CONTROL_CHAR: return "A name cannot have line breaks, tabs or other control characters.";
+      case U_UNASSIGNED: return "A name cannot have characters that are not in Unicode.";
+      case U_FORMAT_CHAR:
+        if (letter == ZERO_WIDTH_JOINER && JoinsEmoji(*letters, at)) break;
+        return "A name cannot have invisible characters, such as zero-width spaces or marks that turn the text's "
+               "direction.";
+      default: at += FlagTags(*letters, at);
+    }
+  }
+  if (std::ranges::all_of(*letters, IsBlank) && !Trim(name).empty())
+    return "A name cannot be made of blank characters alone.";
+  return "";
+}
+
 std::string CheckName(const std::string& name) {
+  if (std::string flaw = CheckShownLetters(name); !flaw.empty()) return flaw;
   if (Trim(name).empty()) return "Please enter a name.";
   if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
-  if (ToLower(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
+  if (Folded(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
   return "";
 }
 

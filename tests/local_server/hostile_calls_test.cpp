@@ -378,6 +378,8 @@ TEST_F(HostileCallsTest, ARequestRefusedBeforeItsBodyEndsIsAnsweredRatherThanRes
 
 TEST_F(HostileCallsTest, ARequestThatTheServerCannotReadIsRefusedWithWords) {
   const std::string host = " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  std::string manyHeaders;
+  for (int line = 0; line < 70; ++line) manyHeaders += fmt::format("X-Note-{}: {}\r\n", line, std::string(1000, 'a'));
   const struct {
     const char* what;
     std::string request;
@@ -387,6 +389,8 @@ TEST_F(HostileCallsTest, ARequestThatTheServerCannotReadIsRefusedWithWords) {
       {"a header line past 8 KiB",
        "GET /api/system_configs.json" + host + "X-Big: " + std::string(9000, 'a') + "\r\n\r\n", "400"},
       {"too long an address", "GET /" + std::string(70'000, 'a') + host + "\r\n", "414"},
+      {"headers past 64 KiB in all", "GET /api/system_configs.json" + host + manyHeaders + "\r\n", "400"},
+      {"a length below zero", "POST /auth/registers" + host + "Content-Length: -5\r\n\r\n", "400"},
       {"a method that the server does not answer", "DELETE /api/system_configs.json" + host + "\r\n", "404"},
   };
   for (const auto& [what, request, status] : requests) {

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 
+#include "foundation/codecs/binary_compressor.h"
 #include "local_server/core/framing.h"
 #include "local_server/core/listener.h"
 
@@ -137,15 +138,72 @@ TEST(ListenerTest, AnAnswerThatItsCallerStopsReadingHoldsItsThreadOnlyUntilTheWr
   EXPECT_LT(unread.ReadAll().size(), LARGE) << "cut off";
 }
 
+// The library would inflate a compressed body as it reads it, past every limit on the bytes that arrive, and nothing
+// compresses a request: one is refused with words as soon as its headers are in, and reaches no handler.
+TEST(ListenerTest, ACompressedRequestIsRefusedAsSoonAsItsHeadersArriveAndNeverInflated) {
+  std::atomic<int> handled = 0;
+  Listener listener(0, 0, [&](const Request&, const Listener::HasHungUp&) {
+    ++handled;
+    return Answered();
+  });
+  // Twice what a body may hold, packed into a few kilobytes.
+  const Bytes packed = BinaryCompressor::Compress(R"({"a": ")" + std::string(32 << 20, 'x') + R"("})");
+  const std::string body(packed.begin(), packed.end());
+  const struct {
+    const char* what;
+    std::string headers;
+    bool isBodySent = true;
+  } requests[] = {
+      {"gzip", "Content-Encoding: gzip\r\n"},
+      {"deflate", "content-encoding: deflate\r\n"},
+      {"brotli", "Content-Encoding: br\r\n"},
+      {"any other", "Content-Encoding: identity\r\n"},
+      {"with its body still to come", "Content-Encoding: gzip\r\n", false},
+      {"after a bare line feed, which only the library takes for a line's end",
+       "X-Note: a\nContent-Encoding: gzip\r\n"},
+  };
+  for (const auto& [what, headers, isBodySent] : requests) {
+    SCOPED_TRACE(what);
+    const auto start = std::chrono::steady_clock::now();
+    const Line line(listener.Port());
+    line.Send(fmt::format("POST /a HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", headers, body.size(),
+                          isBodySent ? body : ""));
+    const std::string answer = line.ReadAll();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 415 "));
+    EXPECT_THAT(answer, testing::EndsWith(R"({"error":"The server takes no compressed request (Content-Encoding)."})"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "not left to the deadline";
+  }
+  EXPECT_EQ(handled, 0);
+}
+
+// Nothing asks for part of an answer, and the library would copy a body that it holds for each range asked for.
+TEST(ListenerTest, AnAnswerIsSentWholeWhateverRangesTheRequestAsksFor) {
+  constexpr size_t SIZE = 1 << 20;
+  Listener listener(0, 0, [&](const Request&, const Listener::HasHungUp&) { return Answered(std::string(SIZE, 'x')); });
+  std::string everything = "bytes=0-";
+  for (int range = 1; range < 200; ++range) everything += ",0-";
+  for (const std::string& ranges : {std::string("bytes=0-9"), everything}) {
+    SCOPED_TRACE(ranges.substr(0, 20));
+    const Line line(listener.Port());
+    line.Send(fmt::format("GET /a HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: {}\r\n\r\n", ranges));
+    const std::string answer = line.ReadAll();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(answer, HasSubstr(fmt::format("Content-Length: {}\r\n", SIZE)));
+    EXPECT_LT(answer.size(), SIZE + 1000);
+  }
+}
+
 // Whether each request is whole, and where the go-ahead is asked for, as its bytes arrive one by one and at once.
 TEST(RequestFramingTest, ARequestIsWholeAtItsEndHoweverItArrives) {
   const std::string head = "POST /a HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   const std::string longHeaders = head + "X: " + std::string(RequestFraming::MAX_HEADER_BYTES, 'y');
+  using Flaw = RequestFraming::Flaw;
   const struct {
     const char* name;
     std::string bytes;
     /// How many of the bytes have come when nothing more is waited for; past the end when more would be.
     size_t wholeAt;
+    Flaw flaw = Flaw::NONE;
   } requests[] = {
       {"by length", head + "content-length: 5\r\n\r\nhello", head.size() + 26},
       {"without a body", head + "\r\n", head.size() + 2},
@@ -154,16 +212,28 @@ TEST(RequestFramingTest, ARequestIsWholeAtItsEndHoweverItArrives) {
        head.size() + 52},
       {"in chunks, not yet ended", head + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n", SIZE_MAX},
       {"with a body still to come", head + "Content-Length: 6\r\n\r\nhello", SIZE_MAX},
-      {"with a length that is no number", head + "Content-Length: many\r\n\r\nhello", head.size() + 24},
+      {"with the same length twice", head + "Content-Length: 5\r\nContent-Length: 5\r\n\r\nhello", head.size() + 45},
+      {"with a length that is no number", head + "Content-Length: many\r\n\r\nhello", head.size() + 24,
+       Flaw::MALFORMED_LENGTH},
+      {"with a length below zero", head + "Content-Length: -5\r\n\r\n", head.size() + 22, Flaw::MALFORMED_LENGTH},
+      {"with an empty length", head + "Content-Length:\r\n\r\n", head.size() + 19, Flaw::MALFORMED_LENGTH},
+      {"with two lengths that differ", head + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello", head.size() + 40,
+       Flaw::MALFORMED_LENGTH},
       {"with too long a body", head + "Content-Length: 99999999\r\n\r\n", head.size() + 28},
+      {"with a length past any number", head + "Content-Length: 99999999999999999999999\r\n\r\n", head.size() + 43},
+      {"compressed", head + "Content-Encoding: gzip\r\nContent-Length: 5\r\n\r\nhello", head.size() + 45,
+       Flaw::ENCODED},
       {"with a chunk that is no number", head + "Transfer-Encoding: chunked\r\n\r\nzz\r\nhello", head.size() + 34},
-      {"with headers that do not end", longHeaders, RequestFraming::MAX_HEADER_BYTES + 1},
+      {"with headers that do not end", longHeaders, RequestFraming::MAX_HEADER_BYTES + 1, Flaw::LONG_HEADERS},
+      {"with headers that end past the limit", longHeaders + "\r\n\r\n{}", RequestFraming::MAX_HEADER_BYTES + 1,
+       Flaw::LONG_HEADERS},
   };
-  for (const auto& [name, bytes, wholeAt] : requests) {
+  for (const auto& [name, bytes, wholeAt, flaw] : requests) {
     SCOPED_TRACE(name);
     RequestFraming atOnce;
     atOnce.Arrived(bytes);
     EXPECT_EQ(atOnce.IsWhole(), wholeAt <= bytes.size());
+    EXPECT_EQ(atOnce.FlawFound(), flaw);
 
     RequestFraming oneByOne;
     size_t whole = SIZE_MAX;
@@ -172,6 +242,7 @@ TEST(RequestFramingTest, ARequestIsWholeAtItsEndHoweverItArrives) {
       if (oneByOne.IsWhole()) whole = size;
     }
     EXPECT_EQ(whole, wholeAt);
+    EXPECT_EQ(oneByOne.FlawFound(), flaw);
   }
 
   const std::string expecting = head + "Content-Length: 2\r\nExpect: 100-continue\r\n\r\nhi";

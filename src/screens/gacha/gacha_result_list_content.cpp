@@ -45,6 +45,8 @@ void GachaResultListContent::Setup(const Shared<GachaResultCardDTO>& dto, const 
   const GachaItemState state = CheckState(dto->isFirstCharacter(), dto->isNew(), dto->ChangePoint());
   const bool isNewOne = state == GachaItemState::GET_NEW_CHARA || state == GachaItemState::GET_NEW_CARD;
   m_newBadgeGO->SetActive(isNewOne);
+  // The mark, with the caption that says what it counts, only on a card held before.
+  m_alreadyGetImage->Owner().SetActive(state == GachaItemState::LIMIT_BREAK);
   m_alreadyGetImage->SetEnabled(state == GachaItemState::LIMIT_BREAK);
   m_alreadyGetText->SetEnabled(state == GachaItemState::LIMIT_BREAK);
   m_proteinImage->SetEnabled(state == GachaItemState::REACHED_GROWTH_LIMIT);

@@ -24,6 +24,7 @@ class GachaResultListContent : public BaseView {
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
   static GachaItemState CheckState(int isFirstCharacter, bool isNew, int changePoint);
+  const Shared<GachaResultCardDTO>& ResultCard() const { return m_resultCardDTO; }
 
  private:
   void ShowTag(bool isShown, const std::string& text);

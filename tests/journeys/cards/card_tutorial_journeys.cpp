@@ -93,6 +93,10 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
       player.Settle();
       if (!Player::CanTap("TutorialGuide/Plus")) break;
       if (pluses == 0) player.Shot("pointing_at_plus");
+      if (pluses == 2) player.Shot("pointing_at_plus_after_two_levels");
+      // What the lesson holds back while it points at plus does not look ready, even once plus has raised the level.
+      EXPECT_TRUE(Player::Sees("LevelUpPanel/Decide/Cover")) << "Level Up looks ready at plus " << pluses;
+      EXPECT_TRUE(Player::Sees("LevelUpPanel/Minus/Cover")) << "minus looks ready at plus " << pluses;
       player.Tap("TutorialGuide/Plus");
     }
     EXPECT_GT(pluses, 1);

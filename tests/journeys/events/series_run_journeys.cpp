@@ -208,6 +208,16 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
     EXPECT_EQ(Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::MinDifficultyKey), SeriesProxy::KEY_NOT_FOUND)
         << "nothing is saved of a draw that is not sent";
   });
+  // Levels saved closer than the gap, as the page itself never saves them: the lower one is restored as it was, and
+  // the upper one moves up to keep the gap.
+  Play([](Player& player) {
+    SettleAtHome(player);
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MinDifficultyKey, 14);
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MaxDifficultyKey, -15);
+    OpenSeriesSongs(player);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "14");
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "17");
+  });
 }
 
 JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with_the_same_song_and_a_draw_is_refused) {

@@ -7,8 +7,13 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
 #include "proxies/settings/game_setting_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/gacha/gacha_result_dto.h"
 #include "records/settings/game_setting_dto.h"
+#include "records/user/login_dto.h"
 #include "screens/gacha/gacha_animation_manager.h"
+#include "screens/gacha/gacha_result_list_content.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
@@ -189,6 +194,22 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     EXPECT_FALSE(Player::Sees("GachaReviewPopup/Review")) << "the server did not ask for a review";
     EXPECT_EQ(ResultCards().size(), 10);
     player.Shot("result_ten");
+    // A copy drawn again is marked with the copies of its card now held, and says so: the card list counts the same
+    // copies as a limit break one lower.
+    std::map<std::string, std::string> lastMarks;
+    for (const Ref<GameObject>& entry : ResultCards()) {
+      const Ref<GameObject> owned = entry->Find("Owned", Search::ActiveOnly);
+      if (!owned) continue;
+      const std::string code = entry->GetComponent<GachaResultListContent>()->ResultCard()->cardMasterCode();
+      lastMarks[code] = Sight::TextsOf(*owned);
+    }
+    EXPECT_THAT(lastMarks, testing::Not(testing::IsEmpty())) << "the ten-draw repeats a card";
+    for (const auto& [code, mark] : lastMarks) {
+      const auto cards = Proxy<UserProxy>().LoginInfo()->Cards();
+      const auto card = std::ranges::find(cards, code, [](const auto& held) { return held->CardMaster()->Code(); });
+      ASSERT_NE(card, cards.end());
+      EXPECT_EQ(mark, fmt::format("{}\nOwned", (*card)->LimitBreak() + 1)) << code;
+    }
     BackFromTheResult(player);
   });
   EXPECT_EQ(FreeGems(Server()), 0);

@@ -83,6 +83,19 @@ JOURNEY(profile, changes_name_and_comment) {
     EXPECT_TRUE(Player::Sees("NameDialog/Ok")) << "the dialog stays for another try";
     EXPECT_EQ(Me().Name(), PLAYER_NAME);
 
+    // The word again, with a space that shows nothing in it: the server says what it found.
+    Enter(player, "NameDialog/Field", "ad\u200Bmin");
+    player.Tap("NameDialog/Ok");
+    player.WaitFor("ErrorDialog/Message");
+    player.Settle();
+    player.Shot("name_invisible_refused");
+    EXPECT_EQ(player.TextOf("ErrorDialog/Message"),
+              "A name cannot have invisible characters, such as zero-width spaces or marks that turn the text's "
+              "direction.");
+    player.Tap("ErrorDialog/Ok");
+    player.WaitUntilGone("ErrorDialog");
+    EXPECT_EQ(Me().Name(), PLAYER_NAME);
+
     Enter(player, "NameDialog/Field", "Bob");
     // The keyboard opened again and closed unchanged leaves OK as it was.
     Enter(player, "NameDialog/Field", "Bob");

@@ -12,7 +12,7 @@
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"

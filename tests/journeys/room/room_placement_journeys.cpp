@@ -8,7 +8,7 @@
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
+#include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"

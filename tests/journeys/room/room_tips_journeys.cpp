@@ -1,6 +1,6 @@
 #include "engine/graphics/raw_image.h"
-#include "screens/room/menus/camp_tips.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/popups/tips/camp_tips.h"
 #include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"

@@ -7,7 +7,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
-#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"

@@ -52,8 +52,8 @@ void WaitForChapters(Player& player, const StoryEvent& page, int index, const st
   });
 }
 
-const std::vector<std::string> POSTERS_AT_DAWN{"Every noticeboard from the pier", "spelled 'tennis' with one n",
-                                               "Every noticeboard again then"};
+const std::vector<std::string> AN_EMPTY_COURT{"Nobody has booked the court all week", "Two players is not a club",
+                                              "Then we find four more"};
 
 std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterListIcon#" + std::to_string(n); }
 
@@ -88,34 +88,38 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
     player.Settle();
     player.Shot("episodes");
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= 3; ++n) {
       EXPECT_THAT(player.TextOf(EpisodeRow(n)), testing::HasSubstr("Episode " + std::to_string(n)))
           << "the episodes shown follow one another";
     }
-    EXPECT_FALSE(player.Sees(EpisodeRow(5))) << "the episodes after the next to read wait unseen";
-    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock"));
+    EXPECT_FALSE(player.Sees(EpisodeRow(4))) << "the episodes after the next to read wait unseen";
+    // Read in order: only the first episode is open to a player who has read none, and the second waits for it.
+    EXPECT_FALSE(player.Sees(EpisodeRow(1) + "/Lock"));
+    EXPECT_TRUE(player.Sees(EpisodeRow(1) + "/New"));
+    EXPECT_TRUE(player.Sees(EpisodeRow(2) + "/Lock/Icon")) << "the second episode is open while the first is unread";
+    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/New"));
     EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/Date")) << "the extra shows its date";
     EXPECT_FALSE(player.Sees(EpisodeRow(3) + "/Lock/Icon"));
     EXPECT_THAT(player.TextOf(EpisodeRow(3)), testing::HasSubstr("Out on 2025/12/01"));
-    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Lock/Icon")) << "the next episode waits for the one before";
 
-    ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
+    ReadStory(player, EpisodeRow(1) + "/List", AN_EMPTY_COURT);
     player.WaitFor("StoryRewardPopup/Close");
     player.Settle();
     player.Shot("reward");
-    EXPECT_TRUE(Player::SeesText("Pulse Gem"));
+    EXPECT_TRUE(Player::SeesText("Growth Point"));
     player.Tap("StoryRewardPopup/Close");
 
     player.WaitForScene("Story");
     player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
     player.Settle();
     player.Shot("episodes_after_reading");
-    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/New")) << "a story read loses its mark";
-    EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock")) << "the next episode is open";
-    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/New"));
+    EXPECT_FALSE(player.Sees(EpisodeRow(1) + "/New")) << "a story read loses its mark";
+    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock")) << "the next episode is open";
+    EXPECT_TRUE(player.Sees(EpisodeRow(2) + "/New"));
+    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Lock/Icon")) << "the episode after it waits for it";
 
     // Read again: no reward, and straight back.
-    ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
+    ReadStory(player, EpisodeRow(1) + "/List", AN_EMPTY_COURT);
     player.WaitForScene("Story");
     player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
     EXPECT_FALSE(player.Sees("StoryRewardPopup"));

@@ -95,6 +95,8 @@ Task CardDetail::PlayTutorialSequence() {
   if (!co_await opened) co_return;
   const Ref<CardDetailLevelUp> panel = m_Page->LevelUpPanel();
   panel->SetRepeat(false);
+  // Minus is never the lesson's, and Level Up not before plus is done: neither may look ready meanwhile.
+  panel->HoldBack(true, true);
 
   // Plus until it is disabled: the points held buy no further level, or the cap is reached.
   for (bool isFirst = true; !m_Page->TutorialLevelUpPlusEnd(); isFirst = false) {
@@ -102,6 +104,7 @@ Task CardDetail::PlayTutorialSequence() {
         m_Page->TutorialLevelUpPlusObj(),
         {.cursor = TutorialGuide::Cursor::BottomRight, .fadeIn = isFirst, .fadeOut = false});
   }
+  panel->HoldBack(true, false);
   // The lesson's own request levels the card, so the real button must not send one too.
   co_await guide->RequestShowIndicator(
       m_Page->TutorialLevelUpButtonObj(),
@@ -115,6 +118,7 @@ Task CardDetail::PlayTutorialSequence() {
     if (reported) levelUp = *reported;
   }
   panel->SetRepeat(true);
+  panel->HoldBack(false, false);
   if (!levelUp) co_return;
   UpdateHeader();
   GetProxy<CardProxy>().SetSelectCard(levelUp->Card());

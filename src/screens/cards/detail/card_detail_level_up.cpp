@@ -70,7 +70,7 @@ void CardDetailLevelUp::SetData(const Shared<CardDTO>& card) {
   } else {
     SetPlusEnabled(false);
   }
-  m_LvUpButtonCover->SetActive(true);
+  SetLevelUpEnabled(false);
 }
 
 void CardDetailLevelUp::ShowPoints() {
@@ -85,8 +85,21 @@ void CardDetailLevelUp::SetPlusEnabled(bool isEnabled) {
 }
 
 void CardDetailLevelUp::SetMinusEnabled(bool isEnabled) {
-  m_LevelDownFlag = !isEnabled;
-  m_LevelCountDownBack->SetActive(!isEnabled);
+  m_isMinusReady = isEnabled;
+  m_LevelDownFlag = !isEnabled || m_isMinusHeld;
+  m_LevelCountDownBack->SetActive(m_LevelDownFlag);
+}
+
+void CardDetailLevelUp::SetLevelUpEnabled(bool isEnabled) {
+  m_isLevelUpReady = isEnabled;
+  m_LvUpButtonCover->SetActive(!isEnabled || m_isLevelUpHeld);
+}
+
+void CardDetailLevelUp::HoldBack(bool isMinusHeld, bool isLevelUpHeld) {
+  m_isMinusHeld = isMinusHeld;
+  m_isLevelUpHeld = isLevelUpHeld;
+  SetMinusEnabled(m_isMinusReady);
+  SetLevelUpEnabled(m_isLevelUpReady);
 }
 
 void CardDetailLevelUp::SetRepeat(bool isRepeat) {
@@ -125,11 +138,11 @@ void CardDetailLevelUp::UpdateButtons() {
     const int below = m_NextLevel - 1;
     m_BeforeUsePoint = NextExp(below) - (below == m_CardDTO->Level() ? m_CardDTO->Exp() : 0);
     SetMinusEnabled(true);
-    m_LvUpButtonCover->SetActive(false);
+    SetLevelUpEnabled(true);
   } else {
     m_BeforeUsePoint = 0;
     SetMinusEnabled(false);
-    m_LvUpButtonCover->SetActive(true);
+    SetLevelUpEnabled(false);
   }
   PlaySe(SE::COM_OK_S);
 }
@@ -146,7 +159,7 @@ void CardDetailLevelUp::UpdateParameters() {
 }
 
 void CardDetailLevelUp::onLvUp() {
-  if (!m_CardDTO || m_NextLevel == m_CardDTO->Level() || m_isSending) return;
+  if (!m_CardDTO || m_NextLevel == m_CardDTO->Level() || m_isSending || m_isLevelUpHeld) return;
   StartTask(LevelUp());
 }
 

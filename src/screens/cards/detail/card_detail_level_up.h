@@ -40,6 +40,9 @@ class CardDetailLevelUp : public UIBasePage {
   /// Holding plus repeats it, after a second, five times a second. Without the repeat, as in the lesson, a hold counts
   /// as one tap, and the hint asks for taps instead.
   void SetRepeat(bool isRepeat);
+  /// The lesson holds minus and Level Up back while it wants other taps first: a held control keeps its cover, so
+  /// that it does not look ready, and takes no tap, whatever the preview.
+  void HoldBack(bool isMinusHeld, bool isLevelUpHeld);
 
   Ref<GameObject> PlusButton() const { return m_Plus; }
   Ref<GameObject> LevelUpButton() const { return m_LvUpButton; }
@@ -57,6 +60,7 @@ class CardDetailLevelUp : public UIBasePage {
   void UpdateParameters();
   void SetPlusEnabled(bool isEnabled);
   void SetMinusEnabled(bool isEnabled);
+  void SetLevelUpEnabled(bool isEnabled);
 
   Ref<PopUp> m_PopUp;
   Ref<GameObject> m_Icon;
@@ -81,6 +85,11 @@ class CardDetailLevelUp : public UIBasePage {
   bool m_LevelUpFlag = true;
   bool m_LevelDownFlag = true;
   bool m_isSending = false;
+  bool m_isMinusHeld = false;
+  bool m_isLevelUpHeld = false;
+  /// As the preview would have them, held back or not.
+  bool m_isMinusReady = false;
+  bool m_isLevelUpReady = false;
 };
 
 }  // namespace tunora

@@ -20,7 +20,9 @@ struct CampFigureLoads;
 
 /// The room's characters: their records, costumes and voices, which of them stand in the room, and the building of
 /// their figures and of the motions that the figures play, in the room and at its objects. The figures themselves
-/// are the figure manager's, which this part fills and empties.
+/// are the figure manager's, which this part fills and empties. Each of its jobs has a file: the records and costumes
+/// (`camp_characters.cpp`), the voices and subtitles, the characters who stand in the room and their save, the
+/// rank-up, the building of the figures and their motions (`camp_character_*.cpp`, `camp_active_characters.cpp`).
 class CampCharacters : public BasePage {
   COMPONENT(CampCharacters, BasePage);
 

@@ -9,7 +9,6 @@
 #include "screens/room/menus/camp_menu_dock.h"
 #include "screens/room/menus/camp_selector.h"
 #include "screens/room/menus/camp_setting_panel.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
 #include "screens/room/menus/camp_visitor_counter.h"
 #include "screens/room/world/field/camp_floor_data.h"
 #include "screens/room/world/field/camp_wall_data.h"

@@ -8,14 +8,14 @@
 #include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/characters/camp_character_routes.h"
-#include "screens/room/characters/camp_chibi_chara_setting.h"
-#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
+#include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/common/camp_popup.h"
 #include "screens/room/common/camp_thumbnail.h"
 #include "screens/room/menus/camp_main_menu.h"
-#include "screens/room/menus/camp_object_levelup_menu.h"
-#include "screens/room/menus/camp_object_list_base.h"
-#include "screens/room/menus/camp_shop_menu.h"
+#include "screens/room/popups/objects/camp_object_levelup_menu.h"
+#include "screens/room/popups/shop/camp_object_list_base.h"
+#include "screens/room/popups/shop/camp_shop_menu.h"
 
 namespace engine {
 class Prefab;

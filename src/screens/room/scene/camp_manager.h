@@ -10,7 +10,7 @@
 #include "proxies/room/camp_proxy.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/characters/camp_characters.h"
-#include "screens/room/menus/camp_shop.h"
+#include "screens/room/popups/shop/camp_shop.h"
 #include "screens/room/scene/camp_dialogs.h"
 #include "screens/room/scene/camp_funds.h"
 #include "screens/room/scene/camp_header.h"

@@ -6,14 +6,14 @@
 #include "foundation/async/signal_answer.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
-#include "screens/room/characters/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/menus/camp_object_content.h"
-#include "screens/room/menus/camp_object_info.h"
-#include "screens/room/menus/camp_shop_menu_popup.h"
-#include "screens/room/menus/camp_shop_purchase_check.h"
-#include "screens/room/menus/camp_shop_purchase_result.h"
-#include "screens/room/menus/camp_tips.h"
+#include "screens/room/popups/objects/camp_object_info.h"
+#include "screens/room/popups/shop/camp_object_content.h"
+#include "screens/room/popups/shop/camp_shop_menu_popup.h"
+#include "screens/room/popups/shop/camp_shop_purchase_check.h"
+#include "screens/room/popups/shop/camp_shop_purchase_result.h"
+#include "screens/room/popups/tips/camp_tips.h"
 
 namespace tunora {
 namespace {

@@ -129,11 +129,13 @@ void MusicLotteryPage::LoadDifficultySettings() {
   } else if (std::abs(upper) < m_minDifficulty + MINIMUM_DIFFICULTY_RANGE) {
     upper = -(m_minDifficulty + MINIMUM_DIFFICULTY_RANGE);
   }
-  // Both levels are restored before the gap is kept: set one at a time, the first would be measured against the
-  // other's value from the layout, and a lower level above 12 would come back pushed down below the default 15.
-  m_minDifficultySlider->SetValueWithoutNotify(static_cast<float>(lower));
-  m_maxDifficultySlider->SetValueWithoutNotify(static_cast<float>(upper));
-  OnMinDifficultyChanged(static_cast<float>(lower));
+  // The lower level is restored first and then the upper one, each through its listener, so that a pair closer than
+  // the gap keeps it by moving the upper level up. Meanwhile the upper slider stands at the top of its range: against
+  // the layout's 15, a lower level above 12 would come back pushed down.
+  m_maxDifficultySlider->SetValueWithoutNotify(static_cast<float>(-m_maxDifficulty));
+  m_minDifficultySlider->SetValue(static_cast<float>(lower));
+  m_maxDifficultySlider->SetValue(static_cast<float>(upper));
+  UpdateDifficultyRangeTexts();
 }
 
 int MusicLotteryPage::LowerLevel() const { return static_cast<int>(m_minDifficultySlider->Value()); }

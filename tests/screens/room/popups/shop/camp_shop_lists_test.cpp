@@ -1,0 +1,193 @@
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "screens/room/popups/shop/camp_object_content.h"
+#include "screens/room/popups/shop/camp_shop_menu.h"
+#include "screens/room/popups/shop/camp_shop_purchase_check.h"
+#include "screens/room/popups/shop/camp_warehouse_menu.h"
+#include "tests/screens/room/world/objects/room_object_record.h"
+#include "tests/support/engine_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::ElementsAre;
+
+/// `edit` changes the master row before the record is set up from it.
+Shared<CampObjectData> Record(const std::string& code, int sortID, int lastGain, int quantity, int category1 = 1,
+                              int category2 = 10, const std::function<void(RoomObjectMasterVO&)>& edit = {}) {
+  RoomObjectMasterVO row{.code = code,
+                         .name = code,
+                         .category_1 = std::to_string(category1),
+                         .category_2 = std::to_string(category2),
+                         .file_name = code,
+                         .limit_quantity = 10,
+                         .order_index = sortID};
+  if (edit) edit(row);
+  auto data = RecordOf(row);
+  data->roomObjectLastGainAt = lastGain;
+  data->roomObjectQuantity = quantity;
+  return data;
+}
+
+Shared<CampObjectData> Record(const std::string& code, int sortID,
+                              const std::function<void(RoomObjectMasterVO&)>& edit) {
+  return Record(code, sortID, 0, 0, 1, 10, edit);
+}
+
+/// The codes of the active cards, left to right.
+template <class List>
+std::vector<std::string> ShownCodes(const List& list) {
+  std::vector<std::pair<float, std::string>> cards;
+  for (const auto& content : list.GetAllContent())
+    if (content->IsActiveSelf() && content->ObjectData())
+      cards.emplace_back(content->GetTransform().LocalPosition().x, content->ObjectData()->Master().Code());
+  std::sort(cards.begin(), cards.end());
+  std::vector<std::string> codes;
+  for (const auto& [x, code] : cards) codes.push_back(code);
+  return codes;
+}
+
+class CampWarehouseMenuTest : public EngineTest {
+ protected:
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampWarehouseList"));
+  Ref<CampWarehouseMenu> m_list = m_root->GetComponentInChildren<CampWarehouseMenu>(Search::IncludeInactive);
+};
+
+TEST_F(CampWarehouseMenuTest, ShowsWhatIsOwnedNewestFirstWithTiesByOrder) {
+  m_list->ContentSetup(
+      {Record("a", 1, 100, 1), Record("b", 2, 300, 2), Record("none", 9, 900, 0), Record("c", 5, 100, 1)});
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("b", "c", "a"));
+  EXPECT_EQ(m_list->GetContentData("none"), nullptr) << "nothing owned is not in the storage";
+}
+
+TEST_F(CampWarehouseMenuTest, AKindBoughtAfterTheRoomOpenedGetsACardOfItsOwn) {
+  m_list->ContentSetup({Record("a", 1, 100, 1), Record("b", 2, 200, 1)});
+  ASSERT_EQ(m_list->GetAllContent().size(), 2u);
+  m_list->ContentSetup({Record("a", 1, 100, 1), Record("b", 2, 200, 1), Record("new", 3, 300, 1)});
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("new", "b", "a"));
+
+  std::vector<Shared<CampObjectData>> many;
+  for (int i = 0; i < 25; ++i) many.push_back(Record(fmt::format("k{:02}", i), i, i, 1));
+  m_list->ContentSetup(many);
+  EXPECT_EQ(m_list->GetAllContent().size(), 17u) << "the pool grows to its full size and no further";
+  m_list->ContentSetup({Record("a", 1, 100, 1)});
+  EXPECT_EQ(m_list->GetAllContent().size(), 17u) << "no card is ever destroyed";
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("a"));
+}
+
+TEST_F(CampWarehouseMenuTest, AFacilityCardHidesItsCountAndAFullyPlacedOneIsCovered) {
+  auto floor = Record("floor", 1, 1, 1, 4, 40);
+  auto desk = Record("desk", 2, 2, 2);
+  desk->roomObjectUseQuantity = 2;
+  m_list->ContentSetup({floor, desk});
+  const auto floorCard = m_list->GetContent("floor");
+  const auto deskCard = m_list->GetContent("desk");
+  EXPECT_FALSE(floorCard->Owner().FindDeep("Free")->IsActiveSelf());
+  EXPECT_EQ(deskCard->ObjectQuantity(), 0);
+  EXPECT_EQ(deskCard->ShownCover(), 0) << "none left to place";
+  EXPECT_EQ(floorCard->ShownCover(), -1);
+}
+
+class CampShopMenuTest : public EngineTest {
+ protected:
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampShopList"));
+  Ref<CampShopMenu> m_list = m_root->GetComponentInChildren<CampShopMenu>(Search::IncludeInactive);
+};
+
+TEST_F(CampShopMenuTest, ListsWhatIsOnSaleAndCoversWhatCannotBeBought) {
+  // The list's clock stands at 0 here.
+  auto open = Record("open", 1, 0, 0);
+  auto endless = Record("endless", 2, [](RoomObjectMasterVO& row) { row.sales_end_at = 0; });
+  auto future = Record("future", 3, [](RoomObjectMasterVO& row) { row.sales_start_at = 10; });
+  auto over = Record("over", 4, [](RoomObjectMasterVO& row) {
+    row.sales_start_at = -100;
+    row.sales_end_at = -5;
+  });
+  auto soldOut = Record("sold_out", 5, [](RoomObjectMasterVO& row) { row.is_lock = true; });
+  soldOut->roomObjectPurchaseQuantity = 10;
+  auto locked = Record("locked", 6, [](RoomObjectMasterVO& row) {
+    row.is_lock = true;
+    row.unlock_description = "At rank 20";
+  });
+  auto dear = Record("dear", 7, [](RoomObjectMasterVO& row) { row.buy_gold_price = 500; });
+  for (const auto& data : {open, endless, future, over, soldOut, locked, dear}) data->isRecommend = true;
+  m_list->ContentSetup({open, endless, future, over, soldOut, locked, dear});
+
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("dear", "locked", "sold_out", "endless", "open"));
+  EXPECT_EQ(m_list->GetContent("sold_out")->ShownCover(), CampObjectContent::DISABLE_LIMIT)
+      << "the limit wins over the lock";
+  const auto lockedCard = m_list->GetContent("locked");
+  EXPECT_EQ(lockedCard->ShownCover(), CampObjectContent::DISABLE_CONSTRAINT);
+  EXPECT_EQ(lockedCard->Owner().FindDeep("Constraint")->GetComponent<Text>()->GetText(), "At rank 20");
+  EXPECT_EQ(m_list->GetContent("dear")->ShownCover(), CampObjectContent::DISABLE_GOLD_SHORTAGE);
+  EXPECT_EQ(m_list->GetContent("open")->ShownCover(), -1);
+}
+
+TEST_F(CampShopMenuTest, ScrollingForthAndBackShowsEveryRecordOnceWithSeventeenCards) {
+  std::vector<Shared<CampObjectData>> goods;
+  for (int i = 0; i < 40; ++i) {
+    goods.push_back(Record(fmt::format("g{:02}", i), 100 - i, 0, 0));
+    goods.back()->isRecommend = true;
+  }
+  m_list->ContentSetup(goods);
+  m_list->SetActive(true);
+  m_root->FindDeep("MainFrame")->SetActive(true);
+  Transform& strip = m_root->FindDeep("Content")->GetTransform();
+  std::set<std::string> seen;
+  const auto look = [&] {
+    for (const auto& content : m_list->GetAllContent()) {
+      if (!content->ObjectData()) continue;
+      EXPECT_EQ(content->ObjectData()->contentLinkIndex, content->ContentIndex())
+          << "a card shows the record of its place";
+      seen.insert(content->ObjectData()->Master().Code());
+    }
+  };
+  const float end = -(40 * 234.f);
+  for (float x = 0; x >= end; x -= 117) {
+    strip.SetLocalPosition(Vec3(x, strip.LocalPosition().y, 0));
+    StepFrames(1);
+    look();
+  }
+  EXPECT_EQ(seen.size(), 40u);
+  for (float x = end; x <= 0; x += 117) {
+    strip.SetLocalPosition(Vec3(x, strip.LocalPosition().y, 0));
+    StepFrames(1);
+  }
+  EXPECT_EQ(m_list->GetAllContent().size(), 17u);
+  EXPECT_EQ(ShownCodes(*m_list).front(), "g00") << "back at the start, the first record is first again";
+}
+
+TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenTheyCover) {
+  CampShopPurchaseCheck& check = *m_root->GetComponentInChildren<CampShopPurchaseCheck>(Search::IncludeInactive);
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& button : check.TypeButtons())
+      if (button->IsActiveSelf()) names.push_back(button->Name());
+    return names;
+  };
+  const auto after = [&] {
+    return m_root->FindDeep("PurchaseCheck")->FindDeep("After")->GetComponent<Text>()->GetText();
+  };
+
+  auto desk = Record("desk", 1, [](RoomObjectMasterVO& row) { row.buy_gold_price = 500; });
+  check.Initialize(nullptr, desk, nullptr);
+  check.Setup(true, 120, 0, nullptr);
+  EXPECT_THAT(shown(), ElementsAre("Gold", "GoldMore"));
+  EXPECT_EQ(after(), LocalizationManager::GetText("camp_shop_purchase_check/fund_error"));
+  EXPECT_TRUE(check.IsBuyAndSet());
+
+  auto lamp = Record("lamp", 2, [](RoomObjectMasterVO& row) { row.buy_pulse_gem_price = 30; });
+  check.Initialize(nullptr, lamp, nullptr);
+  check.Setup(false, 0, 10, nullptr);
+  EXPECT_THAT(shown(), ElementsAre("GemShort"));
+  EXPECT_FALSE(check.IsBuyAndSet());
+  check.UpdatePGMenu(45);
+  EXPECT_THAT(shown(), ElementsAre("Gem", "GemMore")) << "after buying gems the check is refreshed in place";
+  EXPECT_EQ(after(), "15");
+  EXPECT_TRUE(check.IsContinueMasked()) << "without the room's grid no second piece is offered";
+}
+
+}  // namespace
+}  // namespace tunora

@@ -1,0 +1,69 @@
+#include "screens/room/world/objects/camp_object_storage.h"
+
+#include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_actions.h"
+#include "screens/room/world/objects/camp_object_growth.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
+#include "screens/room/world/objects/camp_object_records.h"
+#include "tests/screens/room/world/objects/room_object_record.h"
+#include "tests/support/engine_test.h"
+
+namespace tunora {
+namespace {
+
+/// The storage of a room whose placed pieces stand in a folder, with no server to tell.
+class CampObjectStorageTest : public EngineTest {
+ protected:
+  CampObjectStorageTest() {
+    CampObjectStorage::Objects objects;
+    objects.placed = [this] { return Placed(); };
+    m_storage->Setup({m_hand, {}, m_folder, MakeShared<CampObjectRecords>(), MakeShared<CampObjectActions>()},
+                     std::move(objects));
+  }
+
+  /// A placed piece; with a growth part or a present box where asked, whose state the caller then sets.
+  Ref<CampObject> Piece(const std::string& name, bool growth = false, bool box = false) {
+    const Ref<GameObject> node = GameObject::Create(name, m_folder);
+    const auto object = node->AddComponent<CampObject>();
+    if (growth) node->AddComponent<CampObjectGrowth>();
+    if (box) node->AddComponent<CampObjectPresentBox>();
+    object->SetObjectData(RecordOf({}));
+    object->SetGrowthData(nullptr, {}, nullptr);
+    object->IsMine = true;
+    return object;
+  }
+  std::vector<Ref<CampObject>> Placed() const {
+    std::vector<Ref<CampObject>> placed;
+    for (const Ref<GameObject>& child : m_folder->Children()) {
+      if (const auto object = child->GetComponent<CampObject>()) placed.push_back(object);
+    }
+    return placed;
+  }
+  std::vector<std::string> PlacedNames() const {
+    std::vector<std::string> names;
+    for (const Ref<CampObject>& object : Placed()) names.push_back(object->Owner().Name());
+    return names;
+  }
+
+  Ref<GameObject> m_root = GameObject::Create("Objects");
+  Ref<GameObject> m_folder = GameObject::Create("ObjectFolder", m_root);
+  Ref<CampObjectStorage> m_storage = GameObject::Create("Storage", m_root)->AddComponent<CampObjectStorage>();
+  Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
+};
+
+TEST_F(CampObjectStorageTest, PuttingEverythingAwayLeavesPiecesUnderALevelUpAndBoxesWithItemsWaiting) {
+  Piece("Plain");
+  Piece("Building", true)->ObjectGrowth()->SetIsBuilding(true);
+  Piece("Finished", true)->ObjectGrowth()->SetIsCompleted(true);
+  Piece("Grown", true);
+  Piece("Waiting", false, true)->ObjectPresentBox()->SetReceiveWait(true);
+  Piece("Empty box", false, true);
+  bool done = false;
+  m_storage->StartReceiptAll(true, true, true, [&done] { done = true; });
+  ASSERT_TRUE(StepUntil([&done] { return done; }));
+  EXPECT_EQ(PlacedNames(), (std::vector<std::string>{"Building", "Finished", "Waiting"}));
+  m_root->DestroyImmediate();
+}
+
+}  // namespace
+}  // namespace tunora
