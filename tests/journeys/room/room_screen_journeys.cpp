@@ -15,6 +15,7 @@
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_parts_group.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -26,6 +27,8 @@ using ControlState = CampObjectManager::ControlState;
 
 constexpr char TABLE[] = "room_11_100020_00";
 constexpr char PALM[] = "room_12_332010_00";
+/// The chair that the room's lesson buys and sets.
+constexpr char CHAIR[] = "room_13_111130_00";
 /// The cell under the middle of the screen as the room opens.
 constexpr Vec2 MIDDLE{11, 11};
 
@@ -49,6 +52,19 @@ void FillTheMiddleWithTables(local::LocalServer& server) {
     }
   });
 }
+
+/// The room looks at that cell, as it does when it follows a figure there.
+void LookAt(Player& player, Vec2 cell) {
+  CampCameraManager& camera = *Room()->CameraManager();
+  const Vec3 over = CampFieldManager::CellPosition(cell);
+  camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
+                                   camera.CameraOrthographicSize(), 0.2f, {});
+  player.WaitUntil("the view over the cell",
+                   [&] { return CampFieldManager::CalcCellID(camera.GetCameraCenterPos()) == cell; });
+}
+
+/// How far from the room's camera the object's pictures are drawn: the nearer is drawn over the farther.
+float DepthOf(const CampObject& object) { return object.GetCurrentGroup()->GetTransform().WorldPosition().z; }
 
 void TryFromShopsPicks(Player& player, const std::string& code) {
   player.Tap("MainMenu/Shop");
@@ -99,13 +115,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
   FillTheMiddleWithTables(Server());
   Play([middle](Player& player) {
     EnterRoomFromHome(player);
-    // The room looks at the middle of the tables, as it does when it follows a figure there.
-    CampCameraManager& camera = *Room()->CameraManager();
-    const Vec3 over = CampFieldManager::CellPosition(middle);
-    camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
-                                     camera.CameraOrthographicSize(), 0.2f, {});
-    player.WaitUntil("the view over the middle cell",
-                     [&] { return CampFieldManager::CalcCellID(camera.GetCameraCenterPos()) == middle; });
+    LookAt(player, middle);
     TryFromShopsPicks(player, PALM);
     const Ref<CampObject> palm = Objects().CurrentObject();
     ASSERT_TRUE(palm);
@@ -133,6 +143,38 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
       ExpectBarOnScreen(player);
       player.Shot(fmt::format("palm_at_{}_{}", corner.x, corner.y));
     }
+  });
+}
+
+// A good in hand is drawn in depth order with the pieces that stand about it, as it will stand once placed: behind a
+// chair that stands in front of it, over one that stands behind it.
+JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_it_as_it_stands) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CHAIR);
+    local::RoomsOf(me).rooms.front()->room_data->set_objects.push_back(
+        MakeShared<CampSetObjectVO>(CampSetObjectVO{CHAIR, 11, 12, 0, 0}));
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const auto placed = Objects().GetAllCampObject(true);
+    const auto chair = std::ranges::find_if(
+        placed, [](const Ref<CampObject>& object) { return object->ObjectData()->Master().Code() == CHAIR; });
+    ASSERT_NE(chair, placed.end());
+    // The middle of the view is the free cell just behind the chair, where the palm comes in.
+    LookAt(player, {12, 12});
+    TryFromShopsPicks(player, PALM);
+    const Ref<CampObject> palm = Objects().CurrentObject();
+    ASSERT_TRUE(palm);
+    ASSERT_EQ(palm->ReferenceCellID(), Vec2(12, 12));
+    EXPECT_GT(DepthOf(*palm), DepthOf(**chair)) << "the palm behind the chair is drawn over the chair's back";
+    player.Shot("palm_behind_a_chair");
+
+    player.TapAt(ScreenPointOf({10, 12}));
+    player.WaitUntil("the palm in front of the chair", [&] { return palm->ReferenceCellID() == Vec2(10, 12); });
+    player.Settle();
+    EXPECT_LT(DepthOf(*palm), DepthOf(**chair)) << "the palm in front of the chair is drawn behind it";
+    player.Shot("palm_before_a_chair");
   });
 }
 
