@@ -523,4 +523,3 @@ JOURNEY(costume_shop, the_home_banner_opens_the_chibi_shop_and_its_back_button_l
 
 }  // namespace
 }  // namespace tunora::journey
-
