@@ -146,43 +146,49 @@ CampObject::Field FieldForObject(const Ref<CampFieldManager>& field) {
 CampObjectField FieldForObjects(const Ref<CampFieldManager>& field) {
   CampObjectField parts;
   if (!field) return parts;
-  parts.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
-  parts.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
-  parts.wall = [field](bool right, int index) { return field ? field->GetWall(right, index) : nullptr; };
-  parts.taken = [field](Vec2 at, Vec2 size) { return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y); };
-  parts.setTaken = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
+  parts.grid.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
+  parts.grid.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
+  parts.grid.wall = [field](bool right, int index) { return field ? field->GetWall(right, index) : nullptr; };
+  parts.grid.taken = [field](Vec2 at, Vec2 size) {
+    return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y);
+  };
+  parts.grid.setTaken = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
     cast->SetOccupancyCellState(at.x, at.y, size.x, size.y, state);
   });
-  parts.wallTaken = [field](bool right, int index, int width) {
+  parts.grid.wallTaken = [field](bool right, int index, int width) {
     return field && field->CheckOccupancyWall(right, index, width);
   };
-  parts.setWallTaken = Bind(field, [cast = field.Get()](bool right, int index, int width, bool state) {
+  parts.grid.setWallTaken = Bind(field, [cast = field.Get()](bool right, int index, int width, bool state) {
     cast->SetOccupancyWallState(right, index, width, state);
   });
-  parts.setKeptOut = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
+  parts.grid.setKeptOut = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
     cast->SetKeepOutCellState(at.x, at.y, size.x, size.y, state);
   });
-  parts.countUsefulCells = Bind(field, &CampFieldManager::UpdateUsefulCellNum);
-  parts.full = [field] {
+  parts.grid.countUsefulCells = Bind(field, &CampFieldManager::UpdateUsefulCellNum);
+  parts.grid.full = [field] {
     return field && (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1));
   };
-  parts.showGrid = Bind(field, &CampFieldManager::ShowGrid);
-  parts.nearestFreeCell = [field](Vec2 cell, Vec2 size) { return field ? field->NearestFreeCell(cell, size) : cell; };
-  parts.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
+  parts.grid.showGrid = Bind(field, &CampFieldManager::ShowGrid);
+  parts.grid.nearestFreeCell = [field](Vec2 cell, Vec2 size) {
+    return field ? field->NearestFreeCell(cell, size) : cell;
+  };
+  parts.pictures.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
     cast->SetNewFieldBGMasterCode(std::move(code));
     cast->SetNewBG(picture);
   });
-  parts.showNewFoundation = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
+  parts.pictures.showNewFoundation = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
     cast->SetNewFieldFoundationMasterCode(std::move(code));
     cast->SetNewFoundation(picture);
   });
-  parts.showsNewBackground = [field] { return field && field->GetNewBG(); };
-  parts.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
-  parts.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
-  parts.confirmNewFoundations = [field](bool isPurchase) { return field && field->ConfirmNewFoundations(isPurchase); };
-  parts.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
-  parts.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
-  parts.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
+  parts.pictures.showsNewBackground = [field] { return field && field->GetNewBG(); };
+  parts.pictures.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
+  parts.pictures.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
+  parts.pictures.confirmNewFoundations = [field](bool isPurchase) {
+    return field && field->ConfirmNewFoundations(isPurchase);
+  };
+  parts.pictures.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
+  parts.grid.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
+  parts.grid.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
   return parts;
 }
 

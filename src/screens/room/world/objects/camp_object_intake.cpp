@@ -93,10 +93,10 @@ void CampObjectIntake::LoadObject(const Shared<IAssetsBinder>& binder, const Sha
       const Ref<GameObject> instance = CampObjectPacks::LoadObjectData(*binder, *objectData);
       if (instance && field) {
         if (objectData->Master().object_type() == RoomObjectType::ROOM_BG) {
-          field.showNewBackground(objectData->Master().Code(), instance);
+          field.pictures.showNewBackground(objectData->Master().Code(), instance);
           SetControlState(State::STATE_BG_CHANGE);
         } else {
-          field.showNewFoundation(objectData->Master().Code(), instance);
+          field.pictures.showNewFoundation(objectData->Master().Code(), instance);
           SetControlState(State::STATE_FOUNDATION_CHANGE);
         }
       }

@@ -61,8 +61,8 @@ CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects(const CampObjectF
   const Shared<CampObjectHand> hand = m_hand;
   CampObjectSizeMarker::Objects objects;
   objects.inHand = [hand] { return hand->object; };
-  objects.roomFull = field.full;
-  objects.showGrid = field.showGrid;
+  objects.roomFull = field.grid.full;
+  objects.showGrid = field.grid.showGrid;
   objects.setButtonDisabled = Bind(this, [this](bool disabled) {
     if (m_menu.disableSetButton) m_menu.disableSetButton(disabled);
   });

@@ -36,7 +36,7 @@ void CampObjectStorage::RemoveCampObject(const Ref<CampObject>& object) {
   object->RemoveAreaChild();
   object->Owner().SetParent(nullptr);
   object->Owner().Destroy();
-  if (m_parts.field) m_parts.field.placeMoved(m_parts.folder);
+  if (m_parts.field) m_parts.field.grid.placeMoved(m_parts.folder);
 }
 
 std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(bool buy, bool is_all, bool force_remove,
@@ -57,7 +57,7 @@ std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(boo
   if (!buy && holdsCells && m_objects.setCellsInHand) m_objects.setCellsInHand(false);
   object->RemoveAreaChild();
   object->ResetState();
-  if (m_parts.field) m_parts.field.updateActionCells(object, false);
+  if (m_parts.field) m_parts.field.grid.updateActionCells(object, false);
   m_parts.actions->CleanupActionCell(object);
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
@@ -136,13 +136,13 @@ Task CampObjectStorage::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     const Shared<CampObjectData> data = object->ObjectData();
     if (data && !data->Master().work_category().empty() && data->isLimitedEffectActive && !effect) continue;
     if (!IsReceiptAllowed(object)) continue;
-    if (m_parts.field) m_parts.field.updateActionCells(object, false);
+    if (m_parts.field) m_parts.field.grid.updateActionCells(object, false);
     co_await PutIntoStorage(true, false, object);
   }
   m_parts.hand->object = nullptr;
   DropMarker();
   SetBaseUI(true);
-  if (m_parts.field) m_parts.field.placeMoved(m_parts.folder);
+  if (m_parts.field) m_parts.field.grid.placeMoved(m_parts.folder);
   SaveCampData({});
   if (done) done();
 }
