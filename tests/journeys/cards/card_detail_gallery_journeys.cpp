@@ -7,6 +7,7 @@
 #include "records/card/card_dto.h"
 #include "records/skill/skill_master_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "screens/cards/detail/card_detail_manager.h"
 #include "screens/cards/detail/card_detail_professlonal_lv_up.h"

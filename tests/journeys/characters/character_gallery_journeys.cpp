@@ -7,6 +7,7 @@
 #include "records/card/card_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_repeat_master_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/cards/detail_dialog/card_detail_dialog.h"

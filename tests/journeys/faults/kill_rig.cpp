@@ -11,6 +11,8 @@
 #include "local_server/rules/songs.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/home.h"

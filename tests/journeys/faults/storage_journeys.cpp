@@ -16,6 +16,8 @@
 #include "proxies/series/series_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"

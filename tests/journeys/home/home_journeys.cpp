@@ -8,6 +8,7 @@
 #include "proxies/play/musical_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/home/banner_dto.h"
+#include "records/home/home_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "screens/home/home/home_banner.h"

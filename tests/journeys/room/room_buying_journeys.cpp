@@ -4,6 +4,7 @@
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"

@@ -9,6 +9,7 @@
 #include "records/character/character_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"

@@ -11,6 +11,7 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/camp_characters.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"

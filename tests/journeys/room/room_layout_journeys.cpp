@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_area.h"

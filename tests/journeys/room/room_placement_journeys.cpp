@@ -5,6 +5,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"

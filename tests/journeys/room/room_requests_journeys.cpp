@@ -5,6 +5,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"

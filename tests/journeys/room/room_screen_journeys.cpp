@@ -9,6 +9,7 @@
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/visit/camp_visit.h"
 #include "screens/room/world/field/camp_camera_manager.h"

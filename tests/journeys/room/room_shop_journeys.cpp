@@ -5,6 +5,7 @@
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_shop_menu.h"

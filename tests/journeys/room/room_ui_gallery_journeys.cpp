@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/common/camp_object_data.h"

@@ -14,6 +14,7 @@
 #include "local_server/rules/user.h"
 #include "presentation/chibi/part_ditector.h"
 #include "records/room/camp_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/common/camp_object_data.h"

@@ -2,6 +2,8 @@
 #include "local_server/local_server.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/lists/drumlist_scroll.h"
 #include "scenes/root/root.h"
 #include "screens/shop/gems/pg_shop_age_dialogs.h"

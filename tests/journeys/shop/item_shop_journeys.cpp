@@ -4,6 +4,7 @@
 #include "local_server/rules/user.h"
 #include "proxies/shop/game_shop_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "server/vo/shop_vo.h"

@@ -7,6 +7,7 @@
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"

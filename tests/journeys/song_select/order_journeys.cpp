@@ -16,6 +16,8 @@
 #include "records/music/music_dto.h"
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/icons/collection_icons.h"
 #include "scenes/icons/scene_card_icon.h"

@@ -14,6 +14,7 @@
 #include "records/music/music_profile_master_dto.h"
 #include "records/music/parade_music_dto.h"
 #include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "screens/song_select/parade/music_select_parade.h"

@@ -4,6 +4,8 @@
 #include "engine/platform/screen.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "screens/home/loading/loading_page.h"
 #include "tests/journeys/rig/journey.h"

@@ -8,6 +8,7 @@
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "records/home/banner_dto.h"
+#include "records/home/home_dto.h"
 #include "records/music/music_master_dto.h"
 #include "scenes/control/scene_control_manager.h"
 #include "server/vo/story_master_vo.h"
