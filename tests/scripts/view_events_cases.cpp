@@ -1,5 +1,7 @@
 // What the view-event check is given: each line that it must reject ends in "rejected", and it must reject nothing
-// else. The file is never compiled.
+// else. The file is never compiled, and keeps its declarations spread over lines as they are written.
+
+// clang-format off
 
 // The first declaration of each text and types stands; one of the same text with other arguments is another event.
 namespace GachaEvent {
@@ -40,3 +42,4 @@ class Picker {
   ViewEvent<int, std::string> picked;
   void Listen(ViewEvent<> event);
 };
+// clang-format on
