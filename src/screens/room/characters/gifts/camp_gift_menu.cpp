@@ -1,5 +1,6 @@
 #include "screens/room/characters/gifts/camp_gift_menu.h"
 
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/gifts/camp_gift_rank_preview.h"
 
 #include "engine/text/text.h"

@@ -14,6 +14,7 @@ class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
 class CampOjbectTimeLimitReceiveItemPopup;
+class RoomObjectMasterDTO;
 struct CampObjectPopupMakers;
 
 /// The works of the placed objects: their level-ups with the server and the level-up effect, the sparkle where a
