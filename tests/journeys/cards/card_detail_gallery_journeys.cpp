@@ -53,7 +53,7 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     OpenSkillPanel(player);
     EXPECT_EQ(player.TextOf("SkillPanel/Cost/Value"), "100");
     EXPECT_FALSE(player.Sees("SkillPanel/Warning"));
-    player.Shot("skill_panel");
+    player.ShotAsItIs("skill_panel");
     player.Tap("SkillPanel/Popup/Decide");
     player.WaitForText("The skill rose to Lv.2.");
     player.Settle();
@@ -113,7 +113,7 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     player.Settle();
     EXPECT_FALSE(player.Sees("SkillPanel/Popup/Decide"));
     EXPECT_TRUE(player.SeesText("This skill is at its highest level."));
-    player.Shot("skill_at_top");
+    player.ShotAsItIs("skill_at_top");
     player.Tap("SkillPanel/Popup/Cancel");
     player.WaitUntilGone("SkillPanel/Popup");
   });

@@ -73,7 +73,7 @@ std::vector<Ref<SceneCardIcon>> PickableCards(Player& player) {
 void PlaceCard(Player& player, const std::string& slot, int64_t cardId, const std::string& shot = "") {
   player.Tap(slot);
   const auto icons = PickableCards(player);
-  if (!shot.empty()) player.Shot(shot);
+  if (!shot.empty()) player.ShotAsItIs(shot);
   // Only a card that came after the player's starting ones is new.
   for (const auto& each : icons)
     EXPECT_EQ(each->CardDTO()->IsNew(), each->CardDTO()->CardMaster()->Code() == EXTRA_CARD);
@@ -111,7 +111,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
   Play([](Player& player) {
     OpenDecks(player);
     WaitForTheLeaderOnTheCourt(player);
-    player.Shot("formation");
+    player.ShotAsItIs("formation");
     const int saves = DeckSaves(player);
 
     // To the second deck, whose third card gives way to the new one; its character speaks.
@@ -132,7 +132,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
                                      [](const std::string& cue) { return cue.starts_with("cv_26_0102_"); });
         },
         3);
-    player.Shot("card_placed");
+    player.ShotAsItIs("card_placed");
 
     // The picker's back changes nothing.
     const std::vector<int64_t> placed = CardIds(1);
@@ -257,7 +257,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     Enter(player, "EditNameDialog/NameField", "Aces of the Harbour Court");
     EXPECT_EQ(player.TextOf("EditNameDialog/NameField/Value"), "Aces of the Harbour");
     EXPECT_FALSE(player.Sees("EditNameDialog/DecideMask"));
-    player.Shot("rename");
+    player.ShotAsItIs("rename");
 
     // The server's objection is shown, and the dialog stays for another try.
     player.OnServer([](local::LocalServer& server) {
@@ -332,7 +332,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
     EXPECT_FALSE(player.Sees("CardPicker")) << "the press ends in no tap";
-    player.Shot("back_from_detail");
+    player.ShotAsItIs("back_from_detail");
 
     // The detail calls the card's training, whose back leads to the detail and then to the same deck.
     const Ref<SceneCardIcon> again = Sight::FindAll("Strip/CardSlot1")[1]->GetComponentInChildren<SceneCardIcon>();
@@ -363,7 +363,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.WaitForScene("OrderFormation");
     PickableCards(player);
     EXPECT_EQ(Decks().SelectCardIndex(), 3);
-    player.Shot("picker_back_from_detail");
+    player.ShotAsItIs("picker_back_from_detail");
     player.PressBack();
     player.WaitFor("FormationPage/Strip/CardSlot1");
     player.Settle();

@@ -66,7 +66,7 @@ void LookAt(Player& player, const std::string& code, const std::string& shot) {
 JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks_shows_its_picture) {
   Play([](Player& player) {
     OpenSituationCards(player);
-    player.Shot("none_owned");
+    player.ShotAsItIs("none_owned");
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "0/6");
     const auto thumbnails = Thumbnails();
     ASSERT_EQ(thumbnails.size(), 6u);
@@ -122,7 +122,7 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
       });
     });
     OpenSituationCards(player);
-    player.Shot("one_owned");
+    player.ShotAsItIs("one_owned");
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "1/6");
     const Ref<SituationCardThumbnail> won = ThumbnailOf(FIRST_SCENE);
     EXPECT_FALSE(IsLocked(*won));

@@ -46,7 +46,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
     OpenTraining(player, BLUE_CARD);
-    player.Shot("board");
+    player.ShotAsItIs("board");
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
       return static_cast<int>(std::ranges::count(server.Calls("/api/card_nodes"), "GET", &local::Request::method));
     }),
@@ -224,13 +224,13 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
   Server().WithPlayer(GiveTrainedSrCard);
   Play([](Player& player) {
     OpenTraining(player, SR_CARD);
-    player.Shot("sr_board");
+    player.ShotAsItIs("sr_board");
     // The board reaches further than the screen: it ends beside the card panel, so that no node lies under it.
     const Rect board = ScreenRectOf(player.WaitFor("TrainingPage/Board")->GetTransform());
     EXPECT_LE(board.Max().x, ScreenRectOf(player.WaitFor("TrainingPage/Side")->GetTransform()).min.x);
 
     TrainAndWaitForReward(player, 10, "GetItemDialog/Voice");
-    player.Shot("voice");
+    player.ShotAsItIs("voice");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
 
@@ -239,7 +239,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     player.WaitFor("TrainingEvolution/Play/After");
     // A moment of the play, before its end: a tap then still goes unheard.
     player.Wait(3.8);
-    player.Shot("awakening");
+    player.ShotAsItIs("awakening");
     player.Tap("TrainingEvolution");
     EXPECT_TRUE(Player::Sees("TrainingEvolution")) << "a tap during the play goes unheard";
     player.Settle();
@@ -249,12 +249,12 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     EXPECT_EQ(player.TextOf("Card/Level/Max"), "/50");
 
     TrainAndWaitForReward(player, 13, "GetItemDialog/ChibiWear");
-    player.Shot("chibi_costume");
+    player.ShotAsItIs("chibi_costume");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
 
     TrainAndWaitForReward(player, 15, "GetItemDialog/Poster/More");
-    player.Shot("poster");
+    player.ShotAsItIs("poster");
     EXPECT_EQ(player.TextOf(TrainingNodePath(15) + "/node_gauge/Count"), "1/5");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
@@ -269,7 +269,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     player.WaitUntilGone("TrainingDialog");
 
     TrainAndWaitForReward(player, 16, "GetStoryDialog/Read");
-    player.Shot("story");
+    player.ShotAsItIs("story");
     EXPECT_TRUE(Player::SeesText("「Festival Fever, told by the one who lived it」"));
     player.Tap("GetStoryDialog/Read");
     // A card's story without a script of its own: the story scene plays nothing and goes back to the board.
@@ -285,9 +285,9 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
   Play([](Player& player) {
     OpenTraining(player, SR_CARD);
     EXPECT_TRUE(Player::Sees(TrainingNodePath(15) + "/node_frame_effect")) << "a poster can be received";
-    player.Shot("poster_again");
+    player.ShotAsItIs("poster_again");
     TrainAndWaitForReward(player, 15, "GetItemDialog/Poster/Last");
-    player.Shot("last_poster");
+    player.ShotAsItIs("last_poster");
     EXPECT_EQ(player.TextOf(TrainingNodePath(15) + "/node_gauge/Count"), "5/5");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");

@@ -89,7 +89,7 @@ JOURNEY(character_gallery, a_repeat_reward_row_names_the_item_and_groups_its_num
     EXPECT_FALSE(player.Sees("Unset")) << "a row without a repeat master stays hidden";
     EXPECT_EQ(Sight::TextsOf(*scene.The<CharacterEventRepeatRewardNode>("Unset")->Owner().FindDeep("Header")), "")
         << "and its header is not set";
-    player.Shot("repeat_reward_rows");
+    player.ShotAsItIs("repeat_reward_rows");
   });
 }
 
@@ -115,7 +115,7 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Next"),
               Format("{0} EXP to next level", owned->NextExp() - owned->Exp()));
     EXPECT_TRUE(player.Sees("Court/Stand/Figure/chara_0101")) << "the figure in the character's own outfit";
-    player.Shot("card_detail_owned");
+    player.ShotAsItIs("card_detail_owned");
     player.Tap("CardDetailDialog/Card/Zoom");
     player.Settle();
     player.Shot("card_detail_full_picture");
@@ -151,7 +151,7 @@ JOURNEY(character_gallery, the_card_detail_dialogs_full_picture_keeps_the_height
       const Ref<GameObject> picture = player.WaitFor("FullPicture");
       player.Settle();
       EXPECT_EQ(picture->GetComponent<CanvasScaler>()->MatchWidthOrHeight(), match);
-      if (match > 0) player.Shot("card_detail_full_picture_wide");
+      if (match > 0) player.ShotAsItIs("card_detail_full_picture_wide");
     });
   }
 }

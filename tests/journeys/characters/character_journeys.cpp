@@ -49,7 +49,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     EXPECT_EQ(NamesInList(), (std::vector<std::string>{"Haru Aoki", "Milo Tanabe", "Soren Kai", "Ren Akagi",
                                                        "Luca Mori", "Toby Wren"}));
     EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 6u);
-    player.Shot("list");
+    player.ShotAsItIs("list");
 
     player.TapText("Haru Aoki");
     player.WaitForScene("CharacterDetail");
@@ -60,12 +60,12 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     EXPECT_TRUE(player.Sees("Subtitle")) << "the page's first line";
     EXPECT_TRUE(player.Sees("Voice/New"));
     EXPECT_TRUE(player.Sees("Costume/New"));
-    player.Shot("detail");
+    player.ShotAsItIs("detail");
     // The first line ends first, so that the line seen after the tap is the tap's own.
     player.WaitUntilGone("Subtitle", 8);
     player.Tap("Touch");
     player.WaitFor("Subtitle", 1);
-    player.Shot("detail_tapped");
+    player.ShotAsItIs("detail_tapped");
 
     player.Tap("Buttons/Profile");
     player.WaitForText("Year 2, Class A");
@@ -221,7 +221,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.Settle();
     EXPECT_TRUE(thumbnail->CardDTO()->IsAwakeIllust());
     EXPECT_EQ(Sight::FindAll("Cards/CardThumbnail").size(), 2u) << "the slots are not built again";
-    player.Shot("cards_with_the_awakened_picture");
+    player.ShotAsItIs("cards_with_the_awakened_picture");
   });
   const auto calls = Server().Calls("/api/cards/change_awake_illust");
   ASSERT_EQ(calls.size(), 1u);

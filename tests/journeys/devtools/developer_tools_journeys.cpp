@@ -73,7 +73,7 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "PauseTest", "MusicalPause_Test");
-    player.Shot("pause_test");
+    player.ShotAsItIs("pause_test");
 
     player.Tap("Pause");
     player.WaitFor("PauseDialog/Answers/Right");
@@ -98,7 +98,7 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
         "the slump's end", [&] { return figure->BodyAnimator()->StateName() == "M_H1012_00_00_L_loop"; }, 2);
     EXPECT_NEAR(figure->GetTransform().LocalScale().x, 0.83f, 1e-5);
     EXPECT_EQ(figure->BodyAnimator()->StateName(), "M_H1012_00_00_L_loop") << "on from the slump";
-    player.Shot("interruption_dialog");
+    player.ShotAsItIs("interruption_dialog");
     player.Tap("InterruptionDialog/Answers/Right");
     player.WaitFor("RetryDialog/Answers/Right");
     player.Settle();
@@ -158,7 +158,7 @@ JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
     for (int i = 0; i < 11; ++i) {
       player.Tap("Cards/All/Viewport/Content/" + choosable[i]->Code());
       if (i == 0) {
-        player.Shot("gacha_viewer_one_card");
+        player.ShotAsItIs("gacha_viewer_one_card");
         EXPECT_EQ(player.TextOf("Summary/Count"), "1 of 10 chosen");
         EXPECT_TRUE(canSave());
       }
@@ -205,7 +205,7 @@ JOURNEY(developer_tools, the_viewer_tables_come_from_the_server_with_and_without
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: 2 rows read from its file");
     EXPECT_EQ(player.TextOf("ActionDetailsOutcome"), "ActionDetails: 1 row read from its file");
     EXPECT_EQ(player.TextOf("MotionsOutcome"), "Motions: read from the server only");
-    player.Shot("viewer_tables_read");
+    player.ShotAsItIs("viewer_tables_read");
     player.Tap("DeveloperMenu/Back");
     player.WaitFor("ScriptPanel");
   });
@@ -223,7 +223,7 @@ JOURNEY(developer_tools, a_players_server_refuses_the_viewer_tables) {
     player.WaitUntil("the last table", [&] { return player.TextOf("MoviesOutcome") == "Movies: nothing came"; });
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: nothing came");
     EXPECT_EQ(player.TextOf("ActionObjectsOutcome"), "ActionObjects: nothing came");
-    player.Shot("viewer_tables_refused");
+    player.ShotAsItIs("viewer_tables_refused");
   });
 }
 
@@ -256,7 +256,7 @@ JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
     player.Drag("DeveloperMenuPage/TableLayoutPF", {0, 300});
     player.Tap("DebugUrl");
     player.WaitFor("Input");
-    player.Shot("debug_url_page");
+    player.ShotAsItIs("debug_url_page");
   });
 }
 

@@ -75,7 +75,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     player.WaitFor("BirthdayRoomManager/Prologue/Skip");
     // A moment of the prologue, which plays on to its end.
     player.Wait(1.5);
-    player.Shot("prologue");
+    player.ShotAsItIs("prologue");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 10);
     player.WaitFor("Guests/" + std::string(HARU));
     EXPECT_FALSE(Player::Sees("Guests/" + std::string(LUCA))) << "a guest without a line has no button";
@@ -88,7 +88,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     EXPECT_THAT(player.TextOf("VoiceMessage/Name"), HasSubstr("Soren"));
     EXPECT_GT(BoxHeight(player), BirthdayRoomManager::MessageHeight);
     EXPECT_THAT(Audio::PlayingCues(), Contains(StartsWith("cv_26_0103_0094")));
-    player.Shot("a_long_line");
+    player.ShotAsItIs("a_long_line");
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Info/Label");
     EXPECT_THAT(player.TextOf("GetVoice/Frame/Info/Label"), HasSubstr("Birthday wishes"));
@@ -116,7 +116,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     player.WaitFor("complete/Card");
     // A moment of the completion, whose animation takes itself away at its end.
     player.Wait(0.6);
-    player.Shot("complete");
+    player.ShotAsItIs("complete");
     player.WaitUntilGone("complete/Card", 10);
     EXPECT_FALSE(ShowsNewMarks()) << Sight::DescribeTree();
     WaitUntilUsable(player);
@@ -140,7 +140,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     CloseGuest(player);
     WaitUntilUsable(player);
     EXPECT_FALSE(Player::Sees("BirthdayRoomManager/GetVoice"));
-    player.Shot("revisit");
+    player.ShotAsItIs("revisit");
   });
   EXPECT_EQ(Server().Calls(INFO).size(), 1u);
   EXPECT_TRUE(Server().Calls(COMMENT).empty());
@@ -153,7 +153,7 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     EnterRoom(player);
     player.Tap("BirthdayRoomManager/Prologue/Skip");
     player.WaitFor("Prologue/Fade");
-    player.Shot("prologue_skip_fade");
+    player.ShotAsItIs("prologue_skip_fade");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 3);
     player.WaitFor("Guests/birthday_room_0105_01");
     player.Settle();
@@ -210,13 +210,13 @@ JOURNEY(birthday_room, its_developer_menu_replays_the_prologue_and_the_completio
     EXPECT_EQ(player.TextOf("Debug/Toggle/Label"), "▲");
     player.Tap("Debug/Buttons/ShowComplete");
     player.WaitFor("complete/Card");
-    player.Shot("developer_complete");
+    player.ShotAsItIs("developer_complete");
     player.WaitUntilGone("complete/Card", 10);
     WaitUntilUsable(player);
     player.Tap("Debug/Buttons/ShowPrologue");
     player.WaitFor("op/Left");
     EXPECT_FALSE(Player::Sees("BirthdayRoomManager/Guests")) << "the guests wait for the prologue";
-    player.Shot("developer_prologue");
+    player.ShotAsItIs("developer_prologue");
     player.WaitUntilGone("op/Left", 10);
     player.WaitFor("BirthdayRoomManager/Guests");
     player.Tap("Debug/Toggle");
@@ -232,7 +232,7 @@ JOURNEY(birthday_room, its_developer_menu_replays_the_prologue_and_the_completio
               0);
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 10);
     player.WaitFor("Guests/" + std::string(HARU));
-    player.Shot("entered_from_itself");
+    player.ShotAsItIs("entered_from_itself");
   });
 }
 

@@ -85,7 +85,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     EXPECT_EQ(player.TextOf("Personal/Next/Name"), "Pulse Gem");
     EXPECT_EQ(player.TextOf("Personal/Next/Remaining"), "100 lemons");
     EXPECT_EQ(player.TextOf("Personal/Unit"), "lemons");
-    player.Shot("coop_top");
+    player.ShotAsItIs("coop_top");
 
     // A co-op song adds the player's own lemons, which the next visit counts up from where the last one ended.
     player.Tap("EventPlay");
@@ -108,7 +108,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     const int64_t after = AnsweredTotal();
     EXPECT_GT(after, total);
     WaitForCounts(player, own, after);
-    player.Shot("coop_top_after_play");
+    player.ShotAsItIs("coop_top_after_play");
 
     // An hour later the rivals have added more: the refresh moves the total and rests for ten seconds.
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(3600); });
@@ -122,7 +122,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     const Rect hose = ScreenRectOf(player.WaitFor("Hose")->GetTransform());
     const Rect cheer = ScreenRectOf(player.WaitFor("Cheer/Label")->GetTransform());
     EXPECT_GE(hose.min.y, cheer.Max().y - 0.5f) << "the string runs through the cheer";
-    player.Shot("refreshed");
+    player.ShotAsItIs("refreshed");
     // The refresh's ten seconds of rest, and a margin.
     player.Wait(10.5);
     EXPECT_FALSE(player.Sees("Refresh/Disabled"));
@@ -130,7 +130,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     // The controls hide to show the picture, and a touch brings them back.
     player.Tap("Hide");
     player.WaitUntilGone("Panels");
-    player.Shot("picture");
+    player.ShotAsItIs("picture");
     player.Tap("FullScreen");
     player.WaitFor("Panels");
 
@@ -146,7 +146,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.WaitFor("Panel/All");
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("Panel/Own"));
-    player.Shot("all_rewards");
+    player.ShotAsItIs("all_rewards");
     player.PressBack();
     player.WaitForScene("EventPage");
     player.WaitFor("Personal/Points");
@@ -314,7 +314,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Panels"));
     EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup"));
-    player.Shot("result_first_visit");
+    player.ShotAsItIs("result_first_visit");
 
     // A refused finish leaves the balloon; the next start-up is again the first of the results.
     player.OnServer([](local::LocalServer& server) { server.FailNext(FINISH, 500, "The balloon is stuck."); });
@@ -341,7 +341,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     EXPECT_TRUE(player.Sees("Party"));
     EXPECT_FALSE(player.Sees("NormalPlay") || player.Sees("EventPlay"));
     EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup")) << "the header stays hidden after the burst";
-    player.Shot("result_page");
+    player.ShotAsItIs("result_page");
     // Home goes on through the rest of the start-up.
     player.Tap("Home");
     player.WaitUntil("the way on", [] { return CurrentScene() != "StartupCoopEvent"; });
@@ -430,7 +430,7 @@ JOURNEY(coop_event, the_figures_speak_in_turn_and_in_the_count_nothing_starts_at
     player.WaitFor("Personal/Points");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Info/Next") || player.Sees("Info/Done"));
-    player.Shot("count");
+    player.ShotAsItIs("count");
     EXPECT_EQ(player.TextOf("Personal/Points"), "300") << "the lemons at once, with nothing to count up";
     EXPECT_EQ(player.TextOf("All/Points"), Comma(AnsweredTotal()));
     player.Wait(12);
@@ -457,7 +457,7 @@ JOURNEY(coop_result, a_start_up_scene_of_another_name_shows_the_results_that_the
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Panels"));
     EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup"));
-    player.Shot("startup_event_result");
+    player.ShotAsItIs("startup_event_result");
     player.Tap("BalloonParent");
     player.WaitFor("Info/Next");
     player.Tap("Info/Next");

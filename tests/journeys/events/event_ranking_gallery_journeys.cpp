@@ -130,7 +130,7 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     const Rect view = ScreenRectOf(Sight::FindAll("Ranking/Players").front()->GetComponent<ScrollView>()->Viewport());
     const Rect ownRow = ScreenRectOf(player.WaitFor("Players/RankingNode/Here")->GetTransform());
     EXPECT_NEAR(ownRow.Intersection(view).size.y, ownRow.size.y, 1) << "the whole own row is in view";
-    player.Shot("ranking_own_row");
+    player.ShotAsItIs("ranking_own_row");
 
     // A border from the pop-up: the last tier starts at 51, and the previous page then starts at 0, not at -50.
     player.Tap("Bar/Border");
@@ -270,13 +270,13 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     EXPECT_TRUE(player.SeesText("No. 1"));
     EXPECT_TRUE(player.SeesText("Pulse Gem ×500"));
     EXPECT_TRUE(player.SeesText("Lemon Drink ×1")) << "a ranking reward names a quantity of 1 too";
-    player.Shot("rewards_ranks");
+    player.ShotAsItIs("rewards_ranks");
     player.Tap("Tabs/Decorations");
     player.WaitUntil("2 of Panel/Decorations/PointRewardNode",
                      [] { return Sight::FindAll("Panel/Decorations/PointRewardNode").size() >= 2; });
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 2u);
-    player.Shot("rewards_titles");
+    player.ShotAsItIs("rewards_titles");
   });
 }
 
@@ -321,7 +321,7 @@ JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes
     EXPECT_FALSE(player.Sees("Panel/Everyone"));
     EXPECT_FALSE(player.WaitFor("Tabs/Friends")->GetComponent<Toggle>()->Interactable()) << "the chosen tab";
     EXPECT_TRUE(player.WaitFor("Tabs/Everyone")->GetComponent<Toggle>()->Interactable());
-    player.Shot("contribution_no_friends");
+    player.ShotAsItIs("contribution_no_friends");
     player.Tap("Tabs/Everyone");
     player.WaitFor("Panel/Everyone", 0.3);
 

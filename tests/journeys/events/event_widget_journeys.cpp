@@ -82,7 +82,7 @@ JOURNEY(event_widgets, the_encounter_timer_counts_down_and_names_what_ran_out) {
     timer.StartTimer(3661, 9999, {}, EncounterTimer::Mode::DEFAULT);
     EXPECT_EQ(player.TextOf("Digits"), "01\n01\n01\n:\n:");
     Gallery(player).The<EncounterScoreUpInfo>().Setup(2);
-    player.Shot("timer");
+    player.ShotAsItIs("timer");
 
     const std::tuple<int, int, EncounterTimer::TimeUpCause> cases[] = {
         {0, 5, CONTACT_LIMIT}, {2, 5, CONTACT_LIMIT}, {3, 1, EVENT_LIMIT}, {2, 2, EVENT_LIMIT}};

@@ -80,7 +80,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
       return static_cast<int>(server.Calls("/api/series/update_deck").size());
     }),
               1);
-    player.Shot("lottery");
+    player.ShotAsItIs("lottery");
     // The lower level pushed as far as it goes: 3 below the upper one.
     player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
     player.WaitForTextOf("Page/Range/Chosen/Lower", "12");
@@ -90,7 +90,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.WaitFor("Frame/Songs/Song4");
     // A moment of the reveal, which the skip then brings to its end.
     player.Wait(0.4);
-    player.Shot("reveal");
+    player.ShotAsItIs("reveal");
     player.Tap("Frame/Skip");
     player.WaitFor("Page/Footer/Start");
     player.Settle();
@@ -124,7 +124,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 
     PlayNextSong(player);
     PlayNextSong(player);
-    player.Shot("interval_before_the_special_match");
+    player.ShotAsItIs("interval_before_the_special_match");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("Special Match"));
     player.Tap("Score/Difficulties/Toggles/Easy");
     player.Settle();
@@ -185,19 +185,19 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
     player.Drag("Page/Range/Upper/Slider/Face/Groove/Handle", {-600, 0});
     player.Wait(0.3);
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
-    player.Shot("levels_kept_apart");
+    player.ShotAsItIs("levels_kept_apart");
 
     EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-20)");
     player.Tap("Page/Cost/Boost");
     player.WaitFor("BoostDialog/Ok");
     player.Settle();
     player.TapAt(Sight::CenterOf(*Sight::FindAll("BoostDialog/Select").at(1)));
-    player.Shot("boost");
+    player.ShotAsItIs("boost");
     player.Tap("BoostDialog/Ok");
     player.WaitUntilGone("BoostDialog/Ok");
     EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-60)");
     EXPECT_EQ(player.TextOf("Page/Cost/After"), "---");
-    player.Shot("boosted_beyond_the_points");
+    player.ShotAsItIs("boosted_beyond_the_points");
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Page/Cost/Draw");

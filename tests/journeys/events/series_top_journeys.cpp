@@ -65,7 +65,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     EXPECT_FALSE(player.Sees("Standing/HiScore"));
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed")) << "a new player has not entered the series yet";
     EXPECT_FALSE(player.Sees("Series/Game/Closed"));
-    player.Shot("series_top");
+    player.ShotAsItIs("series_top");
     // Until then the supporters' button says that it is closed, and a tap on it opens nothing.
     player.Tap("Series/Supporters");
     player.Wait(1.5);
@@ -76,7 +76,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     EXPECT_FALSE(player.Sees("Standing/Total"));
     EXPECT_EQ(player.TextOf("Standing/HiScore/Rank"), "---");
     EXPECT_EQ(player.TextOf("Standing/HiScore/Next/NoName"), "Reach rank 50 for a reward");
-    player.Shot("high_score");
+    player.ShotAsItIs("high_score");
     player.Tap("Standing/Flip");
     player.WaitFor("Standing/Total");
 
@@ -158,7 +158,7 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
     EXPECT_FALSE(player.Sees("SelectSupporterPage/Page/Buttons"));
     for (const auto& row : Rows()) EXPECT_TRUE(row->FindDeep("card_icon0")) << "every deck has been given a leader";
     WaitForDescription(player);
-    player.Shot("first_entry");
+    player.ShotAsItIs("first_entry");
     EXPECT_EQ(SaveCalls(player), 0) << "nothing is sent before the player leaves";
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
     player.WaitUntil("the save", [&] { return SaveCalls(player) == 1; });
@@ -180,7 +180,7 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
     WaitForRows(player);
     EXPECT_TRUE(player.Sees("SelectSupporterPage/Page/Buttons"));
     WaitForDescription(player);
-    player.Shot("supporters");
+    player.ShotAsItIs("supporters");
     player.Tap("SelectSupporterPage/Page/Buttons/Decide");
     player.WaitForScene("EventPage");
   });
@@ -241,7 +241,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
       return cue.starts_with("cv_");
     })) << "a deck opened from the list says nothing";
     EXPECT_TRUE(player.Sees("BreakupMask")) << "a deck of only its leader has nothing to break up";
-    player.Shot("order_page");
+    player.ShotAsItIs("order_page");
 
     player.Tap("CardSlot2");
     TapPickerCard(player, richLeader);
@@ -323,7 +323,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.WaitForScene("SelectSupporter");
     WaitForOrderPage(player);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), target);
-    player.Shot("back_from_detail");
+    player.ShotAsItIs("back_from_detail");
 
     player.Tap("Header/BackButton");
     WaitForRows(player);
@@ -353,7 +353,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     player.Tap("Standing/Flip");
     EXPECT_EQ(player.TextOf("Standing/HiScore/Rank"), "1");
     EXPECT_EQ(player.TextOf("Standing/HiScore/Points"), "99,000,000");
-    player.Shot("top_ranked");
+    player.ShotAsItIs("top_ranked");
 
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
@@ -364,7 +364,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "1");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "131");
     EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "1") << "each list reports into its own place";
-    player.Shot("ranking_total");
+    player.ShotAsItIs("ranking_total");
     player.Tap(std::string(TOTAL_LIST) + "/Paging/Next");
     player.WaitUntil("the second page", [] {
       return Sight::TextsOf(*Sight::FindAll(std::string(TOTAL_LIST) + "/Title").front()) == "No. 101 and below";
@@ -380,7 +380,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     EXPECT_FALSE(player.Sees(TOTAL_LIST));
     EXPECT_EQ(player.TextOf(std::string(HISCORE_LIST) + "/Title"), "No. 1–100");
     EXPECT_TRUE(player.Sees(std::string(HISCORE_LIST) + "/RankingNode/Here/You")) << "the player's best is first";
-    player.Shot("ranking_high_score");
+    player.ShotAsItIs("ranking_high_score");
 
     // A rival's profile, and back on the same tab.
     player.Tap(std::string(HISCORE_LIST) + "/RankingNode#2/Card");
@@ -447,7 +447,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
     EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
     EXPECT_TRUE(player.Sees("Period/Result"));
-    player.Shot("series_counting");
+    player.ShotAsItIs("series_counting");
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
@@ -455,7 +455,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     player.Settle();
     EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "---") << "left as it was";
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("series_counting_sub_header");
+    player.ShotAsItIs("series_counting_sub_header");
   });
   Server().SetTime(SERIES_RESULT_START + 60);
   Play([](Player& player) {
@@ -463,7 +463,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking") && !player.Sees("Standing/Buttons/Ranking/Cover"));
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
     EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
-    player.Shot("series_results");
+    player.ShotAsItIs("series_results");
   });
 }
 

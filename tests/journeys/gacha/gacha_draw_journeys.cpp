@@ -73,18 +73,18 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     player.WaitFor("GachaAnimationManager/TapArea");
     player.WaitUntil("the tap prompt", IsPromptShown);
-    player.Shot("show_tap_prompt");
+    player.ShotAsItIs("show_tap_prompt");
     player.Tap("GachaAnimationManager/TapArea");
     player.WaitUntil("skip-all", [] { return Player::CanTap("SkipAll"); });
     // The toss and the net are photographed on their way, a moment after each begins.
     player.Wait(0.3);
-    player.Shot("show_toss");
+    player.ShotAsItIs("show_toss");
     player.WaitUntil("the net", [] { return ShowPhase() == GachaAnimState::NET; });
     player.Wait(0.3);
-    player.Shot("show_net");
+    player.ShotAsItIs("show_net");
     player.WaitUntil("the reveal", [] { return Player::Sees("Reveal/Card"); }, 30);
     WaitForTheReveal(player);
-    player.Shot("show_reveal");
+    player.ShotAsItIs("show_reveal");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
     player.Settle();
@@ -171,7 +171,7 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     // The ten balls in the net, a moment after it begins.
     player.WaitUntil("the net", [] { return ShowPhase() == GachaAnimState::NET; });
     player.Wait(0.2);
-    player.Shot("show_ten_balls");
+    player.ShotAsItIs("show_ten_balls");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
     player.WaitFor("GachaGetOmakeDialog/Ok");
@@ -183,7 +183,7 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     player.Settle();
     EXPECT_FALSE(Player::Sees("GachaReviewPopup/Review")) << "the server did not ask for a review";
     EXPECT_EQ(ResultCards().size(), 10);
-    player.Shot("result_ten");
+    player.ShotAsItIs("result_ten");
     // A copy drawn again is marked with the copies of its card now held, and says so: the card list counts the same
     // copies as a limit break one lower.
     std::map<std::string, std::string> lastMarks;
@@ -303,7 +303,7 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
     player.WaitFor("Pattern2/Card1");
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Pattern2/Card1").size(), 1);
-    player.Shot("term_pick_up_page");
+    player.ShotAsItIs("term_pick_up_page");
   });
 }
 
@@ -328,7 +328,7 @@ JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) 
     player.WaitUntil("the header", [] { return Player::CanTap("BackButton"); });
     EXPECT_EQ(ResultCards().size(), 1);
     EXPECT_TRUE(Player::CanTap("BackButton")) << "the header is back";
-    player.Shot("result_after_detail");
+    player.ShotAsItIs("result_after_detail");
     // The header's back leads from the result to the top page.
     player.Tap("BackButton");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
@@ -472,7 +472,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     EXPECT_TRUE(Player::Sees("TargetingFrame/SSR"));
     EXPECT_FALSE(Player::Sees("TargetingFrame/SSR/Empty")) << "the SSR pick is shown";
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
-    player.Shot("targeting_kept");
+    player.ShotAsItIs("targeting_kept");
 
     // Sliding on, the frame fades out with the page's other widgets.
     player.Tap("Pages/RightArrow");

@@ -140,7 +140,7 @@ JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home
     SettleAtHome(player);
     OpenGacha(player);
     WaitForTopPage(player);
-    player.Shot("top_page");
+    player.ShotAsItIs("top_page");
     EXPECT_TRUE(ShowsCharacter());
     // The gacha of the highest view priority comes first.
     EXPECT_TRUE(Player::SeesText("Every ten-card draw holds an SR card or better."));
@@ -154,12 +154,12 @@ JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home
     EXPECT_EQ(player.TextOf("Explain/Holding/Paid"), "300");
 
     SlideTo(player, "Three steps of ten draws");
-    player.Shot("step_up");
+    player.ShotAsItIs("step_up");
     EXPECT_EQ(player.TextOf("Courses/Course1/StepTitle/Step"), "Step 1");
     EXPECT_TRUE(Player::SeesText("Round 1")) << "a step-up with limited loops counts them";
 
     SlideTo(player, "Trade your gacha points for cards.");
-    player.Shot("points");
+    player.ShotAsItIs("points");
     EXPECT_TRUE(ShowsCharacter()) << "a page two slides from the first has its character";
     EXPECT_EQ(player.TextOf("Explain/Holding/Point"), "150pt");
     EXPECT_FALSE(IsTextShown("Explain/Holding/Free"));
@@ -317,18 +317,18 @@ JOURNEY(gacha, the_daily_draw_counts_down_to_the_next_day_and_comes_back) {
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(), 140);
     EXPECT_FALSE(IsEnabled("Courses/Course3"));
     EXPECT_TRUE(Player::SeesText("Resets in 00:0"));
-    player.Shot("daily_used");
+    player.ShotAsItIs("daily_used");
 
     player.WaitForText("Resets in 00:00:00", 150);
     player.Wait(3);
     EXPECT_TRUE(Player::SeesText("Resets in 00:00:00")) << "the countdown stays at nought";
     EXPECT_FALSE(IsEnabled("Courses/Course3"));
-    player.Shot("daily_reset_reached");
+    player.ShotAsItIs("daily_reset_reached");
 
     // The server's new day sends the game back to the title at its next call.
     player.Tap("BackButton");
     player.WaitForText("A new day has begun.", 60);
-    player.Shot("new_day");
+    player.ShotAsItIs("new_day");
     player.TapText("OK");
     player.WaitForScene("Title", 60);
     SettleAtHome(player);
@@ -490,7 +490,7 @@ JOURNEY(gacha, a_rarity_ticket_pays_for_a_draw_of_its_own_gacha) {
     player.Tap("Pages/LeftArrow");
     player.WaitForText("Trade an SR Ticket for a card of SR or better.");
     WaitForTopPage(player);
-    player.Shot("sr_ticket_draw");
+    player.ShotAsItIs("sr_ticket_draw");
     player.Tap("Courses/Course1");
     player.WaitFor("GachaDialog/Decide");
     player.WaitForText("SR Ticket");

@@ -65,12 +65,12 @@ JOURNEY(gacha_widgets_gallery, the_page_background_fades_out_and_in_again_with_t
     EXPECT_EQ(image.Sprite(), first) << "the old picture fades out first";
     EXPECT_LT(image.Alpha(), 1);
     EXPECT_GT(image.Alpha(), 0);
-    player.Shot("page_bg_fading");
+    player.ShotAsItIs("page_bg_fading");
     player.Wait(0.4);
     EXPECT_EQ(image.Sprite(), second) << "the new one comes in at the half";
     player.WaitUntil("the new picture in full", [&] { return image.Alpha() == 1; });
     EXPECT_FLOAT_EQ(image.Alpha(), 1);
-    player.Shot("page_bg_second");
+    player.ShotAsItIs("page_bg_second");
   });
 }
 

@@ -61,7 +61,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.Tap("HideAll");
     player.Settle();
     EXPECT_FALSE(player.CanTap("MainButtons/Game") || player.CanTap("MenuButton"));
-    player.Shot("without_interface");
+    player.ShotAsItIs("without_interface");
     player.TapAt({Screen::Size().x - 80, 300});
     player.Settle();
     EXPECT_NEAR(player.PointOf("Touch1").x, place.x, 0.1);
@@ -129,7 +129,7 @@ JOURNEY(home, banners_turn_round_and_lead_somewhere) {
     player.WaitUntil("the last banner", [] { return ShownBanner() == "ChibiCharaCostumeShop"; });
     player.Wait(4.5);
     EXPECT_EQ(ShownBanner(), "ChibiCharaCostumeShop");
-    player.Shot("narrow");
+    player.ShotAsItIs("narrow");
     // Past the banners' next turn, which brings the first round again.
     player.Wait(1.6);
     const std::pair<float, const char*> drags[] = {{0, ""},   {25, ""},          {60, "ChibiCharaCostumeShop"},
@@ -160,7 +160,7 @@ JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
         "the movie's voice", [] { return std::ranges::count(Audio::PlayingCues(), "cv_26_0201_0001") > 0; }, 5);
     // A moment of the movie, as it speaks.
     player.Wait(0.4);
-    player.Shot("movie");
+    player.ShotAsItIs("movie");
     player.WaitForText("Confetti March");
     player.Tap("TapArea");
     player.WaitFor("Introduction", 1);
@@ -241,7 +241,7 @@ JOURNEY(home, follows_the_window_to_another_shape_and_back) {
                   background.Max().y >= static_cast<float>(height))
           << "the background covers " << width << "x" << height;
       EXPECT_EQ(characterScale() > usualScale, isSquarer) << "at " << width << "x" << height;
-      if (isSquarer) player.Shot("resized_squarer");
+      if (isSquarer) player.ShotAsItIs("resized_squarer");
     }
     EXPECT_TRUE(player.CanTap("Touch1")) << "a character can still be touched";
   });
@@ -258,7 +258,7 @@ JOURNEY(home, the_menus_backdrop_fills_a_wide_window_and_a_squarer_one) {
     Rect viewport = openPresents();
     EXPECT_EQ(viewport.min.x, 0) << "the backdrop lies beside the menus on a wide window";
     EXPECT_EQ(viewport.size.x, 1);
-    player.Shot("wide_window");
+    player.ShotAsItIs("wide_window");
     player.PressBack();
     player.WaitForScene("Home");
 
@@ -267,7 +267,7 @@ JOURNEY(home, the_menus_backdrop_fills_a_wide_window_and_a_squarer_one) {
     viewport = openPresents();
     EXPECT_EQ(viewport.min.x, 0);
     EXPECT_EQ(viewport.size.x, 1);
-    player.Shot("after_a_wide_window");
+    player.ShotAsItIs("after_a_wide_window");
   });
 }
 

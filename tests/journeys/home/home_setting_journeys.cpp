@@ -36,7 +36,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     player.Shot("at_first");
     player.Tap("Slot2/ChooseCharacter");
     player.Tap("CharacterSelect/CharacterIcon#1");
-    player.Shot("characters");
+    player.ShotAsItIs("characters");
     player.TapAt(Sight::CenterOf(*player.WaitFor("Cover1")));  // the first slot's character is not to be had
     Confirm(player, "CharacterSelect");
     EXPECT_NE(player.TextOf("Slot2/Name"), player.TextOf("Slot1/Name"));
@@ -60,7 +60,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     player.Tap("BgSelect/BgThumbnail#5");
     Confirm(player, "BgDetail");
     player.WaitUntilGone("BgSelect");
-    player.Shot("chosen");
+    player.ShotAsItIs("chosen");
     player.Tap("Decide");
     player.WaitForScene("Home");
     return worn;

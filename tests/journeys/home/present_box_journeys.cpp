@@ -24,7 +24,7 @@ JOURNEY(present_box, is_paged_sorted_and_emptied) {
     SettleAtHome(player);
     OpenPresentBox(player);
     player.WaitForText("Pulse Gem  x1025");
-    player.Shot("presents");
+    player.ShotAsItIs("presents");
     player.Tap("Controls/Sort");
     player.WaitForText("Pulse Gem  x1001");
     player.Tap("Controls/Next");

@@ -61,7 +61,7 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     player.TapText("Harbourlight");
     player.Tap("Ok");
     EXPECT_EQ(decided, std::vector{2});
-    player.Shot("schools");
+    player.ShotAsItIs("schools");
     player.Tap("AllOff");
     player.Tap("Ok");
     EXPECT_TRUE(decided.empty());
@@ -91,7 +91,7 @@ JOURNEY(feature_dialogs, recoveries_stop_at_twice_the_maximum) {
     EXPECT_EQ(player.TextOf("UseItem/Ap/After"), fmt::format("{}/{}", 2 * max, max));
     EXPECT_EQ(player.TextOf("UseItem/Item/After"), "3");
     player.Tap("Ok");
-    player.Shot("use_item");
+    player.ShotAsItIs("use_item");
     player.PressBack();
     player.WaitUntilGone("UseItem");
     EXPECT_THAT(events, testing::ElementsAre("UsePulseGem", "UseItem", "ShowSelectUseItem"));
@@ -129,7 +129,7 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     EXPECT_EQ(player.TextOf("Simple/Name"), "Lemon Drink×3");
     EXPECT_THAT(player.TextOf("Description#2"), testing::HasSubstr("Haru"));
     player.Step(2);
-    player.Shot("rows");
+    player.ShotAsItIs("rows");
 
     const auto titled = gallery.Find<CommonTitleDialog>();
     Action<> close;
@@ -139,7 +139,7 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     player.Tap("Red");
     player.Wait(0.5);
     EXPECT_TRUE(player.CanTap("Red")) << "the caller decides when it closes";
-    player.Shot("titled");
+    player.ShotAsItIs("titled");
     close();
     player.WaitUntilGone("Titled");
 

@@ -89,7 +89,7 @@ void UseTheControls(Player& player) {
   player.WaitForText("Hello, Haru はる!");
   RawInput::Type("Sky");
   player.Step();
-  player.Shot("keyboard");
+  player.ShotAsItIs("keyboard");
   player.Tap("Confirm");
   player.WaitForText("Hello, Team Sky!");
 }
@@ -121,7 +121,7 @@ void AnswerTheDialog(Player& player) {
   AudioTap ears;
   player.Tap("Song12/Choose");
   player.WaitUntil("the dialog's sound", [&] { return ears.TakeLevel() > 0.01f; });
-  player.Shot("dialog");
+  player.ShotAsItIs("dialog");
   EXPECT_FALSE(player.CanTap("Tab1"));
   player.Tap("Dialog/Close");
   player.WaitUntilGone("Dialog");
@@ -130,7 +130,7 @@ void AnswerTheDialog(Player& player) {
 JOURNEY(kit, gallery) {
   Play({.firstScene = "KitGallery"}, [](Player& player) {
     player.WaitForText("Kit Gallery");
-    player.Shot("controls");
+    player.ShotAsItIs("controls");
     UseTheControls(player);
     ReadThePopupTwice(player);
     ScrollTheLists(player);

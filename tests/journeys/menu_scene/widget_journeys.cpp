@@ -86,7 +86,7 @@ bool IsCentred(Player& player, const std::string& text, const std::string& widge
 JOURNEY(widgets, a_pager_wraps_or_stops_at_its_ends) {
   Play(IN_GALLERY, [](Player& player) {
     WidgetGallery& gallery = EnterGallery(player);
-    player.Shot("widgets");
+    player.ShotAsItIs("widgets");
     player.Tap("LeftArrow");
     player.Tap("LeftArrow");  // ignored while it slides
     player.Settle();

@@ -52,13 +52,13 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     OpenFriends(player);
     player.WaitForText("0/21");
     player.WaitForText("No friends yet.");
-    player.Shot("empty");
+    player.ShotAsItIs("empty");
 
     player.Tap("TabSearch");
     player.WaitForText("Topspin Tilly");
     const std::string own = player.TextOf("MyId/Value");
     EXPECT_EQ(own.size(), 8u) << own;
-    player.Shot("search");
+    player.ShotAsItIs("search");
     player.Tap("MyId/Copy");
     player.WaitForText("Your ID has been copied.");
     EXPECT_EQ(Device::Current().ClipboardText(), own);
@@ -75,7 +75,7 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     CloseResult(player);
     player.WaitForText("Already a friend.");  // a rival answers at once
-    player.Shot("requested");
+    player.ShotAsItIs("requested");
 
     player.Tap("IdSearch");
     player.WaitForText("Enter the ID of the player");
@@ -83,7 +83,7 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
       Enter(player, "FriendDialog/Search/Entry", bad);
       EXPECT_TRUE(Player::Sees("FriendDialog/Yes/Cover")) << bad;
     }
-    player.Shot("id_search");
+    player.ShotAsItIs("id_search");
     player.Tap("FriendDialog/No");
     player.WaitUntilGone("FriendDialog/Window");
   });
@@ -101,7 +101,7 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     OpenFriends(player);
     player.WaitForText("Baseline Bea");
     player.WaitForText("1/21");
-    player.Shot("a_friend");
+    player.ShotAsItIs("a_friend");
     player.Tap("TabSearch");
     player.Tap("IdSearch");
     Enter(player, "FriendDialog/Search/Entry", other);

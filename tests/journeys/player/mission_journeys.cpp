@@ -48,7 +48,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Shot("event_info");
     CloseEventInfo(player);
     EXPECT_GT(player.PointOf("event_spring_cup").y, player.PointOf("event_autumn_open").y) << "the newest first";
-    player.Shot("event");
+    player.ShotAsItIs("event");
 
     player.Tap("event_spring_2/Extra");
     player.WaitForText("Extra reward");
@@ -73,7 +73,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
 
     player.Tap("TabDaily");
     player.WaitUntilGone("event_spring_cup");
-    player.Shot("daily");
+    player.ShotAsItIs("daily");
     EXPECT_TRUE(Player::Sees("TabDaily/Mention")) << "the login mission waits";
     // Presses while the receive is under way, and while its dialog shows, do nothing.
     const Vec2 receive = player.PointOf("daily_1/Receive");
@@ -95,7 +95,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
               0);
     player.Tap("MissionDetailDialog/Close");
     player.WaitUntilGone("daily_1");
-    player.Shot("received_gone");
+    player.ShotAsItIs("received_gone");
     EXPECT_FALSE(Player::Sees("TabDaily/Mention")) << "the badge follows";
 
     player.Tap("TabMain");
@@ -165,7 +165,7 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     player.Tap("TabAward");
     player.WaitForText("No missions here right now.");
     EXPECT_TRUE(Player::Sees("AllReceive/Mask"));
-    player.Shot("emptied");
+    player.ShotAsItIs("emptied");
   });
   const auto calls = Server().Calls("/api/missions/collective_receive");
   ASSERT_EQ(calls.size(), 2u);
@@ -217,7 +217,7 @@ JOURNEY(mission, a_banner_that_names_an_event_opens_its_tab) {
     EXPECT_TRUE(player.WaitFor("TabEvent")->GetComponent<Toggle>()->IsOn());
     CloseEventInfo(player);
     player.WaitForText("Clear the cup's song");
-    player.Shot("from_banner");
+    player.ShotAsItIs("from_banner");
   });
 }
 
@@ -304,7 +304,7 @@ JOURNEY(mission, training_two_cards_clears_the_panel_cell_of_training) {
       player.Tap("TabPanel");
       player.WaitUntil("the cell of training to be stamped", isCleared, 8);
       player.WaitUntilGone("Inhibit");
-      player.Shot("training_cell_cleared");
+      player.ShotAsItIs("training_cell_cleared");
     });
   }
   const auto claims = Server().Calls("/add_clear_rewards");

@@ -72,7 +72,7 @@ JOURNEY(profile, changes_name_and_comment) {
     Enter(player, "NameDialog/Field", PLAYER_NAME);
     EXPECT_FALSE(CanPress("NameDialog/Ok")) << "the name stored now";
     Enter(player, "NameDialog/Field", "admin");
-    player.Shot("name_dialog");
+    player.ShotAsItIs("name_dialog");
     player.Tap("NameDialog/Ok");
     player.WaitFor("ErrorDialog/Message");
     player.Settle();
@@ -113,7 +113,7 @@ JOURNEY(profile, changes_name_and_comment) {
     player.Settle();
     player.Tap("CommentDialog/Field");
     EnterLines(player, "Serve\nand\nvolley");
-    player.Shot("comment_dialog");
+    player.ShotAsItIs("comment_dialog");
     player.Tap("CommentDialog/Ok");
     player.WaitUntilGone("CommentDialog");
     EXPECT_EQ(Me().Comment(), "Serveandvolley");
@@ -129,7 +129,7 @@ JOURNEY(profile, changes_name_and_comment) {
     player.WaitUntilGone("CommentDialog");
     EXPECT_EQ(Me().Comment(), longest) << "cut to 100 units, which the server takes";
     EXPECT_EQ(player.TextOf("EditProfilePage/Comment/Text"), longest);
-    player.Shot("edited");
+    player.ShotAsItIs("edited");
   });
   // The server kept them.
   Play([](Player& player) {
@@ -265,7 +265,7 @@ JOURNEY(profile, arranges_the_titles) {
     // Back with a change asks first; no keeps the page as it was stored.
     player.PressBack();
     player.WaitForText("Save the changes to your titles?");
-    player.Shot("save_question");
+    player.ShotAsItIs("save_question");
     player.TapText("Yes");
     player.WaitFor("EditProfilePage/Info/Name");
     player.Wait(1);  // time for a second update, had there been one
@@ -313,7 +313,7 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
     player.Settle();
     EXPECT_EQ(EditPages(), 1);
     EXPECT_EQ(CurrentScene(), "EditProfile");
-    player.Shot("after_card_update");
+    player.ShotAsItIs("after_card_update");
   });
 }
 

@@ -72,7 +72,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     const std::string rival = PrepareRival(player, 3 * 3600 + 120);
     OpenProfileOf(rival);
     WaitForPage(player);
-    player.Shot("profile");
+    player.ShotAsItIs("profile");
     EXPECT_EQ(player.TextOf("ProfilePage/Comment/Text"), RIVAL_COMMENT);
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 3 h ago");
     EXPECT_TRUE(Player::Sees("Request"));
@@ -123,7 +123,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     WaitForPage(player);
     EXPECT_TRUE(Player::Sees("RemoveFriend"));
     EXPECT_TRUE(Player::Sees("Relation/Friend"));
-    player.Shot("friend");
+    player.ShotAsItIs("friend");
     player.Tap("Visit");
     player.WaitForScene("OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{rival});
@@ -173,13 +173,13 @@ JOURNEY(profile, the_buttons_follow_the_relation_and_the_room_setting) {
         rival);
     OpenProfileOf(rival);
     WaitForPage(player);
-    player.Shot("request_received");
+    player.ShotAsItIs("request_received");
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 3+ days ago");
     EXPECT_FALSE(CanPress("Visit")) << "only friends may visit";
     EXPECT_TRUE(Player::Sees("Visit/Mask"));
     player.Tap("Request");
     player.WaitForText("has already sent you a friend request");
-    player.Shot("request_received_note");
+    player.ShotAsItIs("request_received_note");
     EXPECT_TRUE(Player::SeesText("Mika has already sent you a friend request."));
     player.TapText("OK");
     player.Wait(0.5);
@@ -208,7 +208,7 @@ JOURNEY(profile, a_ranking_row_opens_its_player_and_back_returns_there) {
     const std::string name = player.TextOf("RankRow/Name");
     player.TapAt(Sight::CenterOf(*player.WaitFor("RankRow/Card")));
     WaitForPage(player);
-    player.Shot("from_ranking");
+    player.ShotAsItIs("from_ranking");
     EXPECT_EQ(player.TextOf("ProfilePage/Info/Name"), name);
     // The first of the ranking, at rank 64, wears a title that fits it.
     EXPECT_EQ(name, "Baseline Bea");
@@ -227,7 +227,7 @@ JOURNEY(profile, the_last_active_wording_counts_minutes_and_calendar_days) {
     OpenProfileOf(rival);
     WaitForPage(player);
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 20 min ago");
-    player.Shot("active_minutes_ago");
+    player.ShotAsItIs("active_minutes_ago");
     player.PressBack();
     player.WaitForScene("Home");
 
@@ -246,7 +246,7 @@ JOURNEY(profile, the_last_active_wording_counts_minutes_and_calendar_days) {
     OpenProfileOf(rival);
     WaitForPage(player);
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 2 d ago");
-    player.Shot("active_days_ago");
+    player.ShotAsItIs("active_days_ago");
   });
 }
 
@@ -255,7 +255,7 @@ JOURNEY(profile, an_unknown_code_is_refused) {
     SettleAtHome(player);
     OpenProfileOf("00000000");
     player.WaitForText("There is no such player.");
-    player.Shot("unknown_player");
+    player.ShotAsItIs("unknown_player");
     EXPECT_FALSE(Player::Sees("ProfilePage"));
   });
 }

@@ -68,7 +68,7 @@ JOURNEY(rhythm, resumes_a_play_that_was_killed_inside_a_hold) {
     player.WaitForScene("MusicalScene");
     player.WaitUntil("the countdown runs", [] { return Musical::IsInstanced(); });
     player.Wait(1);  // a moment of the countdown, which runs by the play's clock
-    player.Shot("resumed");
+    player.ShotAsItIs("resumed");
     EXPECT_EQ(SerializeJson(StateOfPlay()), before);
     EXPECT_GT(Musical::SI()->MusicalSoundPlayer()->PlayTime(), 19);
     const Ref<MusicalProxy> proxy = &Musical::SI()->GetProxy<MusicalProxy>();

@@ -252,7 +252,10 @@ void Player::Settle(double seconds) {
 
 bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight::FindAll(path))); }
 
-void Player::Shot(const std::string& what) { ShotAsItIs(what); }
+void Player::Shot(const std::string& what) {
+  Settle();
+  ShotAsItIs(what);
+}
 
 void Player::ShotAsItIs(const std::string& what) {
   FrameLoop::RunPhase(FramePhase::Layout);

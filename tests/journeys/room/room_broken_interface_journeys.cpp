@@ -37,7 +37,7 @@ JOURNEY(room, a_popup_template_that_cannot_be_read_ends_the_start_up_with_the_er
     player.WaitForText("The room could not be loaded.");
     player.Settle();
     EXPECT_TRUE(player.Sees("SystemDialog/Ok"));
-    player.Shot("the_room_could_not_be_loaded");
+    player.ShotAsItIs("the_room_could_not_be_loaded");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
   });

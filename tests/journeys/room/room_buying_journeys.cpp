@@ -73,7 +73,7 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     ASSERT_TRUE(Objects().CurrentObject());
     EXPECT_FALSE(Objects().CurrentObject()->IsMine) << "a good on trial is not the player's";
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set"));
-    player.Shot("the_desk_on_trial");
+    player.ShotAsItIs("the_desk_on_trial");
 
     player.TapAt(ScreenPointOf({14, 4}));
     // A tap moves the good there.
@@ -93,7 +93,7 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     player.Settle();
     EXPECT_EQ(Calls(player, SHOP, "PUT"), 1);
     EXPECT_EQ(ServerGold(player), 3800);
-    player.Shot("the_purchase_result");
+    player.ShotAsItIs("the_purchase_result");
     player.Tap("PurchaseResult/Close");
     player.WaitUntil("the layout is saved", [&] { return Calls(player, SAVE, "PUT") == 1; });
     WaitForState(player, ControlState::STATE_SELECT);
@@ -149,7 +149,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/Gem")) << "10 gems of 30";
     EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/GemMore"));
     EXPECT_TRUE(Player::Sees("PurchaseCheck/Warning"));
-    player.Shot("gems_short_check");
+    player.ShotAsItIs("gems_short_check");
     player.Tap("PurchaseCheck/Buttons/GemShort");
     player.WaitForText("Starter Pouch");
     player.Settle();
@@ -162,7 +162,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     player.WaitFor("PurchaseCheck/Buttons/Gem");
     player.Settle();
     EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GemShort")) << "the check is refreshed in place";
-    player.Shot("gems_enough_after_the_gem_shop");
+    player.ShotAsItIs("gems_enough_after_the_gem_shop");
     player.Tap("PurchaseCheck/Buttons/Gem");
     player.WaitFor("PurchaseResult/Close");
     player.Settle();
@@ -210,7 +210,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     WaitForState(player, ControlState::STATE_MOVE);
     ASSERT_TRUE(Objects().CurrentObject()) << "the next palm is in hand";
     EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the first palm stands in the room";
-    player.Shot("the_next_palm_in_hand");
+    player.ShotAsItIs("the_next_palm_in_hand");
 
     // Store buys this one into the storage instead.
     player.Tap("camp_object_control_menu/Slot/Receipt");
@@ -237,7 +237,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.WaitFor(Entry("WarehouseMenu", PALM));
     player.Settle();
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", PALM) + "/Free/Count"), "1") << "one free";
-    player.Shot("the_palm_in_the_storage");
+    player.ShotAsItIs("the_palm_in_the_storage");
   });
 }
 

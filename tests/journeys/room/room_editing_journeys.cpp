@@ -91,7 +91,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EXPECT_EQ(Objects().CurrentObject(), Placed(SOFA));
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move"));
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Receipt"));
-    player.Shot("the_sofa_taken_in_hand");
+    player.ShotAsItIs("the_sofa_taken_in_hand");
 
     player.Tap("camp_object_control_menu/Slot/Move");
     WaitForState(player, ControlState::STATE_MOVE);
@@ -121,13 +121,13 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EXPECT_EQ(Placed(SOFA)->RotateStateID(), before) << "a sofa has two faces";
     const Vec2 cell = Placed(SOFA)->ReferenceCellID();
     const int turned = Placed(SOFA)->RotateStateID();
-    player.Shot("the_sofa_turned");
+    player.ShotAsItIs("the_sofa_turned");
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for one set";
-    player.Shot("the_sofa_set");
+    player.ShotAsItIs("the_sofa_set");
 
     // Taken again and moved onto the desk: red, set disabled, and the alert says why; cancel puts it back as it was.
     player.TapAt(ScreenPointOfObject(SOFA));
@@ -138,7 +138,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.WaitFor("camp_object_control_menu/Slot/Set/Disable");
     player.Settle();
     EXPECT_FALSE(Objects().IsObjectEnable());
-    player.Shot("the_sofa_over_the_desk");
+    player.ShotAsItIs("the_sofa_over_the_desk");
     player.Tap("camp_object_control_menu/Slot/Cancel");
     WaitForState(player, ControlState::STATE_SELECT);
     player.Settle();
@@ -153,7 +153,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EnterRoomFromHome(player);
     ASSERT_TRUE(Placed(SOFA));
     EXPECT_NE(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "left and back, the room is as it was set";
-    player.Shot("the_layout_after_coming_back");
+    player.ShotAsItIs("the_layout_after_coming_back");
   });
 }
 
@@ -188,7 +188,7 @@ JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_
     EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), sofaCell) << "the sofa stands where it stood";
     EXPECT_TRUE(Room()->FieldManager()->CheckOccupancyCell(sofaCell.x, sofaCell.y, sofaSize.x, sofaSize.y))
         << "and holds its cells";
-    player.Shot("the_desk_taken_after_the_sofa");
+    player.ShotAsItIs("the_desk_taken_after_the_sofa");
   });
 }
 
@@ -223,17 +223,17 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     player.Tap("all_receipt_popup/Boxes/Wall");
     player.Tap("all_receipt_popup/Boxes/Floor");
     EXPECT_TRUE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal")) << "nothing ticked, nothing to put away";
-    player.Shot("nothing_ticked");
+    player.ShotAsItIs("nothing_ticked");
     player.Tap("all_receipt_popup/Boxes/Floor");
     EXPECT_FALSE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal"));
-    player.Shot("the_floor_box_ticked");
+    player.ShotAsItIs("the_floor_box_ticked");
     player.Tap("all_receipt_popup/Buttons/Yes");
     player.WaitUntil("the sofa is away", [] { return !Placed(SOFA); });
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for all";
     EXPECT_TRUE(Placed(CLOCK)) << "wall objects stay";
-    player.Shot("the_floor_put_away");
+    player.ShotAsItIs("the_floor_put_away");
   });
 }
 
@@ -291,7 +291,7 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     EXPECT_EQ(onLeftWall()->ReferenceCellID(), at);
     EXPECT_FALSE(field.CheckOccupancyWall(true, 23, 1)) << "the right wall's last place stays free";
     EXPECT_TRUE(field.CheckOccupancyWall(false, 23, 1));
-    player.Shot("the_clock_back_on_the_left_wall");
+    player.ShotAsItIs("the_clock_back_on_the_left_wall");
   });
 }
 
@@ -319,7 +319,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     };
     fromStorage(TILES);
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
-    player.Shot("a_floor_in_hand");
+    player.ShotAsItIs("a_floor_in_hand");
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
     const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
     player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(area->GetNewFloor()); });
@@ -331,7 +331,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the floor";
-    player.Shot("the_floor_laid_and_the_storage_back");
+    player.ShotAsItIs("the_floor_laid_and_the_storage_back");
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     fromStorage(CREAM);

@@ -34,7 +34,7 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Bottom/Camp");
     WaitForRoom(player);
-    player.Shot("default_room");
+    player.ShotAsItIs("default_room");
 
     EXPECT_EQ(Calls(player, ROOMS, "GET"), 1);
     EXPECT_FALSE(player.OnServer([](local::LocalServer& server) {
@@ -107,7 +107,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     player.DragAt(middle, {300, 100});
     player.Wait(0.3);  // time for the room to move, had the drag moved it
     EXPECT_EQ(camera->GetTransform().LocalPosition(), still) << "fully zoomed out the room does not move";
-    player.Shot("zoomed_out");
+    player.ShotAsItIs("zoomed_out");
 
     player.Wheel(middle + Vec2(200, 0), 3);
     player.WaitUntil("zoomed in toward the pointer", [&] {
@@ -130,7 +130,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     for (int drag = 0; drag < 3; ++drag) player.DragAt(middle, {-500, 0});
     player.Wait(0.3);  // time for the room to move, had the drags passed the limit
     EXPECT_EQ(camera->GetTransform().LocalPosition().x, x) << "the pan stops at its limit";
-    player.Shot("panned_to_the_edge");
+    player.ShotAsItIs("panned_to_the_edge");
 
     // The menus answer taps over the room.
     player.Tap("MainMenu/Shop");
@@ -144,7 +144,7 @@ JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
   Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Shot("full_room");
+    player.ShotAsItIs("full_room");
     EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()),
               player.OnServer([](local::LocalServer& server) {
                 int objects = 0;

@@ -155,9 +155,9 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     ExpectStandingAsStored(full);
     ExpectFurnitureSharingTextures();
     EXPECT_FALSE(Room()->FieldManager()->FieldReverseState());
-    player.Shot("every_object_as_stored");
+    player.ShotAsItIs("every_object_as_stored");
     ZoomOut(player);
-    player.Shot("every_object_as_stored_zoomed_out");
+    player.ShotAsItIs("every_object_as_stored_zoomed_out");
 
     // The atlas goes with the room.
     player.PressBack();
@@ -179,7 +179,7 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     EXPECT_EQ(pieces.size(), 4u) << "each area keeps its own floor and wallpaper";
     ExpectStandingAsStored(quarters);
     ZoomOut(player);
-    player.Shot("four_areas");
+    player.ShotAsItIs("four_areas");
   });
 
   CampDataVO mirrored = quarters;
@@ -190,7 +190,7 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     EXPECT_TRUE(Room()->FieldManager()->FieldReverseState());
     ExpectStandingAsStored(mirrored);
     ZoomOut(player);
-    player.Shot("mirrored");
+    player.ShotAsItIs("mirrored");
   });
 }
 
@@ -244,7 +244,7 @@ JOURNEY(room, a_stored_wallpaper_whose_record_names_no_file_leaves_the_wall_bare
     const std::vector<Ref<CampObject>> shown = Room()->ObjectManager()->GetAllCampObject(true);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->ObjectData()->Master().Code(), SOFA) << "the rest of the room stands";
-    player.Shot("a_wallpaper_without_a_file");
+    player.ShotAsItIs("a_wallpaper_without_a_file");
   });
 }
 

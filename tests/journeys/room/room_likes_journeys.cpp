@@ -99,7 +99,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Noa");
     EXPECT_EQ(player.TextOf("Friend1/Room/Name"), "Noa's room");
     EXPECT_FALSE(Player::Sees("Friend2")) << "only friends are listed";
-    player.Shot("friend_list");
+    player.ShotAsItIs("friend_list");
     ExpectClearOfHeader(player, "camp_friend_list/List");
 
     player.Tap("Friend1/Visit");
@@ -109,7 +109,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     EXPECT_EQ(player.TextOf("VisiterMenu/RoomName/Label"), "Noa's room");
     EXPECT_TRUE(Player::Sees("VisiterMenu/Owner/Friend"));
     EXPECT_EQ(player.TextOf("VisiterMenu/Like/Count"), "0");
-    player.Shot("visit");
+    player.ShotAsItIs("visit");
 
     // A like: the reward notice, the button off, the count up by one.
     const int gold = ServerGold(player);
@@ -134,7 +134,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Settle();
     EXPECT_EQ(player.TextOf("Nice1/Room/Name"), "Noa's room");
     EXPECT_EQ(player.TextOf("List/Counter/Value"), "1");
-    player.Shot("likes_list");
+    player.ShotAsItIs("likes_list");
     ExpectClearOfHeader(player, "camp_nice_list/List");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
@@ -143,14 +143,14 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     // A room at random, after asking: only Noa's is open to this player.
     player.Tap("VisiterMenu/Ways/Random");
     WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::RandomVisit); });
-    player.Shot("random_visit_asked");
+    player.ShotAsItIs("random_visit_asked");
     const Ref<CampManager> before = Room();
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitUntil("the next room", [&before] { return !before; });
     WaitForRoom(player, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), codes.friendly);
     EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "liked today already";
-    player.Shot("visited_again");
+    player.ShotAsItIs("visited_again");
 
     // Back walks the visits, then the own room, then home.
     player.PressBack();
@@ -204,7 +204,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     EXPECT_FALSE(Pressable(player, "Friend3/Visit")) << "a room for nobody";
     EXPECT_TRUE(Pressable(player, "Friend3/Profile"));
     EXPECT_TRUE(Pressable(player, "Friend2/Visit"));
-    player.Shot("friend_list_first_page");
+    player.ShotAsItIs("friend_list_first_page");
 
     player.Tap("List/Bottom/Next");
     player.WaitForTextOf("List/Bottom/Range", "21〜40");
@@ -218,7 +218,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     EXPECT_FALSE(Player::Sees("Friend2"));
     EXPECT_FALSE(Pressable(player, "List/Bottom/Next"));
     EXPECT_TRUE(Pressable(player, "List/Bottom/Back"));
-    player.Shot("friend_list_last_page");
+    player.ShotAsItIs("friend_list_last_page");
 
     // The other order, from the first page again.
     player.Tap("List/Top/SortOrder");
@@ -226,7 +226,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     player.Settle();
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
     EXPECT_EQ(player.TextOf("Friend20/Name"), "Friend 22");
-    player.Shot("friend_list_turned");
+    player.ShotAsItIs("friend_list_turned");
     player.Tap("List/Top/SortOrder");
     // Turned twice, as at first.
     player.WaitForTextOf("Friend1/Name", "Friend 01");
@@ -246,7 +246,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
                                     {"Friend9", "Friend 01"},
                                     {"Friend10", "Friend 06"}})
       EXPECT_EQ(player.TextOf(std::string(row) + "/Name"), name) << row;
-    player.Shot("friend_list_by_rank");
+    player.ShotAsItIs("friend_list_by_rank");
 
     // Turned, the highest first; the sort is kept for the next opening.
     player.Tap("List/Top/SortOrder");

@@ -110,7 +110,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_TRUE(objects.IsObjectEnable());
     // The bar is still on its way to the piece: the shot keeps that moment.
     player.Wait(0.2);
-    player.Shot("preview_moved");
+    player.ShotAsItIs("preview_moved");
 
     objects.MoveObject({2, 3}, true);
     EXPECT_FALSE(objects.IsObjectEnable()) << "the sofa stands there";
@@ -119,7 +119,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
     // Come to rest, the bar would cover the red piece: the shot keeps it on its way again.
     player.Wait(0.2);
-    player.Shot("preview_on_the_sofa");
+    player.ShotAsItIs("preview_on_the_sofa");
 
     // With the room's usable cells used up, even free cells refuse the piece and the alert says why.
     CampFieldManager& field = *Room()->FieldManager();
@@ -208,7 +208,7 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     ASSERT_EQ(field.GetAreaList().size(), 3u);
     EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
     EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));
-    player.Shot("layout_mode_area_dropped_in_the_corner");
+    player.ShotAsItIs("layout_mode_area_dropped_in_the_corner");
     field.SetIsAreaLayoutMode(false);
   });
 }

@@ -88,7 +88,7 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
     player.WaitUntil("the removal", [&removed] { return removed; });
     EXPECT_FALSE(setups.contains(LAMP));
     EXPECT_TRUE(Player::CanTap("MainMenu/Shop")) << "every loading view has gone";
-    player.Shot("after_the_object_requests");
+    player.ShotAsItIs("after_the_object_requests");
   });
 }
 

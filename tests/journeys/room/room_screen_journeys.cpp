@@ -126,7 +126,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
         << "not on a chair";
     EXPECT_FALSE(PlaceRefused());
     ExpectBarOnScreen(player);
-    player.Shot("palm_beside_the_tables");
+    player.ShotAsItIs("palm_beside_the_tables");
 
     player.TapAt(ScreenPointOf(middle));
     // Place refuses the chair's cell.
@@ -143,7 +143,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
       player.TapAt(ScreenPointOf(corner));
       player.Settle();
       ExpectBarOnScreen(player);
-      player.Shot(fmt::format("palm_at_{}_{}", corner.x, corner.y));
+      player.ShotAsItIs(fmt::format("palm_at_{}_{}", corner.x, corner.y));
     }
   });
 }
@@ -170,13 +170,13 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
     ASSERT_TRUE(palm);
     ASSERT_EQ(palm->ReferenceCellID(), Vec2(12, 12));
     EXPECT_GT(DepthOf(*palm), DepthOf(**chair)) << "the palm behind the chair is drawn over the chair's back";
-    player.Shot("palm_behind_a_chair");
+    player.ShotAsItIs("palm_behind_a_chair");
 
     player.TapAt(ScreenPointOf({10, 12}));
     player.WaitUntil("the palm in front of the chair", [&] { return palm->ReferenceCellID() == Vec2(10, 12); });
     player.Settle();
     EXPECT_LT(DepthOf(*palm), DepthOf(**chair)) << "the palm in front of the chair is drawn behind it";
-    player.Shot("palm_before_a_chair");
+    player.ShotAsItIs("palm_before_a_chair");
   });
 }
 
@@ -219,10 +219,10 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     EXPECT_GE(placed, 2) << "the rival has placed several characters";
     EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
     ExpectOwnersTitleClear(player);
-    player.Shot("a_friends_room");
+    player.ShotAsItIs("a_friends_room");
     visit([] { RoomPart<CampVisit>()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
-    player.Shot("a_random_room");
+    player.ShotAsItIs("a_random_room");
   });
 }
 
@@ -281,14 +281,14 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
     RoomPart<CampCameraManager>()->UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
     player.Settle();
     expectFilled("zoomed out");
-    player.Shot("sky_zoomed_out");
+    player.ShotAsItIs("sky_zoomed_out");
     Room()->FieldManager()->SetIsAreaLayoutMode(true);
     player.WaitUntil("the layout's zoom", [] {
       return RoomPart<CampCameraManager>()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
     });
     player.Settle();
     expectFilled("laying out the areas");
-    player.Shot("sky_in_layout_mode");
+    player.ShotAsItIs("sky_in_layout_mode");
     Room()->FieldManager()->SetIsAreaLayoutMode(false);
   });
 }

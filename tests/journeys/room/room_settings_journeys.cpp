@@ -125,7 +125,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     WaitForRoom(player);
     EXPECT_EQ(Room()->RoomIndex(), 3);
     EXPECT_EQ(Room()->ObjectManager()->GetAllCampObject(true).size(), 2u);
-    player.Shot("the_moved_room");
+    player.ShotAsItIs("the_moved_room");
   });
 }
 

@@ -42,7 +42,7 @@ JOURNEY(room_share, the_share_button_tells_the_server_and_hands_the_rooms_pictur
     ASSERT_TRUE(size.has_value()) << "the shared file is a picture";
     EXPECT_EQ(size->width, 1280);
     EXPECT_EQ(size->height, 720);
-    player.Shot("shared");
+    player.ShotAsItIs("shared");
 
     // The server's objection is shown with its line breaks; the share follows once it is read.
     player.OnServer([](local::LocalServer& server) {

@@ -49,7 +49,7 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
       shown.push_back(Tips()->TipsImage()->Texture().Get());
       EXPECT_FALSE(*ended);
     }
-    player.Shot("tips_last_picture");
+    player.ShotAsItIs("tips_last_picture");
     EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3u) << "three pictures, one after another";
     EXPECT_TRUE(std::ranges::none_of(shown, [](const auto& texture) { return !texture; }));
     player.Tap("camp_tips_menu/TapArea");

@@ -109,12 +109,12 @@ JOURNEY(room_gallery, the_command_bar_lays_out_each_step_and_the_alerts_say_why)
     player.WaitForTextOf("ObjectSetAlart/Text", GetText("camp_set_alert/out_of_hold_size"));
     player.Settle();
     menu.SetMessage(true, false);
-    player.Shot("alert_too_large");
+    player.ShotAsItIs("alert_too_large");
     menu.LevelupObjectAlart(true);
     player.WaitForTextOf("ObjectSetAlart/Text", GetText("camp_set_alert/levelup"));
     player.Settle();
     EXPECT_FALSE(Player::Sees("FloorAndWallMessage")) << "the upgrade alert takes the message's place";
-    player.Shot("alert_upgrading");
+    player.ShotAsItIs("alert_upgrading");
   });
 }
 
@@ -168,7 +168,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.Settle();
     EXPECT_EQ(player.TextOf("Check/Gold/After"), "4,899");
     EXPECT_FALSE(pages.IsCheckBlocked());
-    player.Shot("upgrade_start");
+    player.ShotAsItIs("upgrade_start");
     pages.Close();
     player.Settle();
 
@@ -176,7 +176,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Check/Gold/After", GetText("common/insufficient_item"));
     player.Settle();
     EXPECT_TRUE(pages.IsCheckBlocked()) << "short of gold and of rank";
-    player.Shot("upgrade_start_short");
+    player.ShotAsItIs("upgrade_start_short");
     pages.Close();
     player.Settle();
 
@@ -185,7 +185,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Abort/Refund/Value", "50");
     player.Settle();
     EXPECT_EQ(player.TextOf("Abort/Gold/After"), "5,050");
-    player.Shot("upgrade_abort");
+    player.ShotAsItIs("upgrade_abort");
     pages.Close();
     player.Settle();
 
@@ -193,7 +193,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Complete/Gems/After", GetText("common/insufficient_item"));
     player.Settle();
     EXPECT_TRUE(pages.IsCompleteBlocked());
-    player.Shot("upgrade_finish_now");
+    player.ShotAsItIs("upgrade_finish_now");
   });
 }
 
@@ -213,7 +213,7 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     player.Tap("SellCheck/Count/Plus");
     EXPECT_EQ(player.TextOf("SellCheck/Count/Value"), "3") << "only the pieces not placed";
     EXPECT_EQ(player.TextOf("SellCheck/Get/Value"), "450");
-    player.Shot("sale_check");
+    player.ShotAsItIs("sale_check");
     sale.SellResultPopup()->Setup(vase->Master().Name());
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Close({}, true);
     sale.SellResultPopup()->GetComponent<PopUpController>()->Open({}, true);
@@ -283,7 +283,7 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     player.Settle();
     EXPECT_EQ(player.TextOf("Own/Count"), "×3");
     EXPECT_TRUE(Player::Sees("Try")) << "a good of the shop can be tried in the room";
-    player.Shot("object_info");
+    player.ShotAsItIs("object_info");
   });
 }
 

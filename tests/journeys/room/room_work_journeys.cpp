@@ -107,7 +107,7 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
 
     TakeBallMachine(player);
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Levelup"));
-    player.Shot("the_machine_offers_a_level_up");
+    player.ShotAsItIs("the_machine_offers_a_level_up");
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitForTextOf("object_levelup_meu/Check/Time/Value", "1h 02m 05s to go");
@@ -123,7 +123,7 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
     EXPECT_NE(sign->BaseTextMesh()->GetText().find("1h 02m"), std::string::npos) << sign->BaseTextMesh()->GetText();
-    player.Shot("the_machine_counts_down");
+    player.ShotAsItIs("the_machine_counts_down");
 
     // A cancel gives back half the cost, rounded down.
     TakeBallMachine(player);
@@ -158,12 +158,12 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     // The burst, which plays from the tap, is photographed at a moment of its own as it stands grown.
     const Ref<Animator> burst = player.WaitFor("LevelupEffect")->GetComponent<Animator>();
     player.WaitUntil("the burst to have grown", [&] { return burst->NormalizedTime() >= 0.4f; });
-    player.Shot("the_level_up_burst");
+    player.ShotAsItIs("the_level_up_burst");
     player.WaitUntil("the machine's second look", [&] { return picture->Sprite() != before; });
     player.Settle();
     EXPECT_EQ(growth->ObjectLevel(), 2);
     EXPECT_EQ(BallMachine()->ObjectData()->roomObjectGrade, 2);
-    player.Shot("the_machine_at_level_2");
+    player.ShotAsItIs("the_machine_at_level_2");
 
     // The next level takes under a minute; it can be finished at once only by taps after its time.
     TakeBallMachine(player);
@@ -210,7 +210,7 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     player.Settle();
     EXPECT_FALSE(growth->IsBuilding());
     EXPECT_EQ(GemsOf(player), 70) << "30 gems for the second level";
-    player.Shot("finished_at_once");
+    player.ShotAsItIs("finished_at_once");
   });
 }
 
@@ -230,7 +230,7 @@ JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered
     player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
     const float filled = growth->Popup()->Gauge()->GetTransform().LocalScale().x;
     EXPECT_NEAR(filled, 600.0f / LEVEL_2_SEC, 0.02f) << "the gauge stands where the build is";
-    player.Shot("the_build_resumed");
+    player.ShotAsItIs("the_build_resumed");
   });
 }
 
@@ -256,7 +256,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     EXPECT_EQ(ServerGrowthPoints(player), before + 100) << "two balls of 50";
     EXPECT_EQ(CollectList().ContentCount(), 1u);
     EXPECT_TRUE(Player::SeesText("×100"));
-    player.Shot("the_collected_items_slide_in");
+    player.ShotAsItIs("the_collected_items_slide_in");
     player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
     player.WaitUntil("the balloon has burst", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
@@ -420,7 +420,7 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     const Rect icon = ScreenRectOf(row->Find("IconNode")->GetComponentInChildren<ItemIcon>()->GetTransform());
     const Rect text = ScreenRectOf(row->Find("Text")->GetTransform());
     EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the text";
-    player.Shot("everything_collected");
+    player.ShotAsItIs("everything_collected");
     EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
     player.Tap("receive_all_item_popup/Ok");
     player.WaitUntil("the totals close", [] { return !RoomPopupOpen(CampPopup::ReceiveAll); });
@@ -478,7 +478,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
     });
     EXPECT_EQ(player.TextOf("time_limit_receive_popup/Next"), TimeLimitReceivePopup::NextDateText(next));
     EXPECT_NE(player.TextOf("time_limit_receive_popup/Next").find("/"), std::string::npos) << "MM/dd HH:mm";
-    player.Shot("the_cats_gift_of_the_day");
+    player.ShotAsItIs("the_cats_gift_of_the_day");
     EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
     EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
     player.Tap("time_limit_receive_popup/Ok");
@@ -562,7 +562,7 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     EXPECT_EQ(ServerEventPoints(player), after);
     EXPECT_EQ(player.TextOf("receive_info_popup/Window/Fund/Label"), fmt::format("To use: {}", after));
     EXPECT_FALSE(RewardDialogShown()) << "the rewards wait for the list";
-    player.Shot("the_points_beside_the_list");
+    player.ShotAsItIs("the_points_beside_the_list");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
     EXPECT_FALSE(RoomPopupOpen(CampPopup::ReceiveInfo)) << "the notice went with the list";
     // The reward of 100 points.
@@ -591,7 +591,7 @@ JOURNEY(room_work, the_receive_all_popup_shows_the_event_points_and_its_closing_
     EXPECT_EQ(ServerEventPoints(player), 250 + 3 * STAR_POINTS);
     EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Total/Value"), "370");
     EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Fund/Value"), "370");
-    player.Shot("the_points_on_the_receive_all_popup");
+    player.ShotAsItIs("the_points_on_the_receive_all_popup");
     EXPECT_FALSE(RewardDialogShown());
     player.Tap("receive_all_item_popup/Ok");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
@@ -663,7 +663,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     ASSERT_TRUE(first);
     EXPECT_EQ(first, SheetCell());
     EXPECT_FALSE(SeatOffered()) << "no figure sits while the popup is up";
-    player.Shot("the_bench_builds");
+    player.ShotAsItIs("the_bench_builds");
 
     // The device's clock is past the build, the server's not yet: the finish is refused.
     Time::SetSteppedDate(Time::UnixSeconds() + BENCH_LEVEL_2_SEC);
@@ -678,7 +678,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     EXPECT_EQ(growth->ObjectLevel(), 1) << "refused, the bench is at its level";
     EXPECT_TRUE(growth->IsCompleted()) << "and its mark waits again";
     EXPECT_FALSE(SeatOffered());
-    player.Shot("a_refused_finish_keeps_the_look");
+    player.ShotAsItIs("a_refused_finish_keeps_the_look");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(BENCH_LEVEL_2_SEC); });
     player.Tap("SystemDialog/Yes");
     player.WaitUntil("the bench has its second sheet", [&] { return BenchPicture() != first; }, 6);

@@ -294,7 +294,7 @@ JOURNEY(scenes, a_scene_that_does_not_exist_has_a_way_back) {
     player.WaitForText("No parameters");
     SceneBase::SceneControl().CallScene("Nowhere", false);
     player.WaitForScene("Nowhere");
-    player.Shot("unavailable");
+    player.ShotAsItIs("unavailable");
 
     const auto camera = GameObject::Create("Camera")->AddComponent<Camera>();
     player.Step();

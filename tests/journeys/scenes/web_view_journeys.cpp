@@ -43,7 +43,7 @@ JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
     player.Drag("WebViewObject", {0, 300});
     player.TapText("Onwards");
     player.WaitForText("Welcome");
-    player.Shot("web_page");
+    player.ShotAsItIs("web_page");
     player.PressBack();
     player.WaitUntilGone("WebViewManager");
 

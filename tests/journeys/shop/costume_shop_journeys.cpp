@@ -68,7 +68,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Settle();
     player.Shot("chibi_shop_guide");
     CloseCostumeGuide(player);
-    player.Shot("chibi_shop_list");
+    player.ShotAsItIs("chibi_shop_list");
     EXPECT_EQ(player.TextOf("ShopFunds/Gems/Label"), "2,000");
 
     // With no medals, the medals' price leads to a check that cannot be used, and the page says why.
@@ -76,20 +76,20 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     TapCostumeCharacter(player, "chibi", "0101");
     EXPECT_FALSE(CanCheck(player));
     EXPECT_TRUE(Player::SeesText("Costume Medal short by 5.")) << "the check is held back without a word";
-    player.Shot("chibi_shop_short_of_medals");
+    player.ShotAsItIs("chibi_shop_short_of_medals");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
     player.Settle();
 
     OpenStageOutfit(player, "PULSE_GEM");
-    player.Shot("chibi_shop_characters");
+    player.ShotAsItIs("chibi_shop_characters");
     // Glasses and a cap, a cap alone: each is shown on a figure of its own kind.
     TapCostumeCharacter(player, "chibi", "0101");
     TapCostumeCharacter(player, "chibi", "0102");
     TapCostumeCharacter(player, "chibi", "0103");
     EXPECT_EQ(player.TextOf("Prices/Total/Amount"), "1,500");
     EXPECT_EQ(player.TextOf("Prices/Count/Amount"), "3");
-    player.Shot("chibi_shop_three_ticked");
+    player.ShotAsItIs("chibi_shop_three_ticked");
     player.Tap("Preview/Left");
     player.Settle();
     player.Shot("chibi_shop_preview_cap_only");
@@ -104,7 +104,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.WaitFor("ConfirmPopup/Done");
     player.Settle();
     EXPECT_FALSE(player.Sees("ConfirmPopup/Buttons/Ok"));
-    player.Shot("chibi_shop_complete");
+    player.ShotAsItIs("chibi_shop_complete");
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
     EXPECT_THAT(unstarted.lines, testing::IsEmpty());
@@ -113,7 +113,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
       EXPECT_TRUE(player.Sees(std::string("product_chibi_") + id + "/Owned")) << id;
     }
     EXPECT_TRUE(player.Sees("Preview/Placeholder"));
-    player.Shot("chibi_shop_owned");
+    player.ShotAsItIs("chibi_shop_owned");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
     player.Settle();
@@ -176,7 +176,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.WaitFor("Characters/product_chibi_0203");
     player.Settle();
     EXPECT_FALSE(player.Sees("Prices/Total")) << "a sold-out set has no purchase controls";
-    player.Shot("chibi_shop_sold_out_set");
+    player.ShotAsItIs("chibi_shop_sold_out_set");
   });
 }
 
@@ -237,7 +237,7 @@ JOURNEY(costume_shop, every_kind_of_figure_that_a_set_needs_is_built_whoever_com
     player.WaitUntil("the outfit of 0201",
                      [&] { return page->FigureOnShow()->BodyObject()->CostumeName() == "body_0201_13"; });
     EXPECT_FALSE(page->Figures().at(Kind::ALL)->IsActiveSelf());
-    player.Shot("chibi_shop_cap_figure_after_the_glasses");
+    player.ShotAsItIs("chibi_shop_cap_figure_after_the_glasses");
   });
 }
 
@@ -259,7 +259,7 @@ JOURNEY(costume_shop, a_character_without_a_figure_of_its_kind_leaves_the_previe
     player.WaitUntil("the cap on show", [&] { return page->FigureOnShow() == cap; });
     player.Settle();
     EXPECT_TRUE(cap->IsActiveSelf()) << "the stage is not left empty";
-    player.Shot("chibi_shop_figure_missing");
+    player.ShotAsItIs("chibi_shop_figure_missing");
 
     TapCostumeCharacter(player, "chibi", "0201");
     player.WaitUntil("the outfit of 0201", [&] { return cap->BodyObject()->CostumeName() == "body_0201_13"; });
@@ -307,13 +307,13 @@ JOURNEY(costume_shop, time_limited_sets_have_a_tab_of_their_own_and_show_when_th
     EXPECT_THAT(player.TextOf("shop_chibi/Period/Date"),
                 testing::MatchesRegex("2(099/12/31|100/01/01) [0-9][0-9]:[0-9][0-9] \\(your time\\)"));
     EXPECT_FALSE(player.Sees("shop_chibi_school/Period/Date"));
-    player.Shot("chibi_shop_two_sets");
+    player.ShotAsItIs("chibi_shop_two_sets");
     player.Tap("Tabs/Limited");
     player.Settle();
     EXPECT_FALSE(player.Sees("CostumeList/List/shop_chibi_school"));
     EXPECT_TRUE(player.Sees("CostumeList/List/shop_chibi"));
     EXPECT_FALSE(player.Sees("CostumeList/NoLimited"));
-    player.Shot("chibi_shop_limited_tab");
+    player.ShotAsItIs("chibi_shop_limited_tab");
     player.Tap("Tabs/All");
     player.WaitFor("CostumeList/List/shop_chibi_school");
   });
@@ -339,11 +339,11 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     EXPECT_TRUE(player.Sees("Preview/Sample"));
     TapCostumeCharacter(player, "model", "0202");
     EXPECT_EQ(player.TextOf("Prices/Total/Amount"), "10");
-    player.Shot("model_shop_two_ticked");
+    player.ShotAsItIs("model_shop_two_ticked");
     // A third would cost 15 of the 12 medals held: the check cannot be used.
     TapCostumeCharacter(player, "model", "0203");
     EXPECT_FALSE(CanCheck(player));
-    player.Shot("model_shop_short_of_medals");
+    player.ShotAsItIs("model_shop_short_of_medals");
     player.Tap("Characters/product_model_0203");
     player.WaitUntil("the check", [&] { return CanCheck(player); });
     player.Tap("Buttons/Check");
@@ -395,7 +395,7 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     const int held = std::stoi(std::regex_replace(player.TextOf("ConfirmPopup/Funds/Before"), std::regex(","), ""));
     EXPECT_GT(held, 1200);
     EXPECT_EQ(player.Sees("ConfirmPopup/Shortage"), held < 1500);
-    player.Shot("chibi_shop_after_the_gem_shop");
+    player.ShotAsItIs("chibi_shop_after_the_gem_shop");
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
     player.PressBack();

@@ -122,7 +122,7 @@ JOURNEY(gem_shop, the_age_picker_refuses_a_month_that_is_not_over) {
     player.Wait(1);
     EXPECT_EQ(input->SelectedMonth(), 2);
     EXPECT_TRUE(player.Sees("Picker"));
-    player.Shot("gem_shop_age");
+    player.ShotAsItIs("gem_shop_age");
   });
 }
 

@@ -202,7 +202,7 @@ JOURNEY(item_shop, a_purchase_whose_answer_is_lost_or_cut_is_sent_again_and_paid
       player.Tap("Confirm/Buttons/Ok");
       // The same purchase once more, from the dialog of the failure.
       player.WaitFor("Yes");
-      player.Shot(std::string("item_shop_retry_") + spoil);
+      player.ShotAsItIs(std::string("item_shop_retry_") + spoil);
       player.Tap("Yes");
       player.WaitForText("You bought Lemon Drink ×1.");
       player.Tap("SystemDialog/Ok");

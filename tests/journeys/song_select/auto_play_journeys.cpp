@@ -81,7 +81,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     player.WaitUntilGone("AutoNotice");
     EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×1");
     ChooseBoost(player, 1);
-    player.Shot("auto_ticket_boosted");
+    player.ShotAsItIs("auto_ticket_boosted");
     const Figures tripled = PlayByItself(player);
     EXPECT_EQ(tripled.actionPoints, 3 * single.actionPoints);
     EXPECT_EQ(tripled.gold, 3 * single.gold);
@@ -95,7 +95,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     player.WaitFor("TicketList");
     player.Settle();
     EXPECT_EQ(player.TextOf("TicketList/Held/Value"), "0");
-    player.Shot("ticket_shop");
+    player.ShotAsItIs("ticket_shop");
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
     player.Settle();

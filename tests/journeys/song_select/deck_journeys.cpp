@@ -50,7 +50,7 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     SwipeDecks(player, -300);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
-    player.Shot("second_deck");
+    player.ShotAsItIs("second_deck");
     SwipeDecks(player, 300);
     SwipeDecks(player, 300);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), DeckDTO::DECK_LIMIT - 1);

@@ -81,7 +81,7 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     EXPECT_TRUE(player.Sees("RewardDialog/Clear/Step1/Reached"));
     player.Settle();
     EXPECT_FALSE(player.Sees("RewardDialog/Clear/Step2/Reached"));
-    player.Shot("rewards_reached");
+    player.ShotAsItIs("rewards_reached");
   });
 }
 
@@ -196,7 +196,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
       player.Settle();
     }
     EXPECT_FALSE(Player::CanTap("ButtonDecide"));
-    player.Shot("story_lesson");
+    player.ShotAsItIs("story_lesson");
     player.Tap("TutorialGuide/MenuButton");
     player.WaitFor("TutorialGuide/Story");
     player.Settle();
@@ -221,7 +221,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     player.WaitForText("Reading stories brings rewards");
     player.Settle();
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::StoryEnd2));
-    player.Shot("story_lesson_growth_points");
+    player.ShotAsItIs("story_lesson_growth_points");
     player.Tap("StoryRewardPopup/Close");
 
     // Back in the menu, the lesson goes on to the cards' growth points.

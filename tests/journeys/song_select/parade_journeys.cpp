@@ -75,14 +75,14 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     setenv("TZ", "JST-9", 1);
     tzset();
     ReachParade(player);
-    player.Shot("parade");
+    player.ShotAsItIs("parade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     EXPECT_TRUE(player.CanTap("ButtonDecide"));
     const Color easy = CheckmarkColor(player, "Easy");
 
     player.Tap("Arrows/RightArrow");
     WaitForRest(player);
-    player.Shot("locked");
+    player.ShotAsItIs("locked");
     EXPECT_EQ(SelectedParadeSong(), VICTORY_LAP);
     EXPECT_TRUE(player.Sees("LockJacket"));
     EXPECT_EQ(player.TextOf("Release"), "2026/01/01 21:00 release");
@@ -111,7 +111,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.WaitUntilGone("ParadeRewardDialog");
 
     OpenOrderPage(player);
-    player.Shot("order");
+    player.ShotAsItIs("order");
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     EXPECT_EQ(Proxy<MusicalProxy>().MusicMasterCode(), "music_30_6001_0001_1");
@@ -144,7 +144,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     WaitForRest(player);
     EXPECT_FALSE(player.Sees("LockJacket"));
     EXPECT_TRUE(IsEnabled(player, "ButtonDecide"));
-    player.Shot("unlocked");
+    player.ShotAsItIs("unlocked");
 
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Fold");
@@ -209,7 +209,7 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
     player.WaitFor("Songs/Cards");
     player.Settle();
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
-    player.Shot("back_from_the_order");
+    player.ShotAsItIs("back_from_the_order");
 
     // An arrow tapped while a short drag settles turns the page in one run, and the list is not free before it rests.
     const auto& list = *Scene::FindComponent<ParadeMusicList>();
@@ -259,7 +259,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
     player.WaitForText("Confetti March");
     // A moment of the movie, which plays on.
     player.Wait(0.5);
-    player.Shot("parade_movie");
+    player.ShotAsItIs("parade_movie");
     player.Tap("TapArea");
     player.WaitFor("Introduction/Next");
     player.Tap("Introduction/Next");
@@ -268,7 +268,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
     player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
-    player.Shot("after_the_movie");
+    player.ShotAsItIs("after_the_movie");
   });
 }
 
@@ -278,7 +278,7 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
     // The categories stay shut until the figure and the background have come.
     player.WaitUntilGone("TermCover");
     EXPECT_TRUE(player.Sees("Term/ParadeNew"));
-    player.Shot("parade_new");
+    player.ShotAsItIs("parade_new");
     // The list of categories shows which one the mark is about.
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Parade");
@@ -324,7 +324,7 @@ JOURNEY(parade, a_difficulty_that_the_open_song_lacks_leaves_the_others_to_choos
     ReachSongList(player);
     Proxy<ParadeMusicSelectProxy>().SetDifficulty(MusicDifficulties::Expert);
     EnterParade(player);
-    player.Shot("without_expert");
+    player.ShotAsItIs("without_expert");
     EXPECT_FALSE(IsEnabled(player, "ButtonDecide"));
     EXPECT_FALSE(IsEnabled(player, "Difficulties/Expert"));
     for (const char* open : {"Difficulties/Easy", "Difficulties/Normal", "Difficulties/Hard"}) {
@@ -399,7 +399,7 @@ JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) 
     player.WaitForText("between two songs of a series");
     player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
-    player.Shot("series_under_way");
+    player.ShotAsItIs("series_under_way");
     player.TapText("No");
     player.WaitForScene("Home");
   });

@@ -91,7 +91,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
 
     player.Drag("SongList", {0, 200}, 0.1);
     player.Step(2);
-    player.Shot("coasting");
+    player.ShotAsItIs("coasting");
     player.Settle();
     const auto flicked = SelectedSong();
     EXPECT_NE(flicked, first);
@@ -104,7 +104,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     player.Settle();
     EXPECT_EQ(SelectedSong()->ProfileMasterCode(), flicked->ProfileMasterCode());
     EXPECT_EQ(player.TextOf("InfoGroup/Cost"), std::to_string(SelectedSong()->RequiredActionPoint()));
-    player.Shot("expert");
+    player.ShotAsItIs("expert");
 
     Filter(player, "OnlyBlue");
     EXPECT_EQ(SelectedSong()->FeelType(), MusicFeelTypes::Blue);
@@ -114,12 +114,12 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Musical);
     EXPECT_EQ(FigureCount(), 0);
     EXPECT_FALSE(player.Sees("Arrows"));
-    player.Shot("musical");
+    player.ShotAsItIs("musical");
 
     Filter(player, SelectedSong()->FeelType() == MusicFeelTypes::Red ? "OnlyBlue" : "OnlyRed");
     EXPECT_TRUE(player.SeesText("No song matches"));
     EXPECT_FALSE(player.Sees("ButtonDecide"));
-    player.Shot("empty");
+    player.ShotAsItIs("empty");
     ChooseCategory(player, "Standard Songs");
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Default);
     EXPECT_EQ(FigureCount(), 1);
@@ -141,7 +141,7 @@ JOURNEY(song_list, the_wheel_reaches_down_to_the_bar_with_its_middle_row_in_plac
       EXPECT_LT(wheel.Max().y, term.min.y) << "the wheel starts below the buttons at " << width << "x" << height;
       EXPECT_NEAR((term.Center().y - focus.Center().y) / unit, 264, 1)
           << "the middle row keeps its place under the buttons at " << width << "x" << height;
-      if (width == 960) player.Shot("squarer");
+      if (width == 960) player.ShotAsItIs("squarer");
     }
   });
 }
@@ -228,7 +228,7 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.WaitFor("RewardDialog/Score/Step4");
     player.Settle();
     EXPECT_FALSE(player.Sees("RewardDialog/Reached"));
-    player.Shot("rewards");
+    player.ShotAsItIs("rewards");
     const std::string threshold = player.TextOf("RewardDialog/Score/Step4");
     player.Tap("RewardDialog/Score/Step4");
     player.WaitForText("SCORE " + threshold);

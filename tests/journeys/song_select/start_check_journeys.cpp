@@ -83,7 +83,7 @@ JOURNEY(order, a_deck_without_a_leader_cannot_start_a_play) {
     player.Tap("DeckArrows/RightArrow");
     player.Settle();
     EXPECT_FALSE(Player::CanTap("Challenge"));
-    player.Shot("no_leader");
+    player.ShotAsItIs("no_leader");
     player.Tap("DeckArrows/LeftArrow");
     player.Settle();
     player.Tap("Challenge");

@@ -44,12 +44,12 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     ReachScene(player, "MusicSelect");
 
     ExpectOnlyPointedAt(player, "ButtonDecide", {"Difficulties/Hard", "Arrows/Next", "RightSlide/Sort", "SongList"});
-    player.Shot("pointing_at_the_song");
+    player.ShotAsItIs("pointing_at_the_song");
     player.Tap("TutorialGuide/ButtonDecide");
 
     ReadTips(player, "order_tips");
     ExpectOnlyPointedAt(player, "Challenge", {"Boost", "CardSlot2", "Panel/Detail", "DeckArrows/RightArrow"});
-    player.Shot("pointing_at_the_start");
+    player.ShotAsItIs("pointing_at_the_start");
     player.Tap("TutorialGuide/Challenge");
     player.WaitForScene("MusicalScene");
 
@@ -65,7 +65,7 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     for (int round = 0; round < 300 && CurrentScene() == "Result"; ++round) {
       EXPECT_FALSE(Player::Sees("Result4Page"));
       for (const char* page : {"Result1Page", "Result2Page", "Result3Page"}) {
-        if (Player::Sees(std::string(page) + "/TapNext") && pages.insert(page).second) player.Shot(page);
+        if (Player::Sees(std::string(page) + "/TapNext") && pages.insert(page).second) player.ShotAsItIs(page);
       }
       if (Player::CanTap("Dialogs/Ok")) {
         player.Tap("Dialogs/Ok");

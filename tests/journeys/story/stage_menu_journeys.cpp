@@ -54,7 +54,7 @@ TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_w
     player.Tap("TopMenu/Auto");
     EXPECT_TRUE(VazararovManager::IsAutoSkip());
     player.WaitFor("AutoPanel");
-    player.Shot("auto");
+    player.ShotAsItIs("auto");
     // Without a tap: two seconds after the line and its voice have ended.
     player.WaitForText(SECOND_LINE, 10);
     EXPECT_FALSE(Player::SeesText(FIRST_LINE));
@@ -84,7 +84,7 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     player.Tap("TopMenu/Hide");
     player.WaitUntilGone("TopMenu");
     EXPECT_FALSE(Player::Sees("message_base_ui1"));
-    player.Shot("hidden");
+    player.ShotAsItIs("hidden");
     player.Tap("TapPanel");
     player.WaitFor("TopMenu/Skip");
     player.Wait(0.3);  // long enough for a tap that read on to have put the next line up
@@ -145,7 +145,7 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
     player.WaitFor("login_bonus_story_reward");
     EXPECT_TRUE(VazararovManager::I()->IsSkip());
     WaitForTheRewardCard(player);
-    player.Shot("reward_after_skip");
+    player.ShotAsItIs("reward_after_skip");
     player.TapAt({80, 80});  // beside the card
     player.WaitForScene("LoginBonus");
   });
@@ -170,7 +170,7 @@ TEST_F(stage_menu, on_a_wide_screen_the_reward_card_dims_the_window_beside_the_p
     const auto [leftAfter, rightAfter] = brightnessBeside();
     EXPECT_LT(leftAfter, leftBefore / 2) << "the card's dimmer reaches the window's left edge";
     EXPECT_LT(rightAfter, rightBefore / 2) << "and its right edge";
-    player.Shot("wide_reward");
+    player.ShotAsItIs("wide_reward");
     player.TapAt({20, 360});
     player.WaitForScene("LoginBonus");
   });

@@ -60,7 +60,7 @@ std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterLis
 JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
   Play([](Player& player) {
     OpenStoryMenu(player);
-    player.Shot("top");
+    player.ShotAsItIs("top");
     EXPECT_TRUE(player.Sees("Menu/main/New")) << "nothing of the main story has been read";
     EXPECT_FALSE(player.Sees("Birthday")) << "nobody has a birthday today";
 
@@ -200,7 +200,7 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_EQ(page.Pool().Index(), static_cast<int>(page.EventChapters()->Chapters().size()) - 1)
         << "the last chapter is drawn at the bottom";
     ExpectRowsShowTheirChapters(player, "at the bottom");
-    player.Shot("event_chapters_bottom");
+    player.ShotAsItIs("event_chapters_bottom");
     for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, -500}, 0.2);
     WaitForChapters(player, page, 11, "the first chapters");
     EXPECT_EQ(page.Pool().Index(), 11);
@@ -237,7 +237,7 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     OpenStoryMenu(player);
     ASSERT_TRUE(player.Sees("Birthday"));
     EXPECT_EQ(player.TextOf("Birthday/Name"), "Milo Tanabe");
-    player.Shot("birthday_top");
+    player.ShotAsItIs("birthday_top");
     player.Tap("Birthday");
     player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
     player.Settle();
@@ -306,7 +306,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
   Play([](Player& player) {
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
-    player.Shot("sunset_rivals");
+    player.ShotAsItIs("sunset_rivals");
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/Song"));
     EXPECT_TRUE(player.Sees(StoryRow(3) + "/LockCover"));
     EXPECT_TRUE(player.Sees(StoryRow(4) + "/LockCover"));
@@ -316,7 +316,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
-    player.Shot("song_dialog");
+    player.ShotAsItIs("song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
@@ -328,7 +328,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_EQ(RewardRows(), 5);
     for (const char* difficulty : {"EASY", "NORMAL", "HARD", "EXPERT"}) EXPECT_TRUE(Player::SeesText(difficulty));
     EXPECT_TRUE(Player::Sees("StoryRewardPopup/MoveMusicSelect"));
-    player.Shot("song_rewards");
+    player.ShotAsItIs("song_rewards");
 
     // The song's button leads to the song list with that song chosen; from there, Home and the chapter again.
     player.Tap("StoryRewardPopup/MoveMusicSelect");
@@ -342,7 +342,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
     EXPECT_FALSE(player.Sees(StoryRow(2) + "/New")) << "a story read loses its mark";
-    player.Shot("after_the_song");
+    player.ShotAsItIs("after_the_song");
 
     // The key story, now that the episode before it is read.
     player.Tap(StoryRow(3));
@@ -362,7 +362,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.OnServer([](local::LocalServer& server) { server.CutNext("/api/stories/use_item"); });
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitUntil("the cut answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Shot("key_unlock_cut");
+    player.ShotAsItIs("key_unlock_cut");
     player.Tap("Yes");
     player.WaitForText("Story Unlocked!");
     player.Settle();
@@ -382,7 +382,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
       EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
       EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "3/4");
     }
-    player.Shot("chapters_after_the_keys");
+    player.ShotAsItIs("chapters_after_the_keys");
     player.TapText(SUNSET_RIVALS);
     player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(3)); });
     player.Settle();
@@ -403,7 +403,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     ASSERT_TRUE(chapter);
     EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
     EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "4/4");
-    player.Shot("chapters_all_open");
+    player.ShotAsItIs("chapters_all_open");
     player.PressBack();
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
     EXPECT_TRUE(Plays(MENU_BGM));
@@ -471,7 +471,7 @@ JOURNEY(story_menu, a_story_that_stops_on_an_error_goes_back_to_its_chapter_with
     EXPECT_FALSE(Player::Sees("game_skip_dialog"));
     EXPECT_FALSE(Player::Sees("StoryRewardPopup/Close"));
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/New")) << "the story was not read";
-    player.Shot("back_after_the_error");
+    player.ShotAsItIs("back_after_the_error");
   });
   EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 0u);
   EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 0u);
@@ -556,7 +556,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     player.Settle();
     EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Player::Sees("StoryUnLockPopUp/Condition"));
-    player.Shot("unlock_needs_the_story_before");
+    player.ShotAsItIs("unlock_needs_the_story_before");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Release");
   });
@@ -576,7 +576,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Cost"), "You need Story Key ×2 to unlock this story.");
     player.Settle();
     EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Shot("unlock_too_few_keys");
+    player.ShotAsItIs("unlock_too_few_keys");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Release");
   });
@@ -617,7 +617,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     });
     player.Tap("Yes");
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Shot("release_lost");
+    player.ShotAsItIs("release_lost");
     player.Tap("Yes");
 
     player.WaitForText("Story Unlocked!");
@@ -625,7 +625,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     player.Settle();
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
-    player.Shot("released_after_the_retry");
+    player.ShotAsItIs("released_after_the_retry");
     ReadStory(player, "ReleaseStoryPopUp/Ok", KEY_STORY_LINES);
     CloseRewardsBackOnTheStories(player, 3);
   });

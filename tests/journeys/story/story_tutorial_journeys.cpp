@@ -56,7 +56,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Settle();
     EXPECT_EQ(player.TextOf("game_skip_dialog/Description"), "") << "the lesson's song needs no description";
-    player.Shot("lesson_song_dialog");
+    player.ShotAsItIs("lesson_song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
     player.WaitForScene("MusicalScene");
     PlayTheLesson(player);
@@ -67,7 +67,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitForText("Reading stories brings rewards");
     player.Settle();
     EXPECT_FALSE(Player::Sees("StoryRewardPopup/MoveMusicSelect")) << "the lesson goes on in the menu, not the songs";
-    player.Shot("first_rewards");
+    player.ShotAsItIs("first_rewards");
     player.Tap("StoryRewardPopup/Close");
     player.WaitForScene("Story");
     // The menu opens on the chapter of the story just read.

@@ -165,7 +165,7 @@ JOURNEY(title, clearing_the_cache_keeps_the_guides_that_were_seen) {
     // A first visit's guide would come once the page's pictures are in, which the screen's standing still waits for.
     player.Settle();
     EXPECT_FALSE(player.Sees("Guide")) << "the guide to boosts";
-    player.Shot("order_after_cache_clear");
+    player.ShotAsItIs("order_after_cache_clear");
   });
   EXPECT_EQ(Server().Calls(UI_PACK).size(), 1u);
   EXPECT_THAT(Server().Calls("/api/masters/card_masters"), testing::SizeIs(1));
@@ -261,7 +261,7 @@ JOURNEY(title, an_update_gives_the_store_address_once_when_no_browser_opens_it_a
       player.Settle();
       EXPECT_EQ(CurrentScene(), "Title");
       EXPECT_FALSE(Player::SeesText("No browser could open"));
-      if (time == 0) player.Shot("update_again_at_the_title");
+      if (time == 0) player.ShotAsItIs("update_again_at_the_title");
       answer();
     }
     EXPECT_THAT(device.openedUrls, testing::IsEmpty());
@@ -287,7 +287,7 @@ JOURNEY(title, an_account_moves_to_another_device) {
     };
     openTransfer();
     Enter(player, "SettingPassword/Password", " seven77 ");
-    player.Shot("transfer_password");
+    player.ShotAsItIs("transfer_password");
     player.Tap("SettingPassword/Ok");
     player.WaitForText("at least 8");
     player.Tap("Error/Ok");
@@ -319,7 +319,7 @@ JOURNEY(title, an_account_moves_to_another_device) {
     player.WaitForText("password is wrong");
     player.Tap("Error/Ok");
     Enter(player, "Input/Password", "eight888");
-    player.Shot("transfer");
+    player.ShotAsItIs("transfer");
     player.Tap("Input/Ok");
     player.WaitFor("Success");
     ShotAtRest(player, "transferred");

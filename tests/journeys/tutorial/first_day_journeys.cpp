@@ -190,7 +190,7 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     });
     NoteEventScenes(seen.eventScenes);
     SettleAtHome(player);
-    player.Shot("home_after_the_tutorial");
+    player.ShotAsItIs("home_after_the_tutorial");
     for (const auto& banner : Proxy<HomeProxy>().Home()->BannerList()) seen.bannerEvents.push_back(banner->LinkParam());
     seen.moments.assign(shot.begin(), shot.end());
     return seen;
