@@ -103,7 +103,6 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.Tap("Buttons/CardList");
     player.WaitForScene("CardList");
     player.WaitUntil("the player's cards", [&] { return Listed(player).size() == 5; });
-    player.Settle();
     player.Shot("card_list");
     EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
     if (!IconOf(player, TUTORIAL_CARD)) {
@@ -120,12 +119,10 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
 
     player.Tap("Actions/LevelUp");
     player.WaitFor("LevelUpPanel/Popup/Decide");
-    player.Settle();
     player.Shot("level_up_panel");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Minus");
-    player.Settle();
     player.Shot("level_up_previewed");
     const std::string spend = player.TextOf("Spend/Value");
     EXPECT_NE(player.TextOf("LevelRow/After").find(std::to_string(level + 1)), std::string::npos);
@@ -302,7 +299,6 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     });
     player.Tap("LevelUpPanel/Popup/Decide");
     player.WaitForText("Not now.");
-    player.Settle();
     player.Shot("level_up_refused");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 1);
     EXPECT_EQ(GrowthPoints(), 20);

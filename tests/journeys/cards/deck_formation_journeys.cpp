@@ -169,7 +169,6 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     EXPECT_EQ(recommended.FeelType(), ERecommendedFeelType::All);
     player.Tap("RecommendedDialog/RedType");
     player.Tap("RecommendedDialog/StatusLayout/A");
-    player.Settle();
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog");
@@ -183,7 +182,6 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     };
     for (const Shared<CardDTO>& card : Proxy<UserProxy>().LoginInfo()->Cards())
       EXPECT_LE(weighted(*card), weighted(*best[0]));
-    player.Settle();
     player.Shot("recommended");
 
     // The second deck is emptied whole, and then cannot be broken up.
@@ -191,7 +189,6 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.WaitFor("BreakupDialog/Ok");
     EXPECT_TRUE(player.Sees("BreakupDialog/Description"));
     EXPECT_FALSE(player.Sees("BreakupDialog/DescriptionOrder1"));
-    player.Settle();
     player.Shot("breakup_dialog");
     player.Tap("BreakupDialog/Ok");
     player.WaitUntilGone("BreakupDialog");
@@ -207,13 +204,11 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.WaitFor("BreakupDialog/Ok");
     EXPECT_TRUE(player.Sees("BreakupDialog/DescriptionOrder1"));
     EXPECT_FALSE(player.Sees("BreakupDialog/Description"));
-    player.Settle();
     player.Shot("breakup_first_dialog");
     player.Tap("BreakupDialog/Ok");
     player.WaitUntilGone("BreakupDialog");
     EXPECT_EQ(CardIds(0), (std::vector<int64_t>{leader, 0, 0, 0, 0}));
     EXPECT_TRUE(player.Sees("FormationPage/BreakupMask"));
-    player.Settle();
     player.Shot("leader_alone");
     EXPECT_EQ(DeckSaves(player), saves) << "nothing is sent while the decks are edited";
 
@@ -265,7 +260,6 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     });
     player.Tap("EditNameDialog/Ok");
     player.WaitForText("That name cannot be used.");
-    player.Settle();
     player.Shot("rename_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -300,7 +294,6 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Wait(1);  // time for a second request, had there been one
     EXPECT_EQ(Calls(player, "GET", "/api/cards/deck_costume"), 1);
     player.Tap("CostumeDialog/Select");
-    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
@@ -308,7 +301,6 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("deck_status");
     player.PressBack();
     player.WaitUntilGone("StatusDialog");

@@ -117,7 +117,6 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     EXPECT_TRUE(player.Sees("Court/Stand/Figure/chara_0101")) << "the figure in the character's own outfit";
     player.ShotAsItIs("card_detail_owned");
     player.Tap("CardDetailDialog/Card/Zoom");
-    player.Settle();
     player.Shot("card_detail_full_picture");
     player.Tap("FullPicture/Back");
     player.WaitUntilGone("FullPicture");
@@ -136,7 +135,6 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     for (const char* mark : {"Gives/Voice", "Gives/Outfit", "Gives/ChibiOutfit"})
       EXPECT_TRUE(player.Sees(mark)) << mark;
     player.WaitFor("Court/Stand/Figure/chara_0101");
-    player.Settle();
     player.Shot("card_detail_not_owned");
   });
 }

@@ -80,7 +80,6 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     player.WaitFor("Guests/" + std::string(HARU));
     EXPECT_FALSE(Player::Sees("Guests/" + std::string(LUCA))) << "a guest without a line has no button";
     EXPECT_TRUE(ShowsNewMarks());
-    player.Settle();
     player.Shot("room");
 
     // Soren's line has three line breaks: the box grows to hold it.
@@ -92,7 +91,6 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Info/Label");
     EXPECT_THAT(player.TextOf("GetVoice/Frame/Info/Label"), HasSubstr("Birthday wishes"));
-    player.Settle();
     player.Shot("voice_banner");
     player.WaitUntilGone("BirthdayRoomManager/GetVoice", 8);
 
@@ -111,7 +109,6 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     HearGuest(player, REN);
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Complete");
-    player.Settle();
     player.Shot("last_voice");
     player.WaitFor("complete/Card");
     // A moment of the completion, whose animation takes itself away at its end.
@@ -156,7 +153,6 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     player.ShotAsItIs("prologue_skip_fade");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 3);
     player.WaitFor("Guests/birthday_room_0105_01");
-    player.Settle();
     player.Shot("room_after_skip");
     HearGuest(player, "birthday_room_0105_01");
     CloseGuest(player);
@@ -180,7 +176,6 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     SettleAtHome(player);
     player.Tap("HomeManager/BirthdayRoom");
     player.WaitForText("This birthday room is not open today.");
-    player.Settle();
     player.Shot("refused");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");

@@ -69,7 +69,6 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     TapEventBanner(player, COOP_EVENT);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("coop_information");
     // The counters wait for the information.
     EXPECT_EQ(player.TextOf("All/Points"), "0");
@@ -91,7 +90,6 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("EventPlay");
     player.WaitForScene("MusicSelect");
     player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-    player.Settle();
     player.Shot("coop_event_song");
     OpenOrderPage(player);
     player.Tap("Challenge");
@@ -140,7 +138,6 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.WaitFor("Tabs/Own");
     player.WaitForTextOf("Bar/Own/Value", std::to_string(own));
     EXPECT_TRUE(player.SeesText("Lemons: 100 lemons"));
-    player.Settle();
     player.Shot("own_rewards");
     player.Tap("Tabs/All");
     player.WaitFor("Panel/All");
@@ -155,10 +152,8 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("Contribution");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Friends");
-    player.Settle();
     player.Shot("contribution");
     player.Tap("Tabs/Friends");
-    player.Settle();
     player.Shot("contribution_friends");
     player.PressBack();
     player.WaitForScene("EventPage");
@@ -186,7 +181,6 @@ JOURNEY(coop_event, own_points_beyond_two_billion_reach_every_own_reward) {
     player.Tap("Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Own");
-    player.Settle();
     player.Shot("own_rewards_beyond_two_billion");
     const size_t rows = Sight::FindAll("Panel/Own/Name").size();
     ASSERT_GT(rows, 0u);
@@ -238,7 +232,6 @@ JOURNEY(coop_share,
     player.WaitFor("ShareConfirm/Ok");
     player.WaitForTextOf("ShareConfirm/Change/Now", Format("{0}/{1}", before, max));
     EXPECT_EQ(player.TextOf("ShareConfirm/Change/After"), Format("{0}/{1}", after, max));
-    player.Settle();
     player.Shot("share_confirm");
     const size_t posts = Posts();
     player.Tap("ShareConfirm/Ok");
@@ -253,7 +246,6 @@ JOURNEY(coop_share,
     EXPECT_EQ(player.TextOf("ShareDone/Recovery/After"), Format("{0}/{1}", after, max));
     EXPECT_EQ(ApOnServer(player), after);
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->CurrentActionPoint(), after);
-    player.Settle();
     player.Shot("share_recovered");
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");
@@ -275,7 +267,6 @@ JOURNEY(coop_share,
     player.WaitForText("The server is busy.");
     EXPECT_EQ(Posts(), posts + 2) << "the share waits for the dialog";
     EXPECT_NE(player.TextOf("SystemDialog").find("Not today.\nThe server is busy."), std::string::npos);
-    player.Settle();
     player.Shot("share_objection");
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the third post", [&] { return Posts() == posts + 3; });
@@ -286,7 +277,6 @@ JOURNEY(coop_share,
     const int confirms = CallsTo(player, CONFIRM);
     player.Tap("Share");
     player.WaitForText("could not be saved");
-    player.Settle();
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -320,7 +310,6 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.OnServer([](local::LocalServer& server) { server.FailNext(FINISH, 500, "The balloon is stuck."); });
     player.Tap("BalloonParent");
     player.WaitForText("The balloon is stuck.");
-    player.Settle();
     player.Shot("result_finish_refused");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -331,7 +320,6 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     // The burst finishes the event once, then the information and the result page follow.
     player.Tap("BalloonParent");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("result_information");
     player.Tap("Info/Next");
     player.Settle();
@@ -361,12 +349,10 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     EXPECT_THAT(Audio::PlayingCues(), testing::Contains(resultMusic));
     EXPECT_TRUE(player.Sees("Refresh/Disabled"));
     EXPECT_TRUE(player.Sees("Share/ItemBadge"));
-    player.Settle();
     player.Shot("result_later_visit");
     player.Tap("Share");
     player.WaitFor("ShareDone/Reward");
     player.WaitForTextOf("ShareDone/Reward/Name", "Pulse Gem × 20");
-    player.Settle();
     player.Shot("share_reward");
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");
@@ -492,7 +478,6 @@ JOURNEY(coop_result, a_first_result_whose_goal_was_not_reached_finishes_at_once_
     // No balloon to burst: the visit finishes the event by itself, and the information and the results follow.
     ReachScene(player, "StartupCoopEvent");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("result_goal_not_reached");
     player.Tap("Info/Next");
     player.Settle();

@@ -75,7 +75,6 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/History");
     player.WaitFor("Nothing");
-    player.Settle();
     player.Shot("history");
     player.Tap("Dialog/Close");
     player.WaitUntilGone("Nothing");
@@ -83,7 +82,6 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/Hint");
     player.WaitFor("Hints/Next");
-    player.Settle();
     player.Shot("hints");
     player.Tap("Hints/Next");
     player.WaitFor("Hints/Done");
@@ -93,7 +91,6 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/Retire");
     player.WaitFor("Gray");
-    player.Settle();
     player.Shot("give_up");
     player.Tap("Gray");
     player.WaitUntil("the event's top", [] { return CurrentScene() != "Encounter"; });
@@ -205,7 +202,6 @@ JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_but
     player.WaitFor("Rules");
     player.Tap("Tabs/History");
     player.WaitForText("Gave up");
-    player.Settle();
     player.Shot("history_given_up");
   });
 }
@@ -268,7 +264,6 @@ JOURNEY(encounter, a_contact_that_runs_out_on_the_top_page_turns_to_waiting_and_
     EXPECT_EQ(CurrentScene(), "EventPage") << "no partner to look at any more";
     player.Tap("Tabs/History");
     player.WaitForTextOf("Content/Row", "Lv. 1\nTime's up\n---");
-    player.Settle();
     player.Shot("history_timed_up");
   });
   const auto histories = HistoryOnServer(Server());
@@ -291,7 +286,6 @@ JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads
     player.Wait(1);
     player.Tap("Buttons/Retire");
     player.WaitForText("The contact time has run out. Back to the event.");
-    player.Settle();
     player.Shot("time_over");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("EventPage");
@@ -333,7 +327,6 @@ JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page
     EXPECT_TRUE(player.Sees("Ranking/Cover"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(player.Sees("Contact"));
-    player.Settle();
     player.Shot("reloaded_counting");
   });
 }
@@ -384,7 +377,6 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
     player.Tap("Tabs/Ranks");
     // The first place's reward.
     player.WaitForText("Pulse Gem ×300");
-    player.Settle();
     player.Shot("rewards_ranks");
     player.Tap("Tabs/Decorations");
     player.WaitUntil("1 of Panel/Decorations/PointRewardNode",

@@ -102,7 +102,6 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     SetPoints(player, 1);
     auto& ranking = scene.The<EventRankingManager>();
     scene.Run(player, ranking.Init(Tiers(scene), {}));
-    player.Settle();
     player.Shot("ranking_first_page");
     EXPECT_EQ(player.TextOf("Ranking/Title"), "No. 1–100");
     EXPECT_EQ(player.TextOf("Paging/Range"), "No. 1–100");
@@ -135,7 +134,6 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     // A border from the pop-up: the last tier starts at 51, and the previous page then starts at 0, not at -50.
     player.Tap("Bar/Border");
     player.WaitFor("Borders/Ok");
-    player.Settle();
     player.Shot("ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
     player.Settle();
@@ -179,7 +177,6 @@ JOURNEY(event_ranking_gallery, with_nobody_ranked_the_notice_shows_and_the_contr
     EventRankingGallery& scene = Gallery(player);
     auto& ranking = scene.The<EventRankingManager>();
     scene.Run(player, ranking.Init(Tiers(scene), {}));
-    player.Settle();
     player.Shot("ranking_nobody");
     EXPECT_TRUE(player.Sees("Nobody"));
     EXPECT_FALSE(player.Sees("Bar/Mine"));
@@ -223,7 +220,6 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
 
     auto& rewards = scene.The<EventRewardManager>();
     scene.Run(player, rewards.Init(points, Tiers(scene), repeats.front(), 700, {}));
-    player.Settle();
     player.Shot("rewards_points");
     const auto rows = Sight::FindAll("Panel/Points/PointRewardNode");
     ASSERT_EQ(rows.size(), points.size());
@@ -239,7 +235,6 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
 
     player.Tap("Panel/Points/PointRewardNode/Extra");
     player.WaitForText("A bonus came with your reward!");
-    player.Settle();
     player.Shot("rewards_extra");
     player.Tap("Ok");
     player.WaitUntil("the extra reward's close", [&] { return !player.SeesText("A bonus came"); });
@@ -253,7 +248,6 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     });
     player.Tap("RepeatRewardNode/Several/Prizes");
     player.WaitFor("RepeatRewardDialog/Close");
-    player.Settle();
     player.Shot("rewards_prizes");
     EXPECT_TRUE(player.SeesText("12.500%"));
     EXPECT_TRUE(player.SeesText("25.000%"));
@@ -306,7 +300,6 @@ JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes
     EventRankingGallery& scene = Gallery(player);
     auto& contribution = scene.The<EventContributionManager>();
     scene.Run(player, contribution.Init({}));
-    player.Settle();
     player.Shot("contribution_everyone");
     const auto rows = Sight::FindAll("Everyone/List/RankingNode");
     ASSERT_EQ(rows.size(), 12u);

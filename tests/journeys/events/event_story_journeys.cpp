@@ -70,7 +70,6 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     player.Tap("Stories/Row#3");
     player.WaitFor("StoryUnLockPopUp/Release");
     player.WaitForTextOf("StoryUnLockPopUp/Held", "×3");
-    player.Settle();
     player.Shot("unlock");
     player.Tap("StoryUnLockPopUp/Release");
     SpendStoryKeys(player);

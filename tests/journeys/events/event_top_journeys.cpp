@@ -50,7 +50,6 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     TapEventBanner(player, POINT_EVENT);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("information");
     CloseInformation(player);
 
@@ -186,7 +185,6 @@ JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Settle();
     player.Shot("ranking");
     player.PressBack();
     player.WaitForScene("EventPage");

@@ -100,7 +100,6 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.Tap("Stories/Row#4");
     player.WaitFor("StoryUnLockPopUp/Release");
     player.WaitForTextOf("StoryUnLockPopUp/Held", "×1");
-    player.Settle();
     player.Shot("seaside_fair_unlock");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");

@@ -108,7 +108,6 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Remain/Value"), "8");
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "105");
-    player.Settle();
     player.Shot("confirm_two_drinks");
     ExchangeAndRead(player, {"Item received: 2 pcs", "You can exchange it 8 more times."}, "drinks_exchanged");
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "105");
@@ -208,7 +207,6 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     player.ShotAsItIs("luca_cards");
     player.Tap("CardRow/Detail");
     player.WaitFor("CardDetailDialog");
-    player.Settle();
     player.Shot("card_detail");
     player.PressBack();
     player.WaitUntilGone("CardDetailDialog");
@@ -253,7 +251,6 @@ JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns
   Play([](Player& player) {
     SettleAtHome(player);
     // The banner names the fair whose exchange it opens; the exchange, opened from Home, is the ticket campaign's.
-    player.Settle();
     player.Shot("ticket_campaign_banner");
     TapEventBanner(player, SEASIDE_FAIR, "EventSubPage");
     player.WaitForScene("EventSubPage");
@@ -299,7 +296,6 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     Confirm(player, "List/Row#1");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("You do not have enough items for that.");
-    player.Settle();
     player.Shot("exchange_refused_for_materials");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -317,7 +313,6 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     Confirm(player, "List/Row#1");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("That exchange is closed.");
-    player.Settle();
     player.Shot("exchange_closed");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");

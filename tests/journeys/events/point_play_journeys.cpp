@@ -62,7 +62,6 @@ void ChooseEventSong(Player& player, const std::string& shot) {
   player.Tap("EventPlay");
   player.WaitForScene("MusicSelect");
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-  player.Settle();
   player.Shot(shot);
   OpenOrderPage(player);
 }
@@ -100,7 +99,6 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     player.WaitFor("LackMedal/Ok");
     player.WaitForTextOf("Need/Value", std::to_string(SONG_PRICE));
     EXPECT_THAT(player.TextOf("Have/Value"), testing::HasSubstr(">0<"));
-    player.Settle();
     player.Shot("lack_medal");
     player.Tap("LackMedal/Ok");
     player.WaitUntilGone("LackMedal");
@@ -174,13 +172,11 @@ JOURNEY(point_event, past_the_last_reward_the_top_names_the_lottery_and_its_row_
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Settle();
     player.Shot("rewards_all_reached");
     for (int drag = 0; drag < 4; ++drag) player.Drag("Panel/Points", {0, 400}, 0.2);
     player.Settle();
     player.Tap("RepeatRewardNode/Several/Prizes");
     player.WaitFor("RepeatRewardDialog/Close");
-    player.Settle();
     player.Shot("lottery_chances");
     EXPECT_TRUE(player.SeesText("12.500%"));
     EXPECT_TRUE(player.SeesText("62.500%"));

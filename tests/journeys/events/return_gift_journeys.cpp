@@ -42,7 +42,6 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.WaitFor("RewardDialog/Window");
     player.WaitForText("Court at Sunset");
     player.WaitFor("RewardDialog/Thumbnail/Picture");
-    player.Settle();
     player.Shot("background_reward");
     // The button is 64 high: the line above it stands clear of it.
     EXPECT_GT(std::abs(Sight::CenterOf(*Sight::FindAll("RewardDialog/Sub").front()).y -
@@ -64,7 +63,6 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
       return Player::Sees("ReleaseDialog/Window/Body/Buttons") &&
              Sight::FindAll("ReleaseDialog/Window/Body/Buttons").front()->GetComponent<CanvasGroup>()->Alpha() == 1;
     });
-    player.Settle();
     player.Shot("release_done");
     player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
     player.WaitUntilGone("ReleaseDialog/Window");

@@ -53,7 +53,6 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     TapEventBanner(player, SERIES);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("series_information");
     EXPECT_FALSE(player.CanTap("BackButton")) << "the information lies over the header";
     CloseInformation(player);
@@ -97,7 +96,6 @@ JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Series/Game");
     player.WaitForText("at least 4 cards");
-    player.Settle();
     player.Shot("too_few_cards");
     player.TapText("OK");
     player.Wait(0.5);  // time for the series to begin, had the OK let it
@@ -246,7 +244,6 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Tap("CardSlot2");
     TapPickerCard(player, richLeader);
     player.WaitForText("cannot fill an empty place");
-    player.Settle();
     player.Shot("leader_refused");
     player.Tap("SystemDialog/Ok");
     player.Wait(0.5);
@@ -255,7 +252,6 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     TapPickerCard(player, support);
     player.WaitFor("swap_confirmation_dialog/Ok");
     player.WaitFor("swap_confirmation_dialog/Message/Mark");
-    player.Settle();
     player.Shot("swap_confirmation");
     player.Tap("swap_confirmation_dialog/Ok");
     // Its character speaks once the deck is back.
@@ -283,7 +279,6 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     // The recommendation takes only cards of no other deck.
     player.Tap("Recommend");
     player.WaitFor("RecommendedDialog/Ok");
-    player.Settle();
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog/Ok");
@@ -300,14 +295,12 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
-    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("deck_detail");
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
@@ -371,7 +364,6 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     });
     player.Tap(std::string(TOTAL_LIST) + "/Bar/Mine");
     player.WaitFor(std::string(TOTAL_LIST) + "/Here/You");
-    player.Settle();
     player.Shot("ranking_total_mine");
 
     player.Tap("Tabs/HiScore");
@@ -411,20 +403,16 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
     player.WaitForText("At 200 points");
-    player.Settle();
     player.Shot("rewards_points");
     player.Tap("Rewards/Tabs/Ranks");
     player.WaitForText("No. 2–10");
-    player.Settle();
     player.Shot("rewards_point_ranking");
     player.Tap("Rewards/Tabs/HiScore");
     player.WaitForText("No. 4–50");
-    player.Settle();
     player.Shot("rewards_high_score");
     player.Tap("Rewards/Tabs/Decorations");
     player.WaitForText("Points No. 1–10");
     EXPECT_TRUE(player.SeesText("Best Series No. 1–3"));
-    player.Settle();
     player.Shot("rewards_titles");
 
     player.PressBack();
@@ -432,7 +420,6 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.Tap("Story");
     player.WaitForScene("EventSubPage");
     player.WaitForText("Episode 1");
-    player.Settle();
     player.Shot("series_stories");
   });
 }
@@ -474,7 +461,6 @@ JOURNEY(series_top, a_refused_series_is_told_and_opens_on_the_next_try) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/series", 500, "The series is resting."); });
     player.Tap("Series/Game");
     player.WaitForText("The series is resting.");
-    player.Settle();
     player.Shot("series_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the way out", [] { return CurrentScene() != "EventPage"; });

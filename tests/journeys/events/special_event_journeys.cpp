@@ -95,7 +95,6 @@ JOURNEY(special_event, the_ranking_and_reward_buttons_open_their_sub_pages_under
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Settle();
     player.Shot("special_ranking");
     player.PressBack();
     player.WaitForScene("EventPage");

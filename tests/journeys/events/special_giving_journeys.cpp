@@ -118,11 +118,9 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
 
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
-    player.Settle();
     player.Shot("confirm");
     player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
     player.WaitFor("RewardDialog/Window", 10);
-    player.Settle();
     player.Shot("special_giving_rewards");
     // Levels 2, 3 and 5 pay; level 4 pays nothing.
     EXPECT_EQ(player.TextOf("RewardDialog/Achievement#1"), "Cheer Lv2 reached");
@@ -160,7 +158,6 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     player.Tap("Sort");
     player.WaitUntil("the characters' own order", [&] { return ListedNames(player) == names; });
     EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOff"));
-    player.Settle();
     player.Shot("own_order");
   });
 }
@@ -221,7 +218,6 @@ JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_
     OpenDetail(player, 2);
     player.Tap("Panel/Reward");
     player.WaitForScene("EventSubPage");
-    player.Settle();
     player.Shot("special_giving_rewards");
     player.PressBack();
     player.WaitForScene("EventSpecialCharacterDetail");

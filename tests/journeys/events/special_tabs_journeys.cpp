@@ -212,7 +212,6 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
     player.WaitUntilGone("FriendSortDialog/Ok");
     player.WaitForTextOf("Bar/Sort/Label", "Friends for");
     EXPECT_NE(player.TextOf("EventFriendCharacterRankingNode/Status").find("Friends"), std::string::npos);
-    player.Settle();
     player.Shot("friends_by_friendship");
     player.Tap("EventFriendCharacterRankingNode/Card");
     player.WaitForScene("Profile");

@@ -59,7 +59,6 @@ void WaitForPageAfterGift(Player& player, const std::string& rewardsShot = "rewa
   const auto isRewarded = [] { return Player::CanTap("RewardDialog/Window/Body/Ok"); };
   player.WaitUntil("the end of the gift", [&] { return Player::CanTap("Bar/BackButton") || isRewarded(); }, 15);
   if (isRewarded()) {
-    player.Settle();
     player.Shot(rewardsShot);
     player.Tap("RewardDialog/Window/Body/Ok");
     player.WaitUntilGone("RewardDialog/Window");
@@ -189,7 +188,6 @@ void PassTheOffer(Player& player) {
 void HandOver(Player& player, bool isSkipped) {
   player.Tap("ChocolateOverLayer/Present");
   player.WaitForText("Hand over your chocolate now?");
-  player.Settle();
   player.Shot(isSkipped ? "hand_over_to_skip" : "hand_over");
   player.TapText("Yes");
   player.WaitForScene("EventValentineRoom");

@@ -63,7 +63,6 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
     player.Tap("EventValentineRoomCharacterSelectManager/Back");
     player.WaitFor("PassLater/Window");
     player.WaitForText("Sweet Rally");
-    player.Settle();
     player.Shot("later");
     player.Tap("PassLater/Window/Body/Buttons/Cancel");
     player.WaitUntilGone("PassLater/Window");
@@ -94,7 +93,6 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     player.Tap("List/Grid/Content/CharacterIcon");
     player.WaitForScene("EventLoginValentineRoom");
     player.WaitFor("ValentineRoom/Tray/Choco");
-    player.Settle();
     player.Shot("room");
 
     // Let go away from the desk, the chocolate springs back to the tray.

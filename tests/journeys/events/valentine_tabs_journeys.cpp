@@ -128,7 +128,6 @@ JOURNEY(valentine_tabs, the_ranking_pages_by_hundreds_jumps_to_a_border_and_show
     // A border from the picker, which offers the plain bands that start within the ranked players.
     player.Tap("Bar/Border");
     player.WaitFor("Borders/Ok");
-    player.Settle();
     player.Shot("valentine_ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
     player.Settle();
@@ -248,7 +247,6 @@ JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_und
     player.WaitFor("Another/List/Row");
     player.WaitForTextOf("Another/Chapter/Title", name);
     EXPECT_EQ(Sight::FindAll("Another/List/Row").size(), 1u) << "the story of the room, still locked";
-    player.Settle();
     player.Shot("valentine_character_stories");
     player.PressBack();
     player.WaitForScene("EventValentineCharacterDetail");

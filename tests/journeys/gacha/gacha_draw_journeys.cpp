@@ -87,7 +87,6 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
     player.ShotAsItIs("show_reveal");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
-    player.Settle();
     player.Shot("result_single");
     EXPECT_EQ(ResultCards().size(), 1);
     // The header shows the balance after the draw.
@@ -113,7 +112,6 @@ JOURNEY(gacha_draw, the_result_lies_between_the_header_and_the_balloons_on_a_scr
       player.Tap("GachaSelectItemDialog/Primary/Decide");
       HurryThroughTheShow(player);
       player.WaitUntil("the result", IsResultShown);
-      player.Settle();
       player.Shot(fmt::format("result_at_{}x{}", Screen::Width(), Screen::Height()));
       const Rect panel = ScreenRectOf(player.WaitFor("GachaResultPage/Panel")->GetTransform());
       float footer = ScreenRectOf(player.WaitFor("GachaResultPage/Footer")->GetTransform()).Max().y;
@@ -148,7 +146,6 @@ JOURNEY(gacha_draw, an_answer_without_cards_plays_no_show_and_leads_back_to_the_
     player.Tap("Courses/Course1");
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     player.WaitUntil("the result", IsResultShown, 20);
-    player.Settle();
     player.Shot("result_without_cards");
     EXPECT_FALSE(player.Sees("GachaAnimationManager/TapArea"));
     EXPECT_TRUE(ResultCards().empty());
@@ -175,7 +172,6 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
     player.WaitFor("GachaGetOmakeDialog/Ok");
-    player.Settle();
     player.Shot("result_bonus");
     EXPECT_TRUE(Player::SeesText("× 1"));
     player.Tap("GachaGetOmakeDialog/Ok");
@@ -219,7 +215,6 @@ JOURNEY(gacha_draw, a_draw_that_asks_for_a_review_posts_the_answer) {
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     HurryThroughTheShow(player);
     player.WaitFor("GachaReviewPopup/Review");
-    player.Settle();
     player.Shot("review_popup");
     player.Tap("GachaReviewPopup/Review");
     player.WaitUntilGone("GachaReviewPopup/Review");
@@ -276,7 +271,6 @@ JOURNEY(gacha_draw, the_rates_list_each_rarity_and_card_and_the_guaranteed_slot)
     OpenGacha(player);
     player.Tap("Buttons/Rates");
     player.WaitFor("GachaCardInfoDialog/Tabs/Force");
-    player.Settle();
     player.Shot("rates_drop");
     EXPECT_TRUE(Player::SeesText("3.000%"));
     EXPECT_TRUE(Player::SeesText("1.000%"));
@@ -284,7 +278,6 @@ JOURNEY(gacha_draw, the_rates_list_each_rarity_and_card_and_the_guaranteed_slot)
     EXPECT_TRUE(Player::SeesText("82.000%"));
     EXPECT_TRUE(Player::SeesText("15%"));
     player.Tap("GachaCardInfoDialog/Tabs/Force");
-    player.Settle();
     player.Shot("rates_guaranteed");
     player.Tap("GachaCardInfoDialog/Close");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
@@ -382,7 +375,6 @@ JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
       return Player::CanTap("NextStep");
     });
     EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 0) << "the drawn step is not offered again";
-    player.Settle();
     player.Shot("result_next_step");
     player.Tap("NextStep");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
@@ -412,24 +404,20 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
       player.Settle();
     }
     player.WaitForText("Pick the SSR card");
-    player.Settle();
     player.Shot("targeting_empty");
     EXPECT_EQ(player.TextOf("Explain/Limit/Text").rfind("Until 20", 0), 0) << "the page says when the gacha ends";
     player.Tap("Courses/Course1");
     player.WaitForText("Choose Your Targets");
-    player.Settle();
     player.Shot("targeting_unselected");
     player.TapText("Close");
     player.Settle();
 
     player.Tap("TargetingFrame/SSR");
     player.WaitForText("Choose a Character");
-    player.Settle();
     player.Shot("targeting_characters");
     // A character's candidates, and back to the characters without a pick.
     player.TapText("Haru Aoki");
     player.WaitFor("Candidate/Pick");
-    player.Settle();
     player.Shot("targeting_cards");
     EXPECT_TRUE(Player::SeesText("Choose a Card"));
     EXPECT_EQ(player.TextOf("GachaTargetingCardSelectDialog/Button"), "Back");
@@ -441,13 +429,11 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     // Backing out picks nothing.
     player.WaitFor("TargetingFrame/SSR/Empty");
     PickTarget(player, "SSR", "Haru Aoki");
-    player.Settle();
     player.Shot("targeting_rates");
     player.Tap("Button");
     player.Settle();
     PickTarget(player, "SR", "Milo Tanabe");
     player.Tap("Button");
-    player.Settle();
     player.Shot("targeting_picked");
     player.Tap("Courses/Course1");
     player.Tap("GachaDialog/Decide");
@@ -543,7 +529,6 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
       player.Settle();
     }
     player.WaitUntil("the deal's button", [] { return Player::CanTap("Courses/Course3"); });
-    player.Settle();
     player.Shot("custom_course");
     EXPECT_EQ(player.TextOf("Courses/Course3/ChainTitle"), "10 Draws");
     EXPECT_EQ(player.TextOf("Courses/Course3/CustomBalloon"), "Festival deal!");
@@ -556,7 +541,6 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
     player.Tap("GachaDialog/Decide");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
-    player.Settle();
     player.Shot("custom_course_result");
     EXPECT_EQ(ResultCards().size(), 10);
     EXPECT_FALSE(Player::SeesText("Festival deal!")) << "the countdown has taken the balloon's place";
@@ -564,7 +548,6 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
 
     BackFromTheResult(player);
     player.WaitUntil("the deal's button", [] { return Player::Sees("Courses/Course3"); });
-    player.Settle();
     player.Shot("custom_course_used");
     const auto button = Sight::FindAll("Courses/Course3").front()->GetComponent<Button>();
     EXPECT_FALSE(button && button->Interactable()) << "the deal waits for the next day";

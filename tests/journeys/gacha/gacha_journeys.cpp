@@ -190,7 +190,6 @@ JOURNEY(gacha, a_single_draw_with_gems_is_paid_once_and_brings_one_card) {
     OpenGacha(player);
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-    player.Settle();
     player.Shot("select_item_dialog");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "1,000");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "750");
@@ -229,7 +228,6 @@ JOURNEY(gacha, a_ten_card_draw_is_paid_once_and_brings_ten_cards_and_its_bonus) 
     OpenGacha(player);
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Settle();
     player.Shot("ten_draw_dialog");
     ExpectAllButTheDialogDimmed();
     EXPECT_EQ(player.TextOf("GachaDialog/Message"), "Spend 2500 Pulse Gems\non a 10-card draw?");
@@ -257,7 +255,6 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     OpenGacha(player);
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Settle();
     player.Shot("short_of_gems");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "100");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
@@ -267,7 +264,6 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
 
     player.Tap("GachaDialog/Decide");
     player.WaitForText("Chest of Gems");
-    player.Settle();
     player.Shot("gem_shop");
     // Ten draws want 2,400 more: the chest is the pack that brings them.
     player.Tap("Products/Product#5/Buy");
@@ -284,7 +280,6 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     // The course pressed again: the dialog shows the new balance and draws.
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Settle();
     player.Shot("after_buying_gems");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "3,100");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "600");
@@ -357,7 +352,6 @@ JOURNEY(gacha, a_lost_or_cut_answer_is_retried_and_paid_once) {
       player.Tap("Courses/Course1");
       player.Tap("GachaSelectItemDialog/Primary/Decide");
       player.WaitFor("Yes");
-      player.Settle();
       if (!isCut) player.Shot("draw_lost");
       player.Tap("Yes");
       WaitForTopPage(player);
@@ -381,7 +375,6 @@ JOURNEY(gacha, a_draw_refused_by_the_server_leads_to_the_title) {
     player.OnServer([](local::LocalServer& server) { SetPurse(server, 0, 0); });
     player.Tap("GachaDialog/Decide");
     player.WaitFor("No");
-    player.Settle();
     player.Shot("draw_refused");
     player.Tap("No");
     player.WaitForScene("Title");
@@ -402,7 +395,6 @@ JOURNEY(gacha, with_no_gacha_on_offer_the_screen_says_so_and_leads_back) {
     player.Tap("Bottom/Gacha");
     player.WaitForScene("Gacha");
     player.WaitForText("No gachas are on offer right now.");
-    player.Settle();
     player.Shot("empty");
     player.TapText("OK");
     CloseFirstVisitTips(player, SceneName::Gacha);
@@ -422,7 +414,6 @@ JOURNEY(gacha, the_skip_switch_is_offered_for_points_and_remembered) {
     player.WaitFor("GachaDialog/Skip");
     EXPECT_FALSE(player.WaitFor("GachaDialog/Skip")->GetComponent<Toggle>()->IsOn());
     player.Tap("GachaDialog/Skip");
-    player.Settle();
     player.Shot("skip_switch");
     player.Tap("GachaDialog/Decide");
     player.WaitUntilGone("GachaDialog");
@@ -451,7 +442,6 @@ JOURNEY(gacha, a_points_or_ticket_course_is_paid_with_the_points) {
     SlideTo(player, "Trade your gacha points for cards.");
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-    player.Settle();
     player.Shot("points_or_ticket");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "150");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "50");
@@ -484,7 +474,6 @@ JOURNEY(gacha, a_rarity_ticket_pays_for_a_draw_of_its_own_gacha) {
     WaitForTopPage(player);
     player.Tap("Pages/LeftArrow");
     player.WaitForText("Trade an SSR Ticket for an SSR card.");
-    player.Settle();
     player.Shot("ssr_ticket_draw");
     EXPECT_FALSE(IsEnabled("Courses/Course1")) << "no SSR Ticket is held";
     player.Tap("Pages/LeftArrow");
@@ -513,7 +502,6 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
     OpenGacha(player);
     player.Tap("Buttons/ItemList");
     player.WaitForText("Pulse Gem (Paid)");
-    player.Settle();
     player.Shot("item_list");
     EXPECT_TRUE(Player::SeesText("R Ticket"));
     EXPECT_TRUE(Player::SeesText("Pulse Gem (Free)"));
@@ -524,7 +512,6 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
 
     player.Tap("Buttons/Info");
     player.WaitForText("Gacha Details");
-    player.Settle();
     player.Shot("announcement");
     player.Tap("WebViewManager/Close");
     player.WaitUntilGone("WebViewManager");

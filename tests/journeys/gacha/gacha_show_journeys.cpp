@@ -78,7 +78,6 @@ JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_re
     EXPECT_FALSE(IsActive("SkipAll"));
     player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
     EXPECT_EQ(show->CardAnimation()->ClipAnimator()->StateName(), "SR");
-    player.Settle();
     player.Shot("reveal_sr");
     player.WaitUntil("the end", [&] { return gallery.Ended() > 0; });
     EXPECT_EQ(gallery.Revealed(), std::vector<int>{0});
@@ -132,7 +131,6 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     WaitForState(player, *show, State::VOICE);
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 3);
     player.WaitUntil("the quote", [&] { return IsActive("Quote/Words"); });
-    player.Settle();
     player.Shot("ssr_quote");
     player.WaitUntil("the voice", [&] { return gallery.VoicesPlayed() == 1; });
     // A new SSR card holds still until the voice has ended and four seconds more have passed.
@@ -146,7 +144,6 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     player.WaitUntil("the card after the voice", [&] { return IsActive("Reveal/Card"); }, 12);
     EXPECT_TRUE(show->IsCanSkip());
     player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
-    player.Settle();
     player.Shot("ssr_card");
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), (std::vector<int>{2, 3}));

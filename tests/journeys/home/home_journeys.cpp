@@ -42,7 +42,6 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     EXPECT_FALSE(player.Sees("WebViewManager"));
     SettleAtHome(player);
     // The characters' appearance, which answers no tap until it has ended.
-    player.Settle();
     player.Shot("home");
     EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Club Cup's";
 
@@ -51,7 +50,6 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.WaitUntil("Milo's voice",
                      [] { return testing::Value(Audio::PlayingCues(), Contains(StartsWith("cv_26_0102"))); });
     EXPECT_THAT(player.TextOf("Subtitle"), HasSubstr("Milo"));
-    player.Settle();
     player.Shot("speaking");
     player.WaitUntilGone("Subtitle");
     player.Tap("Touch1");
@@ -87,7 +85,6 @@ JOURNEY(home, the_news_read_in_its_pop_up_loses_its_mark_for_good) {
   Play([](Player& player) {
     // The news opens by itself on the way.
     SettleAtHome(player);
-    player.Settle();
     player.Shot("news_read_in_its_pop_up");
     EXPECT_FALSE(player.Sees("Notice/New"));
   });
@@ -164,19 +161,16 @@ JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
     player.WaitForText("Confetti March");
     player.Tap("TapArea");
     player.WaitFor("Introduction", 1);
-    player.Settle();
     player.Shot("introduction");
     player.Tap("Introduction/Next");
 
     player.Tap("WebViewManager/Close");
     player.WaitForText("1/2");
-    player.Settle();
     player.Shot("information");
     EXPECT_FALSE(player.Sees("HomeInfo/Done") || player.Sees("HomeRewardDialog"));
     player.Tap("HomeInfo/Next");
     player.Tap("HomeInfo/Done");
     player.WaitForText("One Week on the Court");
-    player.Settle();
     player.Shot("one_time_bonus");
     EXPECT_THAT(player.TextOf("HomeRewardDialog/Reward"), HasSubstr("×250"));
     SettleAtHome(player);

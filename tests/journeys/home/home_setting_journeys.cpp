@@ -32,7 +32,6 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
           [](local::Player& account) { AddPossession(account, local::Category::COSTUME, "costume_0102_03"); });
     });
     OpenSettings(player);
-    player.Settle();
     player.Shot("at_first");
     player.Tap("Slot2/ChooseCharacter");
     player.Tap("CharacterSelect/CharacterIcon#1");
@@ -43,16 +42,13 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
 
     player.Tap("Slot1/ChooseCostume");
     player.Tap("CostumeSelect/Wear");
-    player.Settle();
     player.Shot("costumes");
     const std::string worn = Sight::TextsOf(*player.WaitFor("CostumeSelect/Worn")->Parent());
     Confirm(player, "CostumeSelect");
 
     player.Tap("Background/Thumbnail");
-    player.Settle();
     player.Shot("backgrounds");
     player.Tap("BgSelect/BgThumbnail#5");
-    player.Settle();
     player.Shot("preview");
     EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
     player.Tap("BgDetail/Cancel");
@@ -74,7 +70,6 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     player.Tap("Touch2");
     player.WaitUntil("the second character's voice",
                      [] { return testing::Value(Audio::PlayingCues(), Contains(HasSubstr("cv_26_0101"))); });
-    player.Settle();
     player.Shot("two_characters");
     OpenSettings(player);
     EXPECT_EQ(player.TextOf("BgName"), "Festival Night");

@@ -36,7 +36,6 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     gallery.AddViewEventHandler(MusicSelectEvent::ChangeFilterAndSort, [&](Ref<SortDialog>) { ++changes; });
     const auto choose = [&](std::initializer_list<const char*> taps) {
       sort->Open(MusicDTO::Filter::Red, MusicDTO::Sort::Level);
-      player.Settle();
       // It opens on the same choices each time.
       if (!std::exchange(isShot, true)) player.Shot("sort");
       for (const char* tap : taps) player.Tap(tap);
@@ -147,7 +146,6 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     extra->Setup(gallery.IconBuilder(), costume, drinks);
     extra->Open();
     player.WaitForTextOf("Extra/Extra/Count", "×3");
-    player.Settle();
     player.Shot("extra");
   });
 }
@@ -157,7 +155,6 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     IconGallery& gallery = IconGallery::Enter(player);
     for (const std::string button : {"Ok", "Cancel"}) {
       gallery.Find<DownloadDialog>()->Open();
-      player.Settle();
       if (button == "Ok") player.Shot("song_download");
       player.Tap(button);
       player.WaitUntilGone("SongDownload");
@@ -167,7 +164,6 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     for (const std::string label : {"Download", "Cancel"}) {
       DialogBuilder::OpenDownloadDialog(
           "Game data", "12.00 MB", true, [&] { answers += 'y'; }, [&] { answers += 'n'; });
-      player.Settle();
       if (label == "Download") player.Shot("data_download");
       player.TapText(label);
       player.Settle();

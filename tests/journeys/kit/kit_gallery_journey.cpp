@@ -97,7 +97,6 @@ void UseTheControls(Player& player) {
 void ReadThePopupTwice(Player& player) {
   for (int i = 0; i < 2; ++i) {
     player.Tap("Details");
-    player.Settle();
     player.Shot(i == 0 ? "popup" : "popup_read_again");
     player.Tap("Popup/Close");
     player.WaitUntilGone("Popup");
@@ -110,7 +109,6 @@ void ScrollTheLists(Player& player) {
   player.Drag("Strip", {-150, 0});
   EXPECT_FALSE(player.Sees("Dialog")) << "a drag is no tap";
   EXPECT_FALSE(player.CanTap("Song12/Choose"));
-  player.Settle();
   player.Shot("lists");
   RawInput::Wheel(Sight::CenterOf(*player.WaitFor("Songs")), -20);
   player.WaitUntil("the wheel to bring the twelfth song in reach", [] { return Player::CanTap("Song12/Choose"); });
@@ -136,7 +134,6 @@ JOURNEY(kit, gallery) {
     ScrollTheLists(player);
     AnswerTheDialog(player);
     player.Tap("Tab3");
-    player.Settle();
     player.Shot("icons");
   });
 }

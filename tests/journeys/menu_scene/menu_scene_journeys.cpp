@@ -146,7 +146,6 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
     player.Tap("ConfirmSupport/Ok");
     player.WaitUntilGone("ConfirmSupport");
     EXPECT_EQ(dynamic_cast<RecordingDevice&>(Device::Current()).openedUrls.size(), 1u);
-    player.Settle();
     player.Shot("menu");
     player.PressBack();
     player.WaitUntilGone("MenuManager");
@@ -324,7 +323,6 @@ JOURNEY(menu_scene, first_time_tips_turn_their_pages_and_come_once) {
     EnterGallery(player).JumpScene(SceneName::Home);
     player.WaitForText("1/3");
     EXPECT_FALSE(player.Sees("Previous"));
-    player.Settle();
     player.Shot("first_time_tip");
     player.PressBack();
     player.Tap("Tip/Next");
@@ -368,7 +366,6 @@ JOURNEY(menu_scene, the_tutorial_points_at_a_control_and_passes_the_tap_on) {
 
     for (int kind = 1; kind <= static_cast<int>(TutorialGuide::Tips::MusicContinue); ++kind) {
       const auto tips = scene.StartTask(guide->RequestShowTips(static_cast<TutorialGuide::Tips>(kind)));
-      player.Settle();
       if (kind == 2) player.Shot("lesson");
       player.Tap("Tip/Next");
       RunToEnd(player, tips);

@@ -203,7 +203,6 @@ JOURNEY(widgets, the_maintenance_notice_shows_what_it_has) {
     player.WaitForText("3/9 (Sat) 22:30 – 3/10 (Sun) 3:30");
     player.WaitUntil("the end of the maintenance and its link",
                      [&] { return player.SeesText("3/10 (Sun) 5:30") && player.Sees("ShowInfo"); });
-    player.Settle();
     player.Shot("maintenance");
     player.PressBack();
     player.WaitUntilGone("Maintenance");

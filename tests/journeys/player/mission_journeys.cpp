@@ -44,7 +44,6 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
   Play([](Player& player) {
     OpenMissions(player);
     player.WaitFor("EventInfo/Next");
-    player.Settle();
     player.Shot("event_info");
     CloseEventInfo(player);
     EXPECT_GT(player.PointOf("event_spring_cup").y, player.PointOf("event_autumn_open").y) << "the newest first";
@@ -52,19 +51,16 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
 
     player.Tap("event_spring_2/Extra");
     player.WaitForText("Extra reward");
-    player.Settle();
     player.Shot("extra_reward");
     player.Tap("Ok");
     player.WaitUntilGone("Ok");
 
     player.Tap("event_spring_3/Detail");
     player.WaitForText("Play the song");
-    player.Settle();
     player.Shot("detail");
     player.Tap("Challenge");
     player.WaitForScene("MusicSelect");
     player.WaitForText("Summer Slam Jam");
-    player.Settle();
     player.Shot("challenged_song");
     EXPECT_EQ(Proxy<MusicSelectProxy>().SelectedTerm(), MusicTermTypes::Special) << "the song's own term";
     player.PressBack();
@@ -85,7 +81,6 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.WaitForText("CLEAR");
     player.TapAt(eventTab);
     player.TapAt(receiveAll);
-    player.Settle();
     player.Shot("received");
     EXPECT_TRUE(Player::Sees("daily_1")) << "the row goes only when the dialog is closed";
     EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "the tab stays under the dialog";
@@ -101,7 +96,6 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Tap("TabMain");
     player.Tap("AllReceive");
     player.WaitForText("Missions received: 1");
-    player.Settle();
     player.Shot("received_all");
     player.Tap("MissionAllReceveDialog/ToPresentBox");
     player.WaitForScene("PresentBox");
@@ -111,7 +105,6 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.WaitForScene("Mission");
     player.WaitForText("Receive All");
     EXPECT_TRUE(Player::Sees("AllReceive/Mask")) << "nothing is left to receive";
-    player.Settle();
     player.Shot("back_from_present_box");
   });
   EXPECT_EQ(Codes(Server().LastCall("/api/missions/collective_receive")), std::vector<std::string>{"event_spring_1"});
@@ -154,7 +147,6 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     player.Tap("TabDaily");
     player.Tap("AllReceive");
     player.WaitForText("Missions received: 30");
-    player.Settle();
     player.Shot("thirty_received");
     player.Tap("MissionAllReceveDialog/Close");
     player.WaitUntilGone("MissionAllReceveDialog");
@@ -191,12 +183,10 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     OpenMissions(player);
     player.WaitFor("daily_again/Receive");
     EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "no event is new any more";
-    player.Settle();
     player.Shot("opens_on_daily");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(24 * 60 * 60); });
     player.Tap("daily_again/Receive");
     player.WaitForText("This reward can no longer be received.");
-    player.Settle();
     player.Shot("refused");
   });
 }

@@ -80,12 +80,10 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     EXPECT_TRUE(CanPress("Visit")) << "a room open to all";
 
     player.Tap("FrameSwitch");
-    player.Settle();
     player.Shot("figure");
     EXPECT_TRUE(Player::Sees("Figure/Slot/ChibiChara") || Player::Sees("Figure/Slot")) << "the figure stands";
     player.Tap("DecorationFrame/Holder2/DecorationIcon");
     player.WaitFor("DecorationDetailDialog/Ok");
-    player.Settle();
     player.Shot("title_detail");
     EXPECT_EQ(player.TextOf("DecorationDetailDialog/Name"), "Centre Court");
     player.Tap("DecorationDetailDialog/Ok");
@@ -93,11 +91,9 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
 
     player.Tap("Request");
     player.WaitFor("FriendDialog/Yes");
-    player.Settle();
     player.Shot("request_dialog");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request has been sent.");
-    player.Settle();
     player.Shot("request_sent");
     EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     player.TapText("OK");
@@ -109,7 +105,6 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.WaitFor("FriendDialog/Yes");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("That request has been answered.");
-    player.Settle();
     player.Shot("withdraw_refused");
     player.TapText("OK");
     player.WaitUntilGone("SystemDialog");
@@ -132,7 +127,6 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
       const auto room = Scene::FindComponent<CampManager>();
       return room && room->IsSetupEnd();
     });
-    player.Settle();
     player.Shot("rivals_room");
     player.PressBack();
     WaitForPage(player);

@@ -85,7 +85,6 @@ Seen WaitThroughResults(Player& player, const std::string& shots) {
       return tappableDialog() != DIALOGS.end() || Player::Sees("TapNext") || CurrentScene() != "Result";
     });
     if (const auto dialog = tappableDialog(); dialog != DIALOGS.end()) {
-      player.Settle();
       if (++seen.dialogs[*dialog] == 1) player.Shot(shots + "_" + *dialog);
       player.Tap(std::string(*dialog) + "/Ok");
       player.Settle();
@@ -135,7 +134,6 @@ void ExpectBackOn(Player& player, const Played& played, const std::string& shot)
   EXPECT_EQ(SelectedSong()->BestScore(), played.score);
   player.Tap("Frame/Reward");
   player.WaitFor("RewardDialog");
-  player.Settle();
   player.Shot(shot);
   player.PressBack();
   player.WaitUntilGone("RewardDialog");

@@ -93,7 +93,6 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
       });
       for (const std::string name : {"RankupRewards", "SituationCard"}) {
         if (!canClose(name)) continue;
-        player.Settle();
         if (++dialogs[name] == 1) player.Shot(name);
         CloseDialog(player, name);
       }
@@ -107,7 +106,6 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     CloseDialog(player, "GoalRewards");
     player.Tap("Combo/Goal4");
     player.WaitForText("COMBO 66");
-    player.Settle();
     player.Shot("goal_detail");
     CloseDialog(player, "GoalDetail");
     GoOn(player, "goals");

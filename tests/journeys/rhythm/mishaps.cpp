@@ -122,7 +122,6 @@ JOURNEY(rhythm, a_song_killed_after_its_end_reached_the_server_is_taken_up_and_c
   Play([&](Player& player) {
     takeUp(player);
     player.WaitForText("had already reached the server");
-    player.Settle();
     player.Shot("counted_before_the_cut");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("MusicSelect");
@@ -168,7 +167,6 @@ JOURNEY(rhythm, counts_a_retried_end_once) {
     player.WaitUntil("the second try has failed", [&] {
       return player.OnServer([](local::LocalServer& server) { return CountPlayCalls(server, "PUT"); }) >= 2;
     });
-    player.Settle();
     player.Shot("end_failed");
     player.Tap("Yes");
     player.WaitUntil("the rhythm scene is left", [] { return CurrentScene() != "MusicalScene"; });
@@ -191,7 +189,6 @@ JOURNEY(rhythm, leaves_a_song_without_a_chart_before_it_is_paid_for) {
     player.ExpectError("The play cannot be loaded");
     EnterSong(player);
     player.WaitForText("could not be loaded");
-    player.Settle();
     player.Shot("unplayable");
     player.Tap("Ok");
     ReachTitle(player);

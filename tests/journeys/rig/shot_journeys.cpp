@@ -27,7 +27,6 @@ JOURNEY(rig, a_run_that_saves_one_shot_twice_fails_and_a_later_run_keeps_its_mom
   Play({.firstScene = "KitGallery"}, [](Player& player) {
     player.WaitForText("Kit Gallery");
     player.Tap("Tab2");
-    player.Settle();
     player.Shot("saved_in_each_run");
   });
   ASSERT_TRUE(std::filesystem::exists(second)) << "the later run's moment is lost";

@@ -75,7 +75,6 @@ JOURNEY(room, a_start_up_that_ends_with_the_error_shows_no_tips_and_the_next_vis
     EXPECT_TRUE(Room()->IsSetupEnd()) << "the tips open over the room once it stands";
     EXPECT_TRUE(player.Sees("MainMenu/Shop"));
     player.WaitForText("1/2");
-    player.Settle();
     player.Shot("first_visit_tips_after_a_failed_start_up");
     player.Tap("Tip/Next");
     player.WaitForText("2/2");

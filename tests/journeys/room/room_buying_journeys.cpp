@@ -55,7 +55,6 @@ void TryFromShop(Player& player, const std::string& information, const std::stri
   }
   player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
   player.WaitFor("object_info_popup/Try");
-  player.Settle();
   player.Shot(information);
   player.Tap("object_info_popup/Try");
   WaitForState(player, ControlState::STATE_MOVE);
@@ -79,13 +78,11 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     // A tap moves the good there.
     player.WaitUntil("the good at the tapped cell",
                      [] { return Objects().CurrentObject()->ReferenceCellID() == Vec2(14, 4); });
-    player.Settle();
     player.Shot("the_desk_moved");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
     player.WaitForTextOf("PurchaseCheck/Object/Price/Value", "1,200");
-    player.Settle();
     player.Shot("the_purchase_check");
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("PurchaseResult/Close");
@@ -98,7 +95,6 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     player.WaitUntil("the layout is saved", [&] { return Calls(player, SAVE, "PUT") == 1; });
     WaitForState(player, ControlState::STATE_SELECT);
     EXPECT_FALSE(Objects().CurrentObject());
-    player.Settle();
     player.Shot("the_desk_bought_and_set");
   });
   Play([](Player& player) {
@@ -135,7 +131,6 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     });
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("SystemDialog");
-    player.Settle();
     player.Shot("gold_short_refused");
     EXPECT_EQ(ServerGold(player), 1000) << "nothing is taken";
     EXPECT_EQ(Room()->GoldNum(), 5000) << "nothing is subtracted";
@@ -165,7 +160,6 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     player.ShotAsItIs("gems_enough_after_the_gem_shop");
     player.Tap("PurchaseCheck/Buttons/Gem");
     player.WaitFor("PurchaseResult/Close");
-    player.Settle();
     player.Shot("bought_with_gems");
   });
 }
@@ -182,7 +176,6 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.Tap("camp_object_control_menu/Slot/Set");
     // One of one: the mask.
     player.WaitFor("PurchaseCheck/Buttons/GemMore/Mask");
-    player.Settle();
     player.Shot("another_masked_at_the_limit");
     player.Tap("PurchaseCheck/Buttons/Cancel");
     WaitForState(player, ControlState::STATE_MOVE);
@@ -215,7 +208,6 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     // Store buys this one into the storage instead.
     player.Tap("camp_object_control_menu/Slot/Receipt");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
-    player.Settle();
     player.Shot("buying_into_the_storage");
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("PurchaseResult/Close");

@@ -201,7 +201,6 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.WaitUntil("decide masked, with nothing numbered yet", [] { return Shown("Several/Decide/Mask"); });
     const std::vector<std::string> batch = {Cards()[4], Cards()[1]};
     for (const std::string& code : batch) player.Tap("CharacterSelect/" + code);
-    player.Settle();
     player.Shot("batch");
     player.Tap("Several/Decide");
     player.WaitUntil("back at the slots", [] { return RoomPopupOpen(CampPopup::CharaSetting); });
@@ -229,7 +228,6 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
       return Calls(player, "/api/room_characters", "PUT") == sent + 1 &&
              Standing() == std::set<std::string>{lastOne, first[1]};
     });
-    player.Settle();
     player.Shot("room with its new characters");
     EXPECT_EQ(StoredCharacters(player), (std::vector<std::string>{lastOne, first[1]}));
   });
@@ -266,7 +264,6 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     TapCostumeRow(player, costume);
     player.WaitUntil("the preview wears it",
                      [&] { return RoomPart<CampCharacters>()->ReservationCostumeCode() == costume; });
-    player.Settle();
     player.Shot("costume preview");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
@@ -299,7 +296,6 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
       const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
       return data && data->GetCurrentCostumeCode() == costume && Standing().contains(code);
     });
-    player.Settle();
     player.Shot("figure in its new costume");
 
     // The room can also dress a shown figure at once, which no screen asks of it: back in the jersey that its holder
@@ -345,7 +341,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EnterRoomFromHome(player);
     player.Tap("MainMenu/Gift");
     player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
-    player.Settle();
     player.Shot("gift list");
     ExpectClearOfHeader(player, "camp_gift_popup/List");
     const auto& rows = Gifts()->SelectPopUp()->GiftContents();
@@ -354,7 +349,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
 
     TapInGiftRow(player, "RANK_UP_S", "Info");
     player.WaitUntil("what the gift is", [] { return RoomPopupOpen(CampPopup::GiftInfo); });
-    player.Settle();
     player.Shot("gift info");
     player.Tap("Info/Close");
     player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
@@ -363,7 +357,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     // Held, plus counts on after half a second and stops at what the player holds.
     TapInGiftRow(player, "RANK_UP_S", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Settle();
     player.Shot("choose the receiver");
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
@@ -400,7 +393,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
     player.ShotAsItIs("reaction");
     player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
-    player.Settle();
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
     EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
@@ -422,7 +414,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
         return card && card->IsPictureShown();
       });
       EXPECT_TRUE(Player::SeesText("With 50 gems"));
-      player.Settle();
       player.Shot(std::string("situation card ") + card);
       ExpectClearOfHeader(player, "camp_gift_popup/Card");
       player.Tap("Card/Ok");

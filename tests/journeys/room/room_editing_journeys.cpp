@@ -99,7 +99,6 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     const Vec2 from = ScreenPointOfObject(SOFA);
     player.DragAt(from, {-200, -60}, 0.6);
     player.WaitUntil("the drag to carry the sofa", [] { return Placed(SOFA)->ReferenceCellID() != Vec2(14, 12); });
-    player.Settle();
     player.Shot("the_sofa_dragged");
 
     const int before = Placed(SOFA)->RotateStateID();
@@ -204,7 +203,6 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     player.WaitFor("receipt_popup/Ok");
     player.WaitForTextOf("receipt_popup/Said",
                          LocalizationManager::GetText("camp_receipt_popup/description", "Study Desk"));
-    player.Settle();
     player.Shot("the_desk_put_away");
     player.Tap("receipt_popup/Ok");
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) == 1; });
@@ -323,7 +321,6 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
     const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
     player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(area->GetNewFloor()); });
-    player.Settle();
     player.Shot("the_floor_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
@@ -338,11 +335,9 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_WALL_CHANGE);
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
     player.WaitUntil("the clock to be found unable to hang on it", [&] { return area->HasRemoveObject(); });
-    player.Settle();
     player.Shot("the_wallpaper_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("object_set_alert/Buttons/Yes");
-    player.Settle();
     player.Shot("the_wallpaper_asks");
     EXPECT_EQ(player.TextOf("object_set_alert/Said"),
               LocalizationManager::GetText("camp_set_alert/wall_change_alert", "Cream Wallpaper"));
@@ -360,7 +355,6 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
     player.Tap("WarehouseMenu/Close");
-    player.Settle();
     player.Shot("the_wallpaper_up");
   });
 }

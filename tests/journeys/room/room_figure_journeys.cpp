@@ -197,7 +197,6 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
               CampFieldManager::ConvertCellID(Room()->FieldManager()->GetNearestPanel(releasedAt, false)->Name()))
         << "it lands on the free cell nearest the release";
     EXPECT_TRUE(Room()->FieldManager()->IsCharaExistCell(landed.x, landed.y));
-    player.Settle();
     player.Shot("a_figure_set_down");
     player.WaitUntil("the hand has let go", [] { return !Figures()->MasterHand()->IsShown(); });
 
@@ -242,7 +241,6 @@ JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_c
     EXPECT_FALSE(Room()->FieldManager()->IsKeepOutCell(after.x, after.y)) << "off the desk";
     EXPECT_LE(glm::length(after - under), 2.5f) << "to a cell nearby";
     EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
-    player.Settle();
     player.Shot("a_figure_stepped_off_the_desk");
   });
 }
@@ -300,7 +298,6 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     const Vec3 back = figure->GetTransform().WorldPosition();
     EXPECT_NEAR(back.x, standing.x, 1) << "back on the seat's cell";
     EXPECT_NEAR(back.y, standing.y, 1);
-    player.Settle();
     player.Shot("a_figure_stepped_back_from_the_sofa");
   });
 }

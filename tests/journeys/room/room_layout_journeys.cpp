@@ -215,7 +215,6 @@ JOURNEY(room, of_two_floor_objects_stored_on_one_cell_the_second_goes_to_the_war
         << "one sofa is free in the warehouse";
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/MainFrame");
-    player.Settle();
     player.Shot("the_second_sofa_in_the_warehouse");
   });
   Server().WithPlayer([](local::Player& me) {

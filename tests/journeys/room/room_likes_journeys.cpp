@@ -117,7 +117,6 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Tap("VisiterMenu/Like/Button");
     player.WaitUntil("the like's reward", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
     player.WaitForTextOf("VisiterMenu/Like/Count", "1");
-    player.Settle();
     player.Shot("like_reward");
     EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
     EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
@@ -164,7 +163,6 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     std::ignore = Proxy<CampProxy>().RequestCampNiceReward(codes.friendly, 1, Proxy<UserProxy>().LoginInfo());
     player.WaitForText("You have liked this room today already.");
-    player.Settle();
     player.Shot("second_like_refused");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -279,7 +277,6 @@ JOURNEY(room_visits, a_random_visit_with_no_room_to_visit_is_refused_and_leads_t
     WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::RandomVisit); });
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitForText("There is no room to visit.");
-    player.Settle();
     player.Shot("no_room_to_visit");
     EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
     player.Tap("SystemDialog/Ok");
@@ -297,7 +294,6 @@ JOURNEY(room, the_own_rooms_refused_by_the_server_lead_to_the_title_and_the_room
     });
     player.Tap("Bottom/Camp");
     player.WaitForText("The rooms are being tidied.");
-    player.Settle();
     player.Shot("own_rooms_refused");
     EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
     EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "the room stays under the loading view";
@@ -330,7 +326,6 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
       SettleAtHome(player);
       std::ignore = Proxy<CampProxy>().RequestVisitCampData(owner);
       player.WaitForText("That room is not open to you.");
-      player.Settle();
       player.Shot("visit_refused");
       player.Tap("SystemDialog/Ok");
       player.WaitForScene("Title");
@@ -342,7 +337,6 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     OpenPanelButton(player, "Likes");
     player.WaitUntil("the reward notice", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
     player.WaitForTextOf("Nice1/Name", "Noa");
-    player.Settle();
     player.Shot("received_like_reward");
     EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
     player.Tap("nice_receive_info_popup/Notice/Window");

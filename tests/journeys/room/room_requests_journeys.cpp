@@ -119,7 +119,6 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
     EXPECT_EQ(player.TextOf("HeaderGroup/Gold/Label"), CampMainMenu::GetValueText(paid)) << "the header too";
     EXPECT_EQ(sofa->roomObjectQuantity, 1);
     EXPECT_FALSE(sale.SellObjectData()) << "the sale is spent";
-    player.Settle();
     player.Shot("sold_and_paid");
     player.Tap("SellResult/Ok");
     player.Settle();

@@ -129,7 +129,6 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     Enter(player, "NameEntry/Entry", "Bad Name");
     player.Tap("NameEntry/Buttons/Decide");
     player.WaitForText("That name cannot be used.");
-    player.Settle();
     player.Shot("name_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -143,7 +142,6 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.WaitFor("ControlMenu/Lock/Locked");
     // A locked room cannot be reset.
     player.WaitFor("ControlMenu/Actions/Reset/Modal");
-    player.Settle();
     player.Shot("room_locked");
     Refuse(player, SETTINGS, "The room cannot be changed now.");
     player.Tap("ControlMenu/Lock/Button");
@@ -237,7 +235,6 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("MySpaceSelector/Frame/Header");
     player.WaitFor("SelectRoom1/Current");
     player.WaitFor("SelectRoom4/Locked");
-    player.Settle();
     player.Shot("selector_open");
     player.Tap("SelectRoom2");
     player.WaitUntil("the second room", [] { return Room() && Room()->RoomIndex() == 2 && Room()->IsSetupEnd(); });

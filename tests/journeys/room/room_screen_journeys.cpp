@@ -132,7 +132,6 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     // Place refuses the chair's cell.
     player.WaitUntil("the palm refused on the chair's cell",
                      [&] { return palm->ReferenceCellID() == middle && PlaceRefused(); });
-    player.Settle();
     player.Shot("palm_on_a_table_refused");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.Wait(0.5);  // time for the set to take, had it taken the palm there
@@ -235,7 +234,6 @@ JOURNEY(room_screen, a_share_kept_by_a_device_without_a_share_sheet_says_where_t
     player.WaitForText("saved in /home/player/Shared");
     EXPECT_EQ(RecordingDevice::Current().posts.size(), before + 1);
     EXPECT_FALSE(Player::Sees("SystemDialog/Title")) << "the message stands alone, with no empty title band above it";
-    player.Settle();
     player.Shot("share_kept");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -248,14 +246,12 @@ JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
   Server().WithPlayer([](local::Player& me) { me.State<local::UserState>().rank = 50; });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Settle();
     player.Shot("room_panels");
     player.Tap("MySpaceMenu/Toggle");
     player.Settle();
     player.Tap("MySpaceSelector/Frame/Header");
     player.WaitUntil("the second room, not made yet", [] { return Shown("SelectRoom2/Empty"); });
     player.WaitForTextOf("SelectRoom2/Name", "Room 2");
-    player.Settle();
     player.Shot("rooms_not_made_yet");
   });
 }

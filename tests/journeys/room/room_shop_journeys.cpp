@@ -158,7 +158,6 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
       return ShownNames(shop) ==
              std::vector<std::string>{"Practice Bench", "Starlight Lantern", "Festival Lantern", "Comfy Sofa"};
     });
-    player.Settle();
     player.Shot("shop_odds");
 
     player.Tap("ShopMenu/MainTabs/Tab6");
@@ -395,7 +394,6 @@ JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
     player.Tap("VisiterInfo/Toggle");
     // On again, from the week.
     player.WaitForTextOf("VisiterInfo/Panel/What", "Visitors this week");
-    player.Settle();
     player.Shot("visitors_on_again");
   });
 }
@@ -410,7 +408,6 @@ JOURNEY(room, the_interface_switch_hides_the_menus_and_header_until_a_release_bu
     EXPECT_FALSE(Player::Sees("VisiterInfo/Toggle"));
     EXPECT_FALSE(Player::Sees("UISwitcher"));
     EXPECT_FALSE(Player::Sees("Header/MenuButton"));
-    player.Settle();
     player.Shot("interface_off");
     player.TapAt({200, 500});
     player.Step(2);

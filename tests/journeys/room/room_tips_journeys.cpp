@@ -38,7 +38,6 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     const auto ended = std::make_shared<bool>(false);
     Room()->StartTask(ShowTips(RoomPart<CampTutorial>(), KEY, ended));
     player.WaitUntil("the tips open", TipsOpen);
-    player.Settle();
     player.Shot("tips_first_picture");
     std::vector<const Texture*> shown{Tips()->TipsImage()->Texture().Get()};
     for (int tap = 2; tap <= 3; ++tap) {

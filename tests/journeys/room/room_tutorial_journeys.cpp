@@ -100,11 +100,9 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     // The saved room is shown once the gift part's tips are through and the pointer waits at the gifts: the save
     // itself ends under the saving view, as those tips begin to come in.
     TakeLessonsUntil(player, "the pointer at the gifts", [] { return Player::CanTap("TutorialGuide/Gift"); });
-    player.Settle();
     player.Shot("the_chair_set");
 
     TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
-    player.Settle();
     player.Shot("the_gift_rewards");
     ExpectClearOfHeader(player, "camp_gift_popup/Result");
     TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });

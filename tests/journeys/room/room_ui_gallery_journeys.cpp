@@ -100,7 +100,6 @@ JOURNEY(room_gallery, the_command_bar_lays_out_each_step_and_the_alerts_say_why)
     };
     for (const auto& [step, shot] : steps) {
       bar.SetCommandState(step);
-      player.Settle();
       player.Shot(shot);
     }
     EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), "Oak Desk");
@@ -124,7 +123,6 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
     CampShopPurchaseCheck& check = scene.The<CampShopPurchaseCheck>();
     const auto open = [&](const char* shot) {
       check.GetComponent<PopUpController>()->Open({}, true);
-      player.Settle();
       player.Shot(shot);
       check.GetComponent<PopUpController>()->Close({}, true);
       player.Settle();
@@ -149,7 +147,6 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
     auto& result = *scene.GetComponentInChildren<CampShopPurchaseResult>(Search::IncludeInactive);
     result.GetComponent<PopUpController>()->Open({}, true);
     player.WaitForTextOf("PurchaseResult/Owned/Count", "1");
-    player.Settle();
     player.Shot("purchase_result");
   });
 }
@@ -218,7 +215,6 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Close({}, true);
     sale.SellResultPopup()->GetComponent<PopUpController>()->Open({}, true);
     player.WaitForTextOf("SellResult/Said", GetText("camp_object_sell_result_popup/name", "Blue Vase"));
-    player.Settle();
     player.Shot("sale_result");
   });
 }
@@ -254,7 +250,6 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
     shop.OpenMenu({});
     player.WaitUntil("the shop open on its desks", [&] { return shop.CurrentSubCategory() == 10; });
-    player.Settle();
     player.Shot("shop_desks");
     shop.CloseMenu({});
     player.Settle();
@@ -270,7 +265,6 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     storage.OpenMenu({});
     // The desk whose pieces all stand in the room has none free.
     player.WaitUntil("three free in the storage", [&] { return storage.GetTotalQuantityNum() == 3; });
-    player.Settle();
     player.Shot("storage_newest");
     storage.CloseMenu({});
     player.Settle();

@@ -111,7 +111,6 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitForTextOf("object_levelup_meu/Check/Time/Value", "1h 02m 05s to go");
-    player.Settle();
     player.Shot("the_level_up_check");
     ExpectClearOfHeader(player, "object_levelup_meu/Check");
     player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
@@ -130,7 +129,6 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/LevelupCancel"));
     player.Tap("camp_object_control_menu/Slot/LevelupCancel");
     player.WaitFor("object_levelup_meu/Abort/Buttons/Stop");
-    player.Settle();
     player.Shot("the_abort_check");
     player.Tap("object_levelup_meu/Abort/Buttons/Stop");
     player.WaitUntil("the build stops", [&] { return !growth->IsBuilding(); });
@@ -149,7 +147,6 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Settle();
     PassTime(player, LEVEL_2_SEC + 5);
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
-    player.Settle();
     player.Shot("the_finish_mark");
     const Ref<SpriteRenderer> picture = BallMachine()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>();
     const auto before = picture->Sprite();
@@ -201,7 +198,6 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     Room()->CanvasManager()->MainMenu()->SwitchObjectLevelupMenu(2);
     player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
     player.WaitForTextOf("object_levelup_meu/Complete/Cost/Value", "30");
-    player.Settle();
     player.Shot("the_finish_now_page");
     player.Tap("object_levelup_meu/Complete/Buttons/Finish");
     player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
@@ -245,7 +241,6 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.WaitUntil("the balloon of two balls", [] {
       return Box()->ReceivePopItemQuantity == 2 && Box()->Popup()->Owner().IsActiveInHierarchy();
     });
-    player.Settle();
     player.Shot("the_balloon_over_the_machine");
     const int before = ServerGrowthPoints(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
@@ -268,7 +263,6 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.Settle();
     player.TapAt(BalloonPoint());
     player.WaitFor("SystemDialog");
-    player.Settle();
     player.Shot("an_early_collect_is_refused");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(700); });
     // Asked again once the server's time has come, it gives.
@@ -378,7 +372,6 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     EXPECT_FALSE(Box()->IsEnabled());
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
     player.WaitUntil("the balloon to go", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
-    player.Settle();
     player.Shot("a_machine_past_its_period");
   });
 }
@@ -402,7 +395,6 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.WaitForTextOf("ItemReceiveButton/Contents/Count/Label", "2");
-    player.Settle();
     player.Shot("the_receive_all_button");
     // The timer of the other room's machine adds the third ball on the device's clock.
     Time::SetSteppedDate(Time::UnixSeconds() + 600);
@@ -455,7 +447,6 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
       player.WaitUntil(fmt::format("the term's mark on {}", side),
                        [&] { return bool(mark->GetComponent<SpriteRenderer>()->Sprite()); });
     }
-    player.Settle();
     player.Shot("the_cats_gift_waits");
     const auto presents = [&] {
       return player.OnServer([](local::LocalServer& server) {
@@ -567,7 +558,6 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     EXPECT_FALSE(RoomPopupOpen(CampPopup::ReceiveInfo)) << "the notice went with the list";
     // The reward of 100 points.
     player.WaitForText("100");
-    player.Settle();
     player.Shot("the_rewards_of_the_points");
     player.Tap("event_point_reward_dialog/Ok");
     player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
@@ -597,7 +587,6 @@ JOURNEY(room_work, the_receive_all_popup_shows_the_event_points_and_its_closing_
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
     // The reward of 300 points.
     player.WaitForText("300");
-    player.Settle();
     player.Shot("the_rewards_after_receive_all");
     player.Tap("event_point_reward_dialog/Ok");
     player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
@@ -687,7 +676,6 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     EXPECT_EQ(growth->ObjectLevel(), 2);
     EXPECT_EQ(Bench()->ObjectData()->roomObjectGrade, 2);
     player.WaitUntil("the seat is offered again", SeatOffered);
-    player.Settle();
     player.Shot("the_bench_at_level_2");
   });
 }

@@ -104,7 +104,6 @@ void ShowFavouritesThenProfile(Player& player, const std::string& row, const std
            Sight::TextsOf(*Sight::FindAll("SubRanking/Window/Header/Title").front()).find(name) != std::string::npos;
   });
   player.WaitFor("SubRanking/SubRankingNode/Name");
-  player.Settle();
   player.Shot(shot);
   player.Tap("SubRanking/Close");
   player.WaitUntilGone("SubRanking/Window");

@@ -203,7 +203,6 @@ JOURNEY(scenes, failures_offer_a_retry) {
     player.Tap("Put");
     player.WaitForText("Out of order.");
     player.PointOf("Yes");
-    player.Settle();
     player.Shot("retry_dialog");
     player.Tap("Yes");
     player.WaitForText("Put done");
@@ -229,7 +228,6 @@ JOURNEY(scenes, a_damaged_pack_is_fetched_again_on_a_retry) {
 
     player.Tap("Load");
     player.WaitForText("The file tips is damaged");
-    player.Settle();
     player.Shot("damaged_pack_dialog");
     player.Tap("Yes");
     player.WaitForText("Load done");
@@ -252,7 +250,6 @@ JOURNEY(scenes, interrupts_lead_to_the_title) {
     player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, "Back at noon."); });
     player.Tap("Get");
     player.WaitForText("closed for maintenance");
-    player.Settle();
     player.Shot("maintenance_dialog");
     player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, {}); });
     player.PressBack();

@@ -169,7 +169,6 @@ void CalibrateAndCancel(Player& player, const std::string& shot) {
   player.Tap("Calibrate");
   player.WaitForScene("TapTimingSetting");
   player.PointOf("Explanation/Cancel");
-  player.Settle();
   player.Shot(shot);
   player.Tap("Explanation/Cancel");
 }
@@ -250,7 +249,6 @@ JOURNEY(settings, the_keyboard_takes_no_more_of_a_name_than_it_keeps) {
       player.Step();
     }
     EXPECT_EQ(field.GetText(), "Championship");
-    player.Settle();
     player.Shot("name_at_its_limit");
 
     field.SetText("");
@@ -274,7 +272,6 @@ void AskForEverything(Player& player, const std::string& shot) {
   OpenFromMenu(player, "SystemSetting");
   player.Tap("Download");
   player.PointOf("SystemDialog/Yes");
-  player.Settle();
   player.Shot(shot);
   EXPECT_FALSE(Player::SeesText(DOWNLOAD_STRIP)) << "no download runs before the player agrees to it";
 }

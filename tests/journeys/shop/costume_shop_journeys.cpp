@@ -65,7 +65,6 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Tap("Shops/ChibiCostumes");
     player.WaitForScene("ChibiCharaCostumeShop");
     player.WaitFor("Guide/Next");
-    player.Settle();
     player.Shot("chibi_shop_guide");
     CloseCostumeGuide(player);
     player.ShotAsItIs("chibi_shop_list");
@@ -91,13 +90,11 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_EQ(player.TextOf("Prices/Count/Amount"), "3");
     player.ShotAsItIs("chibi_shop_three_ticked");
     player.Tap("Preview/Left");
-    player.Settle();
     player.Shot("chibi_shop_preview_cap_only");
     // The confirmation holds its list of names at its top as it opens, then again as the completion opens.
     const UnstartedTasks unstarted;
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("chibi_shop_confirm");
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0101", "0102", "0103"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
@@ -159,7 +156,6 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     for (const char* id : {"0201", "0202", "0203"}) TapCostumeCharacter(player, "chibi", id);
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("chibi_shop_confirm_second");
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0201", "0202", "0203"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
@@ -170,7 +166,6 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_EQ(player.TextOf("Buttons/Return/Label"), "Back to List");
     player.PressBack();
     player.WaitFor("shop_chibi/SoldOut");
-    player.Settle();
     player.Shot("chibi_shop_sold_out_row");
     player.Tap("shop_chibi/SoldOut");
     player.WaitFor("Characters/product_chibi_0203");
@@ -197,13 +192,11 @@ JOURNEY(costume_shop, the_check_and_its_completion_show_the_outfit_on_the_charac
     TapCostumeCharacter(player, "chibi", "0102");
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("chibi_shop_confirm_one");
     EXPECT_EQ(player.TextOf("ConfirmPopup/Chosen/Names/Name"), "Milo Tanabe");
     EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
-    player.Settle();
     player.Shot("chibi_shop_complete_one");
     EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
     player.Tap("ConfirmPopup/Buttons/Cancel");
@@ -329,7 +322,6 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.WaitForScene("Live2DCostumeShop");
     CloseCostumeGuide(player);
     player.WaitFor("CostumeList/List/shop_model");
-    player.Settle();
     player.Shot("model_shop_list");
 
     player.Tap("shop_model/COSTUME_MEDAL");
@@ -348,7 +340,6 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.WaitUntil("the check", [&] { return CanCheck(player); });
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("model_shop_confirm");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
@@ -382,7 +373,6 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     player.WaitFor("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Shortage");
     player.WaitForTextOf("ConfirmPopup/Funds/After", "0");
-    player.Settle();
     player.Shot("chibi_shop_short_of_gems");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.Tap("Products/Buy");
@@ -421,7 +411,6 @@ void HaveAPurchaseRefused(Player& player, const std::string& other) {
   player.Tap("Buttons/Check");
   player.Tap("ConfirmPopup/Buttons/Ok");
   player.WaitForText("You have that already.");
-  player.Settle();
   player.Shot("chibi_shop_refused");
   player.Tap("SystemDialog/Ok");
   player.WaitUntilGone("SystemDialog");
@@ -473,7 +462,6 @@ JOURNEY(costume_shop, a_purchase_whose_answer_is_lost_is_paid_once_when_it_is_tr
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/game_shops/purchase"); });
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("Yes");
-    player.Settle();
     player.Shot("chibi_shop_answer_lost");
     player.Tap("Yes");
     player.WaitFor("ConfirmPopup/Done");

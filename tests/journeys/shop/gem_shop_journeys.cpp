@@ -21,7 +21,6 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     const bool wasMultiTouch = Input::MultiTouchEnabled();
     player.Tap("BuyButton");
     player.WaitForText("Starter Pouch");
-    player.Settle();
     player.Shot("gem_shop");
     EXPECT_FALSE(player.SeesText("Fan Club Pass"));
     EXPECT_FALSE(player.SeesText("+0 free"));
@@ -30,7 +29,6 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     // The store asks first, on a sheet of its own; Cancel there is the shop's cancel, and nothing is paid.
     player.Tap("Products/Buy");
     player.WaitFor("StoreSheet/Buy");
-    player.Settle();
     player.Shot("gem_shop_store_sheet");
     EXPECT_EQ(player.TextOf("StoreSheet/Product"), "Starter Pouch");
     EXPECT_EQ(player.TextOf("StoreSheet/Price"), "$0.99");
@@ -44,14 +42,12 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
     player.WaitForText("You got 250 gems, and 250 more");
-    player.Settle();
     player.Shot("gem_shop_success");
     player.Tap("Success/Ok");
     player.WaitUntil("the pack to be sold out", [] { return !Player::SeesText("Starter Pouch"); });
     EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
 
     player.Tap("PaymentServicesAct");
-    player.Settle();
     player.Shot("gem_shop_legal");
     player.PressBack();
     player.Tap("ShopDialog/Close");
@@ -72,7 +68,6 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
     player.WaitForText("Try later.");
     EXPECT_EQ(PaidGems(), 0);
     player.TapText("OK");
-    player.Settle();
     player.Shot("gem_shop_pending");
     player.TapText("OK");
     player.WaitForText("You got 250 gems");

@@ -36,7 +36,6 @@ void AskForAPlay(Player& player) {
 
 void Photograph(Player& player, const std::string& dialog, const std::string& shot) {
   player.WaitFor(dialog);
-  player.Settle();
   player.Shot(shot);
 }
 

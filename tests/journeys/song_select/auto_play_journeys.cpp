@@ -65,7 +65,6 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     EXPECT_FALSE(player.Sees("AutoSetting/Exchange"));
     player.Tap("AutoSetting/Switch/On");
     player.WaitFor("AutoBalloon");
-    player.Settle();
     player.Shot("auto_on");
     PlayByItself(player);  // the first clear of the song also meets its first goals
 
@@ -75,7 +74,6 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     const Figures single = PlayByItself(player);
     OpenOrderPage(player);
     player.WaitFor("AutoNotice");
-    player.Settle();
     player.Shot("auto_tickets_notice");
     player.Tap("AutoNotice/Ok");
     player.WaitUntilGone("AutoNotice");
@@ -98,7 +96,6 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     player.ShotAsItIs("ticket_shop");
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
-    player.Settle();
     player.Shot("ticket_confirm");
     player.Tap("ConfirmTickets/Ok");
     player.WaitUntilGone("ConfirmTickets");

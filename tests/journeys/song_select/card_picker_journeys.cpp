@@ -101,7 +101,6 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     player.Tap("ListHeader/SortOrder");
     player.WaitFor("ListHeader/Ascending");
     player.WaitUntil("the oldest first", [&] { return std::ranges::is_sorted(Ids(player)); });
-    player.Settle();
     player.Shot("red_oldest_first");
   });
   Play([](Player& player) {

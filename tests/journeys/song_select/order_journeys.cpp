@@ -86,7 +86,6 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     player.Tap("Boost");
     player.Settle();
     player.TapAt(player.PointOf("BoostDialog/Select"));
-    player.Settle();
     player.Shot("boost");
     player.Tap("ItemTab");
     player.WaitFor("BoostDialog/Held");
@@ -154,7 +153,6 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
 
     player.Tap("Panel/Detail");
-    player.Settle();
     player.Shot("deck_details");
     EXPECT_EQ(player.TextOf("StatusDialog/Sum/Value4"),
               std::to_string(Proxy<DeckProxy>().SelectEditableDeck()->TotalOrderValue()));
@@ -188,14 +186,11 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     EXPECT_NE(picked, before[1]);
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], picked);
 
-    player.Settle();
     player.Shot("costumes");
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
-    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Locked");
-    player.Settle();
     player.Shot("order_costume_condition");
     player.PressBack();
     player.Tap("CostumeDialog/Ok");
@@ -346,7 +341,6 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
     player.WaitFor("EncounterInfo/NoContact");
     EXPECT_EQ(player.TextOf("EncounterInfo/Line2"), "---");
     player.Tap("EncounterInfo");
-    player.Settle();
     player.Shot("order_encounter_cards");
   });
 }
@@ -540,7 +534,6 @@ JOURNEY(order, the_guide_of_a_first_visit_left_as_it_appears_opens_over_no_other
     player.Tap("Boost");
     player.Tap("BoostDialog/Help");
     player.WaitFor("Guide/Next");
-    player.Settle();
     player.Shot("boost_guide");
     player.PressBack();
     player.WaitUntilGone("Guide");

@@ -100,7 +100,6 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     EXPECT_EQ(CheckmarkColor(player, "Easy"), easy);
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Settle();
     player.Shot("missions");
     // A group shows its first mission's text above rewards alone, so that text must tell all of its missions.
     std::vector<std::string> groups;
@@ -121,20 +120,17 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
 
     player.WaitForScene("MusicSelectParade");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Settle();
     player.Shot("missions_completed");
     EXPECT_TRUE(player.SeesText("Victory Lap"));
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
     player.WaitFor("Clear/Stamp");
-    player.Settle();
     player.Shot("first_clear");
     // The page takes no tap for a while after its stamp, even once nothing on it moves any more.
     player.WaitUntil("touch input again", [] { return EventSystem::IsEnabled(); });
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
     player.WaitFor("ParadeRewardDialog/Stamp");
-    player.Settle();
     player.Shot("missions_stamped");
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
@@ -148,7 +144,6 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
 
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Fold");
-    player.Settle();
     player.Shot("categories");
     player.Tap("Categories/Parade");  // the category shown is not offered again
     player.Settle();
@@ -188,20 +183,17 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
 
     // The song's dialogs, and the order road there and back.
     player.Tap("Frame/Detail");
-    player.Settle();
     player.Shot("detail");
     player.PressBack();
     player.WaitUntilGone("DetailDialog");
     player.Tap("Frame/Ranking");
     player.WaitFor("RankingDialog");
-    player.Settle();
     player.Shot("ranking");
     player.PressBack();
     player.WaitUntilGone("RankingDialog");
     OpenOrderPage(player);
     player.Tap("CardSlot2");
     player.WaitFor("Grid/Content");
-    player.Settle();
     player.Shot("card_picker");
     player.PressBack();
     player.WaitFor("Challenge");
@@ -282,7 +274,6 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
     // The list of categories shows which one the mark is about.
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Parade");
-    player.Settle();
     player.Shot("parade_new_in_the_categories");
     EXPECT_TRUE(player.Sees("Categories/Parade/New"));
     EXPECT_FALSE(player.Sees("Term/ParadeNew"));
@@ -298,7 +289,6 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
   });
   Play([](Player& player) {
     ReachSongList(player);
-    player.Settle();
     player.Shot("parade_seen");
     EXPECT_FALSE(player.Sees("Term/ParadeNew")) << "the mark stays away after a restart";
   });

@@ -183,7 +183,6 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
         .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
     player.Tap("MainButtons/Game");
     player.WaitFor("Encounter/Countdown");
-    player.Settle();
     player.Shot("encounter");
     EXPECT_TRUE(player.Sees("UpArrow"));
     const int guestFigure = Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode();
@@ -215,11 +214,9 @@ JOURNEY(song_list, a_ranking_asked_for_while_the_opponent_speaks_leaves_no_loadi
 JOURNEY(song_list, the_dialogs_show_the_selected_song) {
   Play([](Player& player) {
     ReachSongList(player);
-    player.Settle();
     player.Shot("list");
     player.Tap("Frame/Detail");
     player.WaitForTextOf("DetailDialog/Composer", SelectedSong()->Composer());
-    player.Settle();
     player.Shot("detail");
     player.PressBack();
     player.WaitUntilGone("DetailDialog");
@@ -232,14 +229,12 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     const std::string threshold = player.TextOf("RewardDialog/Score/Step4");
     player.Tap("RewardDialog/Score/Step4");
     player.WaitForText("SCORE " + threshold);
-    player.Settle();
     player.Shot("reward");
     player.Tap("AchievementDialog/Close");
     player.Tap("RewardDialog/Close");
 
     player.Tap("Frame/Ranking");
     player.WaitForText("(Score:---)");
-    player.Settle();
     player.Shot("ranking");
     const std::string thisWeek = player.TextOf("RankingDialog/Players");
     player.Tap("LastWeek");
@@ -259,7 +254,6 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     // The categories stay shut until the figure and the background have come.
     player.WaitUntilGone("TermCover");
     player.Tap("RightSlide/Term");
-    player.Settle();
     player.Shot("categories");
     const int categories = player.WaitFor("Categories/Fold")->ChildCount();
     EXPECT_EQ(categories, 5) << "with the songs of the sample's point event";

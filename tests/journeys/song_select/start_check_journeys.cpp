@@ -48,11 +48,9 @@ JOURNEY(order, a_boost_item_that_has_run_out_is_exchanged_for_another_boost_befo
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-0)") << "the chosen item boost is kept";
     player.Tap("Challenge");
     player.WaitForText("none of this boost item left");
-    player.Settle();
     player.Shot("boost_run_out");
     player.TapText("OK");
     player.WaitFor("BoostDialog/Ok");
-    player.Settle();
     player.Shot("boost_again");
     EXPECT_TRUE(Sight::FindAll("ApTab").front()->GetComponent<Toggle>()->IsOn())
         << "with no item boost left, the choice is back on action points";

@@ -28,7 +28,6 @@ void ExpectOnlyPointedAt(Player& player, const std::string& control, const std::
 
 void ReadTips(Player& player, const std::string& shot) {
   player.WaitFor("TutorialGuide/Tip/Next");
-  player.Settle();
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
@@ -80,7 +79,6 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::ResultEnd));
     // Next the overlay leads to the story.
     player.WaitFor("TutorialGuide/Tip");
-    player.Settle();
     player.Shot("after_the_result");
   });
 }

@@ -85,7 +85,6 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
 
     player.Tap("Title/Buttons/Main");
     player.WaitFor("MainStories/Panel/List/Content/MainHeading");
-    player.Settle();
     player.Shot("main");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
@@ -101,7 +100,6 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.WaitFor("Cast/Window/Small/List/Content/Template");
     player.WaitForTextOf("Cast/Window/Title", "Episode 1: The Lighthouse Run");
     EXPECT_EQ(Sight::FindAll("Cast/Window/Small/List/Content/Template").size(), 2u);
-    player.Settle();
     player.Shot("cast");
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
@@ -109,7 +107,6 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Tap("CharacterStories/Panel/List/Content/StoryRow#2");
     player.WaitFor("UnlockPopUp/Close");
     player.WaitForText("Read \"The Lighthouse Run\" to open it.");
-    player.Settle();
     player.Shot("locked_story");
     player.Tap("UnlockPopUp/Close");
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("UnlockPopUp/Close"); });
@@ -119,7 +116,6 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     ReadToTheEnd(player, "StoryAnotherCharacter");
     player.WaitFor("CharacterStories/Panel/List/Content/StoryRow");
     player.WaitFor("CharacterStories/Panel/List/Content/StoryRow/New");
-    player.Settle();
     player.Shot("back_from_the_story");
 
     player.Tap("Header/Back");

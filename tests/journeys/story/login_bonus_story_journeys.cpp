@@ -71,7 +71,6 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
     WaitForTheWholeLine(player, "I saved you something");
     TapStage(player);
     player.WaitFor("login_bonus_story_title/Tap");
-    player.Settle();
     player.Shot("blinking_tap_prompt");
     TapStage(player);
 

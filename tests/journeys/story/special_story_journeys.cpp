@@ -60,7 +60,6 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Window");
     player.WaitForText("The second part opens on 20 January.");
-    player.Settle();
     player.Shot("festival_announced");
     player.PressBack();
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("EventSpecialStoryUnlockPopUp/Window/Close"); });
@@ -154,7 +153,6 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Cost"), "Use Story Key ×1 to unlock this story now.");
     EXPECT_TRUE(Player::Sees("EventSpecialStoryUnlockPopUp/Condition")) << "it needs the part before";
     EXPECT_TRUE(player.WaitFor("EventSpecialStoryUnlockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Settle();
     player.Shot("festival_key_story");
     player.Tap("EventSpecialStoryUnlockPopUp/Release");
 

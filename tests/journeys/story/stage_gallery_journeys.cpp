@@ -176,7 +176,6 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Tap("TapPanel");
     player.Wait(0.3);  // a moment into the tweens, which last 0.8 s to 2 s
     player.ShotAsItIs("tweens_under_way");
-    player.Settle();
     player.Shot("tweens_done");
     player.Tap("TapPanel");
     player.Settle();

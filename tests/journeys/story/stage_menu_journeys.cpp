@@ -64,7 +64,6 @@ TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_w
     EXPECT_FALSE(VazararovManager::IsAutoSkip()) << "no line goes on behind the backlog";
     EXPECT_THAT(player.TextOf("character_backlog/Line#1"), testing::HasSubstr(FIRST_LINE));
     EXPECT_THAT(player.TextOf("character_backlog/Line#1"), testing::HasSubstr("Haru"));
-    player.Settle();
     player.Shot("backlog");
     player.Tap("character_backlog/Close");
     player.WaitUntilGone("character_backlog");
@@ -94,7 +93,6 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     const auto skipAt = [] { return Sight::CenterOf(*Sight::FindAll("TopMenu/Skip").at(0)).x; };
     const float shown = skipAt();
     player.Tap("TopMenu/ShowHide");
-    player.Settle();
     player.Shot("menu_aside");
     // The picture's edge is the screen's, but for the backdrop beside it on a wider screen.
     const float edge = ScreenRectOf(Sight::FindAll("TapPanel").at(0)->GetTransform()).min.x;
@@ -115,7 +113,6 @@ TEST_F(stage_menu, the_back_key_asks_to_skip_and_again_goes_on_with_the_story) {
     ReachFirstLine(player);
     player.PressBack();
     player.WaitFor("skip_zizodozev_dialog/Ok");
-    player.Settle();
     player.Shot("back_key");
     player.PressBack();
     player.WaitUntilGone("skip_zizodozev_dialog");
@@ -131,7 +128,6 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
     ReachFirstLine(player);
     player.Tap("TopMenu/Skip");
     player.WaitFor("skip_zizodozev_dialog/Ok");
-    player.Settle();
     player.Shot("skip_dialog");
     player.Tap("skip_zizodozev_dialog/Cancel");
     player.WaitUntilGone("skip_zizodozev_dialog");

@@ -31,7 +31,6 @@ JOURNEY(story_change_gallery, ok_switches_the_group_and_cancel_puts_back_the_las
     StoryChangeGallery& scene = *player.WaitFor("StoryChangeGallery")->GetComponent<StoryChangeGallery>();
     scene.Open();
     player.WaitFor("Change/Window/Ok");
-    player.Settle();
     player.Shot("open");
 
     player.Tap("Choices/Haru");

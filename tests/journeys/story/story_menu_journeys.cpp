@@ -66,7 +66,6 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     player.Tap("Menu/main");
     player.WaitFor("EditionPopUp/StoryEditionNode#2");
-    player.Settle();
     player.Shot("edition_pop_up");
     EXPECT_TRUE(player.Sees("StoryEditionNode#2/Lock")) << "the second season wants a higher rank";
     player.Tap("StoryEditionNode#2");
@@ -79,14 +78,12 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
     player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
-    player.Settle();
     player.Shot("chapters");
     EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 0") << "the tutorial's prologue comes first";
     EXPECT_EQ(player.TextOf("MainStoryListIcon#2/Chapter"), "Chapter 1");
 
     player.Tap("MainStoryListIcon#2");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
-    player.Settle();
     player.Shot("episodes");
     for (int n = 1; n <= 3; ++n) {
       EXPECT_THAT(player.TextOf(EpisodeRow(n)), testing::HasSubstr("Episode " + std::to_string(n)))
@@ -104,14 +101,12 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     ReadStory(player, EpisodeRow(1) + "/List", AN_EMPTY_COURT);
     player.WaitFor("StoryRewardPopup/Close");
-    player.Settle();
     player.Shot("reward");
     EXPECT_TRUE(Player::SeesText("Growth Point"));
     player.Tap("StoryRewardPopup/Close");
 
     player.WaitForScene("Story");
     player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
-    player.Settle();
     player.Shot("episodes_after_reading");
     EXPECT_FALSE(player.Sees(EpisodeRow(1) + "/New")) << "a story read loses its mark";
     EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock")) << "the next episode is open";
@@ -188,7 +183,6 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_TRUE(Plays(MENU_BGM));
     player.Tap("Menu/event");
     player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
-    player.Settle();
     player.Shot("event_chapters");
     const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
     EXPECT_GT(page.EventChapters()->Chapters().size(), 12u);
@@ -212,7 +206,6 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     player.TapText("Rain Delay");
     player.WaitUntil("the chapter's stories",
                      [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
-    player.Settle();
     player.Shot("event_stories");
     EXPECT_TRUE(player.Sees("Event/EventBg")) << "the event's picture";
     EXPECT_TRUE(Plays("bgm_32_0001_0009")) << "the event's music";
@@ -240,7 +233,6 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.ShotAsItIs("birthday_top");
     player.Tap("Birthday");
     player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
-    player.Settle();
     player.Shot("birthday_chapter");
     EXPECT_TRUE(player.Sees("Stories/Chapter/Birthday"));
     EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::Not(testing::HasSubstr("〜")))
@@ -250,7 +242,6 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
-    player.Settle();
     player.Shot("home_on_a_birthday");
 
     player.WaitUntil(
@@ -335,7 +326,6 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitForScene("MusicSelect");
     player.WaitUntil("the song list", [] { return Proxy<MusicSelectProxy>().PullSelectedMusic() != nullptr; });
     EXPECT_EQ(Proxy<MusicSelectProxy>().PullSelectedMusic()->ProfileMasterCode(), "music_profile_30_0202_0002");
-    player.Settle();
     player.Shot("song_list_with_the_song");
     player.PressBack();
     player.WaitForScene("Home");
@@ -349,13 +339,11 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitFor("StoryUnLockPopUp/Release");
     player.WaitForTextOf("StoryUnLockPopUp/Held", "×2");
     EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Settle();
     player.Shot("key_story");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");
     player.WaitForTextOf("ReleaseStoryPopUp/Diff/Before", "2");
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
-    player.Settle();
     player.Shot("key_check");
     // The answer is cut off halfway after the server has run the unlock; tried again from the dialog, the keys are
     // still taken once.
@@ -365,7 +353,6 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.ShotAsItIs("key_unlock_cut");
     player.Tap("Yes");
     player.WaitForText("Story Unlocked!");
-    player.Settle();
     player.Shot("key_released");
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover"));
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
@@ -419,7 +406,6 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Skip");
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
-    player.Settle();
     player.Shot("song_dialog_read_before");
     player.Tap("game_skip_dialog/Dialog/Skip");
     player.WaitUntil("the part after the song", [] {
@@ -494,12 +480,10 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
     ReadStoryLines(player, {THE_PROLOGUE.back()});
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Settle();
     player.Shot("clear_lost");
     player.Tap("Yes");
     player.WaitFor("StoryRewardPopup/Close");
     player.WaitForText("Gold");
-    player.Settle();
     player.Shot("rewards_after_the_retry");
     player.Tap("StoryRewardPopup/Close");
     BackOnTheStories(player, 1);
@@ -528,7 +512,6 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     });
     ReadStoryLines(player, {THE_EPILOGUE.back()});
     player.WaitForText("That story is still locked.");
-    player.Settle();
     player.Shot("clear_refused");
     player.Tap("No");
     player.WaitForScene("Title");
@@ -609,7 +592,6 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     });
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("You do not have enough keys.");
-    player.Settle();
     player.Shot("release_refused");
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& held) { local::AddItem(held, "STORY_KEY", 2); });

@@ -49,7 +49,6 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.Tap("StartButton");
     player.Tap("Agreement/Agree");
     player.WaitForScene("VazararovScene");
-    player.Settle();
     player.Shot("first_story");
     ReadStoryLines(player, FIRST_PART);
 
@@ -72,7 +71,6 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitForScene("Story");
     // The menu opens on the chapter of the story just read.
     player.WaitUntil("the prologue's episodes", [] { return Player::SeesText("The First Morning"); });
-    player.Settle();
     player.Shot("menu_after_the_first_story");
 
     // The lesson goes on: its tips, then the global menu's button and its song list.
@@ -86,7 +84,6 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil(std::string("the copy of ") + control,
                        [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
-      player.Settle();
       player.Shot(std::string("first_sequence_") + control);
       player.Tap(std::string("TutorialGuide/") + control);
     }

@@ -190,7 +190,6 @@ JOURNEY(start_up, birthday_pages_show_their_characters_in_turn) {
     invite(*normal, "0103", 0);
     play(*normal);
     normal->SkipAnimation();
-    player.Settle();
     player.Shot("birthday");
     EXPECT_EQ(Sight::FindAll("PresentIcon").size(), 1u);
     EXPECT_THAT(gallery.events, ElementsAre("SkipFadeLive2d cv_26_0103_0092"));

@@ -135,7 +135,6 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
                           FirstDay& day) {
   TakeLessonsUntil(player, "the end of this stretch of lessons", [&] {
     if (const std::string moment = Moment(); CurrentScene() != "" && shot.insert(moment).second) {
-      player.Settle();
       // The picture is named after what it shows, which may have moved on meanwhile.
       if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.Shot(shown);
     }
@@ -179,13 +178,11 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     TakeLessonsWithShots(player, [&] { return StatusOnServer(player) == AllClear; }, shot, seen);
     // The start after the name goes by the loading to the login bonus, which the home route taps through.
     TakeLessonsWithShots(player, [] { return CurrentScene() == "LoginBonus" || CurrentScene() == "Home"; }, shot, seen);
-    player.Settle();
     player.Shot("the_first_login_bonus");
     ReachHome(player);
     // What greets the player at home, each in turn, with a picture of each.
     int greetings = 0;
     seen.homePopups = CloseHomePopUps(player, [&](const std::string& shown) {
-      player.Settle();
       player.Shot(fmt::format("home_{}_{}", ++greetings, shown.substr(0, shown.find(':'))));
     });
     NoteEventScenes(seen.eventScenes);
