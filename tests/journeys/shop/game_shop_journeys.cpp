@@ -1,5 +1,4 @@
 #include "local_server/local_server.h"
-#include "local_server/rules/user.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -50,11 +49,7 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
 
 JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_back_to_it) {
   Play(SettleAtHome);
-  Server().WithPlayer([](local::Player& account) {
-    auto& user = account.State<local::UserState>();
-    user.freeGems = 5;
-    user.paidGems = 0;
-  });
+  SetGems(Server(), 5);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShop(player);
