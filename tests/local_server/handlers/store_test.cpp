@@ -78,10 +78,12 @@ TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) 
   const std::string refusedReceipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
 
   // The store keeps the refused purchase, and the client offers to finish it. Refused again as over the limit, it is
-  // closed, and the shop is free for other purchases.
+  // closed, told as refused, and the shop is free for other purchases.
   Restart();
   EXPECT_EQ(OpenStore(), "RemainTransactions");
-  Buy();
+  const ShopProxy::Purchased restored = Buy();
+  EXPECT_EQ(restored.error, ShopProxy::PurchaseErrors::PurchaseProductAPI) << "a refusal told as a purchase";
+  EXPECT_EQ(restored.detail, BOUGHT_OUT);
   EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3);
   EXPECT_EQ(Gems(), std::pair(250, 250));
   EXPECT_EQ(OpenStore(), "");
