@@ -102,6 +102,28 @@ TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) 
   EXPECT_EQ(Gems(), std::pair(250, 250));
 }
 
+// The answer to a credited receipt can be lost, or the game killed before it reads it: the store then keeps the
+// purchase, and the client sends the same receipt again. That is answered as credited, though the product is now sold
+// out, and pays nothing twice.
+TEST_F(StoreTest, AReceiptSentAgainAfterItsCreditIsAnsweredAsCreditedAndPaysOnce) {
+  ASSERT_EQ(OpenStore(), "");
+  Server().LoseNext(CREDIT_PATH);
+  EXPECT_NE(Buy(STARTER_POUCH).error, std::nullopt) << "its answer is lost";
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+  const std::string creditedReceipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
+
+  Restart();
+  EXPECT_EQ(OpenStore(), "RemainTransactions");
+  EXPECT_EQ(Buy().error, std::nullopt) << "the credited purchase is finished, not refused";
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+  EXPECT_EQ(OpenStore(), "") << "the store let the purchase go";
+
+  const Sigwell::HttpResponse again = Credit(creditedReceipt);
+  EXPECT_EQ(again.statusCode, 200);
+  EXPECT_EQ(again.GetFirstHeaderValue("X-App-Error-Code"), "");
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+}
+
 TEST_F(StoreTest, ASignedReceiptThatIsNoReceiptIsRefusedAsMalformed) {
   for (const std::string receipt : {"not json", "[1, 2]", "{"}) {
     const Sigwell::HttpResponse response = Credit(receipt);
