@@ -52,7 +52,7 @@ Task MusicalSceneManager::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   // Refused: the root has told the player and leads to the title; the play does not come in.
-  if (!co_await RootProxy()->CheckVersion()) co_await Until{[] { return false; }};
+  if (!co_await RootProxy()->CheckVersion()) co_await UntilLedAway{};
   GoUtil::CreateGo<BaseSystem>()->Setup(this);
   const Shared<SystemConfigDTO> config = RootProxy()->SystemConfig();
   if (config && !IsDuringTutorial()) m_continueStoneNum = config->GameContinueCost();
@@ -130,7 +130,7 @@ Task MusicalSceneManager::RequestStartGame() {
   const bool isStarted =
       co_await (IsStory() ? Proxy().RequestStoryGameStart(Story().StoryMasterCode()) : Proxy().StartApi(LoginInfo()));
   // Refused: the root has told the player and leads to the title; the play goes no further.
-  if (!isStarted) co_await Until{[] { return false; }};
+  if (!isStarted) co_await UntilLedAway{};
   if (!IsStory() && Proxy().IsEventSeries()) co_await RefreshSeries();
 }
 
@@ -270,13 +270,13 @@ Task MusicalSceneManager::RequestEndGame(bool isClear) {
   } else {
     isEnded = co_await Proxy().RequestRhythmEnd(end);
   }
-  if (!isEnded) co_await Until{[] { return false; }};
+  if (!isEnded) co_await UntilLedAway{};
   co_await LeaveFor(SceneName::Result);
 }
 
 Task MusicalSceneManager::EndStoryPlay(bool isClear) {
   if (Story().IsNew() && !co_await Proxy().RequestStoryGameEnd(Story().StoryMasterCode())) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
   if (const Action<>& stopAutoSkip = FeatureHooks::Get().stopStoryAutoSkip) stopAutoSkip();
   Story().ChangeStoryState(isClear ? StoryStates::After : StoryStates::End);

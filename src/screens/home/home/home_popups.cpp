@@ -43,13 +43,13 @@ Task Home::CheckResume() {
   if (*resumes) {
     play->PrepareResume();
     FadeOutAndChangeScene(SceneName::MusicalScene, false);
-    co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+    co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
   }
   if (play->IsSeriesResume()) {
     // The play stays to be taken up until the server has given the series up too: a cancel that does not come leads
     // to the title, and the next start asks again.
     const LoadingViewHold loading = HoldLoadingView();
-    if (!co_await play->RequestSeriesCancel()) co_await Until{[] { return false; }};  // the root leads to the title
+    if (!co_await play->RequestSeriesCancel()) co_await UntilLedAway{};  // the root leads to the title
   }
   play->ResetResumeTable();
 }

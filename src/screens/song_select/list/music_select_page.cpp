@@ -344,7 +344,7 @@ Task MusicSelectPage::PlayEnemyVoiceAndMove() {
   if (speaker && SelectedMusic()->TermType() != MusicTermTypes::Musical) {
     LoadingViewHold loading = HoldLoadingView();
     const auto opened = co_await RequestNewBinder({Voice::GetCpkName(speaker->VoiceCode())});
-    if (!opened) co_await Until{[] { return false; }};  // the root leads away
+    if (!opened) co_await UntilLedAway{};  // the root leads away
     const Shared<IAssetsBindable> binder = *opened;
     loading.Release();
     PlayVoice(speaker->VoiceCode(), speaker->EnemyVoiceName(), [binder] { binder->Release(); });
