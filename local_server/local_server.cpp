@@ -63,7 +63,17 @@ Reply LocalServer::Answer(const Request& request, std::optional<FaultKind> rando
                   : ServeWebPage(m_options.webFolder, request.path);
   }
 
-  Reply reply = m_api->Answer(request, handWritten);
+  // A call's slow work, such as a password's hash, holds up no other call.
+  Reply reply = m_api->Answer(request, handWritten, [&lock](const Action<>& work) {
+    lock.unlock();
+    try {
+      work();
+    } catch (...) {
+      lock.lock();
+      throw;
+    }
+    lock.lock();
+  });
   const std::optional<Fault> loss = TakeFault(request.path, FaultKind::Lose);
   return loss ? loss->reply : reply;
 }

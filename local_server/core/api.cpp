@@ -14,6 +14,18 @@ constexpr size_t COMPRESS_FROM_BYTES = 1024;
 /// device's answers out.
 constexpr int64_t ANSWER_KEPT_SECONDS = 24 * 60 * 60;
 constexpr int ANSWERS_KEPT_PER_DEVICE = 500;
+/// How often a call is run before it has all the slow work that it asks for.
+constexpr int MOST_PASSES = 4;
+
+/// Of a refusal's error code.
+constexpr char ERROR_CODE_HEADER[] = "X-App-Error-Code";
+
+Reply RefusalReply(const Request& request, const Refusal& refusal) {
+  Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
+  Reply reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+  if (!refusal.ErrorCode().empty()) reply.headers.Set(ERROR_CODE_HEADER, refusal.ErrorCode());
+  return reply;
+}
 
 int ReadNewPlayerTutorialStatus(const std::filesystem::path& settingsFile) {
   const Json settings = ParseJson(ReadFileText(settingsFile));
@@ -74,21 +86,13 @@ void Api::Transact(int64_t now, const Action<World&>& action) {
   transaction.Commit();
 }
 
-Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritten) {
+Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritten, const RunOutside& runOutside) {
   const int64_t now = Now();
   Reply reply = handWritten.value_or(Reply());
   try {
-    if (!handWritten) {
-      Transact(now, [&](World& world) {
-        reply = Dispatch(world, request);
-        // Spent in the call's own transaction: a call that is kept has always spent its signature.
-        if (m_signature) Accounts::RememberSignature(m_database, *m_signature);
-      });
-      m_signature.reset();
-    }
+    if (!handWritten) reply = Run(request, now, runOutside);
   } catch (const Refusal& refusal) {
-    Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
-    reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+    reply = RefusalReply(request, refusal);
   } catch (const std::exception& error) {
     Log::Error("server: {} {} failed: {}", request.method, request.path, error.what());
     reply = Reply::Error(Status::SERVER_ERROR, "Something went wrong on the server.");
@@ -106,7 +110,37 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
   return reply;
 }
 
-Reply Api::Dispatch(World& world, const Request& request) {
+/// Runs the call once it has all the slow work that it asks for, which is done between its tries.
+Reply Api::Run(const Request& request, int64_t now, const RunOutside& runOutside) {
+  WorkedOutResults workedOut;
+  for (int pass = 1;; ++pass) {
+    try {
+      Reply reply;
+      Transact(now, [&](World& world) {
+        try {
+          reply = Dispatch(world, request, workedOut);
+        } catch (const KeptRefusal& refusal) {
+          reply = RefusalReply(request, refusal);
+        }
+        // Spent in the call's own transaction: a call that is kept has always spent its signature.
+        if (m_signature) Accounts::RememberSignature(m_database, *m_signature);
+      });
+      m_signature.reset();
+      return reply;
+    } catch (const WorkToDoOutside& slow) {
+      // Only when what the work depends on changes under it every time, as no player's does.
+      if (pass == MOST_PASSES) throw Refusal("The server is busy. Please try again in a moment.", Status::UNAVAILABLE);
+      // Undone and not run, so its signature is not spent: the next try checks it again.
+      m_signature.reset();
+      std::string result;
+      const Action<> work = [&] { result = slow.work(); };
+      runOutside ? runOutside(work) : work();
+      workedOut[slow.key] = std::move(result);
+    }
+  }
+}
+
+Reply Api::Dispatch(World& world, const Request& request, const WorkedOutResults& workedOut) {
   if (request.method == "POST" && request.path == "/auth/registers") {
     const Call call(world, nullptr, "", request.payload, m_cipher);
     return {SerializeJson(JsonObject{{"identifier", Accounts::Register(world, call.Text("unique_id"))}})};
@@ -126,18 +160,19 @@ Reply Api::Dispatch(World& world, const Request& request) {
     Log::Error("server: no handler for {} {}", request.method, request.path);
     return Reply::Error(Status::NOT_FOUND, "The server does not know this request.");
   }
-  if (route->access == Access::Signed) return AnswerSigned(world, request, *route, std::move(payload));
-  Call call(world, nullptr, "", std::move(payload), m_cipher);
+  if (route->access == Access::Signed) return AnswerSigned(world, request, *route, std::move(payload), workedOut);
+  Call call(world, nullptr, "", std::move(payload), m_cipher, &workedOut);
   return {route->answer(call)};
 }
 
-Reply Api::AnswerSigned(World& world, const Request& request, const Route& route, JsonObject payload) {
+Reply Api::AnswerSigned(World& world, const Request& request, const Route& route, JsonObject payload,
+                        const WorkedOutResults& workedOut) {
   const Accounts::Caller caller = Accounts::Authenticate(world, request, port, m_clock());
   m_signature = caller.signature;
   if (!conditions.maintenance.empty()) return Reply::Error(Status::UNAVAILABLE, conditions.maintenance);
   m_lastPlayerId = caller.playerId;
 
-  Call call(world, world.FindPlayer(caller.playerId), caller.uniqueId, std::move(payload), m_cipher);
+  Call call(world, world.FindPlayer(caller.playerId), caller.uniqueId, std::move(payload), m_cipher, &workedOut);
   if (!request.isApiCall && request.path.starts_with("/api/shop/")) return {route.answer(call)};
   Reply reply{request.method == "GET" ? route.answer(call) : AnswerOnce(request, caller, route, call, m_clock())};
   if (!reply.body.empty()) Encrypt(reply);

@@ -9,13 +9,17 @@
 namespace tunora::local {
 
 /// Answers the calls under /auth and /api: checks who calls, runs the handler in a transaction, and encodes and signs
-/// the answer. Used by one thread at a time.
+/// the answer. Used by one thread at a time, which may let go of it while a call's slow work is done.
 class Api {
  public:
   explicit Api(const ServerOptions& options);
 
-  /// `handWritten`, when given, is sent as it is in place of a handler's answer.
-  Reply Answer(const Request& request, const std::optional<Reply>& handWritten);
+  /// Runs a call's slow work (see Call::WorkedOut) while other calls may be answered: with the server's lock released.
+  using RunOutside = std::function<void(const Action<>& work)>;
+
+  /// `handWritten`, when given, is sent as it is in place of a handler's answer. Without `runOutside`, slow work is
+  /// done in the call's own turn.
+  Reply Answer(const Request& request, const std::optional<Reply>& handWritten, const RunOutside& runOutside = {});
 
   /// Runs the action, and saves what it changed unless it throws.
   void Transact(const Action<World&>& action) { Transact(Now(), action); }
@@ -33,8 +37,10 @@ class Api {
   Api(const ServerOptions& options, const Settings& settings);
 
   void Transact(int64_t now, const Action<World&>& action);
-  Reply Dispatch(World& world, const Request& request);
-  Reply AnswerSigned(World& world, const Request& request, const Route& route, JsonObject payload);
+  Reply Run(const Request& request, int64_t now, const RunOutside& runOutside);
+  Reply Dispatch(World& world, const Request& request, const WorkedOutResults& workedOut);
+  Reply AnswerSigned(World& world, const Request& request, const Route& route, JsonObject payload,
+                     const WorkedOutResults& workedOut);
   void Encrypt(Reply& reply) const;
   void AddServerHeaders(Reply& reply, int64_t now) const;
 

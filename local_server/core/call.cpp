@@ -12,18 +12,26 @@ bool IsWrittenAsText(const ValueType& type, const Json& json) {
 
 }  // namespace
 
-Call::Call(World& world, Player* caller, std::string uniqueId, JsonObject payload, AesCryptography apiCipher)
+Call::Call(World& world, Player* caller, std::string uniqueId, JsonObject payload, AesCryptography apiCipher,
+           const WorkedOutResults* workedOut)
     : world(world),
       masters(world.masters),
       now(world.now),
       m_caller(caller),
       m_uniqueId(std::move(uniqueId)),
       m_payload(std::move(payload)),
-      m_apiCipher(std::move(apiCipher)) {}
+      m_apiCipher(std::move(apiCipher)),
+      m_workedOut(workedOut) {}
 
 Player& Call::Me() const {
   if (!m_caller) throw Refusal("Please log in.", Status::UNAUTHORIZED);
   return *m_caller;
+}
+
+std::string Call::WorkedOut(const std::string& key, std::function<std::string()> work) const {
+  if (!m_workedOut) return work();
+  if (const auto done = m_workedOut->find(key); done != m_workedOut->end()) return done->second;
+  throw WorkToDoOutside{key, std::move(work)};
 }
 
 bool Call::Has(std::string_view key) const {

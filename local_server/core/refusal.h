@@ -16,16 +16,26 @@ inline constexpr int SERVER_ERROR = 500;
 inline constexpr int UNAVAILABLE = 503;
 }  // namespace Status
 
-/// Ends a call with an error that the player is shown. Nothing that the call changed is saved.
+/// Ends a call with an error that the player is shown. Nothing that the call changed is saved. An error code, where the
+/// client acts on one, goes with it in the header that the client reads for it.
 class Refusal : public std::runtime_error {
  public:
-  explicit Refusal(const std::string& message, int status = Status::BAD_REQUEST)
-      : std::runtime_error(message), m_status(status) {}
+  explicit Refusal(const std::string& message, int status = Status::BAD_REQUEST, std::string errorCode = "")
+      : std::runtime_error(message), m_status(status), m_errorCode(std::move(errorCode)) {}
 
   int HttpStatus() const { return m_status; }
+  const std::string& ErrorCode() const { return m_errorCode; }
 
  private:
   int m_status;
+  std::string m_errorCode;
+};
+
+/// Ends a call with an error as a Refusal does, but saves what the call changed before it: for a refusal that must
+/// leave a mark, such as a receipt that is refused for good or a wrong guess that counts. A repeated call is run again.
+class KeptRefusal : public Refusal {
+ public:
+  using Refusal::Refusal;
 };
 
 inline void Require(bool condition, const std::string& otherwise) {

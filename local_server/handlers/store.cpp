@@ -12,6 +12,11 @@ namespace {
 
 constexpr int64_t PASS_SECONDS = 30 * 24 * 60 * 60;
 constexpr int OVER_LIMIT = 1;
+/// The error code of a purchase past its product's limit, after which the client closes the purchase that it restores,
+/// rather than offer it again.
+constexpr char PURCHASE_LIMIT[] = "10002";
+constexpr char BOUGHT_OUT[] =
+    "You have already bought this as many times as it is sold. This purchase has not been credited.";
 
 struct StoreProductMasterVO : BaseMasterVO {
   std::string code;
@@ -33,10 +38,11 @@ struct StoreState {
   RECORD_FIELDS(boughtCounts, pass)
 };
 
-/// Of all players, so that a receipt is good for one of them, once.
+/// Of all players, so that a receipt is good for one of them, once. A refused receipt stays refused.
 struct CreditedOrders {
   std::vector<std::string> orderIds;
-  RECORD_FIELDS(orderIds)
+  std::vector<std::string> refusedOrderIds;
+  RECORD_FIELDS(orderIds, refusedOrderIds)
 };
 
 bool CanBuy(Player& player, const StoreProductMasterVO& product) {
@@ -84,19 +90,34 @@ ShopConfirmVO Confirm(Call& call) {
   return {CanBuy(call.Me(), call.masters.Get<StoreProductMasterVO>(call.Text("shop_master_code")))};
 }
 
-/// A receipt that comes again succeeds without a second credit, so that the client can finish its purchase.
+StoreReceipt ReadReceipt(const std::string& text) {
+  try {
+    return FromJsonText<StoreReceipt>(text);
+  } catch (const JsonError& error) {
+    throw Refusal(fmt::format("The request's \"receipt\" is malformed: {}.", error.what()));
+  }
+}
+
+/// A receipt that comes again succeeds without a second credit, so that the client can finish its purchase. One for a
+/// product that the player may buy no more is refused, and so is its order from then on, for whoever sends it.
 void Credit(Call& call) {
   const std::string text = call.Text("receipt");
   Require(call.Text("signature") == BillingService::Sign(text, call.world.conditions.storeKey),
           "The receipt is not valid.");
-  const auto receipt = FromJsonText<StoreReceipt>(text);
-  auto& credited = call.world.State<CreditedOrders>().orderIds;
-  if (std::ranges::count(credited, receipt.orderId) > 0) return;
-  credited.push_back(receipt.orderId);
+  const auto receipt = ReadReceipt(text);
+  CreditedOrders& orders = call.world.State<CreditedOrders>();
+  if (std::ranges::count(orders.orderIds, receipt.orderId) > 0) return;
+  if (std::ranges::count(orders.refusedOrderIds, receipt.orderId) > 0)
+    throw Refusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);
 
   const auto products = call.masters.Where(&StoreProductMasterVO::product_id, receipt.productId);
   Require(!products.empty(), "That product is no longer sold.");
   const StoreProductMasterVO& product = *products.front();
+  if (!CanBuy(call.Me(), product)) {
+    orders.refusedOrderIds.push_back(receipt.orderId);
+    throw KeptRefusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);
+  }
+  orders.orderIds.push_back(receipt.orderId);
   UserState& user = call.Me().State<UserState>();
   StoreState& store = call.Me().State<StoreState>();
   ++store.boughtCounts[product.code];

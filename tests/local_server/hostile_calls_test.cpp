@@ -253,6 +253,28 @@ TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAPassedLessonOrAF
   EXPECT_EQ(statusOnServer(), 999);
 }
 
+TEST_F(HostileCallsTest, AProfileThatIsNotUtf8IsRefusedAndThePlayersStateStaysReadable) {
+  Join("device-a");
+  using Profile = std::pair<std::string, std::string>;
+  const auto profile = [this] {
+    Profile stored;
+    Server().WithPlayer(
+        [&](Player& player) { stored = {player.State<UserState>().name, player.State<UserState>().comment}; });
+    return stored;
+  };
+  // JSON has no way to carry such bytes, but an address does; the refusal is the answer's own.
+  ASSERT_EQ(Call("PUT", "/api/user_profile.json?name=Bob&comment=Hi", "").status, 200);
+  for (const char* bytes : {"Bob%C3%28", "Bob%ED%A0%80", "%FF"}) {
+    for (const char* field : {"name=Bob&comment={}", "name={}&comment=Hi"}) {
+      const std::string query = fmt::format(fmt::runtime(field), bytes);
+      EXPECT_EQ(Call("PUT", "/api/user_profile.json?" + query, "").status, 200) << query;
+      EXPECT_EQ(profile(), Profile("Bob", "Hi")) << query;
+    }
+  }
+  EXPECT_EQ(Call("PUT", "/api/user_profile.json?name=Bob%C3%A9&comment=Hi", "").status, 200);
+  EXPECT_EQ(profile().first, "Bob\u00E9") << "the player's next call is answered";
+}
+
 TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {
   Join("device-a");
   ASSERT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);

@@ -33,6 +33,7 @@ namespace {
 
 constexpr char RESUME_DATA_KEY[] = "ResumeData";
 constexpr char SKILL_TIMETABLE_KEY[] = "SkillTimetable";
+constexpr char END_CALL_KEY[] = "EndCall";
 /// The one song of a series that the player chooses.
 constexpr int SPECIAL_MATCH_INDEX = 3;
 
@@ -50,6 +51,13 @@ Array<Shared<T>> ShareEach(const std::vector<T>& values) {
 }
 
 std::string EndUrl(bool isClear) { return isClear ? "/api/musics" : "/api/musics/nogame"; }
+
+/// The end of the stored play, as it was sent.
+struct EndCall {
+  std::string url;
+  std::string onetime_token;
+  RECORD_FIELDS(url, onetime_token)
+};
 
 }  // namespace
 
@@ -229,23 +237,40 @@ std::string MusicalProxy::CreateLog(const IMusicalGameData& gameData, const Game
 }
 
 template <class Answer, class Result>
-void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer) {
+void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
+                           Action<> onOver) {
   const auto packLog = [gameData = end.gameData, setting = end.gameSetting] {
     return BinaryCompressor::CompressAndEncodeBase64(CreateLog(*gameData, *setting));
   };
-  // A play that the server does not know can never be ended, so there is nothing to resume.
-  const Action<bool> onFailure = [this](bool isNotFound) {
-    if (isNotFound) ResetResumeTable();
+  // A play that the server does not know can never be ended, so there is nothing to resume. A resumed play that it
+  // does not know was ended by the end sent before the game was cut off, which the server has counted.
+  const bool takesOver = end.isResumed && onOver;
+  const Action<bool> onFailure = [this, takesOver, onOver](bool isNotFound) {
+    if (!isNotFound) return;
+    if (!takesOver) return ResetResumeTable();
+    FinishEnd();
+    onOver();
   };
   const auto send = [=, this](std::string log) {
     Result payload = result;
     payload.log = std::move(log);
-    auto request = CreatePutRequest().SetPayload(payload);
+    auto request = CreatePutRequest().SetPayload(payload).SetNotFoundAnswered(takesOver);
     // Without its key the result goes as it is, and the server's refusal ends the play.
     if (m_start) request.SetEncryptor(AesCryptography::Create(m_start.Std()));
+    KeepEndCall(url, request);
     RequestJson<Answer>(url, request, onAnswer, onFailure);
   };
   OrvexUtils::PerformOnBgThread(packLog, Bind(this, send));
+}
+
+void MusicalProxy::KeepEndCall(const std::string& url, ApiRequest& request) {
+  if (!HasResumeData()) return;
+  // The end that went before the game was cut off, sent again as the same call: the server answers it as it did,
+  // with the play counted once, or counts it now if it never came.
+  if (const auto sent = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY); sent && sent->url == url) {
+    request.SetOnetimeToken(sent->onetime_token);
+  }
+  MakeShared<MusicResumeMasterDTO>()->UpdateVO(END_CALL_KEY, EndCall{url, request.OnetimeToken()}, MasterWriter());
 }
 
 void MusicalProxy::FinishEnd() {
@@ -253,29 +278,34 @@ void MusicalProxy::FinishEnd() {
   m_start = nullptr;
 }
 
-Answer<> MusicalProxy::RequestRhythmEnd(const PlayEnd& end) {
-  Answer<> ended;
-  SendEnd<RhythmEndVO>(EndUrl(end.isClear), end, end.gameData->GetResult(),
-                       [this, end, give = ended.Setter()](Shared<RhythmEndVO> answer) {
-                         ApplyResult(end, answer);
-                         FinishEnd();
-                         give();
-                       });
+Answer<bool> MusicalProxy::RequestRhythmEnd(const PlayEnd& end) {
+  Answer<bool> ended;
+  SendEnd<RhythmEndVO>(
+      EndUrl(end.isClear), end, end.gameData->GetResult(),
+      [this, end, give = ended.Setter()](Shared<RhythmEndVO> answer) {
+        ApplyResult(end, answer);
+        FinishEnd();
+        give(true);
+      },
+      [give = ended.Setter()] { give(false); });
   return ended;
 }
 
-Answer<> MusicalProxy::RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter) {
-  Answer<> ended;
+Answer<bool> MusicalProxy::RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter) {
+  Answer<bool> ended;
   const MusicalEncounterResultVO result = end.gameData->GetEncounterResult();
-  SendEnd<RhythmEndVO>(EndUrl(end.isClear), end, result, [=, this, give = ended.Setter()](Shared<RhythmEndVO> answer) {
-    if (answer->event_encounter_result && answer->event_encounter_result->encounting_status > 0) {
-      ApplyEncounterResult(end, answer, *encounter, result.event_encounter_point);
-    } else {
-      ApplyResult(end, answer);
-    }
-    FinishEnd();
-    give();
-  });
+  SendEnd<RhythmEndVO>(
+      EndUrl(end.isClear), end, result,
+      [=, this, give = ended.Setter()](Shared<RhythmEndVO> answer) {
+        if (answer->event_encounter_result && answer->event_encounter_result->encounting_status > 0) {
+          ApplyEncounterResult(end, answer, *encounter, result.event_encounter_point);
+        } else {
+          ApplyResult(end, answer);
+        }
+        FinishEnd();
+        give(true);
+      },
+      [give = ended.Setter()] { give(false); });
   return ended;
 }
 
@@ -348,6 +378,11 @@ bool MusicalProxy::HasResumeData() const {
 bool MusicalProxy::IsSeriesResume() const {
   const auto stored = ReadResumeRow<ResumeData>(MasterFinder(), RESUME_DATA_KEY);
   return stored && stored->is_event_series;
+}
+
+std::string MusicalProxy::StoredEventMasterCode() const {
+  const auto stored = ReadResumeRow<ResumeData>(MasterFinder(), RESUME_DATA_KEY);
+  return stored ? stored->event_master_code : "";
 }
 
 void MusicalProxy::SaveResumeData(const std::string& storyMasterCode) {

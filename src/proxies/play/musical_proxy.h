@@ -36,6 +36,8 @@ class MusicalProxy : public MasterUsableProxy {
     Shared<LoginDTO> loginInfo;
     Ref<ResultProxy> resultProxy;
     Shared<GameSettingDTO> gameSetting;
+    /// Taken up again from its stored rows after the game was cut off.
+    bool isResumed = false;
   };
 
   void OnExit() override { ClearMusicMasterCode(); }
@@ -87,9 +89,12 @@ class MusicalProxy : public MasterUsableProxy {
   Answer<> StartApi(Shared<LoginDTO> login);
   Answer<> RequestRhythmStart(Shared<LoginDTO> loginInfo);
   Answer<> RequestSeriesRhythmStart(Shared<LoginDTO> loginInfo);
-  Answer<> RequestRhythmEnd(const PlayEnd& end);
-  /// Brings `encounter` up to date.
-  Answer<> RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter);
+  /// Whether the server gave the play's result. A resumed play's end goes as the end sent before the game was cut off,
+  /// if there was one, and has that end's answer; it finds the play over without a result only when the server no
+  /// longer has that answer, and the stored rows are then let go with nothing counted again.
+  Answer<bool> RequestRhythmEnd(const PlayEnd& end);
+  /// The same, and brings `encounter` up to date.
+  Answer<bool> RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter);
   /// Whether that was the last song of the series.
   Answer<bool> RequestSeriesRhythmEnd(const PlayEnd& end, Shared<SeriesDTO> series);
   Answer<> RequestStoryGameStart(const std::string& storyMasterCode);
@@ -109,6 +114,8 @@ class MusicalProxy : public MasterUsableProxy {
   // Resuming. The play itself adds a MusicResumeMasterDTO for each judged note, under the codes "1", "2" and so on.
   bool HasResumeData() const;
   bool IsSeriesResume() const;
+  /// The event of the stored play, "" for none.
+  std::string StoredEventMasterCode() const;
   /// Empties the table first, so it must come before SaveSkillTimetables.
   void SaveResumeData(const std::string& storyMasterCode);
   /// Restores the choice and the key, and gives the code of the story that the play belongs to, if any.
@@ -143,7 +150,10 @@ class MusicalProxy : public MasterUsableProxy {
   ApiRequest CreateStartRequest(ApiRequest request) const;
   void OnStarted(const RhythmStartVO& answer, UserDTO& user);
   template <class Answer, class Result>
-  void SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer);
+  void SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
+               Action<> onOver = {});
+  /// Stored before the end goes, so that a restart sends the same call.
+  void KeepEndCall(const std::string& url, ApiRequest& request);
   void FinishEnd();
   ResultDTO::GameData CreateGameData(const PlayEnd& end) const;
   Shared<RhythmEndDTO> CreateRhythmEnd(Shared<RhythmEndVO> answer) const;

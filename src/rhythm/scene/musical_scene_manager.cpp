@@ -14,6 +14,8 @@
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/story/story_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/music/music_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
 #include "records/settings/system_config_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/tutorial_statuses.h"
@@ -258,20 +260,21 @@ Task MusicalSceneManager::RequestEndGame(bool isClear) {
     co_await EndStoryPlay(isClear);
     co_return;
   }
-  const MusicalProxy::PlayEnd end{isClear, m_musical->GameData(), LoginInfo(), &GetProxy<ResultProxy>(), GameSetting()};
+  const MusicalProxy::PlayEnd end{
+      isClear, m_musical->GameData(), LoginInfo(), &GetProxy<ResultProxy>(), GameSetting(), m_isResumed};
   if (Proxy().IsEventSeries()) {
     co_await EndSeriesPlay(end);
     co_return;
   }
-  bool isEnded = false;
+  Outcome<bool> isCounted;
   if (const Shared<EncounterDTO> encounter = RunningEncounter()) {
     ScoreEncounter(*encounter);
-    isEnded = co_await Proxy().RequestEncounterRhythmEnd(end, encounter);
+    isCounted = co_await Proxy().RequestEncounterRhythmEnd(end, encounter);
   } else {
-    isEnded = co_await Proxy().RequestRhythmEnd(end);
+    isCounted = co_await Proxy().RequestRhythmEnd(end);
   }
-  if (!isEnded) co_await UntilLedAway{};
-  co_await LeaveFor(SceneName::Result);
+  if (!isCounted) co_await UntilLedAway{};
+  co_await (*isCounted ? LeaveFor(SceneName::Result) : LeaveEndedBefore());
 }
 
 Task MusicalSceneManager::EndStoryPlay(bool isClear) {
@@ -286,6 +289,14 @@ Task MusicalSceneManager::EndStoryPlay(bool isClear) {
 Task MusicalSceneManager::LeaveFor(SceneName sceneName) {
   m_ending.Release();
   return ChangeSceneFade(sceneName, false);
+}
+
+Task MusicalSceneManager::LeaveEndedBefore() {
+  m_ending.Release();
+  // Its result went with the answer that the game did not live to read, and is not shown.
+  co_await DialogBuilder::ShowNoTitleOk(LocalizationManager::GetText("musical_scene_manager/ended_before"));
+  const bool isParade = m_musicalParam->MusicMaster()->MusicProfileMaster()->TermType() == MusicTermTypes::Parade;
+  co_await ChangeSceneFade(isParade ? SceneName::MusicSelectParade : SceneName::MusicSelect, false);
 }
 
 }  // namespace tunora

@@ -61,6 +61,8 @@ class MusicalSceneManager : public InGameSceneBase {
   Task RequestEndGame(bool isClear);
   Task EndStoryPlay(bool isClear);
   Task LeaveFor(SceneName sceneName);
+  /// After a resumed play whose end the server had counted before the game was cut off: to where its result leads.
+  Task LeaveEndedBefore();
 
   // The plays of events.
   Shared<MusicalParam> CreateSeriesParam();

@@ -184,6 +184,10 @@ void ApiLoader::OnFailure(const Call& call, const Response& response) {
 
 void ApiLoader::Fail(const Call& call, int status, const std::string& message) {
   const bool isFinal = status == NO_RETRY_ERROR_CODE;
+  if (isFinal && call.request.IsNotFoundAnswered()) {
+    m_connectings.erase(call.Name());
+    return Utils::Call(call.abort, true);
+  }
   Action<> retry;
   if (call.request.NeedsRetry() && !isFinal) retry = Bind(this, [this, call] { SendRequest(call); });
   Report(status, message, std::move(retry));

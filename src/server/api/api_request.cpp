@@ -61,6 +61,16 @@ ApiRequest& ApiRequest::SetInterruptIgnored(bool value) {
   return *this;
 }
 
+ApiRequest& ApiRequest::SetNotFoundAnswered(bool value) {
+  m_isNotFoundAnswered = value;
+  return *this;
+}
+
+ApiRequest& ApiRequest::SetOnetimeToken(std::string token) {
+  m_onetimeToken = std::move(token);
+  return *this;
+}
+
 std::string ApiRequest::CreateEncryptPayload(const AesCryptography& cipher) const {
   const std::string plain = m_payload.empty() ? m_payloadStr : SerializeJson(m_payload);
   return ToJsonText(CryptoData{cipher.EncryptAndEncodeBase64(plain)});

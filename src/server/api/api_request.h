@@ -46,6 +46,11 @@ class ApiRequest {
   /// Encrypts the body with this cipher instead.
   ApiRequest& SetEncryptor(AesCryptography cipher);
   ApiRequest& SetInterruptIgnored(bool value);
+  /// A 404 answers this call, as far as its caller is concerned: the caller's abort hears of it, and the root does not
+  /// tell the player.
+  ApiRequest& SetNotFoundAnswered(bool value);
+  /// Makes this the call that carried the token before, which the server answers as it answered that one.
+  ApiRequest& SetOnetimeToken(std::string token);
 
   HttpMethods Method() const { return m_method; }
   const std::string& OnetimeToken() const { return m_onetimeToken; }
@@ -54,6 +59,7 @@ class ApiRequest {
   bool HasEncryptor() const { return m_encryptor.has_value(); }
   bool NeedsRetry() const { return m_method != HttpMethods::Get; }
   bool IsInterruptIgnored() const { return m_method != HttpMethods::Get || m_isInterruptIgnored; }
+  bool IsNotFoundAnswered() const { return m_isNotFoundAnswered; }
 
   std::string CreateEncryptPayload(const AesCryptography& cipher) const;
   void SetupRequestOperation(Sigwell::RequestOperationBase& operation) const;
@@ -70,6 +76,7 @@ class ApiRequest {
   bool m_needsAuth;
   bool m_needsEncrypt = false;
   bool m_isInterruptIgnored = false;
+  bool m_isNotFoundAnswered = false;
   std::optional<AesCryptography> m_encryptor;
 };
 

@@ -237,10 +237,14 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                               fmt::print("  {}\n", wasCounted ? "counted" : "not counted");
                               EXPECT_EQ(playsWhenKilled, wasCounted ? 1 : 0);
 
-                              Play({.device = device}, [](Player& player) {
-                                ReachHome(player);
-                                // The question to go on with a song cut off comes, if at all, soon after home.
+                              Play({.device = device}, [wasCounted](Player& player) {
+                                ReachSceneStart(player, "Home");
+                                // The question to go on with a song cut off comes, if at all, soon after home, and so
+                                // does the way on to the run's rest after a song whose end was counted.
                                 player.Wait(2);
+                                EXPECT_NE(player.Sees("SystemDialog"), wasCounted)
+                                    << "a song whose end the server counted is offered again, or one cut off is not";
+                                if (wasCounted && CurrentScene() != "Home") player.WaitForScene("MusicInterval");
                                 if (!player.Sees("SystemDialog")) return;
                                 // The song was cut off before the server heard of its end: it goes on from there to its
                                 // end once more.

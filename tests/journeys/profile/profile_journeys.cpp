@@ -6,6 +6,7 @@
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
+#include "proxies/room/camp_proxy.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/scene/camp_manager.h"
 #include "tests/journeys/rig/journey.h"

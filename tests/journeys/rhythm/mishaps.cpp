@@ -1,3 +1,4 @@
+#include "local_server/core/database.h"
 #include "local_server/rules/songs.h"
 #include "proxies/play/musical_proxy.h"
 #include "rhythm/chart/rhythm_icon_time.h"
@@ -81,6 +82,53 @@ JOURNEY(rhythm, resumes_a_play_that_was_killed_inside_a_hold) {
   });
   EXPECT_EQ(CountPlayCalls(Server(), "POST"), 1) << "the play is paid for once";
   EXPECT_EQ(RecordOfEasySong(Server()).bestScore, score);
+}
+
+// The end of a song reaches the server, and the game is killed before it reads the answer. Taken up again after the
+// restart, the song goes on to its end, which the server answers as it answered the first: the result comes, with the
+// song counted once. Once the server no longer keeps that answer, the player is told that the end was counted before,
+// and comes to the song list, where a result leads.
+JOURNEY(rhythm, a_song_killed_after_its_end_reached_the_server_is_taken_up_and_counted_once) {
+  SkipTutorial(Server());
+  const auto killAfterTheEnd = [](Player& player) {
+    SettleAtHome(player);
+    EnterSong(player);
+    SongPlayer song(player);
+    player.OnServer([](local::LocalServer& server) { server.LoseNext(PLAY_PATH); });
+    song.PlayToEnd();
+    player.WaitForText("Try again?");
+    player.Kill();
+  };
+  const auto takeUp = [](Player& player) {
+    ReachHome(player);
+    player.WaitForText("cut off");
+    player.Tap("Yes");
+    player.WaitForScene("MusicalScene");
+    // Its notes were all played: what is left of the song goes by to the finish.
+    player.WaitUntil(
+        "the result, or a dialog", [] { return CurrentScene() == "Result" || Player::Sees("SystemDialog"); }, 90);
+  };
+
+  Play(killAfterTheEnd);
+  Play([&](Player& player) {
+    takeUp(player);
+    EXPECT_EQ(CurrentScene(), "Result") << "the song's end was refused";
+    player.WaitForScene("Result");
+  });
+  EXPECT_EQ(RecordOfEasySong(Server()).playCount, 1);
+
+  Play(killAfterTheEnd);
+  Server().WithWorld([](local::World& world) { world.Storage().Query("delete from answers"); });
+  Play([&](Player& player) {
+    takeUp(player);
+    player.WaitForText("had already reached the server");
+    player.Settle();
+    player.Shot("counted_before_the_cut");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("MusicSelect");
+  });
+  EXPECT_EQ(RecordOfEasySong(Server()).playCount, 2);
+  EXPECT_EQ(CountPlayCalls(Server(), "POST"), 2) << "each play is paid for once";
 }
 
 JOURNEY(rhythm, skips_back_while_a_long_note_is_half_in_view) {

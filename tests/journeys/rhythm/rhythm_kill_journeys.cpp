@@ -1,4 +1,5 @@
 #include "local_server/rules/series.h"
+#include "local_server/rules/songs.h"
 #include "local_server/rules/tuning.h"
 #include "rhythm/play/musical.h"
 #include "tests/journeys/faults/kill_rig.h"
@@ -110,6 +111,47 @@ KILL_JOURNEY(a_kill_in_a_play_restarts_as_the_same_player_and_the_play_is_paid_a
           .more = [](const PlayerBooks& before,
                      const PlayerBooks& after) { EXPECT_EQ(after.gold - before.gold, EASY_SONG_GOLD * after.ends); }},
       PLAY_KILLS, 42);
+}
+
+// The end of a song: killed while it is reported, it counts once. A song cut off before the game read the answer to
+// its end is taken up again, and goes on to its result, whether the server had counted it before or counts it now.
+KILL_JOURNEY(a_song_end_killed_on_its_way_counts_once_and_leads_to_its_result) {
+  const auto plays = [&](const std::string& uniqueId) {
+    int count = 0;
+    WithAccount(uniqueId, [&](local::Player& me) { count = local::RecordOf(me, EASY_SONG).playCount; });
+    return count;
+  };
+  KillAtRandomFramesOf({.name = "song end",
+                        .setUp = [&](const std::string& device) { return NewPlayer(device); },
+                        .prepare =
+                            [](Player& player) {
+                              SettleAtHome(player);
+                              EnterSong(player);
+                              SongPlayer(player).PlayToEnd();
+                            },
+                        .live = [](Player& player) { player.WaitForScene("Result"); },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const bool wasCounted = plays(identity.uniqueId) == 1;
+                              fmt::print("  {}\n", wasCounted ? "counted" : "not counted");
+                              Play({.device = device}, [wasCounted](Player& player) {
+                                ReachHome(player);
+                                // The question to go on with a song cut off comes, if at all, soon after home.
+                                player.Wait(2);
+                                if (!player.Sees("SystemDialog")) {
+                                  EXPECT_TRUE(wasCounted) << "a song cut off before its end was counted is lost";
+                                  return;
+                                }
+                                player.Tap("Yes");
+                                player.WaitForScene("MusicalScene");
+                                player.WaitUntil(
+                                    "the result, or a refusal",
+                                    [] { return CurrentScene() == "Result" || Player::Sees("SystemDialog"); }, 90);
+                                EXPECT_FALSE(player.Sees("SystemDialog")) << "the song's end was refused";
+                              });
+                              EXPECT_EQ(plays(identity.uniqueId), 1) << "the song's end counted twice, or never";
+                            }},
+                       4, 47);
 }
 
 }  // namespace

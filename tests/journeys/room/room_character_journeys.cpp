@@ -12,6 +12,7 @@
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"
+#include "screens/room/characters/camp_characters.h"
 #include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/menus/camp_canvas_manager.h"
@@ -108,7 +109,7 @@ void TapCostumeRow(Player& player, const std::string& costume) {
 
 void Confirm(Player& player) {
   player.Tap("SelectCheck/Yes");
-  player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
+  player.WaitUntil("back at the slots", [] { return RoomPopupOpen(CampPopup::CharaSetting); });
   player.Settle();
 }
 
@@ -202,7 +203,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.Settle();
     player.Shot("batch");
     player.Tap("Several/Decide");
-    player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
+    player.WaitUntil("back at the slots", [] { return RoomPopupOpen(CampPopup::CharaSetting); });
     player.WaitUntil("the two in the first slots", [&] {
       return SlotCodes() == std::vector<std::string>{batch[0], batch[1], "", "", "", "", "", "", "", ""};
     });
@@ -262,7 +263,8 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     EXPECT_EQ(Sight::FindAll("CostumeDialog").size(), 1u);
     player.Shot("costume picker");
     TapCostumeRow(player, costume);
-    player.WaitUntil("the preview wears it", [&] { return Room()->ReservationCostumeCode() == costume; });
+    player.WaitUntil("the preview wears it",
+                     [&] { return RoomPart<CampCharacters>()->ReservationCostumeCode() == costume; });
     player.Settle();
     player.Shot("costume preview");
     player.Tap("CostumeDialog/Ok");
@@ -271,7 +273,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
       const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
       return card && card->IconName() == "myspace_chibichara_" + costume.substr(8);
     });
-    EXPECT_EQ(Room()->ReservationCostumeCode(), "");
+    EXPECT_EQ(RoomPart<CampCharacters>()->ReservationCostumeCode(), "");
     // The costumes are known now: a second opening asks nothing.
     player.Tap("Slot_01/Costume");
     player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
@@ -308,8 +310,8 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     const auto torso = [&] { return body->Owner().FindDeep("torso")->GetComponent<SpriteRenderer>()->Sprite(); };
     const Shared<Sprite> uniform = torso();
     int dressed = 0;
-    Room()->CostumeChange(body, "detail_no_such_costume", [&] { ++dressed; });
-    Room()->CostumeChange(body, fmt::format("detail_{}_11", code.substr(6)), [&] { ++dressed; });
+    RoomPart<CampCharacters>()->CostumeChange(body, "detail_no_such_costume", [&] { ++dressed; });
+    RoomPart<CampCharacters>()->CostumeChange(body, fmt::format("detail_{}_11", code.substr(6)), [&] { ++dressed; });
     player.WaitUntil("the jersey is on", [&] { return dressed > 0; });
     player.Wait(0.5);  // time for the costume that does not exist to answer, had it
     EXPECT_EQ(dressed, 1);
@@ -341,7 +343,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
   Play([&](Player& player) {
     EnterRoomFromHome(player);
     player.Tap("MainMenu/Gift");
-    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
     player.Settle();
     player.Shot("gift list");
     ExpectClearOfHeader(player, "camp_gift_popup/List");
@@ -350,11 +352,11 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_EQ(rows[0]->GiftItemDTO()->MasterCode(), "RANK_UP_S") << "the smaller gift first";
 
     TapInGiftRow(player, "RANK_UP_S", "Info");
-    player.WaitUntil("what the gift is", [] { return Room()->PopUpManager()->GiftInfoIsActive(); });
+    player.WaitUntil("what the gift is", [] { return RoomPopupOpen(CampPopup::GiftInfo); });
     player.Settle();
     player.Shot("gift info");
     player.Tap("Info/Close");
-    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
     player.Settle();
 
     // Held, plus counts on after half a second and stops at what the player holds.
@@ -378,7 +380,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
     player.Settle();
     player.PressBack();
-    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
     player.Settle();
 
     // Three charms.
@@ -396,7 +398,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.Tap("Check/Give");
     player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
     player.Shot("reaction");
-    player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
+    player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
     player.Settle();
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
@@ -410,7 +412,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
     player.Tap("Result/Ok");
     for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
-      player.WaitUntil("a situation card", [] { return Room()->PopUpManager()->GiftRewardCardIsActive(); });
+      player.WaitUntil("a situation card", [] { return RoomPopupOpen(CampPopup::GiftRewardCard); });
       player.WaitForText(card);
       // The card's own picture, and the gems that came with it.
       player.WaitUntil("the card's picture", [] {
@@ -425,7 +427,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
       player.Tap("Card/Ok");
       player.Settle();
     }
-    player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.WaitUntil("back at the list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
     EXPECT_EQ(Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_L")->PossesionNum(), 0);
     player.Tap("List/Close");
     player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
@@ -463,10 +465,10 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
       EXPECT_EQ(Sight::TextsOf(*Sight::FindAll(shown).front()), "100") << "the need of the rank below the cap";
     player.Shot("gift count at the rank cap");
     player.Tap("Check/Give");
-    player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
+    player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
     player.Settle();
     player.Tap("Result/Ok");
-    player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.WaitUntil("back at the list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
     player.Tap("List/Close");
     player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
     player.Settle();

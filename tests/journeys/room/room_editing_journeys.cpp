@@ -273,7 +273,7 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     ASSERT_FALSE(field.CheckOccupancyWall(true, 23, 1));
     ASSERT_TRUE(field.CheckOccupancyWall(false, 23, 1));
     // The player zooms in on the corner.
-    CampCameraManager& camera = *Room()->CameraManager();
+    CampCameraManager& camera = *RoomPart<CampCameraManager>();
     camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE + 200);
     const Vec3 corner = onLeftWall()->GetTransform().WorldPosition();
     camera.UpdateCameraPosition(corner.x, corner.y, 0);

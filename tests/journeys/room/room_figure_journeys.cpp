@@ -11,6 +11,7 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "screens/room/characters/camp_characters.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/scene/camp_manager.h"
@@ -94,7 +95,7 @@ Ref<GameObject> TouchedAt(Player& player, Vec2 screen, const std::string& shot =
   RawInput::FingerDown(FINGER, screen);
   player.Step();
   if (!shot.empty()) player.Shot(shot);
-  const Ref<GameObject> touched = Room()->CameraManager()->GetTapObject(true);
+  const Ref<GameObject> touched = RoomPart<CampCameraManager>()->GetTapObject(true);
   RawInput::FingerUp(FINGER);
   player.Step();
   return touched;
@@ -176,10 +177,11 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
       player.Step();
     }
     player.Shot("a_figure_carried_by_the_hand");
-    const Vec3 cameraBefore = Room()->CameraManager()->GetCameraCenterPos();
+    const Vec3 cameraBefore = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     // Held at the edge for a while.
     player.Wait(0.5);
-    EXPECT_LT(Room()->CameraManager()->GetCameraCenterPos().x, cameraBefore.x) << "the room scrolls towards the edge";
+    EXPECT_LT(RoomPart<CampCameraManager>()->GetCameraCenterPos().x, cameraBefore.x)
+        << "the room scrolls towards the edge";
     const Vec2 drop = edge + Vec2(Screen::Size().x * 0.3f, 0);
     for (int frame = 1; frame <= 10; ++frame) {
       RawInput::FingerMove(FINGER, edge + (drop - edge) * (static_cast<float>(frame) / 10));
@@ -202,17 +204,17 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     figure = FigureToTouch(player);
     player.TapAt(ScreenPointOfFigure(*figure));
     player.TapAt(ScreenPointOfFigure(*figure));
-    EXPECT_EQ(Room()->CameraManager()->FollowCharacter(), figure->GetObject());
-    const Vec3 cameraAtTap = Room()->CameraManager()->GetCameraCenterPos();
+    EXPECT_EQ(RoomPart<CampCameraManager>()->FollowCharacter(), figure->GetObject());
+    const Vec3 cameraAtTap = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     // A while of walking, all of which the view keeps the figure in sight.
     player.Wait(3);
-    EXPECT_NE(Room()->CameraManager()->GetCameraCenterPos(), cameraAtTap) << "the view moves with the figure";
+    EXPECT_NE(RoomPart<CampCameraManager>()->GetCameraCenterPos(), cameraAtTap) << "the view moves with the figure";
     const Vec2 seen = ScreenPointOfFigure(*figure);
     EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Size().x && seen.y > 0 && seen.y < Screen::Size().y)
         << "and keeps it in sight";
     player.Shot("the_camera_follows_a_figure");
     player.TapAt(Screen::Size() * Vec2(0.3f, 0.7f));
-    EXPECT_FALSE(Room()->CameraManager()->FollowCharacter()) << "another tap lets it go";
+    EXPECT_FALSE(RoomPart<CampCameraManager>()->FollowCharacter()) << "another tap lets it go";
   });
 }
 
@@ -263,9 +265,9 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
       return true;
     });
     // Each set object refreshes the object motions; that leaves no trace in the scratch list of animation data.
-    CampMotionDataManager& motions = *Room()->MotionDataManager();
+    CampMotionDataManager& motions = *RoomPart<CampCharacters>()->MotionDataManager();
     const size_t scratch = motions.AnimationDataList.size();
-    for (int refresh = 0; refresh < 3; ++refresh) Room()->UpdateMotionDatas({});
+    for (int refresh = 0; refresh < 3; ++refresh) RoomPart<CampCharacters>()->UpdateMotionDatas({});
     // Time for the refreshes, which load the motions, to run their course.
     player.Wait(1);
     EXPECT_EQ(motions.AnimationDataList.size(), scratch);
@@ -398,7 +400,7 @@ JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_m
     EnterRoomFromHome(player);
     using State = CampObjectManager::ControlState;
     CampObjectManager& objects = *Room()->ObjectManager();
-    const CampMotionDataManager& motions = *Room()->MotionDataManager();
+    const CampMotionDataManager& motions = *RoomPart<CampCharacters>()->MotionDataManager();
     const auto registered = [&motions] {
       return std::ranges::count_if(motions.BaseObjectActionDataList,
                                    [](const auto& action) { return action != nullptr; });

@@ -103,7 +103,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
   Play([codes](Player& player) {
     EnterRoomFromHome(player);
     OpenPanelButton(player, "Friends");
-    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::FriendList); });
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Noa");
     EXPECT_EQ(player.TextOf("Friend1/Room/Name"), "Noa's room");
     EXPECT_FALSE(Player::Sees("Friend2")) << "only friends are listed";
@@ -129,7 +129,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Shot("like_reward");
     EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
-    EXPECT_TRUE(Room()->PopUpManager()->VisiterMainMenu()->IsNiced()) << "the like button is off";
+    EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "the like button is off";
     player.Wait(CampNiceRewardPopup::AUTO_CLOSE_SECONDS + 0.5);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "the notice closes by itself";
 
@@ -150,14 +150,14 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
 
     // A room at random, after asking: only Noa's is open to this player.
     player.Tap("VisiterMenu/Ways/Random");
-    WaitOpen(player, [](PopUpManager& popups) { return popups.CampRandomVisitPopupIsActive(); });
+    WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::RandomVisit); });
     player.Shot("random_visit_asked");
     const Ref<CampManager> before = Room();
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitUntil("the next room", [&before] { return !before; });
     WaitForRoom(player, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), codes.friendly);
-    EXPECT_TRUE(Room()->PopUpManager()->VisiterMainMenu()->IsNiced()) << "liked today already";
+    EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "liked today already";
     player.Shot("visited_again");
 
     // Back walks the visits, then the own room, then home.
@@ -203,7 +203,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
   Play([](Player& player) {
     EnterRoomFromHome(player);
     OpenPanelButton(player, "Friends");
-    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::FriendList); });
     EXPECT_EQ(player.TextOf("List/Top/Count"), "41／50");
     EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 01") << "the latest login first";
@@ -261,10 +261,10 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     player.WaitForTextOf("Friend1/Name", "Friend 04");
     EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
     player.Tap("camp_friend_list/List/Window/Close");
-    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampFriendListIsActive(); });
+    player.WaitUntil("the list to close", [] { return !RoomPopupOpen(CampPopup::FriendList); });
     player.Settle();
     player.Tap("MySpaceMenu/Panel/Friends");
-    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::FriendList); });
     EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
     EXPECT_EQ(player.TextOf("List/Top/SortOrder"), GetText("common/descending"));
     EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
@@ -284,7 +284,7 @@ JOURNEY(room_visits, a_random_visit_with_no_room_to_visit_is_refused_and_leads_t
   Play([](Player& player) {
     EnterRoomFromHome(player);
     OpenPanelButton(player, "Random");
-    WaitOpen(player, [](PopUpManager& popups) { return popups.CampRandomVisitPopupIsActive(); });
+    WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::RandomVisit); });
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitForText("There is no room to visit.");
     player.Settle();

@@ -85,7 +85,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     // The view's middle well inside an area, where the desk fits as it is (the room's first figure may have drawn
     // the view to an area's edge).
     const Vec3 inside = CampFieldManager::CellPosition({5, 5});
-    Room()->CameraManager()->UpdateCameraPosition(inside.x, inside.y, 0);
+    RoomPart<CampCameraManager>()->UpdateCameraPosition(inside.x, inside.y, 0);
     objects.SetIsShopObjectControl(true);
     bool added = false;
     objects.AddObject(desk, [&added](Ref<GameObject>) { added = true; });
@@ -95,7 +95,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     Room()->CanvasManager()->MainMenu()->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_CONTROL);
     objects.ObjectControlMenu()->SetObjectData(desk);
     objects.ObjectControlMenu()->SetCommandState(CampObjectControlMenu::COMMAND_SHOP_NORMAL_STEP);
-    const Vec3 centre = Room()->CameraManager()->GetCameraCenterPos();
+    const Vec3 centre = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), CampFieldManager::CalcCellID(centre))
         << "a new piece starts under the middle of the view";
     EXPECT_EQ(objects.SizeObject()->ChildCount(), 2) << "one panel per cell of a 2 x 1 desk";
@@ -239,7 +239,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     player.Shot("floor_in_hand");
 
     // The tile follows the finger and is set when it lets go; zoomed in, carrying it does not pan the room.
-    CampCameraManager& camera = *Room()->CameraManager();
+    CampCameraManager& camera = *RoomPart<CampCameraManager>();
     CampMainMenu& menu = *Room()->CanvasManager()->MainMenu();
     camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
     const Vec3 still = camera.GetCameraCenterPos();

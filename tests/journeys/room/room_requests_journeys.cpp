@@ -11,6 +11,8 @@
 #include "screens/room/popups/objects/camp_object_sell_popup.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/work/camp_production.h"
+#include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
@@ -37,13 +39,14 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
   Play([](Player& player) {
     EnterRoomFromHome(player);
     CampManager& room = *Room();
+    CampProduction& production = *RoomPart<CampProduction>();
     ASSERT_TRUE(Room()->Camp()->GetCampPossessionObjectDTO(LAMP));
     auto& setups = Room()->Camp()->SetupObjectDictionary;
     auto& levelling = Room()->Camp()->LevelupSetupObjectDictionary;
 
     Answer(player, "/api/room_objects/start_level_up", R"({"remain_level_up_sec": 3725, "gold": 1234})");
     int seconds = -1;
-    room.RequestCampObjectLevelup(LAMP, nullptr, LAMP_ID, [&seconds](int left) { seconds = left; }, {});
+    production.RequestCampObjectLevelup(LAMP, nullptr, LAMP_ID, [&seconds](int left) { seconds = left; }, {});
     player.WaitUntil("the level-up", [&seconds] { return seconds >= 0; });
     EXPECT_EQ(seconds, 3725);
     EXPECT_EQ(room.GoldNum(), 1234) << "the answer's gold is shown";
@@ -53,8 +56,8 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
 
     Answer(player, "/api/room_objects/cancel_level_up", R"({"remain_level_up_sec": 0, "gold": 1800})");
     bool cancelled = false;
-    room.RequestCampObjectLevelupCancel(LAMP, nullptr, LAMP_ID, 600,
-                                        [&cancelled](Shared<CampObjectLevelupDTO>) { cancelled = true; }, {});
+    production.RequestCampObjectLevelupCancel(LAMP, nullptr, LAMP_ID, 600,
+                                              [&cancelled](Shared<CampObjectLevelupDTO>) { cancelled = true; }, {});
     player.WaitUntil("the cancel", [&cancelled] { return cancelled; });
     EXPECT_FALSE(levelling.contains(LAMP));
     EXPECT_FALSE(setups.contains(LAMP)) << "a lamp produces nothing, so it keeps no timers";
@@ -63,16 +66,16 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
     Answer(player, "/api/room_objects/finish_level_up",
            R"({"pulse_gem_detail": {"free_pulse_gem": 20, "paid_pulse_gem": 7}, "room_object": {}})");
     bool finished = false;
-    room.RequestCampObjectLevelupComplete(LAMP_ID, true,
-                                          [&finished](Shared<CampObjectLevelupCompDTO>) { finished = true; }, {});
+    production.RequestCampObjectLevelupComplete(LAMP_ID, true,
+                                                [&finished](Shared<CampObjectLevelupCompDTO>) { finished = true; }, {});
     player.WaitUntil("the finish", [&finished] { return finished; });
     EXPECT_NE(gems, 27);
     EXPECT_EQ(room.PulseGemNum(), 27) << "free and paid gems of the answer";
 
     Answer(player, "/api/room_objects/set_collect_object", R"({"remain_pop_item_receive_sec": 90})");
     Shared<CampSetupObjectDTO> placed;
-    room.RequestSetCollectObject(LAMP, nullptr, LAMP_ID, 90,
-                                 [&placed](Shared<CampSetupObjectDTO> set) { placed = set; }, {});
+    production.RequestSetCollectObject(LAMP, nullptr, LAMP_ID, 90,
+                                       [&placed](Shared<CampSetupObjectDTO> set) { placed = set; }, {});
     player.WaitUntil("the collect object", [&placed] { return placed != nullptr; });
     ASSERT_TRUE(setups.contains(LAMP));
     EXPECT_EQ(setups.at(LAMP)->RoomObjectID, LAMP_ID);
@@ -80,7 +83,7 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
 
     Answer(player, "/api/room_objects/remove_collect_object", "{}");
     bool removed = false;
-    room.RequestRemoveCollectObject(LAMP, LAMP_ID, [&removed] { removed = true; }, {});
+    production.RequestRemoveCollectObject(LAMP, LAMP_ID, [&removed] { removed = true; }, {});
     player.WaitUntil("the removal", [&removed] { return removed; });
     EXPECT_FALSE(setups.contains(LAMP));
     EXPECT_TRUE(Player::CanTap("MainMenu/Shop")) << "every loading view has gone";

@@ -6,6 +6,7 @@
 #include "screens/room/menus/camp_selector.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/scene/camp_thumbnails.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -67,7 +68,7 @@ void OpenSettings(Player& player) {
   player.Tap("MySpaceMenu/Toggle");
   player.Settle();
   player.Tap("MySpaceMenu/Panel/Setting");
-  WaitOpen(player, &PopUpManager::MyCampMenuIsActive);
+  WaitOpen(player, Shown(CampPopup::MyCampMenu));
 }
 
 void OpenRoomMenu(Player& player, int roomIndex) {
@@ -118,7 +119,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     EXPECT_EQ(player.TextOf("NameEntry/Entry/Value"), "Practice Hal");
     player.Shot("name_entry");
     player.Tap("NameEntry/Buttons/Decide");
-    WaitShut(player, &PopUpManager::MySpaceNameEntryIsActive);
+    WaitShut(player, Shown(CampPopup::NameEntry));
     EXPECT_EQ(Stored(player, 2).name, "Practice Hal");
     EXPECT_EQ(player.TextOf("ControlMenu/Room/Name"), "Practice Hal");
 
@@ -194,7 +195,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Stored(player, 3).room_data->set_objects.empty());
     EXPECT_EQ(Room()->Camp()->GetCampParam(3)->ThumbnailString(), "reset");
-    EXPECT_EQ(Stored(player, 3).capture_data, Room()->Thumbnails()->TextOf(3));
+    EXPECT_EQ(Stored(player, 3).capture_data, RoomPart<CampThumbnails>()->TextOf(3));
 
     // Who may visit: friends; the same choice again sends nothing; a refused choice puts the old one back.
     player.Tap("Setting/Tools/Disclosure");
@@ -230,7 +231,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
 
     // The page closes, and the selector shows the second room.
     player.Tap("camp_setting_menu_popup/Setting/Window/Close");
-    WaitShut(player, &PopUpManager::MyCampMenuIsActive);
+    WaitShut(player, Shown(CampPopup::MyCampMenu));
     player.Tap("MySpaceMenu/Toggle");
     player.Settle();
     player.Tap("MySpaceSelector/Frame/Header");

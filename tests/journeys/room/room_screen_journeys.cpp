@@ -9,6 +9,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/visit/camp_visit.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
@@ -85,7 +86,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
   Play([middle](Player& player) {
     EnterRoomFromHome(player);
     // The room looks at the middle of the tables, as it does when it follows a figure there.
-    CampCameraManager& camera = *Room()->CameraManager();
+    CampCameraManager& camera = *RoomPart<CampCameraManager>();
     const Vec3 over = CampFieldManager::CellPosition(middle);
     camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
                                      camera.CameraOrthographicSize(), 0.2f, {});
@@ -143,7 +144,7 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
       WaitForRoom(player, "OtherCamp");
       player.Settle();
     };
-    visit([&friendCode] { Room()->VisitFriends(friendCode); });
+    visit([&friendCode] { RoomPart<CampVisit>()->VisitFriends(friendCode); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "the friend's room is furnished";
     // A visit shows the characters that the owner placed in the room, as the owner's own room does.
     const int placed = player.OnServer([](local::LocalServer& server) {
@@ -160,7 +161,7 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     EXPECT_GE(placed, 2) << "the rival has placed several characters";
     EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
     player.Shot("a_friends_room");
-    visit([] { Room()->VisitRandom(); });
+    visit([] { RoomPart<CampVisit>()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
     player.Shot("a_random_room");
   });
@@ -218,13 +219,13 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
         EXPECT_TRUE(sky()->IsOpaqueAt({at.x, at.y})) << what << ": the sky ends before " << corner.x << "," << corner.y;
       }
     };
-    Room()->CameraManager()->UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
+    RoomPart<CampCameraManager>()->UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
     player.Settle();
     expectFilled("zoomed out");
     player.Shot("sky_zoomed_out");
     Room()->FieldManager()->SetIsAreaLayoutMode(true);
     player.WaitUntil("the layout's zoom", [] {
-      return Room()->CameraManager()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
+      return RoomPart<CampCameraManager>()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
     });
     player.Settle();
     expectFilled("laying out the areas");

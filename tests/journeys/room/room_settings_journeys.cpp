@@ -6,6 +6,8 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/scene/camp_rooms.h"
+#include "screens/room/scene/camp_thumbnails.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
@@ -65,33 +67,34 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
   Play([](Player& player) {
     EnterRoomFromHome(player);
     Ref<CampManager> room = Room();
-    Await(player, "room 2", [&](Action<> done) { room->RequestCreateNewCamp(2, done); });
-    Await(player, "room 3", [&](Action<> done) { room->RequestCreateNewCamp(3, done); });
-    const std::string made = Room()->Thumbnails()->TextOf(2);
+    const Ref<CampRooms> rooms = RoomPart<CampRooms>();
+    Await(player, "room 2", [&](Action<> done) { rooms->RequestCreateNewCamp(2, done); });
+    Await(player, "room 3", [&](Action<> done) { rooms->RequestCreateNewCamp(3, done); });
+    const std::string made = RoomPart<CampThumbnails>()->TextOf(2);
     EXPECT_TRUE(Bitmap::Measure(Base64::Decode(made)).has_value()) << "a new room has the default picture";
     EXPECT_EQ(Stored(player, 2).capture_data, made);
 
     // A copy without moving takes what no room uses: the spare sofa, not the only lantern.
-    Await(player, "the copy", [&](Action<> done) { room->RequestCopyCamp({1, 2}, false, done); });
+    Await(player, "the copy", [&](Action<> done) { rooms->RequestCopyCamp({1, 2}, false, done); });
     EXPECT_THAT(StoredObjects(player, 2), testing::ElementsAre(SOFA));
     EXPECT_THAT(StoredObjects(player, 1), testing::UnorderedElementsAre(SOFA, LANTERN));
     EXPECT_EQ(room->ObjectManager()->GetAllCampObject(true).size(), 2u) << "the shown room keeps its objects";
 
     // Moving takes the shown room's objects over.
-    Await(player, "the move", [&](Action<> done) { room->RequestCopyCamp({1, 3}, true, done); });
+    Await(player, "the move", [&](Action<> done) { rooms->RequestCopyCamp({1, 3}, true, done); });
     EXPECT_THAT(StoredObjects(player, 3), testing::UnorderedElementsAre(SOFA, LANTERN));
     EXPECT_TRUE(StoredObjects(player, 1).empty());
     EXPECT_TRUE(room->ObjectManager()->GetAllCampObject(true).empty());
     player.Settle();
     player.Shot("emptied_by_the_move");
 
-    Await(player, "the reset", [&](Action<> done) { room->RequestResetCamp(2, done); });
+    Await(player, "the reset", [&](Action<> done) { rooms->RequestResetCamp(2, done); });
     EXPECT_TRUE(StoredObjects(player, 2).empty());
-    const std::string reset = Room()->Thumbnails()->TextOf(2);
+    const std::string reset = RoomPart<CampThumbnails>()->TextOf(2);
     EXPECT_TRUE(Bitmap::Measure(Base64::Decode(reset)).has_value()) << "a reset room has the reset picture";
     EXPECT_NE(reset, made);
     EXPECT_EQ(Stored(player, 2).capture_data, reset);
-    Await(player, "the main room", [&](Action<> done) { room->RequestChangeMainCamp(3, done); });
+    Await(player, "the main room", [&](Action<> done) { rooms->RequestChangeMainCamp(3, done); });
     EXPECT_TRUE(Stored(player, 3).is_main);
     EXPECT_FALSE(Stored(player, 1).is_main);
 
@@ -100,7 +103,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     std::string said = "unanswered";
     const auto settle = [&] {
       said = "unanswered";
-      room->RequestChangeCampSetting(1, [&said](const std::string& error) { said = error; }, {});
+      rooms->RequestChangeCampSetting(1, [&said](const std::string& error) { said = error; }, {});
       player.WaitUntil("the settings", [&said] { return said != "unanswered"; });
     };
     first->SetName("Practice Hall!");

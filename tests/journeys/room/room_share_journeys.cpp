@@ -81,7 +81,7 @@ JOURNEY(room_share, a_picture_that_cannot_be_written_is_not_shared_and_leaves_th
 
     // The room takes taps again: the shop opens.
     player.Tap("MainMenu/Shop");
-    player.WaitUntil("the shop", [] { return Room()->PopUpManager()->ShopIsActive(); });
+    player.WaitUntil("the shop", [] { return RoomPopupOpen(CampPopup::Shop); });
     player.Settle();
     player.Shot("room_usable_after_failed_share");
 

@@ -2,6 +2,7 @@
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/popups/tips/camp_tips.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/scene/camp_tutorial.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -18,11 +19,11 @@ const std::vector<std::string> PICTURES{
 
 Ref<CampTips> Tips() { return Room()->PopUpManager()->TipsPopup()->m_CampTips; }
 
-bool TipsOpen() { return Room()->PopUpManager()->CampTipsIsActive(); }
+bool TipsOpen() { return RoomPopupOpen(CampPopup::Tips); }
 
 /// A task of the room's own, as the room would run it; marks when the tips have ended.
-Task ShowTips(Ref<CampManager> room, std::string key, std::shared_ptr<bool> ended) {
-  co_await room->SetupTips(std::move(key));
+Task ShowTips(Ref<CampTutorial> tutorial, std::string key, std::shared_ptr<bool> ended) {
+  co_await tutorial->SetupTips(std::move(key));
   *ended = true;
 }
 
@@ -31,11 +32,11 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     EnterRoomFromHome(player);
     ASSERT_TRUE(Tips()) << "the room's interface holds the tips viewer";
     bool loaded = false;
-    Room()->CreateTipsImage({{KEY, PICTURES}, {"camp_tips_none", {}}}, [&loaded] { loaded = true; });
+    RoomPart<CampTutorial>()->CreateTipsImage({{KEY, PICTURES}, {"camp_tips_none", {}}}, [&loaded] { loaded = true; });
     player.WaitUntil("the pictures", [&] { return loaded; });
 
     const auto ended = std::make_shared<bool>(false);
-    Room()->StartTask(ShowTips(Room(), KEY, ended));
+    Room()->StartTask(ShowTips(RoomPart<CampTutorial>(), KEY, ended));
     player.WaitUntil("the tips open", TipsOpen);
     player.Settle();
     player.Shot("tips_first_picture");
@@ -59,7 +60,7 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     // a key without pictures, and one that the room does not know.
     for (const char* key : {KEY, "camp_tips_none", "camp_tips_unknown"}) {
       const auto again = std::make_shared<bool>(false);
-      Room()->StartTask(ShowTips(Room(), key, again));
+      Room()->StartTask(ShowTips(RoomPart<CampTutorial>(), key, again));
       player.Step(2);
       EXPECT_TRUE(*again) << key;
       EXPECT_FALSE(TipsOpen()) << key;

@@ -6,6 +6,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/scene/camp_tutorial.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
@@ -83,9 +84,9 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     ASSERT_EQ(Room()->ObjectManager()->CurrentObject()->ReferenceCellID(), DESK_CELL);
     player.Shot("the_chair_over_the_desk");
     TakeNextLesson(player);
-    player.WaitUntil("the set refused", [] { return Room()->TutorialObjectSet() == -1; });
+    player.WaitUntil("the set refused", [] { return RoomPart<CampTutorial>()->ObjectSet() == -1; });
     player.WaitUntil("the pointer back at set",
-                     [] { return Player::CanTap("TutorialGuide/Set") && Room()->TutorialObjectSet() == 0; });
+                     [] { return Player::CanTap("TutorialGuide/Set") && RoomPart<CampTutorial>()->ObjectSet() == 0; });
     EXPECT_TRUE(Room()->ObjectManager()->CurrentObject()) << "the chair still in hand";
     EXPECT_TRUE(StepsSoFar(player).empty());
 

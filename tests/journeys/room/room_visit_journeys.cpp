@@ -3,8 +3,10 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
+#include "proxies/room/camp_proxy.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/visit/camp_visit.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -75,7 +77,7 @@ JOURNEY(room, a_random_visit_from_the_own_room_saves_it_names_the_owner_and_back
       player.WaitUntil("the room to be left", [&before] { return !before; });
       WaitForRoom(player, scene);
     };
-    then([] { Room()->VisitRandom(); }, "OtherCamp");
+    then([] { RoomPart<CampVisit>()->VisitRandom(); }, "OtherCamp");
     EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "the own room is saved before it is left";
     ASSERT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.size(), 1u);
     EXPECT_NE(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), "")
@@ -84,10 +86,10 @@ JOURNEY(room, a_random_visit_from_the_own_room_saves_it_names_the_owner_and_back
     player.Shot("random_visit");
     // Visiting the shown owner again adds nothing; another owner is one more step of the walk.
     const std::string shown = Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back();
-    then([&shown] { Room()->VisitFriends(shown); }, "OtherCamp");
+    then([&shown] { RoomPart<CampVisit>()->VisitFriends(shown); }, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{shown});
     const std::string other = shown == first ? second : first;
-    then([&other] { Room()->VisitFriends(other); }, "OtherCamp");
+    then([&other] { RoomPart<CampVisit>()->VisitFriends(other); }, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, (std::vector<std::string>{shown, other}));
     then([&player] { player.PressBack(); }, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.size(), 1u) << "back walks the visits";

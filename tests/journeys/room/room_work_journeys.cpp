@@ -17,6 +17,7 @@
 #include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
@@ -204,7 +205,7 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     const Ref<CampObjectGrowthBase> growth = BallMachine()->ObjectGrowth();
     player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
     TakeBallMachine(player);
-    Room()->PopUpManager()->MainMenu()->SwitchObjectLevelupMenu(2);
+    Room()->CanvasManager()->MainMenu()->SwitchObjectLevelupMenu(2);
     player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
     player.WaitForTextOf("object_levelup_meu/Complete/Cost/Value", "30");
     player.Settle();
@@ -269,8 +270,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     EXPECT_EQ(CollectList().ContentCount(), 1u);
     EXPECT_TRUE(Player::SeesText("×100"));
     player.Shot("the_collected_items_slide_in");
-    player.WaitUntil(
-        "the list slides away by itself", [] { return !Room()->PopUpManager()->CollectItemPopupIsActive(); }, 8);
+    player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
     player.WaitUntil("the balloon has burst", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
 
@@ -288,7 +288,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.Tap("SystemDialog/Yes");
     player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
     EXPECT_EQ(ServerGrowthPoints(player), before + 150) << "the later tap collects";
-    player.WaitUntil("the list has gone", [] { return !Room()->PopUpManager()->CollectItemPopupIsActive(); }, 8);
+    player.WaitUntil("the list has gone", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
 
     // Put away, it is no longer registered with the server, and the room is saved after that.
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
@@ -436,7 +436,7 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     player.Shot("everything_collected");
     EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
     player.Tap("receive_all_item_popup/Ok");
-    player.WaitUntil("the totals close", [] { return !Room()->PopUpManager()->CampReceiveAllPopupIsActive(); });
+    player.WaitUntil("the totals close", [] { return !RoomPopupOpen(CampPopup::ReceiveAll); });
   });
 }
 
@@ -543,7 +543,7 @@ Ref<CampObject> Lantern() {
 }
 
 bool RewardDialogShown() {
-  const Ref<EventPointRewardDialog> dialog = Room()->PopUpManager()->EventPointRewardDialog();
+  const Ref<EventPointRewardDialog> dialog = RoomPart<EventPointRewardDialog>();
   return dialog && dialog->Owner().IsActiveInHierarchy();
 }
 
@@ -569,7 +569,7 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
     const int after = before + 3 * STAR_POINTS;
     // The points come with the list.
-    player.WaitUntil("the points' notice", [] { return Room()->PopUpManager()->ReceiveInfoPopupIsActive(); });
+    player.WaitUntil("the points' notice", [] { return RoomPopupOpen(CampPopup::ReceiveInfo); });
     player.WaitForTextOf("receive_info_popup/Window/Total/Label", fmt::format("Event points: {}", after));
     player.Settle();
     EXPECT_EQ(ServerEventPoints(player), after);
@@ -577,7 +577,7 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     EXPECT_FALSE(RewardDialogShown()) << "the rewards wait for the list";
     player.Shot("the_points_beside_the_list");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
-    EXPECT_FALSE(Room()->PopUpManager()->ReceiveInfoPopupIsActive()) << "the notice went with the list";
+    EXPECT_FALSE(RoomPopupOpen(CampPopup::ReceiveInfo)) << "the notice went with the list";
     // The reward of 100 points.
     player.WaitForText("100");
     player.Settle();

@@ -30,6 +30,16 @@ Ref<CampManager> Room() {
   return nullptr;
 }
 
+Ref<GameObject> RoomObject() {
+  const Ref<CampManager> room = Room();
+  return room ? room->GetObject() : nullptr;
+}
+
+bool RoomPopupOpen(CampPopup popup) {
+  const Ref<PopUpManager> popups = RoomPart<PopUpManager>();
+  return popups && popups->IsOpen(popup);
+}
+
 void WaitForRoom(Player& player, const std::string& scene) {
   player.WaitForScene(scene);
   player.WaitUntil("the room is ready", [] { return Room() && Room()->IsSetupEnd(); });
@@ -160,7 +170,7 @@ std::string ChooseGiftReceiver(Player& player, const std::string& code) {
       });
   const std::string chosen = codeOf(*figure);
   player.TapAt(ScreenPointOfFigure(*figure));
-  player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
+  player.WaitUntil("the gift's count", [] { return RoomPopupOpen(CampPopup::GiftCheck); });
   player.Settle();
   return chosen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/room/common/camp_popup.h"
 #include "tests/journeys/routes/common.h"
 
 namespace engine {
@@ -19,6 +20,17 @@ namespace tunora::journey {
 
 /// The room scene shown now, own or visited, or none.
 Ref<CampManager> Room();
+/// The object of the room scene shown now, or none.
+Ref<GameObject> RoomObject();
+/// The part of the room shown now that is a `Part`, shown or hidden: a manager of its world or its interface, a part
+/// of the scene, a popup's view. None without a room.
+template <class Part>
+Ref<Part> RoomPart() {
+  const Ref<GameObject> room = RoomObject();
+  return room ? room->GetComponentInChildren<Part>(Search::IncludeInactive) : nullptr;
+}
+/// Whether that popup of the room shown now is open.
+bool RoomPopupOpen(CampPopup popup);
 /// Until the room scene is set up and past its first-time tip. `scene` is "Camp" or "OtherCamp".
 void WaitForRoom(Player& player, const std::string& scene = "Camp");
 /// SettleAtHome, then the room button.

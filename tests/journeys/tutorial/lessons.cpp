@@ -71,7 +71,7 @@ void Act(Player& player) {
   // room be touched through its overlay. A figure behind the room's chair may miss a tap: the next goes when it has
   // walked on.
   if (scene == "Camp" && Room() && Room()->IsSetupEnd() && Room()->IsTutorial() && GiftPage() == 2 &&
-      Room()->CameraManager()->RayCastBorder() == 1) {
+      RoomPart<CampCameraManager>()->RayCastBorder() == 1) {
     for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
       const bool choosable =
           figure->RankPop() && figure->RankPop()->IsActiveSelf() &&

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "local_server/rules/items.h"
+#include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/music/parade_music_select_proxy.h"
@@ -82,12 +83,12 @@ class PlayTest : public ProxyTest {
     Play().SaveResumeData("");
   }
 
-  Answer<> SendEnd(int score, int combo, bool isClear = true) {
-    return SendEnd(MakeShared<FinishedPlay>(score, combo), isClear);
+  Answer<bool> SendEnd(int score, int combo, bool isClear = true, bool isResumed = false) {
+    return SendEnd(MakeShared<FinishedPlay>(score, combo), isClear, isResumed);
   }
-  Answer<> SendEnd(Shared<FinishedPlay> play, bool isClear = true) {
+  Answer<bool> SendEnd(Shared<FinishedPlay> play, bool isClear = true, bool isResumed = false) {
     return Play().RequestRhythmEnd(
-        {isClear, std::move(play), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()});
+        {isClear, std::move(play), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>(), isResumed});
   }
 
   Shared<ResultDTO> End(int score, int combo, bool isClear = true) {
@@ -202,6 +203,41 @@ TEST_F(PlayTest, ResumesAfterARestartWithItsKeyAndTapLogs) {
   EXPECT_EQ(numbers, (std::vector{1, 2, 10}));
   EXPECT_EQ(End(40000, 20)->GainGold(), 1000);
   EXPECT_TRUE(Play().GetTapLogs().empty());
+}
+
+TEST_F(PlayTest, AResumedPlaysEndGoesAsTheEndCutOffAndHasItsAnswerCountedOnce) {
+  const int gold = Login()->User()->Gold();
+  Start({});
+  // The server counts the end, and the game is cut off before it reads the answer.
+  Server().LoseNext("/api/musics");
+  std::ignore = SendEnd(40000, 20);
+  AwaitFailure();
+  QuitClient();
+  LogIn();
+  ASSERT_TRUE(Play().HasResumeData());
+  Play().PrepareResume();
+  std::ignore = Play().LoadResumeData();
+  const auto isCountedNow = Await(SendEnd(40000, 20, true, true));
+  ASSERT_TRUE(isCountedNow) << "the end failed";
+  EXPECT_TRUE(*isCountedNow);
+  EXPECT_EQ(Proxy<ResultProxy>().GetResult()->GainGold(), 500);
+  EXPECT_EQ(Login()->User()->Gold(), gold + 500);
+  EXPECT_FALSE(Play().HasResumeData());
+  Server().WithPlayer([](local::Player& player) { EXPECT_EQ(local::RecordOf(player, FIRST_SERVE_EASY).playCount, 1); });
+}
+
+TEST_F(PlayTest, AResumedPlayThatTheServerHasEndedIsLetGoAsCountedWithoutAFailure) {
+  Start({});
+  QuitClient();
+  // The end sent before the game was cut off reached the server, which holds the play no more.
+  Server().WithPlayer([](local::Player& player) { player.State<local::RunningPlayState>() = {}; });
+  LogIn();
+  Play().PrepareResume();
+  std::ignore = Play().LoadResumeData();
+  const auto isCountedNow = Await(SendEnd(40000, 20, true, true));
+  ASSERT_TRUE(isCountedNow) << "the end failed";
+  EXPECT_FALSE(*isCountedNow);
+  EXPECT_FALSE(Play().HasResumeData());
 }
 
 TEST_F(PlayTest, OnlyAnEndThatTheServerDoesNotKnowDropsTheResumeData) {

@@ -159,6 +159,18 @@ TEST_F(ApiLoaderTest, OnlyAPutThatIsNoNotFoundOffersARetry) {
   }
 }
 
+TEST_F(ApiLoaderTest, ANotFoundThatACallTakesAsAnAnswerIsToldToItAlone) {
+  Server().Serve(TALLY, local::Reply::Error(404, "Gone."));
+  const auto answer = Send(ApiRequest::CreatePut().SetNotFoundAnswered(true));
+  StepFrames(10);
+  EXPECT_THAT(aborts, ElementsAre(true));
+  EXPECT_FALSE(answer.HasArrived());
+  // Another refusal is the root's to tell, as ever.
+  Server().Serve(TALLY, local::Reply::Error(500, "Busy."));
+  Send(ApiRequest::CreatePut().SetNotFoundAnswered(true));
+  EXPECT_EQ(AwaitFailure().code, 500);
+}
+
 TEST_F(ApiLoaderTest, ARefusedCallChangesNothing) {
   Send(ApiRequest::CreatePut().AddPayload("refuse", true));
   EXPECT_EQ(AwaitFailure().message, "Refused as asked.");

@@ -4,7 +4,11 @@
 #include "foundation/localization/localization_manager.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/series/series_dto.h"
 #include "records/system/priority_master_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/overlays/fade.h"
@@ -38,6 +42,24 @@ Task Home::ShowPopups() {
 Task Home::CheckResume() {
   const Ref<MusicalProxy> play = &GetProxy<MusicalProxy>();
   if (!play->HasResumeData()) co_return;
+  if (play->IsSeriesResume()) {
+    // The server may have counted the song's end before the game was cut off. Then there is nothing to take up: a run
+    // that rests before its next song goes on to that rest, as the end would have led, and a finished run's result has
+    // gone by.
+    SeriesProxy& series = GetProxy<SeriesProxy>();
+    const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    LoadingViewHold loading = HoldLoadingView();
+    const auto asked = co_await series.RequestSeries(
+        play->StoredEventMasterCode(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+    if (!asked) co_await UntilLedAway{};  // the root leads to the title
+    loading.Release();
+    if ((*asked)->PlayStatus() != SeriesDTO::SeriesStatus::InPlay) {
+      play->ResetResumeTable();
+      if (!series.IsIntervalSeries()) co_return;
+      FadeOutAndChangeScene(SceneName::MusicInterval, false);
+      co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
+    }
+  }
   const auto resumes = std::make_shared<bool>(false);
   co_await ShowResumeConfirmationDialog(resumes);
   if (*resumes) {

@@ -621,17 +621,6 @@ bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {
   return std::any_of(popups.begin(), popups.end(), [this](CampPopup popup) { return IsOpen(popup); });
 }
 
-bool PopUpManager::ShopIsMove() const {
-  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
-         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsMoving();
-}
-
-bool PopUpManager::WareHouseIsMove() const {
-  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsMoving();
-}
-
 bool PopUpManager::IsCameraMoveEnable() const {
   const auto view = GiftMenu();
   return view && view->IsCameraMoveEnable();

@@ -180,8 +180,6 @@ class PopUpManager : public BaseView {
   CampPopups Popups();
   /// The table and the popups of the room setting that are filled before they open.
   CampRoomPopups RoomPopups();
-  bool ShopIsMove() const;
-  bool WareHouseIsMove() const;
 
   // The popups that are filled before they open.
   /// With objects, the effect menu warns about them and takes the room; without, it lists every running effect.
@@ -200,23 +198,6 @@ class PopUpManager : public BaseView {
   /// interface is built.
   void SetEventItemIconTexture(Shared<engine::Texture> texture) { m_EventItemIconTexture = std::move(texture); }
 
-  // The names under which the tests ask after the popups that they wait for.
-  bool ShopIsActive() const { return IsOpen(CampPopup::Shop); }
-  bool CharaSettingIsActive() const { return IsOpen(CampPopup::CharaSetting); }
-  bool GiftSelectIsActive() const { return IsOpen(CampPopup::GiftSelect); }
-  bool GiftCheckIsActive() const { return IsOpen(CampPopup::GiftCheck); }
-  bool GiftRewardItemIsActive() const { return IsOpen(CampPopup::GiftRewardItem); }
-  bool GiftRewardCardIsActive() const { return IsOpen(CampPopup::GiftRewardCard); }
-  bool GiftInfoIsActive() const { return IsOpen(CampPopup::GiftInfo); }
-  bool CollectItemPopupIsActive() const { return IsOpen(CampPopup::CollectItem); }
-  bool ReceiveInfoPopupIsActive() const { return IsOpen(CampPopup::ReceiveInfo); }
-  bool CampReceiveAllPopupIsActive() const { return IsOpen(CampPopup::ReceiveAll); }
-  bool CampTipsIsActive() const { return IsOpen(CampPopup::Tips); }
-  bool CampFriendListIsActive() const { return IsOpen(CampPopup::FriendList); }
-  bool CampRandomVisitPopupIsActive() const { return IsOpen(CampPopup::RandomVisit); }
-  bool MyCampMenuIsActive() const { return IsOpen(CampPopup::MyCampMenu); }
-  bool MySpaceNameEntryIsActive() const { return IsOpen(CampPopup::NameEntry); }
-
   /// Whether the gift menu lets the camera move.
   bool IsCameraMoveEnable() const;
   Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const {
@@ -224,31 +205,17 @@ class PopUpManager : public BaseView {
   }
   Ref<tunora::CampGiftMenu> GiftMenu() const { return m_CampGiftPopup ? m_CampGiftPopup->m_CampGiftMenu : nullptr; }
 
-  Ref<GameObject> MainCanvas() const { return m_MainCanvas; }
-  Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
   const CampShopPopup* ShopPopup() const { return m_CampShopPopup.get(); }
-  const CampWarehousePopup* WarehousePopup() const { return m_CampWarehousePopup.get(); }
-  const CampSellPopup* SellPopup() const { return m_CampSellPopup.get(); }
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
-  const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
-  const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
   const CampTipsPopup* TipsPopup() const { return m_CampTipsPopup.get(); }
   Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
   Ref<tunora::TimeLimitReceivePopup> TimeLimitReceivePopup() const { return m_TimeLimitReceivePopup; }
   Ref<tunora::CampReceiveInfoPopup> CampReceiveInfoPopUp() const { return m_CampReceiveInfoPopup; }
-  Ref<tunora::EventPointRewardDialog> EventPointRewardDialog() const { return m_EventPointRewardDialog; }
   Ref<CampCollectItemMenu> CollectItemMenu() const {
     return m_CollectItemSlidePopup ? m_CollectItemSlidePopup->m_CampCollectItemMenu : nullptr;
   }
   Ref<CampSettingMenuManager> SettingMenuManager() const;
   Ref<CampNiceRewardPopup> NiceRewardPopup() const { return m_CampNiceRewardPopup; }
-  Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
-  Ref<tunora::CampReceiptAllMenu> CampReceiptAllMenu() const {
-    return m_CampReceiptAllMenuPopup ? m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu : nullptr;
-  }
-  Ref<CampReceiptPopup> ReceiptMenu() const {
-    return m_CampReceiptMenuPopup ? m_CampReceiptMenuPopup->m_CampReceiptMenu : nullptr;
-  }
   Ref<CampChangeWallSetAlart> ObjectSetAlert() const {
     return m_CampObjectSetAlertPopup ? m_CampObjectSetAlertPopup->m_CampObjectSetAlert : nullptr;
   }

@@ -76,11 +76,21 @@ DESCRIBE(CampManager) {
 
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
 
-int CampManager::DisclosureType() const {
-  return m_Camp && m_Camp->CampStatus() ? m_Camp->CampStatus()->DisclosureType() : 0;
+MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
+
+int CampManager::GoldNum() const { return m_Funds.Gold(); }
+
+int CampManager::PulseGemNum() const { return m_Funds.Gems(); }
+
+void CampManager::UpdateUserFund() { m_Funds.Reload(); }
+
+void CampManager::UpdateFundInfomation(int gold, int gems) { m_Funds.Change(gold, gems); }
+
+void CampManager::UpdateUserFundInformation() {
+  if (!m_IsVisiter) m_Funds.ChangeToLogin();
 }
 
-MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
+void CampManager::CreateCampObjcetData() { m_CampObjectManager->Records().Catalogue(m_CampObjectDictionary); }
 
 void CampManager::OnCreate() {
   Super::OnCreate();
@@ -307,7 +317,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   if (!m_IsVisiter) {
     if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
       menu->UpdateTotalUseNum(static_cast<int>(m_CampObjectManager->GetAllCampObject(true).size()),
-                              RoomObjectSetLimit());
+                              m_CampFieldManager->MaxObjectNum());
   }
 
   co_await m_Characters->CreateFigures();
@@ -320,12 +330,6 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     GetCampProxy().SetVer190Initialized();
   }
   OnReady();
-}
-
-void CampManager::SetTapMaskCanvas(bool state) const { m_CampCanvasManager->SetTapMaskState(state); }
-
-void CampManager::ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit) {
-  m_Visit->ShowIsNiceReward(std::move(rewards), limit);
 }
 
 Task CampManager::CreateCampShopContentObjectData() {
@@ -348,7 +352,7 @@ void CampManager::OnReady() {
   if (IsTutorial() && !m_IsVisiter) {
     m_Tutorial->Begin();
   } else if (!IsTutorial()) {
-    HeaderMultitapPrevention(true);
+    m_Header.MultitapPrevention(true);
   }
   m_SetupEnd = true;
   if (m_LessonAsked) StartTask(PlayLesson());
@@ -402,7 +406,7 @@ void CampManager::SaveCampData(Action<> callback) {
 
 Task CampManager::SaveAndAwait() {
   SaveCampData({});
-  co_await engine::Until{[this] { return m_SaveQueue.GetState() == SaveExecSeq::SAVE_STATE_NONE; }};
+  co_await engine::Until{[this] { return m_SaveQueue.GetState() == CampSaveQueue::State::SAVE_STATE_NONE; }};
 }
 
 void CampManager::RunSave() { StartTask(Save()); }
@@ -546,7 +550,7 @@ void CampManager::SceneOut() {
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();
-  HeaderMultitapPrevention(false);
+  m_Header.MultitapPrevention(false);
   m_LeavingLoading.Release();
   EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
 }

@@ -438,8 +438,12 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
   room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
   room.save = Bind(&scene, &CampManager::SaveCampData);
-  room.holdSave = Bind(&scene, &CampManager::SetSaveWaitOrder);
-  room.releaseSave = Bind(&scene, &CampManager::RemoveSaveWaitOrder);
+  room.holdSave = [self] {
+    if (self) self->m_SaveQueue.Hold();
+  };
+  room.releaseSave = [self] {
+    if (self) self->m_SaveQueue.Release();
+  };
   room.tutorialObjectSet =
       Bind(scene.m_Tutorial, [tutorial = scene.m_Tutorial](int result) { tutorial->SetObjectSet(result); });
   room.motionsChanged =

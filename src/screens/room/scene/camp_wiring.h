@@ -1,7 +1,19 @@
 #pragma once
 
+#include "screens/room/characters/camp_characters.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/popups/shop/camp_shop.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/scene/camp_rooms.h"
+#include "screens/room/scene/camp_share.h"
+#include "screens/room/scene/camp_thumbnails.h"
+#include "screens/room/scene/camp_tutorial.h"
+#include "screens/room/visit/camp_visit.h"
+#include "screens/room/work/camp_production.h"
+#include "screens/room/world/field/camp_camera_manager.h"
+#include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
 

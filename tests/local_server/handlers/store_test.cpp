@@ -1,0 +1,113 @@
+#include "engine/store/billing_service.h"
+#include "foundation/settings/settings.h"
+#include "local_server/rules/user.h"
+#include "proxies/shop/shop_proxy.h"
+#include "server/transport/requests.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char STARTER_POUCH[] = "tunora.gems.starter";
+constexpr char CREDIT_PATH[] = "/api/shop/buy_pulse_gem";
+constexpr char BOUGHT_OUT[] =
+    "You have already bought this as many times as it is sold. This purchase has not been credited.";
+
+/// The store's purchases as the client makes them, and receipts as anyone who holds the store's key could sign them.
+class StoreTest : public ProxyTest {
+ protected:
+  StoreTest() {
+    BillingService::Instance().SetBuyer([](const StoreProduct& /*product*/) { return true; });
+  }
+  ~StoreTest() override { BillingService::Instance().SetBuyer({}); }
+
+  void SetUp() override {
+    LogIn();
+    Server().WithPlayer([this](local::Player& player) { m_startingGems = player.State<local::UserState>().freeGems; });
+  }
+
+  /// The error's detail, if any.
+  std::string OpenStore() { return Await(Proxy<ShopProxy>().RequestStart())->detail; }
+
+  /// Buys the product, or restores the unfinished purchase.
+  ShopProxy::Purchased Buy(const std::string& productId = "") {
+    ShopProxy& shop = Proxy<ShopProxy>();
+    return *Await(productId.empty() ? shop.RequestRestore(Login()) : shop.RequestPurchase(productId, Login()));
+  }
+
+  /// The paid and the free gems that the player on the server has been given since the start.
+  std::pair<int, int> Gems() {
+    std::pair<int, int> gems;
+    Server().WithPlayer([&](local::Player& player) {
+      gems = {player.State<local::UserState>().paidGems, player.State<local::UserState>().freeGems - m_startingGems};
+    });
+    return gems;
+  }
+
+  /// Sends the receipt for credit, signed with the store's key, as the client sends one.
+  Sigwell::HttpResponse Credit(const std::string& receipt) {
+    const auto request = std::make_shared<Sigwell::AuthHTTPRequest>(HttpMethods::Post, CREDIT_PATH);
+    request->payload = {{"receipt", receipt},
+                        {"signature", BillingService::Sign(receipt, Settings::Current().storeKey)}};
+    Result<Sigwell::HttpResponse> response;
+    request->successCallback = response.Setter();
+    request->failureCallback = response.Setter();
+    request->Send();
+    return Await(response);
+  }
+
+  static std::string ErrorOf(const Sigwell::HttpResponse& response) {
+    return FromJson<std::string>(ParseJson(response.DataAsText()).at("error"));
+  }
+
+  int m_startingGems = 0;
+};
+
+// The client asks first whether the product may still be bought, but a client that does not must get no more.
+TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) {
+  ASSERT_EQ(OpenStore(), "");
+  EXPECT_EQ(Buy(STARTER_POUCH).error, std::nullopt);
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+
+  const ShopProxy::Purchased again = Buy(STARTER_POUCH);
+  EXPECT_EQ(again.error, ShopProxy::PurchaseErrors::PurchaseProductAPI) << "the player is shown the server's words";
+  EXPECT_EQ(again.detail, BOUGHT_OUT);
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+  const std::string refusedReceipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
+
+  // The store keeps the refused purchase, and the client offers to finish it. Refused again as over the limit, it is
+  // closed, and the shop is free for other purchases.
+  Restart();
+  EXPECT_EQ(OpenStore(), "RemainTransactions");
+  Buy();
+  EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3);
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+  EXPECT_EQ(OpenStore(), "");
+
+  // Nor is it good for a player who may still buy the pouch.
+  QuitClient();
+  UseDevice("another");
+  LogIn();
+  const Sigwell::HttpResponse elsewhere = Credit(refusedReceipt);
+  EXPECT_EQ(elsewhere.statusCode, 400);
+  EXPECT_EQ(ErrorOf(elsewhere), BOUGHT_OUT);
+  EXPECT_EQ(elsewhere.GetFirstHeaderValue("X-App-Error-Code"), "10002") << "the client's code for a limit";
+  EXPECT_EQ(Gems(), std::pair(0, 0));
+  ASSERT_EQ(OpenStore(), "");
+  EXPECT_EQ(Buy(STARTER_POUCH).error, std::nullopt) << "with a receipt of its own";
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+}
+
+TEST_F(StoreTest, ASignedReceiptThatIsNoReceiptIsRefusedAsMalformed) {
+  for (const std::string receipt : {"not json", "[1, 2]", "{"}) {
+    const Sigwell::HttpResponse response = Credit(receipt);
+    EXPECT_EQ(response.statusCode, 400) << receipt;
+    EXPECT_THAT(ErrorOf(response), HasSubstr(R"(The request's "receipt" is malformed: )")) << receipt;
+  }
+  EXPECT_EQ(Gems(), std::pair(0, 0));
+}
+
+}  // namespace
+}  // namespace tunora
