@@ -1,6 +1,7 @@
 #include "local_server/core/listener.h"
 
 #include <httplib.h>
+#include <unicode/utf8.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -33,6 +34,16 @@ constexpr int TOO_LARGE = 413;
 constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 constexpr char ENCODED_WORDS[] = "The server takes no compressed request (Content-Encoding).";
 constexpr char UNREADABLE_WORDS[] = "The server cannot read the request.";
+
+/// Whether the bytes are UTF-8, as every text that a player's state keeps must be for the state to be read again.
+bool IsUtf8(std::string_view text) {
+  for (size_t next = 0; next < text.size();) {
+    UChar32 letter = 0;
+    U8_NEXT(text.data(), next, text.size(), letter);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's
+    if (letter < 0) return false;
+  }
+  return true;
+}
 
 /// An answer that refuses a connection before its request is read, with the words that the client shows the player.
 std::string RefusalAnswer(int status, std::string_view reason, std::string_view headers, const std::string& words) {
@@ -541,6 +552,8 @@ std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Ha
     Request request;
     try {
       request = ReadRequest(received);
+    } catch (const Refusal& refusal) {
+      return Send({Reply::Error(refusal.HttpStatus(), refusal.what())}, response, pacer);
     } catch (const std::exception&) {
       return Send({Reply::Error(Status::BAD_REQUEST, "The body is not a JSON object.")}, response, pacer);
     }
@@ -590,6 +603,10 @@ int BindPort(httplib::Server& server, int port) {
 }  // namespace
 
 Request ReadRequest(const httplib::Request& received) {
+  // What the handlers are given they may keep, and JSON carries no other text, but an address or a form can.
+  Require(IsUtf8(received.path), "The request's address is not UTF-8 text.");
+  for (const auto& [name, value] : received.params)
+    Require(IsUtf8(name) && IsUtf8(value), "A parameter of the request is not UTF-8 text.");
   Request request{.method = received.method, .target = received.target, .path = received.path};
   if (request.path.starts_with("/api/") && request.path.ends_with(JSON_SUFFIX)) {
     request.path.resize(request.path.size() - JSON_SUFFIX.size());

@@ -55,7 +55,8 @@ class Listener {
   ServerThread m_thread;
 };
 
-/// The request as the handlers see it. Throws when its body is not a JSON object.
+/// The request as the handlers see it. Refuses one whose path, or a parameter's name or value, is not UTF-8, and throws
+/// when its body is not a JSON object.
 Request ReadRequest(const httplib::Request& received);
 
 }  // namespace tunora::local

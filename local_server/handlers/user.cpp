@@ -38,7 +38,6 @@ UpdateNameResponseVO Rename(Player& player, const std::string& name) {
 
 UpdateNameResponseVO UpdateProfile(Call& call) {
   const std::string comment = call.Text("comment");
-  if (!IsText(comment)) return {.error = "That comment is not text that can be read."};
   if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return {.error = "That comment is too long."};
   UpdateNameResponseVO answer = Rename(call.Me(), call.Text("name"));
   if (answer.error.empty()) answer.comment = call.Me().State<UserState>().comment = comment;

@@ -110,8 +110,6 @@ int& SettledActionPoints(Player& player) {
 
 }  // namespace
 
-bool IsText(std::string_view text) { return CodePoints(text).has_value(); }
-
 std::string CheckShownLetters(std::string_view name) {
   const auto letters = CodePoints(name);
   if (!letters) return "That name is not text that can be read.";

@@ -44,8 +44,6 @@ struct TutorialStep {
   Json answer;
 };
 
-/// Whether the bytes are UTF-8, as every text that the player's state keeps must be for the state to be read again.
-bool IsText(std::string_view text);
 /// What is wrong with the letters of a name that other players see, or "": it is UTF-8, has no control, invisible or
 /// unassigned characters (the joiner of a joined emoji and the tags of a region's flag aside) and, unless it is only
 /// white space, which the caller refuses in its own words, does not show as nothing.

@@ -10,6 +10,7 @@
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "server/transport/oauth2_mac_token.h"
 #include "tests/support/server_test.h"
@@ -253,26 +254,39 @@ TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAPassedLessonOrAF
   EXPECT_EQ(statusOnServer(), 999);
 }
 
-TEST_F(HostileCallsTest, AProfileThatIsNotUtf8IsRefusedAndThePlayersStateStaysReadable) {
+TEST_F(HostileCallsTest, AnAddressThatIsNotUtf8IsRefusedBeforeItsHandlerAndThePlayersStateStaysReadable) {
   Join("device-a");
-  using Profile = std::pair<std::string, std::string>;
-  const auto profile = [this] {
-    Profile stored;
-    Server().WithPlayer(
-        [&](Player& player) { stored = {player.State<UserState>().name, player.State<UserState>().comment}; });
+  using Kept = std::tuple<std::string, std::string, std::string>;
+  const auto kept = [this] {
+    Kept stored;
+    Server().WithPlayer([&](Player& player) {
+      stored = {player.State<UserState>().name, player.State<UserState>().comment,
+                RoomsOf(player).rooms.front()->capture_data};
+    });
     return stored;
   };
-  // JSON has no way to carry such bytes, but an address does; the refusal is the answer's own.
+  constexpr char ROOMS[] = "/api/rooms.json";
+  ASSERT_EQ(Call("GET", ROOMS, "").status, 200);
   ASSERT_EQ(Call("PUT", "/api/user_profile.json?name=Bob&comment=Hi", "").status, 200);
-  for (const char* bytes : {"Bob%C3%28", "Bob%ED%A0%80", "%FF"}) {
-    for (const char* field : {"name=Bob&comment={}", "name={}&comment=Hi"}) {
-      const std::string query = fmt::format(fmt::runtime(field), bytes);
-      EXPECT_EQ(Call("PUT", "/api/user_profile.json?" + query, "").status, 200) << query;
-      EXPECT_EQ(profile(), Profile("Bob", "Hi")) << query;
+  ASSERT_EQ(Call("PUT", "/api/rooms/update_capture.json?room_index=1&capture_data=seen", "").status, 200);
+  // JSON has no way to carry such bytes, but an address does, in a parameter's value or its name.
+  for (const char* bytes : {"x%C3%28", "x%ED%A0%80", "%FF"}) {
+    for (const char* call :
+         {"/api/rooms/update_capture.json?room_index=1&capture_data={}",
+          "/api/rooms/update_capture.json?room_index=1&capture_data=seen&{}=1",
+          "/api/user_profile.json?name=Bob&comment={}", "/api/user_profile.json?name={}&comment=Hi"}) {
+      const std::string target = fmt::format(fmt::runtime(call), bytes);
+      const HttpResponse refused = Call("PUT", target, "");
+      EXPECT_EQ(refused.status, 400) << target;
+      EXPECT_EQ(ErrorOf(refused), "A parameter of the request is not UTF-8 text.") << target;
+      EXPECT_EQ(kept(), Kept("Bob", "Hi", "seen")) << target;
+      EXPECT_EQ(Call("GET", ROOMS, "").status, 200) << "the player's next call is answered, after " << target;
     }
   }
-  EXPECT_EQ(Call("PUT", "/api/user_profile.json?name=Bob%C3%A9&comment=Hi", "").status, 200);
-  EXPECT_EQ(profile().first, "Bob\u00E9") << "the player's next call is answered";
+  EXPECT_EQ(Call("PUT", "/api/rooms/update_capture.json?room_index=1&capture_data=%C3%A9t%C3%A9", "").status, 200);
+  EXPECT_EQ(Call("PUT", "/api/user_profile.json?name=Bob%C3%A9&comment=%E2%99%AA", "").status, 200);
+  EXPECT_EQ(kept(), Kept("Bob\u00E9", "\u266A", "\u00E9t\u00E9"));
+  EXPECT_EQ(Call("GET", ROOMS, "").status, 200);
 }
 
 TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {

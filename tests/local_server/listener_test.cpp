@@ -176,6 +176,59 @@ TEST(ListenerTest, ACompressedRequestIsRefusedAsSoonAsItsHeadersArriveAndNeverIn
   EXPECT_EQ(handled, 0);
 }
 
+// A player's state must be UTF-8 to be read again, and JSON carries no other text, but an address or a form does.
+TEST(ListenerTest, AnAddressOrFormThatIsNotUtf8IsRefusedBeforeAnyHandlerRuns) {
+  std::mutex mutex;
+  std::vector<Request> handled;
+  Listener listener(0, 0, [&](const Request& request, const Listener::HasHungUp&) {
+    const std::lock_guard lock(mutex);
+    handled.push_back(request);
+    return Answered();
+  });
+  const auto put = [](std::string_view target, std::string_view type, std::string_view body) {
+    return fmt::format("PUT {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", target,
+                       type, body.size(), body);
+  };
+  constexpr char PARAMETER[] = "A parameter of the request is not UTF-8 text.";
+  constexpr char ADDRESS[] = "The request's address is not UTF-8 text.";
+  const struct {
+    const char* what;
+    std::string request;
+    const char* words;
+  } requests[] = {
+      {"a value", Get("/api/a.json?text=x%C3%28"), PARAMETER},
+      {"a name", Get("/api/a.json?x%C3%28=1"), PARAMETER},
+      {"a surrogate", Get("/api/a.json?text=%ED%A0%80"), PARAMETER},
+      {"an overlong slash", Get("/api/a.json?text=%C0%AF"), PARAMETER},
+      {"a byte sent as it is", Get("/api/a.json?text=x\xC3("), PARAMETER},
+      {"a form's value", put("/api/a.json", "application/x-www-form-urlencoded", "text=%FF"), PARAMETER},
+      {"a form's name that reads as JSON",
+       put("/api/a.json", "application/x-www-form-urlencoded", R"({"text": "a", "x%FF": 1})"), PARAMETER},
+      {"a path", Get("/api/a/%FF.json"), ADDRESS},
+      {"a path sent as it is", Get("/api/a/x\xC3(.json"), ADDRESS},
+  };
+  for (const auto& [what, request, words] : requests) {
+    SCOPED_TRACE(what);
+    const Line line(listener.Port());
+    line.Send(request);
+    const std::string answer = line.ReadAll();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 400 "));
+    EXPECT_THAT(answer, testing::EndsWith(fmt::format(R"({{"error":"{}"}})", words)));
+  }
+  {
+    const std::lock_guard lock(mutex);
+    EXPECT_TRUE(handled.empty());
+  }
+
+  const Line line(listener.Port());
+  line.Send(put("/api/a/%C3%A9.json?text=%E2%99%AA", "application/json", R"({"other": "\u00E9"})"));
+  EXPECT_THAT(line.ReadAll(), StartsWith("HTTP/1.1 200 "));
+  const std::lock_guard lock(mutex);
+  ASSERT_EQ(handled.size(), 1U);
+  EXPECT_EQ(handled[0].path, "/api/a/\u00E9");
+  EXPECT_EQ(handled[0].payload, (JsonObject{{"text", "\u266A"}, {"other", "\u00E9"}}));
+}
+
 // Nothing asks for part of an answer, and the library would copy a body that it holds for each range asked for.
 TEST(ListenerTest, AnAnswerIsSentWholeWhateverRangesTheRequestAsksFor) {
   constexpr size_t SIZE = 1 << 20;

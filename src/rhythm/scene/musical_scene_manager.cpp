@@ -266,15 +266,15 @@ Task MusicalSceneManager::RequestEndGame(bool isClear) {
     co_await EndSeriesPlay(end);
     co_return;
   }
-  Outcome<bool> isCounted;
+  Outcome<bool> hasResult;
   if (const Shared<EncounterDTO> encounter = RunningEncounter()) {
     ScoreEncounter(*encounter);
-    isCounted = co_await Proxy().RequestEncounterRhythmEnd(end, encounter);
+    hasResult = co_await Proxy().RequestEncounterRhythmEnd(end, encounter);
   } else {
-    isCounted = co_await Proxy().RequestRhythmEnd(end);
+    hasResult = co_await Proxy().RequestRhythmEnd(end);
   }
-  if (!isCounted) co_await UntilLedAway{};
-  co_await (*isCounted ? LeaveFor(SceneName::Result) : LeaveEndedBefore());
+  if (!hasResult) co_await UntilLedAway{};
+  co_await (*hasResult ? LeaveFor(SceneName::Result) : LeaveEndedBefore());
 }
 
 Task MusicalSceneManager::EndStoryPlay(bool isClear) {

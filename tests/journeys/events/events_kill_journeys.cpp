@@ -244,7 +244,10 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                                 player.Wait(2);
                                 EXPECT_NE(player.Sees("SystemDialog"), wasCounted)
                                     << "a song whose end the server counted is offered again, or one cut off is not";
-                                if (wasCounted && CurrentScene() != "Home") player.WaitForScene("MusicInterval");
+                                if (wasCounted && CurrentScene() != "Home") {
+                                  fmt::print("  led on to the run's rest\n");
+                                  player.WaitForScene("MusicInterval");
+                                }
                                 if (!player.Sees("SystemDialog")) return;
                                 // The song was cut off before the server heard of its end: it goes on from there to its
                                 // end once more.

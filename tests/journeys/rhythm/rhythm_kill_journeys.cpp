@@ -142,6 +142,7 @@ KILL_JOURNEY(a_song_end_killed_on_its_way_counts_once_and_leads_to_its_result) {
                                   EXPECT_TRUE(wasCounted) << "a song cut off before its end was counted is lost";
                                   return;
                                 }
+                                fmt::print("  taken up\n");
                                 player.Tap("Yes");
                                 player.WaitForScene("MusicalScene");
                                 player.WaitUntil(

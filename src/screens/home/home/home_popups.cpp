@@ -2,6 +2,7 @@
 
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/series/series_proxy.h"
@@ -48,14 +49,16 @@ Task Home::CheckResume() {
     // gone by.
     SeriesProxy& series = GetProxy<SeriesProxy>();
     const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    const std::string eventMasterCode = play->StoredEventMasterCode();
     LoadingViewHold loading = HoldLoadingView();
     const auto asked = co_await series.RequestSeries(
-        play->StoredEventMasterCode(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+        eventMasterCode, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
     if (!asked) co_await UntilLedAway{};  // the root leads to the title
     loading.Release();
     if ((*asked)->PlayStatus() != SeriesDTO::SeriesStatus::InPlay) {
       play->ResetResumeTable();
       if (!series.IsIntervalSeries()) co_return;
+      GetProxy<EventProxy>().SetEventData(eventMasterCode);
       FadeOutAndChangeScene(SceneName::MusicInterval, false);
       co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
     }

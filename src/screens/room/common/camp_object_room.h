@@ -25,9 +25,8 @@ class PushNotificationMasterDTO;
 class TimeLimitReceivePopup;
 class UIIconBuilder;
 
-/// What the scene tells the objects and does for them. Handed once the room's tables are in; until then the objects
-/// neither act on taps nor save.
-struct CampObjectRoom {
+/// The room shown, as the objects are told of it.
+struct CampObjectRoomState {
   bool isVisit = false;
   /// The rooms of the player whose room is shown, and the one shown (from 1).
   Shared<CampDTO> camp;
@@ -39,39 +38,45 @@ struct CampObjectRoom {
   MasterProxy* masters = nullptr;
   /// The room objects' masters by code.
   std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
+};
+
+/// The room's save, which the objects queue and hold.
+struct CampSaves {
+  /// Queued; the callback runs once the queue has run empty.
+  Action<Action<>> save;
+  /// Holds on the save's countdown, taken and let go.
+  Action<> holdSave;
+  Action<> releaseSave;
+};
+
+/// What the objects ask of the figures and tell them.
+struct CampObjectFigures {
   /// The figures' motions, which the objects' action cells add to.
   std::function<CampMotionDataManager*()> motions;
-  /// What the objects ask of the figures: whether a figure's motion state is on (the figure's code, the state),
-  /// whether a figure is being carried, whether a gift is being given (the room's taps then choose its receiver).
+  /// Whether a figure's motion state is on (the figure's code, the state), whether a figure is being carried,
+  /// whether a gift is being given (the room's taps then choose its receiver).
   std::function<bool(const std::string&, const std::string&)> isFigureMotionActive;
   std::function<bool()> isFigureCarried;
   std::function<bool()> isGiving;
   /// The figures step off the cells of a piece set: its cell, then its size in cells.
   Action<int, int, int, int> leaveCells;
-  /// The interface's base parts shown or hidden, and whether one of its menus is open.
-  Action<bool> showBaseUI;
-  std::function<bool()> isMenuOpen;
-  std::function<Ref<UIIconBuilder>()> icons;
-  /// The room's save, queued; the callback runs once the queue has run empty.
-  Action<Action<>> save;
-  /// Holds on the save's countdown, taken and let go.
-  Action<> holdSave;
-  Action<> releaseSave;
-  /// The lesson's piece set: 1, or refused for taken cells: -1.
-  Action<int> tutorialObjectSet;
   /// The figures' motions follow the objects that stand now.
   Action<> motionsChanged;
   /// The object clips of the figures go.
   Action<> objectClipsDropped;
-  /// A notification of that master after the delay in seconds.
-  Action<std::string, int> notify;
-  /// The gold that a cancelled level-up hands back, with the gems as they are.
-  Action<int> goldReturned;
-  /// The object's timers are dropped.
-  Action<std::string, int> dropTimers;
+};
 
-  // The requests of the placed objects: the object's code, its notification and number, the longest wait of its
-  // items where it has one, then the answer and the refusal.
+/// The interface that the objects show and hide.
+struct CampObjectInterface {
+  /// The interface's base parts shown or hidden, and whether one of its menus is open.
+  Action<bool> showBaseUI;
+  std::function<bool()> isMenuOpen;
+  std::function<Ref<UIIconBuilder>()> icons;
+};
+
+/// The requests of the placed objects, which the works send: the object's code, its notification and number, the
+/// longest wait of its items where it has one, then the answer and the refusal; and what their answers change.
+struct CampObjectRequests {
   /// The answer is the seconds that the level-up takes.
   Action<std::string, Shared<PushNotificationMasterDTO>, int, Action<int>, Action<>> levelUp;
   Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampObjectLevelupDTO>>, Action<>>
@@ -84,6 +89,24 @@ struct CampObjectRoom {
   std::function<Task(std::string, int, Action<>, Action<>)> removeCollect;
   Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
   Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
+  /// A notification of that master after the delay in seconds.
+  Action<std::string, int> notify;
+  /// The object's timers are dropped.
+  Action<std::string, int> dropTimers;
+  /// The gold that a cancelled level-up hands back, with the gems as they are.
+  Action<int> goldReturned;
+};
+
+/// What the scene tells the objects and does for them, in a view for each of their callers. Handed once the room's
+/// tables are in; until then the objects neither act on taps nor save.
+struct CampObjectRoom {
+  CampObjectRoomState state;
+  CampSaves saves;
+  CampObjectFigures figures;
+  CampObjectInterface ui;
+  CampObjectRequests requests;
+  /// The lesson's piece set: 1, or refused for taken cells: -1.
+  Action<int> tutorialObjectSet;
 };
 
 /// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and

@@ -56,8 +56,8 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
   }
 
   if (m_objects) {
-    if (m_menus.fillShop) m_menus.fillShop(m_objects.shopList());
-    if (m_menus.fillWarehouse) m_menus.fillWarehouse(m_objects.ownedList());
+    if (m_menus.lists.fillShop) m_menus.lists.fillShop(m_objects.shopList());
+    if (m_menus.lists.fillWarehouse) m_menus.lists.fillWarehouse(m_objects.ownedList());
   }
   m_Characters->Initialize(std::move(characters), m_Popups, m_menus.characterSetting, m_menus.gifts);
   UpdateFundInfomation();
@@ -80,15 +80,15 @@ std::string CampMainMenu::GetValueText(int64_t value) {
 }
 
 void CampMainMenu::UpdateFundInfomation() {
-  if (m_menus.showShopFunds) m_menus.showShopFunds();
+  if (m_menus.lists.showShopFunds) m_menus.lists.showShopFunds();
 }
 
 void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
-  if (m_menus.updateWarehouseEntry) m_menus.updateWarehouseEntry(data);
+  if (m_menus.lists.updateWarehouseEntry) m_menus.lists.updateWarehouseEntry(data);
 }
 
 void CampMainMenu::RefreshWarehouse() {
-  if (m_menus.fillWarehouse && m_objects) m_menus.fillWarehouse(m_objects.ownedList());
+  if (m_menus.lists.fillWarehouse && m_objects) m_menus.lists.fillWarehouse(m_objects.ownedList());
 }
 
 void CampMainMenu::UpdateContent() {
@@ -164,7 +164,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_Popups.Open(CampPopup::PurchaseResult);
       } else {
         m_Popups.Close(CampPopup::PurchaseResult);
-        if (m_menus.shopSaveCheck) m_menus.shopSaveCheck();
+        if (m_menus.lists.shopSaveCheck) m_menus.lists.shopSaveCheck();
       }
       break;
     case CampMenuType::CAMP_MENU_SETTING:
@@ -216,8 +216,8 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
 
 void CampMainMenu::WarehouseRoute(int pattern) {
   if (!m_Popups.IsOpen(CampPopup::Warehouse)) {
-    if (!m_menus.openWarehouseList) return;
-    m_menus.openWarehouseList(pattern < 0);
+    if (!m_menus.lists.openWarehouseList) return;
+    m_menus.lists.openWarehouseList(pattern < 0);
     m_Popups.Open(CampPopup::Warehouse);
   } else if (!m_Popups.IsOpen(CampPopup::ObjectInfo)) {
     m_Popups.Close(CampPopup::Warehouse);
@@ -231,8 +231,8 @@ void CampMainMenu::ShopRoute(int pattern) {
     if (m_objects) m_objects.endShopControl();
     return;
   }
-  if (!m_menus.openShopList) return;
-  m_menus.openShopList(pattern < 0);
+  if (!m_menus.lists.openShopList) return;
+  m_menus.lists.openShopList(pattern < 0);
   m_Popups.Open(CampPopup::Shop);
 }
 
@@ -356,18 +356,18 @@ namespace tunora {
 
 void CampMainMenu::SwitchObjectInfo(bool fromController) {
   if (m_Popups.IsOpen(CampPopup::ObjectInfo)) {
-    const bool wasFromController = m_menus.infoFromController();
-    m_Popups.Close(CampPopup::ObjectInfo, m_menus.resetInfo);
+    const bool wasFromController = m_menus.info.infoFromController();
+    m_Popups.Close(CampPopup::ObjectInfo, m_menus.info.resetInfo);
     if (wasFromController) {
-      m_menus.setInfoFromController(false);
+      m_menus.info.setInfoFromController(false);
       SwitchObjectControlMenu(m_BeforeStep);
       if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     }
     return;
   }
-  m_menus.setInfoFromController(fromController);
+  m_menus.info.setInfoFromController(fromController);
   if (!fromController) {
-    if (m_menus.listsMoving && m_menus.listsMoving()) return;
+    if (m_menus.lists.listsMoving && m_menus.lists.listsMoving()) return;
     m_Popups.Open(CampPopup::ObjectInfo);
     return;
   }
@@ -379,20 +379,20 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     data = floor->ObjectData();
   }
   if (!data) return;
-  m_menus.fillInfo(data, Bind(this, [this] { m_Popups.Open(CampPopup::ObjectInfo); }));
+  m_menus.info.fillInfo(data, Bind(this, [this] { m_Popups.Open(CampPopup::ObjectInfo); }));
 }
 
 void CampMainMenu::SwitchObjectLevelupMenu(int page) {
-  if (!m_menus.levelupPageShown) return;
-  if (m_menus.levelupPageShown()) {
-    m_menus.closeLevelupPages();
+  if (!m_menus.levelup.levelupPageShown) return;
+  if (m_menus.levelup.levelupPageShown()) {
+    m_menus.levelup.closeLevelupPages();
     if (page == 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP);
     if (page > 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP);
     if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     return;
   }
   if (page < 0 || !m_objects) return;
-  if (const auto object = m_objects.current()) m_menus.openLevelupPage(object->ObjectData(), page);
+  if (const auto object = m_objects.current()) m_menus.levelup.openLevelupPage(object->ObjectData(), page);
 }
 
 void CampMainMenu::ExecuteObjectLevelup() {
@@ -414,7 +414,7 @@ void CampMainMenu::ExecuteObjectLevelupComplete() {
 }
 
 void CampMainMenu::CloseLevelupPages() {
-  m_menus.closeLevelupPages();
+  m_menus.levelup.closeLevelupPages();
   if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECT));
 }
 
@@ -431,29 +431,29 @@ void CampMainMenu::SwitchSellResultMenu() {
     m_Popups.Close(CampPopup::SellResult);
     return;
   }
-  if (!m_menus.sellData || !m_menus.sellData() || !m_room.requestSell) return;
-  const Shared<CampObjectData> data = m_menus.sellData();
+  if (!m_menus.levelup.sellData || !m_menus.levelup.sellData() || !m_room.requestSell) return;
+  const Shared<CampObjectData> data = m_menus.levelup.sellData();
   // The room's own request shows the funds everywhere, the header's too.
-  m_room.requestSell(data->roomObjectID, m_menus.sellQuantity(),
+  m_room.requestSell(data->roomObjectID, m_menus.levelup.sellQuantity(),
                      Bind(this,
                           [this, data](const Shared<CampShopBuyDTO>& sold) {
                             m_Popups.Close(CampPopup::SellCheck);
                             if (m_objects) m_objects.sold(data, sold);
                             m_Popups.Open(CampPopup::SellResult);
-                            m_menus.resetSell();
+                            m_menus.levelup.resetSell();
                           }),
                      {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
-  if (m_menus.showCount) m_menus.showCount(count, limit);
+  if (m_menus.lists.showCount) m_menus.lists.showCount(count, limit);
 }
 
 void CampMainMenu::UpdateTotalObjectNum() {
   if (!m_objects) return;
   const int count = m_objects.placedCount();
-  if (m_menus.showCount) m_menus.showCount(count, 0);
-  if (m_menus.showReceiptAllCount) m_menus.showReceiptAllCount(count);
+  if (m_menus.lists.showCount) m_menus.lists.showCount(count, 0);
+  if (m_menus.receipt.showReceiptAllCount) m_menus.receipt.showReceiptAllCount(count);
 }
 
 void CampMainMenu::SwitchReceipttPopup() {
@@ -461,26 +461,27 @@ void CampMainMenu::SwitchReceipttPopup() {
     m_Popups.Close(CampPopup::Receipt);
     return;
   }
-  if (!m_menus.setReceiptWord || !m_objects) return;
+  if (!m_menus.receipt.setReceiptWord || !m_objects) return;
   const auto object = m_objects.current();
-  m_menus.setReceiptWord(object && object->ObjectData() ? object->ObjectData()->Master().Name() : "");
+  m_menus.receipt.setReceiptWord(object && object->ObjectData() ? object->ObjectData()->Master().Name() : "");
   m_Popups.Open(CampPopup::Receipt);
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
-  if ((m_Dock && m_Dock->IsMoving()) || m_IsEnableObjectControlMenu || !m_menus.openReceiptAll || !m_objects) return;
+  if ((m_Dock && m_Dock->IsMoving()) || m_IsEnableObjectControlMenu || !m_menus.receipt.openReceiptAll || !m_objects)
+    return;
   const auto close = Bind(this, [this] {
     m_Popups.Close(CampPopup::ReceiptAll);
-    m_menus.closeReceiptAll();
+    m_menus.receipt.closeReceiptAll();
   });
-  m_menus.openReceiptAll(Bind(this,
-                              [this, close](bool floors, bool walls, bool effects) {
-                                m_objects.receiptAll(floors, walls, effects,
-                                                     Bind(this, [this] { UpdateTotalObjectNum(); }));
-                                UpdateTotalObjectNum();
-                                close();
-                              }),
-                         close);
+  m_menus.receipt.openReceiptAll(Bind(this,
+                                      [this, close](bool floors, bool walls, bool effects) {
+                                        m_objects.receiptAll(floors, walls, effects,
+                                                             Bind(this, [this] { UpdateTotalObjectNum(); }));
+                                        UpdateTotalObjectNum();
+                                        close();
+                                      }),
+                                 close);
   UpdateTotalObjectNum();
   m_Popups.Open(CampPopup::ReceiptAll);
 }

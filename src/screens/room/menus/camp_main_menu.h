@@ -92,15 +92,10 @@ class CampMainMenu : public BaseView {
     Action<bool, bool, bool, Action<>> receiptAll;
     explicit operator bool() const { return static_cast<bool>(current); }
   };
-  /// What the popups do for the menu; one that this room has not is given as none. The shop's and the storage's
-  /// lists: filled with the records, one of the storage's updated, opened at their first tab (true) or as they were,
-  /// whether either slides, and the count placed with the room's limit (0 for none); for the shop, the funds shown
-  /// and the word after a purchase. The object's information: filled with a record (then `filled` runs), whether it
-  /// was opened from the command bar, and let go. The level-up pages, the sale's record and count, the put-away's
-  /// word, the put-away of everything (its yes is told the boxes of floors, walls and effects), the list of running
-  /// effects rebuilt, and the list of what was just collected opened with the pattern of the collect (0 or more: with
-  /// the event points) and what runs once it is all in.
-  struct Menus {
+  /// The shop's and the storage's lists: filled with the records, one of the storage's updated, opened at their
+  /// first tab (true) or as they were, whether either slides, and the count placed with the room's limit (0 for
+  /// none); for the shop, the funds shown and the word after a purchase.
+  struct Lists {
     Action<std::vector<Shared<CampObjectData>>> fillShop;
     Action<std::vector<Shared<CampObjectData>>> fillWarehouse;
     Action<Shared<CampObjectData>> updateWarehouseEntry;
@@ -110,20 +105,39 @@ class CampMainMenu : public BaseView {
     Action<int, int> showCount;
     Action<> showShopFunds;
     Action<> shopSaveCheck;
+  };
+  /// The object's information: filled with a record (then `filled` runs), whether it was opened from the command
+  /// bar, and let go.
+  struct Info {
     Action<Shared<CampObjectData>, Action<>> fillInfo;
     std::function<bool()> infoFromController;
     Action<bool> setInfoFromController;
     Action<> resetInfo;
+  };
+  /// The level-up pages and the sale's record and count.
+  struct Levelup {
     std::function<bool()> levelupPageShown;
     Action<Shared<CampObjectData>, int> openLevelupPage;
     Action<> closeLevelupPages;
     std::function<Shared<CampObjectData>()> sellData;
     std::function<int()> sellQuantity;
     Action<> resetSell;
+  };
+  /// The put-away's word and the put-away of everything (its yes is told the boxes of floors, walls and effects).
+  struct Receipt {
     Action<std::string> setReceiptWord;
     Action<Action<bool, bool, bool>, Action<>> openReceiptAll;
     Action<> closeReceiptAll;
     Action<int> showReceiptAllCount;
+  };
+  /// What the popups do for the menu, in a view for each family of them; one that this room has not is given as
+  /// none. Besides: the list of running effects rebuilt, and the list of what was just collected opened with the
+  /// pattern of the collect (0 or more: with the event points) and what runs once it is all in.
+  struct Menus {
+    Lists lists;
+    Info info;
+    Levelup levelup;
+    Receipt receipt;
     Action<> refreshEffects;
     Action<int, Action<>> openCollectItems;
     /// Handed on to the characters' routes.

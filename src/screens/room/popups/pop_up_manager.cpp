@@ -345,35 +345,37 @@ CampMainMenu::Menus PopUpManager::MainMenuPopups() {
   const Ref<tunora::CampReceiptAllMenu> receiptAll = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
   using Records = std::vector<Shared<CampObjectData>>;
   CampMainMenu::Menus menus;
-  menus.fillShop = Bind(shop, [cast = shop.Get()](const Records& records) { cast->ContentSetup(records); });
-  menus.fillWarehouse =
+  menus.lists.fillShop = Bind(shop, [cast = shop.Get()](const Records& records) { cast->ContentSetup(records); });
+  menus.lists.fillWarehouse =
       Bind(warehouse, [cast = warehouse.Get()](const Records& records) { cast->ContentSetup(records); });
-  menus.updateWarehouseEntry =
+  menus.lists.updateWarehouseEntry =
       Bind(warehouse, [cast = warehouse.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
-  menus.openShopList = Bind(shop, &CampShopMenu::OpenList);
-  menus.openWarehouseList = Bind(warehouse, &CampWarehouseMenu::OpenList);
-  menus.listsMoving = [shop, warehouse] { return (shop && shop->IsMoving()) || (warehouse && warehouse->IsMoving()); };
-  menus.showCount = [shop, warehouse](int count, int limit) {
+  menus.lists.openShopList = Bind(shop, &CampShopMenu::OpenList);
+  menus.lists.openWarehouseList = Bind(warehouse, &CampWarehouseMenu::OpenList);
+  menus.lists.listsMoving = [shop, warehouse] {
+    return (shop && shop->IsMoving()) || (warehouse && warehouse->IsMoving());
+  };
+  menus.lists.showCount = [shop, warehouse](int count, int limit) {
     if (warehouse) warehouse->UpdateTotalUseNum(count, limit);
     if (shop) shop->UpdateTotalUseNum(count, limit);
   };
-  menus.showShopFunds = Bind(shop, &CampShopMenu::UpdateFundInfomation);
-  menus.shopSaveCheck = Bind(shop, &CampShopMenu::SaveCheck);
-  menus.fillInfo = Bind(info, [cast = info.Get()](const Shared<CampObjectData>& data, Action<> filled) {
+  menus.lists.showShopFunds = Bind(shop, &CampShopMenu::UpdateFundInfomation);
+  menus.lists.shopSaveCheck = Bind(shop, &CampShopMenu::SaveCheck);
+  menus.info.fillInfo = Bind(info, [cast = info.Get()](const Shared<CampObjectData>& data, Action<> filled) {
     cast->SetObjectData(false, data, std::move(filled));
   });
-  menus.infoFromController = [info] { return info && info->ToObjectController(); };
-  menus.setInfoFromController = Bind(info, &CampObjectInfo::SetToObjectController);
-  menus.resetInfo = Bind(info, &CampObjectInfo::Reset);
-  menus.levelupPageShown = [levelup] { return levelup && levelup->IsPageActive(); };
-  menus.openLevelupPage = Bind(
+  menus.info.infoFromController = [info] { return info && info->ToObjectController(); };
+  menus.info.setInfoFromController = Bind(info, &CampObjectInfo::SetToObjectController);
+  menus.info.resetInfo = Bind(info, &CampObjectInfo::Reset);
+  menus.levelup.levelupPageShown = [levelup] { return levelup && levelup->IsPageActive(); };
+  menus.levelup.openLevelupPage = Bind(
       levelup, [cast = levelup.Get()](const Shared<CampObjectData>& data, int page) { cast->OpenPage(data, page); });
-  menus.closeLevelupPages = Bind(levelup, &CampObjectLevelupMenu::Close);
-  menus.sellData = [sell] { return sell ? sell->SellObjectData() : nullptr; };
-  menus.sellQuantity = [sell] { return sell ? sell->SellObjectQuantity() : 0; };
-  menus.resetSell = Bind(sell, &CampObjectSellPopup::Reset);
-  menus.setReceiptWord = Bind(m_CampReceiptMenuPopup->m_CampReceiptMenu, &CampReceiptPopup::SetDiscription);
-  menus.openReceiptAll = Bind(receiptAll, [cast = receiptAll.Get()](Action<bool, bool, bool> yes, Action<> no) {
+  menus.levelup.closeLevelupPages = Bind(levelup, &CampObjectLevelupMenu::Close);
+  menus.levelup.sellData = [sell] { return sell ? sell->SellObjectData() : nullptr; };
+  menus.levelup.sellQuantity = [sell] { return sell ? sell->SellObjectQuantity() : 0; };
+  menus.levelup.resetSell = Bind(sell, &CampObjectSellPopup::Reset);
+  menus.receipt.setReceiptWord = Bind(m_CampReceiptMenuPopup->m_CampReceiptMenu, &CampReceiptPopup::SetDiscription);
+  menus.receipt.openReceiptAll = Bind(receiptAll, [cast = receiptAll.Get()](Action<bool, bool, bool> yes, Action<> no) {
     using Box = tunora::CampReceiptAllMenu;
     // The boxes are read as the yes is pressed.
     cast->Open(
@@ -384,8 +386,8 @@ CampMainMenu::Menus PopUpManager::MainMenuPopups() {
         },
         std::move(no));
   });
-  menus.closeReceiptAll = Bind(receiptAll, &tunora::CampReceiptAllMenu::Close);
-  menus.showReceiptAllCount =
+  menus.receipt.closeReceiptAll = Bind(receiptAll, &tunora::CampReceiptAllMenu::Close);
+  menus.receipt.showReceiptAllCount =
       Bind(receiptAll, [cast = receiptAll.Get()](int count) { cast->UpdateTotalUseNum(count, 0); });
   menus.refreshEffects =
       Bind(m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu(), &CampObjectEffectMenu::ContentSetUp);

@@ -48,21 +48,21 @@ Ref<GameObject> ObjectOf(const Ref<T>& component) {
 DESCRIBE(CampTutorial) {}
 
 void CampTutorial::Begin() {
-  m_room.lessonCommands();
+  m_room.steps.lessonCommands();
   CollectTargets();
-  if (const TutorialStatuses status = m_room.status();
+  if (const TutorialStatuses status = m_room.guide.status();
       status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent) {
-    m_room.switchState(CampMenuType::CAMP_MENU_MAIN, -1);
+    m_room.steps.switchState(CampMenuType::CAMP_MENU_MAIN, -1);
   }
 }
 
 // The targets, by the names that the lesson uses: the buttons that the parts bind in their layouts.
 void CampTutorial::CollectTargets() {
   auto& targets = m_Targets;
-  targets["Shop"] = m_room.shopButton();
-  targets["Gift"] = m_room.giftButton();
-  targets["SetObject"] = m_room.setButton();
-  if (const Ref<CampShopMenuPopup> shop = m_room.shop ? m_room.shop() : nullptr) {
+  targets["Shop"] = m_room.targets.shopButton();
+  targets["Gift"] = m_room.targets.giftButton();
+  targets["SetObject"] = m_room.targets.setButton();
+  if (const Ref<CampShopMenuPopup> shop = m_room.popups.shop ? m_room.popups.shop() : nullptr) {
     // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
     targets["BuyObject"] = nullptr;
     for (const auto& card : shop->GetComponentsInChildren<CampObjectContent>(Search::ActiveOnly)) {
@@ -74,9 +74,9 @@ void CampTutorial::CollectTargets() {
     const Ref<CampShopPurchaseResult> result = shop->CampShopPurchaseResult();
     targets["CloseButton"] = result ? result->CloseButton() : nullptr;
   }
-  if (const Ref<CampObjectInfo> info = m_room.objectInfo ? m_room.objectInfo() : nullptr)
+  if (const Ref<CampObjectInfo> info = m_room.popups.objectInfo ? m_room.popups.objectInfo() : nullptr)
     targets["Try"] = ObjectOf(info->TryButton());
-  if (const Ref<CampGiftMenu> gifts = m_room.gifts ? m_room.gifts() : nullptr) {
+  if (const Ref<CampGiftMenu> gifts = m_room.popups.gifts ? m_room.popups.gifts() : nullptr) {
     // A gift's row is there only while the player has a gift.
     const Ref<CampGiftSelectMenu> list = gifts->SelectPopUp();
     targets["GiftItem"] = list && !list->GiftContents().empty() && list->GiftContents()[0]
@@ -85,7 +85,7 @@ void CampTutorial::CollectTargets() {
     targets["GiftPresent"] = gifts->GiftCheckPopUp() ? gifts->GiftCheckPopUp()->GiveButton() : nullptr;
     targets["GiftRewardOK"] = gifts->GiftResultPopUp() ? gifts->GiftResultPopUp()->OkButton() : nullptr;
   }
-  targets["Header"] = m_room.headerMenu ? m_room.headerMenu() : nullptr;
+  targets["Header"] = m_room.targets.headerMenu ? m_room.targets.headerMenu() : nullptr;
 }
 
 Ref<GameObject> CampTutorial::Target(const std::string& name) {
@@ -100,7 +100,7 @@ Task CampTutorial::IndicateTarget(std::string name, int cursor) {
   if (target) {
     if (const auto button = target->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
   }
-  co_await m_room.guide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
+  co_await m_room.guide.guide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
 }
 
 Task CampTutorial::IndicateOnceOpen(std::string name, double openWait) {
@@ -110,14 +110,14 @@ Task CampTutorial::IndicateOnceOpen(std::string name, double openWait) {
 }
 
 Task CampTutorial::Play() {
-  const auto guide = m_room.guide ? m_room.guide() : nullptr;
+  const auto guide = m_room.guide.guide ? m_room.guide.guide() : nullptr;
   if (!guide) co_return;
   guide->Show();
   const double openWait = OpenWait();
 
-  if (m_room.status() < RoomObjectPut) {
+  if (m_room.guide.status() < RoomObjectPut) {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpace);
-    guide->SetCameraParam(m_room.cameraSize());
+    guide->SetCameraParam(m_room.camera.cameraSize());
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Shop", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
@@ -133,13 +133,13 @@ Task CampTutorial::Play() {
     co_await Save();
   }
 
-  const TutorialStatuses status = m_room.status();
+  const TutorialStatuses status = m_room.guide.status();
   if (status == CharaGiftPresent) {
     // The server has had the gift already, when the game stopped after it: there is none left to give, and the
     // lesson goes on from the gift's end.
     co_await Seconds{SHORT_WAIT};
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
-    if (m_room.status() != CharaRankUpItemUse) co_return;
+    if (m_room.guide.status() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
     // The player's own steps of the gift, each told by the figures as it happens: listened for from the gift's start,
@@ -148,24 +148,24 @@ Task CampTutorial::Play() {
     const Answer<> given = NextEmit(m_GiftGiven);
     const Answer<> reactionSeen = NextEmit(m_ReactionSeen);
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
-    guide->SetCameraParam(m_room.cameraSize());
+    guide->SetCameraParam(m_room.camera.cameraSize());
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
     co_await IndicateOnceOpen("GiftItem", openWait);
-    m_room.rayCastBorder(1);
+    m_room.camera.rayCastBorder(1);
     co_await Seconds{SHORT_WAIT};
     if (!co_await targetChosen) co_return;
     co_await IndicateOnceOpen("GiftPresent", openWait);
     if (!co_await given) co_return;
-    const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_room.login);
+    const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_room.guide.login);
     if (!rewards) co_return;
-    m_room.giftReceived(*rewards);
+    m_room.steps.giftReceived(*rewards);
     if (!co_await reactionSeen) co_return;
     co_await IndicateOnceOpen("GiftRewardOK", openWait);
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
-    m_room.rayCastBorder(0);
-    if (m_room.status() != CharaRankUpItemUse) co_return;
+    m_room.camera.rayCastBorder(0);
+    if (m_room.guide.status() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status == CharaRankUpItemUse) {
     co_await Seconds{SHORT_WAIT};
@@ -176,26 +176,26 @@ Task CampTutorial::Play() {
   co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank1);
   co_await Seconds{SHORT_WAIT};
   co_await guide->RequestShowIndicator(Target("Header"), {.cursor = Cursor::BottomLeft});
-  co_await m_room.untilMenuStands();
+  co_await m_room.guide.untilMenuStands();
   co_await Seconds{SHORT_WAIT};
   // From above on its right, where the pointer leaves the button's name in sight.
-  co_await guide->RequestShowIndicator(m_room.characterButton(),
+  co_await guide->RequestShowIndicator(m_room.targets.characterButton(),
                                        {.cursor = Cursor::TopRight, .cursorOffset = CHARACTER_CURSOR_OFFSET});
 }
 
 /// The set: the player moves the object where it fits and taps set, through a see-through copy of the button that
 /// lets the real one show whether the cells are free; on taken cells the copy comes back until the object is set.
 Task CampTutorial::SetObject() {
-  const auto guide = m_room.guide();
-  guide->SetCameraParam(m_room.cameraSize());
-  m_room.rayCastBorder(1);
+  const auto guide = m_room.guide.guide();
+  guide->SetCameraParam(m_room.camera.cameraSize());
+  m_room.camera.rayCastBorder(1);
   const Ref<GameObject> base = Target("SetObject");
   if (!base || !base->Parent() || !base->Parent()->Parent()) {
-    m_room.rayCastBorder(0);
+    m_room.camera.rayCastBorder(0);
     co_return;
   }
   const Ref<GameObject> holder = base->Parent()->Parent();
-  const Ref<GameObject> cover = m_room.setButtonCover();
+  const Ref<GameObject> cover = m_room.targets.setButtonCover();
   const auto seeThrough = [holder, base, cover](const Ref<GameObject>& copy) {
     copy->SetParent(holder);
     for (const auto& image : copy->GetComponentsInChildren<Image>(Search::IncludeInactive)) image->SetAlpha(0);
@@ -213,8 +213,9 @@ Task CampTutorial::SetObject() {
   for (;;) {
     const Ref<GameObject> target = spare->Clone(holder);
     target->SetActive(true);
-    co_await guide->RequestShowComplianceIndicator(
-        base, target, nullptr, {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false}, m_room.controlObject);
+    co_await guide->RequestShowComplianceIndicator(base, target, nullptr,
+                                                   {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false},
+                                                   m_room.steps.controlObject);
     if (m_ObjectSet == 1) break;
     m_ObjectSet = 0;
     co_await NextFrame{};
@@ -222,16 +223,16 @@ Task CampTutorial::SetObject() {
   spare->Destroy();
   guide->SetModalColor(modal);
   guide->ResetCameraParam();
-  m_room.rayCastBorder(0);
+  m_room.camera.rayCastBorder(0);
 }
 
 /// The lesson's own save, as the save queue keeps nothing during the tutorial: the step, then the room with its
 /// picture.
 Task CampTutorial::Save() {
   const LoadingViewHold loading = HoldLoadingView();
-  m_room.switchState(CampMenuType::CAMP_MENU_SHOP_2_RETURN, -1);
-  if (!co_await m_room.guide()->RequestUpdateRoomObject()) co_return;
-  co_await m_room.saveRoom();
+  m_room.steps.switchState(CampMenuType::CAMP_MENU_SHOP_2_RETURN, -1);
+  if (!co_await m_room.guide.guide()->RequestUpdateRoomObject()) co_return;
+  co_await m_room.steps.saveRoom();
 }
 
 // Tips pictures
@@ -259,14 +260,14 @@ void CampTutorial::CreateTipsImage(const std::vector<TipsData>& tips, Action<> c
 }
 
 Task CampTutorial::SetupTips(std::string code) {
-  const Ref<CampTips> popup = m_room.tips ? m_room.tips() : nullptr;
+  const Ref<CampTips> popup = m_room.popups.tips ? m_room.popups.tips() : nullptr;
   if (!m_Tips || m_Tips->empty() || !popup) co_return;
   // Without a picture of its own there would be nothing to tap through, and no end.
   if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
   // The player taps through the pictures; the tips tell of the tap through the last.
   const Answer<> ended = NextEmit(m_TipsEnded);
   popup->SetUp(code, m_Tips, Bind(this, [this] { m_TipsEnded.Emit(); }));
-  m_room.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
+  m_room.steps.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
   co_await ended;
 }
 

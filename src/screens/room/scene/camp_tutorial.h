@@ -30,39 +30,55 @@ class CampTutorial : public BasePage {
   COMPONENT(CampTutorial, BasePage);
 
  public:
-  /// What the room tells and does for its lesson.
-  struct Room {
-    /// The scene's guide, its step of the lesson, and a wait until the global menu stands.
+  /// The scene's guide, its step of the lesson, a wait until the global menu stands, and the player's records.
+  struct Guide {
     std::function<Ref<TutorialGuide>()> guide;
     std::function<TutorialStatuses()> status;
     std::function<Task()> untilMenuStands;
     Shared<tunora::LoginDTO> login;
-    /// The main menu's state switch, and the command bar's buttons set for the lesson.
-    CampMenuStateSwitch switchState;
-    Action<> lessonCommands;
-    /// The buttons that the pointer goes to: the main menu's shop and gift buttons, the command bar's set button and
-    /// the cover that it shows while the set is refused.
+  };
+  /// The buttons that the pointer goes to: the main menu's shop and gift buttons, the command bar's set button and the
+  /// cover that it shows while the set is refused, and, once they stand, the header's menu button and the global
+  /// menu's character button.
+  struct Targets {
     std::function<Ref<GameObject>()> shopButton;
     std::function<Ref<GameObject>()> giftButton;
     std::function<Ref<GameObject>()> setButton;
     std::function<Ref<GameObject>()> setButtonCover;
-    /// The camera's size, which the guide's pointer follows, and its border for taps (1 keeps the room still).
+    std::function<Ref<GameObject>()> headerMenu;
+    std::function<Ref<GameObject>()> characterButton;
+  };
+  /// The camera's size, which the guide's pointer follows, and its border for taps (1 keeps the room still).
+  struct Camera {
     std::function<float()> cameraSize;
     Action<int> rayCastBorder;
-    /// The shop, the object's information, the gifts and the tips, once the interface stands.
+  };
+  /// The shop, the object's information, the gifts and the tips, once the interface stands.
+  struct Popups {
     std::function<Ref<CampShopMenuPopup>()> shop;
     std::function<Ref<CampObjectInfo>()> objectInfo;
     std::function<Ref<CampGiftMenu>()> gifts;
     std::function<Ref<CampTips>()> tips;
-    /// The header's menu button and the global menu's character button, once they stand.
-    std::function<Ref<GameObject>()> headerMenu;
-    std::function<Ref<GameObject>()> characterButton;
+  };
+  /// What the lesson's steps do in the room.
+  struct Steps {
+    /// The main menu's state switch, and the command bar's buttons set for the lesson.
+    CampMenuStateSwitch switchState;
+    Action<> lessonCommands;
     /// The set of the object in hand, as the command bar's set button does it.
     Action<> controlObject;
     /// The figures' side of the gift: the reaction and the ranks that it brought.
     Action<Shared<CharacterRankupRewardsDTO>> giftReceived;
     /// Saves the room and its picture at once, as the save queue keeps nothing during the lesson.
     std::function<Task()> saveRoom;
+  };
+  /// What the room tells and does for its lesson, in a view for each side of it.
+  struct Room {
+    Guide guide;
+    Targets targets;
+    Camera camera;
+    Popups popups;
+    Steps steps;
   };
   void Setup(Room room) { m_room = std::move(room); }
 

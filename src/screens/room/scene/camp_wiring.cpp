@@ -32,6 +32,10 @@
 namespace tunora {
 namespace {
 
+// A callback that acts is bound to its owner, by value (`Bind(owner, &Owner::Act)`, or `Bind(owner, [cast =
+// owner.Get()] {...})`), and does nothing once the owner has gone; one that answers tests its owner and answers a
+// default without it (`[owner] { return owner ? owner->Value() : 0; }`).
+
 /// The scene's download of packs, as a task of its own that keeps what it was handed.
 Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
   if (scene) co_await scene->DownloadPacks(std::move(packs));
@@ -134,6 +138,7 @@ CampObject::Field FieldForObject(const Ref<CampFieldManager>& field) {
         if (!input) return std::nullopt;
         return input->GetTapPosition_World(0);
       },
+      .weights = [field]() -> const std::vector<int>* { return field ? &field->WeightMap() : nullptr; },
   };
 }
 
@@ -141,43 +146,49 @@ CampObject::Field FieldForObject(const Ref<CampFieldManager>& field) {
 CampObjectField FieldForObjects(const Ref<CampFieldManager>& field) {
   CampObjectField parts;
   if (!field) return parts;
-  parts.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
-  parts.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
-  parts.wall = [field](bool right, int index) { return field ? field->GetWall(right, index) : nullptr; };
-  parts.taken = [field](Vec2 at, Vec2 size) { return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y); };
-  parts.setTaken = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
+  parts.grid.areas = [field] { return field ? field->GetAreaList() : std::vector<Ref<CampArea>>{}; };
+  parts.grid.area = [field](Vec2 cell) { return field ? field->GetArea(cell) : nullptr; };
+  parts.grid.wall = [field](bool right, int index) { return field ? field->GetWall(right, index) : nullptr; };
+  parts.grid.taken = [field](Vec2 at, Vec2 size) {
+    return field && field->CheckOccupancyCell(at.x, at.y, size.x, size.y);
+  };
+  parts.grid.setTaken = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
     cast->SetOccupancyCellState(at.x, at.y, size.x, size.y, state);
   });
-  parts.wallTaken = [field](bool right, int index, int width) {
+  parts.grid.wallTaken = [field](bool right, int index, int width) {
     return field && field->CheckOccupancyWall(right, index, width);
   };
-  parts.setWallTaken = Bind(field, [cast = field.Get()](bool right, int index, int width, bool state) {
+  parts.grid.setWallTaken = Bind(field, [cast = field.Get()](bool right, int index, int width, bool state) {
     cast->SetOccupancyWallState(right, index, width, state);
   });
-  parts.setKeptOut = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
+  parts.grid.setKeptOut = Bind(field, [cast = field.Get()](Vec2 at, Vec2 size, bool state) {
     cast->SetKeepOutCellState(at.x, at.y, size.x, size.y, state);
   });
-  parts.countUsefulCells = Bind(field, &CampFieldManager::UpdateUsefulCellNum);
-  parts.full = [field] {
+  parts.grid.countUsefulCells = Bind(field, &CampFieldManager::UpdateUsefulCellNum);
+  parts.grid.full = [field] {
     return field && (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1));
   };
-  parts.showGrid = Bind(field, &CampFieldManager::ShowGrid);
-  parts.nearestFreeCell = [field](Vec2 cell, Vec2 size) { return field ? field->NearestFreeCell(cell, size) : cell; };
-  parts.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
+  parts.grid.showGrid = Bind(field, &CampFieldManager::ShowGrid);
+  parts.grid.nearestFreeCell = [field](Vec2 cell, Vec2 size) {
+    return field ? field->NearestFreeCell(cell, size) : cell;
+  };
+  parts.pictures.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
     cast->SetNewFieldBGMasterCode(std::move(code));
     cast->SetNewBG(picture);
   });
-  parts.showNewFoundation = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
+  parts.pictures.showNewFoundation = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
     cast->SetNewFieldFoundationMasterCode(std::move(code));
     cast->SetNewFoundation(picture);
   });
-  parts.showsNewBackground = [field] { return field && field->GetNewBG(); };
-  parts.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
-  parts.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
-  parts.confirmNewFoundations = [field](bool isPurchase) { return field && field->ConfirmNewFoundations(isPurchase); };
-  parts.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
-  parts.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
-  parts.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
+  parts.pictures.showsNewBackground = [field] { return field && field->GetNewBG(); };
+  parts.pictures.showsNewFoundation = [field] { return field && field->GetNewFoundation(); };
+  parts.pictures.confirmNewBackgrounds = [field](bool isPurchase) { return field && field->ConfirmNewBGs(isPurchase); };
+  parts.pictures.confirmNewFoundations = [field](bool isPurchase) {
+    return field && field->ConfirmNewFoundations(isPurchase);
+  };
+  parts.pictures.cancelImageChange = Bind(field, &CampFieldManager::CancelImageChange);
+  parts.grid.updateActionCells = Bind(field, &CampFieldManager::UpdateActionCell);
+  parts.grid.placeMoved = Bind(field, &CampFieldManager::MovedPosSetting);
   return parts;
 }
 
@@ -267,10 +278,10 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
   menus.updateContent =
       Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
   menus.popups = popups->Popups();
-  menus.askWallChange = [popups](const std::string& name, Action<> yes, Action<> no) {
-    if (const Ref<CampChangeWallSetAlart> alert = popups ? popups->ObjectSetAlert() : nullptr)
+  menus.askWallChange = Bind(popups, [cast = popups.Get()](const std::string& name, Action<> yes, Action<> no) {
+    if (const Ref<CampChangeWallSetAlart> alert = cast->ObjectSetAlert())
       alert->SetUp(name, std::move(yes), std::move(no));
-  };
+  });
   menus.isBuyAndSet = [popups] {
     const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
     const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
@@ -307,6 +318,21 @@ Ref<CampMainMenu> TakeMainCanvas(const Ref<CampCanvasManager>& canvas, const Ref
 
 }  // namespace
 
+Task CampWiring::UntilMenuStandsOver(Ref<CampManager> scene) {
+  if (scene) co_await scene->UntilMenuStands();
+}
+
+Task CampWiring::SaveLessonRoomOf(Ref<CampManager> scene) {
+  if (scene) co_await scene->SaveLessonRoom();
+}
+
+CampWiring::ObjectMastersQuery CampWiring::ObjectMasters(CampManager& scene) {
+  return [self = Ref<CampManager>(&scene)]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->m_CampObjectDictionary : none;
+  };
+}
+
 PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   const Ref<CampManager> room(&scene);
   const Ref<CampShop> shop = scene.m_Shop;
@@ -336,13 +362,13 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
   menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
   // The shop's purchase check, once the popups have it.
-  menu.fillPurchaseCheck = [room, field](bool setPattern) {
-    const Ref<tunora::PopUpManager> popups = room ? room->PopUpManager() : nullptr;
+  menu.fillPurchaseCheck = Bind(room, [cast = room.Get(), field](bool setPattern) {
+    const Ref<tunora::PopUpManager> popups = cast->PopUpManager();
     const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
     const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
     if (check)
-      check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), CampShopPurchaseCheck::RoomForAnotherOf(field));
-  };
+      check->Setup(setPattern, cast->GoldNum(), cast->PulseGemNum(), CampShopPurchaseCheck::RoomForAnotherOf(field));
+  });
   ui.funds = [room] {
     if (!room) return CampObjectLevelupMenu::Funds{};
     const auto& user = room->m_loginDTO ? room->m_loginDTO->User() : nullptr;
@@ -360,9 +386,8 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
   strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
   strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
-  ui.setFavorite = [room](const std::string& code, bool favorite) {
-    CampProxy& proxy = room->GetCampProxy();
-    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+  ui.setFavorite = [proxy = &scene.GetCampProxy()](const std::string& code, bool favorite) {
+    return favorite ? proxy->RequestRegistrationFavoriteCampObject(code) : proxy->RequestRemoveFavoriteCampObject(code);
   };
 
   ui.characters = [characters = scene.m_Characters, figures = scene.m_CampChibicharaManager,
@@ -410,47 +435,41 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   const Ref<CampManager> self(&scene);
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampObjectManager::Room room;
-  room.isVisit = scene.m_IsVisiter;
-  room.camp = scene.m_Camp;
-  room.roomIndex = scene.m_RoomIndex;
-  room.isTutorial = [self] { return self && self->IsTutorial(); };
-  room.isLoaded = [self] { return self && self->IsLoaded(); };
-  room.serverTime = [self] { return self ? self->ServerTime() : 0; };
-  room.masters = &scene.GetMasterProxy();
-  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
-    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
-    return self ? self->m_CampObjectDictionary : none;
+  room.state.isVisit = scene.m_IsVisiter;
+  room.state.camp = scene.m_Camp;
+  room.state.roomIndex = scene.m_RoomIndex;
+  room.state.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.state.isLoaded = [self] { return self && self->IsLoaded(); };
+  room.state.serverTime = [self] { return self ? self->ServerTime() : 0; };
+  room.state.masters = &scene.GetMasterProxy();
+  room.state.objectMasters = ObjectMasters(scene);
+  room.figures.motions = [characters = scene.m_Characters] {
+    return characters ? characters->MotionDataManager() : nullptr;
   };
-  room.motions = [characters = scene.m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
   const Ref<CampChibiCharaManager> figures = scene.m_CampChibicharaManager;
-  room.isFigureMotionActive = [figures](const std::string& code, const std::string& state) {
+  room.figures.isFigureMotionActive = [figures](const std::string& code, const std::string& state) {
     const auto data = figures ? figures->GetCampCharacterData(code) : nullptr;
     if (!data) return false;
     const auto active = data->MotionStateActiveDictionary.find(state);
     return active != data->MotionStateActiveDictionary.end() && active->second;
   };
-  room.isFigureCarried = [figures] { return figures && figures->IsUnitPickup(); };
-  room.isGiving = [figures] { return figures && figures->IsGiftPresentState() >= 0; };
-  room.leaveCells = Bind(figures, &CampChibiCharaManager::EscapeFromCells);
-  room.showBaseUI = [canvas](bool shown) {
-    if (canvas) canvas->SetBaseUIEnableState(shown);
-  };
-  room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
-  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
-  room.save = Bind(&scene, &CampManager::SaveCampData);
-  room.holdSave = [self] {
-    if (self) self->m_SaveQueue.Hold();
-  };
-  room.releaseSave = [self] {
-    if (self) self->m_SaveQueue.Release();
-  };
+  room.figures.isFigureCarried = [figures] { return figures && figures->IsUnitPickup(); };
+  room.figures.isGiving = [figures] { return figures && figures->IsGiftPresentState() >= 0; };
+  room.figures.leaveCells = Bind(figures, &CampChibiCharaManager::EscapeFromCells);
+  room.ui.showBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
+  room.ui.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
+  room.ui.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.saves.save = Bind(&scene, &CampManager::SaveCampData);
+  room.saves.holdSave = Bind(&scene, [cast = &scene] { cast->m_SaveQueue.Hold(); });
+  room.saves.releaseSave = Bind(&scene, [cast = &scene] { cast->m_SaveQueue.Release(); });
   room.tutorialObjectSet =
       Bind(scene.m_Tutorial, [tutorial = scene.m_Tutorial](int result) { tutorial->SetObjectSet(result); });
-  room.motionsChanged =
+  room.figures.motionsChanged =
       Bind(scene.m_Characters, [characters = scene.m_Characters.Get()] { characters->UpdateMotionDatas({}); });
-  room.objectClipsDropped = Bind(scene.m_Characters, &CampCharacters::RemoveObjectAnimationClip);
-  room.goldReturned = Bind(&scene, [&scene](int gold) { scene.UpdateFundInfomation(gold, scene.PulseGemNum()); });
-  scene.m_Production->HandRequests(room);
+  room.figures.objectClipsDropped = Bind(scene.m_Characters, &CampCharacters::RemoveObjectAnimationClip);
+  room.requests.goldReturned =
+      Bind(&scene, [cast = &scene](int gold) { cast->UpdateFundInfomation(gold, cast->PulseGemNum()); });
+  scene.m_Production->HandRequests(room.requests);
   return room;
 }
 
@@ -478,10 +497,7 @@ CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {
   room.login = scene.m_loginDTO;
   room.camp = scene.m_Camp;
   room.roomIndex = [index = scene.m_RoomIndex] { return index; };
-  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
-    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
-    return self ? self->m_CampObjectDictionary : none;
-  };
+  room.objectMasters = ObjectMasters(scene);
   room.gold = [self] { return self ? self->GoldNum() : 0; };
   room.gems = [self] { return self ? self->PulseGemNum() : 0; };
   room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
@@ -564,10 +580,14 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
-  room.fadeIn = Bind(&scene, [&scene] { scene.FadeIn(); });
+  room.fadeIn = Bind(&scene, [cast = &scene] { cast->FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
+  };
+  room.inHand = [objects]() -> Ref<GameObject> {
+    const Ref<CampObject> inHand = objects ? objects->CurrentObject() : nullptr;
+    return inHand ? inHand->GetObject() : nullptr;
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
@@ -587,10 +607,10 @@ CampCharacters::Room CampWiring::CharactersRoom(CampManager& scene) {
   room.fadeIn = [self = Ref<CampManager>(&scene)] { return self ? self->RequestFadeIn() : Answer<>{}; };
   room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
   room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
-  room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
-    if (const auto setting = popups ? popups->ChibiCharaSettingPopup() : nullptr)
-      setting->ChangeIconCostume(characterCode, costumeCode);
-  };
+  room.iconCostumeChanged =
+      Bind(popups, [cast = popups.Get()](const std::string& characterCode, const std::string& costumeCode) {
+        if (const auto setting = cast->ChibiCharaSettingPopup()) setting->ChangeIconCostume(characterCode, costumeCode);
+      });
   room.objectClips = Bind(objects, &CampObjectManager::AddChibiCharaAnimation);
   room.downloadPacks = [self = Ref<CampManager>(&scene)](PackPaths packs) {
     return DownloadFor(self, std::move(packs));
@@ -610,14 +630,14 @@ CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
   room.reactionSeen = Bind(tutorial, [cast = tutorial.Get()] { cast->ReactionSeen(); });
   room.maskTaps = Bind(scene.m_CampCanvasManager, &CampCanvasManager::SetTapMaskState);
   room.showSubtitles = Bind(scene.m_Characters, &CampCharacters::DisplayVoiceSubtitles);
-  room.trackPickup = Bind(&scene, [&scene](const std::string& label) {
-    scene.RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
+  room.trackPickup = Bind(&scene, [cast = &scene](const std::string& label) {
+    cast->RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
   });
   room.requestRankUp = Bind(scene.m_Characters, &CampCharacters::RequestCharacterRankUp);
   room.updateRoomVoices = Bind(scene.m_Characters, &CampCharacters::UpdateEnableRoomVoice);
   room.loadPacks = Bind(&scene, &CampManager::LoadAssetsBundle);
-  room.keepMotionPacks = Bind(&scene, [&scene](const std::string& code, std::vector<std::string> packs) {
-    scene.GetCampProxy().FigureMotionPacks()[code] = std::move(packs);
+  room.keepMotionPacks = Bind(&scene, [cast = &scene](const std::string& code, std::vector<std::string> packs) {
+    cast->GetCampProxy().FigureMotionPacks()[code] = std::move(packs);
   });
   room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
   room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
@@ -627,60 +647,62 @@ CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
 CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
   const Ref<CampManager> self(&scene);
   CampTutorial::Room room;
-  room.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
-  room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
-  room.untilMenuStands = [self] { return self->UntilMenuStands(); };
-  room.login = scene.m_loginDTO;
+  room.guide.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
+  room.guide.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
+  room.guide.untilMenuStands = [self] { return UntilMenuStandsOver(self); };
+  room.guide.login = scene.m_loginDTO;
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
-  room.switchState = MainMenuSwitch(canvas);
-  room.lessonCommands = Bind(canvas, [cast = canvas.Get()] {
+  room.steps.switchState = MainMenuSwitch(canvas);
+  room.steps.lessonCommands = Bind(canvas, [cast = canvas.Get()] {
     if (const Ref<CampObjectControlMenu> bar = cast->ObjectControlMenu()) bar->InitTutorialCommand();
   });
-  room.shopButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::ShopButton);
-  room.giftButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::GiftButton);
-  room.setButton = CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommand);
-  room.setButtonCover =
+  room.targets.shopButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::ShopButton);
+  room.targets.giftButton = CanvasButton(canvas, &CampCanvasManager::MainMenu, &CampMainMenu::GiftButton);
+  room.targets.setButton =
+      CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommand);
+  room.targets.setButtonCover =
       CanvasButton(canvas, &CampCanvasManager::ObjectControlMenu, &CampObjectControlMenu::SetCommandCover);
   const Ref<tunora::PopUpManager> popups = scene.m_PopupManager;
-  room.shop = [popups] {
+  room.popups.shop = [popups] {
     const auto* shop = popups ? popups->ShopPopup() : nullptr;
     return shop ? shop->m_CampShopPopup : nullptr;
   };
-  room.objectInfo = [popups] {
+  room.popups.objectInfo = [popups] {
     const auto* info = popups ? popups->ObjectInfoPopup() : nullptr;
     return info ? info->m_CampObjectInfo : nullptr;
   };
-  room.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
-  room.tips = [popups] {
+  room.popups.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.popups.tips = [popups] {
     const auto* tips = popups ? popups->TipsPopup() : nullptr;
     return tips ? tips->m_CampTips : nullptr;
   };
   const Ref<CampCameraManager> camera = scene.m_CampCameraManager;
-  room.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
-  room.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);
-  room.headerMenu = [self]() -> Ref<GameObject> {
+  room.camera.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
+  room.camera.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);
+  room.targets.headerMenu = [self]() -> Ref<GameObject> {
     const auto header = self ? self->Header() : nullptr;
     return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;
   };
-  room.characterButton = [self]() -> Ref<GameObject> {
+  room.targets.characterButton = [self]() -> Ref<GameObject> {
     const Ref<MenuDialog> menu =
         self ? self->Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive) : nullptr;
     return menu ? menu->CharacterButton() : nullptr;
   };
-  room.controlObject =
+  room.steps.controlObject =
       Bind(scene.m_CampObjectManager, [objects = scene.m_CampObjectManager] { objects->ControlObject(); });
-  room.giftReceived = Bind(scene.m_CampChibicharaManager,
-                           [figures = scene.m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
-                             figures->ReceiveGift(rewards, 1);
-                           });
-  room.saveRoom = [self] { return self->SaveLessonRoom(); };
+  room.steps.giftReceived =
+      Bind(scene.m_CampChibicharaManager,
+           [figures = scene.m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
+             figures->ReceiveGift(rewards, 1);
+           });
+  room.steps.saveRoom = [self] { return SaveLessonRoomOf(self); };
   return room;
 }
 
 CampVisit::Room CampWiring::VisitRoom(CampManager& scene) {
   CampVisit::Room room;
   room.login = scene.m_loginDTO;
-  room.changeScene = Bind(&scene, [&scene](SceneName next) { scene.FadeOutAndChangeScene(next, false); });
+  room.changeScene = Bind(&scene, [cast = &scene](SceneName next) { cast->FadeOutAndChangeScene(next, false); });
   room.saveAndLeave = Bind(&scene, &CampManager::LeaveOwnRoom);
   room.updateFunds = Bind(&scene, &CampManager::UpdateUserFundInformation);
   return room;

@@ -44,6 +44,15 @@ class CampWiring {
   /// they load is taken: the canvas is set up with it, the main menu that it gives with the room's part of it, and the
   /// command bar and the objects with that menu and the popups.
   static PopUpManager::Room InterfaceRoom(CampManager& scene);
+
+ private:
+  using ObjectMastersQuery = std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()>;
+  /// The room objects' masters by code, as the scene keeps them; none once the scene has gone.
+  static ObjectMastersQuery ObjectMasters(CampManager& scene);
+  /// Until the global menu stands over the scene, as a task of its own; at once without the scene.
+  static Task UntilMenuStandsOver(Ref<CampManager> scene);
+  /// The lesson's save of the room, as a task of its own; at once without the scene.
+  static Task SaveLessonRoomOf(Ref<CampManager> scene);
 };
 
 }  // namespace tunora

@@ -58,19 +58,19 @@ void CampProduction::OnCreate() {
   AddViewEventHandler(CampEvent::CollectAllItems, &CampProduction::RequestAllItemReceipt);
 }
 
-void CampProduction::HandRequests(CampObjectRoom& objects) {
-  objects.notify = Bind(this, &CampProduction::ResistCampEvent);
-  objects.dropTimers = Bind(this, &CampProduction::RemoveSetupObjectData);
-  objects.levelUp = Bind(this, &CampProduction::RequestCampObjectLevelup);
-  objects.cancelLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupCancel);
-  objects.finishLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupComplete);
-  objects.setCollect = Bind(this, &CampProduction::RequestSetCollectObject);
-  objects.removeCollect = [self = Ref<CampProduction>(this)](std::string code, int objectId, Action<> success,
-                                                             Action<> failure) {
+void CampProduction::HandRequests(CampObjectRequests& requests) {
+  requests.notify = Bind(this, &CampProduction::ResistCampEvent);
+  requests.dropTimers = Bind(this, &CampProduction::RemoveSetupObjectData);
+  requests.levelUp = Bind(this, &CampProduction::RequestCampObjectLevelup);
+  requests.cancelLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupCancel);
+  requests.finishLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupComplete);
+  requests.setCollect = Bind(this, &CampProduction::RequestSetCollectObject);
+  requests.removeCollect = [self = Ref<CampProduction>(this)](std::string code, int objectId, Action<> success,
+                                                              Action<> failure) {
     return RemoveCollectFor(self, std::move(code), objectId, std::move(success), std::move(failure));
   };
-  objects.receiveCollect = Bind(this, &CampProduction::RequestReceiveCollectObject);
-  objects.receiveTimeLimited = Bind(this, &CampProduction::RequestTimeLimitReceiveCollectObject);
+  requests.receiveCollect = Bind(this, &CampProduction::RequestReceiveCollectObject);
+  requests.receiveTimeLimited = Bind(this, &CampProduction::RequestTimeLimitReceiveCollectObject);
 }
 
 void CampProduction::FundsFromLogin() {

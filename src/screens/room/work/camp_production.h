@@ -61,7 +61,7 @@ class CampProduction : public BasePage {
   };
   void Setup(Room room) { m_room = std::move(room); }
   /// Hands the placed objects the requests, the notifications and the drop of timers.
-  void HandRequests(CampObjectRoom& objects);
+  void HandRequests(CampObjectRequests& requests);
 
   /// A notification of that master after `delay` seconds; a delay under half a minute withdraws it.
   void ResistCampEvent(const std::string& notificationCode, int delay);

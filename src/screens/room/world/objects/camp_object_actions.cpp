@@ -29,9 +29,9 @@ CampObjectActionCell::Usable UsableOf(const Ref<CampObject>& object) {
 }  // namespace
 
 void CampObjectActions::SetRoom(const CampObjectRoom& room) {
-  m_masters = room.masters;
-  m_motionActive = room.isFigureMotionActive;
-  m_motions = room.motions;
+  m_masters = room.state.masters;
+  m_motionActive = room.figures.isFigureMotionActive;
+  m_motions = room.figures.motions;
 }
 
 void CampObjectActions::CreateActionCells(const Ref<CampObject>& obj) {

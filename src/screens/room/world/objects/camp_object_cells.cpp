@@ -31,7 +31,7 @@ bool QuarterTurned(const CampObject& object) {
 /// The cell whose area a piece on that run of wall cells stands in.
 Vec2 WallAreaCell(const CampObjectField& field, const CampFieldManager::WallRun& run) {
   Vec2 cell = run.right ? Vec2(run.index, GRID) : Vec2(GRID, run.index);
-  if (const Ref<GameObject> wall = field.wall(run.right, run.index)) {
+  if (const Ref<GameObject> wall = field.grid.wall(run.right, run.index)) {
     if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
   }
   cell = Clamped(cell);
@@ -58,7 +58,7 @@ void CampObjectCells::SetControlState(ControlState state) {
 }
 
 void CampObjectCells::SetBaseUI(bool shown) {
-  if (m_room.showBaseUI) m_room.showBaseUI(shown);
+  if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
 }
 
 void CampObjectCells::PlaceNewPiece(const Ref<CampObject>& obj, Vec2 cell, Vec2 size) {
@@ -66,14 +66,14 @@ void CampObjectCells::PlaceNewPiece(const Ref<CampObject>& obj, Vec2 cell, Vec2 
   CampObjectHand& hand = *m_parts.hand;
   if (!field) return;
   // A new piece comes in on free cells, never inside another.
-  if (!IsInitSetup()) cell = field.nearestFreeCell(cell, size);
-  obj->ParentArea = field.area(cell);
+  if (!IsInitSetup()) cell = field.grid.nearestFreeCell(cell, size);
+  obj->ParentArea = field.grid.area(cell);
   obj->MovePosition(cell, true);
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = obj->RotateStateID();
   if (IsInitSetup()) return;
   m_parts.marker.create();
-  const bool taken = field.taken(obj->ReferenceCellID(), size);
+  const bool taken = field.grid.taken(obj->ReferenceCellID(), size);
   m_parts.marker.setCellsTaken(taken);
   m_parts.marker.tint(obj, !taken, true);
   TakeInHand();
@@ -86,15 +86,15 @@ void CampObjectCells::HangNewPiece(const Ref<CampObject>& obj, Vec2 size) {
   // A new piece hangs unturned at the far end of the right wall.
   const CampFieldManager::WallRun run = CampFieldManager::WallRunAt(Vec2(GRID, GRID), size, false);
   const Vec2 cell = WallAreaCell(field, run);
-  obj->ParentArea = field.area(cell);
+  obj->ParentArea = field.grid.area(cell);
   obj->MoveWallPosition(true, cell);
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = obj->RotateStateID();
   if (IsInitSetup()) return;
   m_parts.marker.create();
-  bool settable = !field.wallTaken(run.right, run.index, run.width);
+  bool settable = !field.grid.wallTaken(run.right, run.index, run.width);
   for (int i = 0; i < run.width && settable; ++i) {
-    const Ref<GameObject> wall = field.wall(run.right, run.index + i);
+    const Ref<GameObject> wall = field.grid.wall(run.right, run.index + i);
     settable = wall && wall->IsActiveSelf();
   }
   m_parts.marker.tint(obj, settable, true);
@@ -112,12 +112,12 @@ void CampObjectCells::MoveObject(Vec2 cellID, bool setCheck) {
   const CampObjectField& field = m_parts.field;
   if (!inHand || !field) return;
   if (cellID.x < 0 || cellID.x >= GRID || cellID.y < 0 || cellID.y >= GRID) return;
-  const Ref<CampArea> area = field.area(cellID);
+  const Ref<CampArea> area = field.grid.area(cellID);
   inHand->ParentArea = area;
   inHand->MovePosition(cellID, true);
   if (!setCheck) return;
   const Vec2 size = inHand->ObjectOccupancySize();
-  const bool taken = field.taken(inHand->ReferenceCellID(), size);
+  const bool taken = field.grid.taken(inHand->ReferenceCellID(), size);
   m_parts.marker.setCellsTaken(taken);
   m_parts.marker.move(inHand->GetTransform().WorldPosition());
   m_parts.marker.tint(inHand, !taken && area && area->IsAreaHoldSize(size), true);
@@ -133,13 +133,13 @@ void CampObjectCells::MoveWallObject(Vec2 cellID, bool setCheck) {
   const CampFieldManager::WallRun run =
       CampFieldManager::WallRunAt(cellID, inHand->ObjectOccupancySize(), QuarterTurned(*inHand));
   const int position = run.index;
-  const Ref<GameObject> wall = field.wall(right, position);
-  inHand->ParentArea = field.area(WallAreaCell(field, run));
+  const Ref<GameObject> wall = field.grid.wall(right, position);
+  inHand->ParentArea = field.grid.area(WallAreaCell(field, run));
   inHand->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
   m_parts.marker.turnToWall(inHand->GetTransform().WorldPosition(), right);
   if (!setCheck) return;
   const Vec2 at = inHand->ReferenceCellID();
-  const bool taken = field.wallTaken(right, static_cast<int>(right ? at.x : at.y), run.width);
+  const bool taken = field.grid.wallTaken(right, static_cast<int>(right ? at.x : at.y), run.width);
   m_parts.marker.setCellsTaken(taken);
   m_parts.marker.tint(inHand, !taken && wall && wall->IsActiveSelf(), true);
 }
@@ -171,8 +171,8 @@ bool CampObjectCells::WallCellsInHandTaken(Ref<GameObject>* wall) const {
   int index = 0;
   int wid = 0;
   CheckWallParam(right, index, wid, reverse);
-  if (wall) *wall = m_parts.field.wall(right, index);
-  return m_parts.field.wallTaken(right, index, wid);
+  if (wall) *wall = m_parts.field.grid.wall(right, index);
+  return m_parts.field.grid.wallTaken(right, index, wid);
 }
 
 void CampObjectCells::SetCellsInHand(bool occupied) {
@@ -183,7 +183,7 @@ void CampObjectCells::SetCellsInHand(bool occupied) {
   int index = 0;
   int wid = 0;
   CheckWallParam(right, index, wid, reverse);
-  m_parts.field.setWallTaken(right, index, wid, occupied);
+  m_parts.field.grid.setWallTaken(right, index, wid, occupied);
 }
 
 void CampObjectCells::SetObjectOccupancy(bool state) {
@@ -191,11 +191,12 @@ void CampObjectCells::SetObjectOccupancy(bool state) {
   const CampObjectField& field = m_parts.field;
   const Vec2 at = inHand.ReferenceCellID();
   const Vec2 size = inHand.ObjectOccupancySize();
-  field.setTaken(at, size, state);
-  field.countUsefulCells(static_cast<int>(size.x * size.y), !state);
+  field.grid.setTaken(at, size, state);
+  field.grid.countUsefulCells(static_cast<int>(size.x * size.y), !state);
   const auto sizes = inHand.GetKeepOutAreaSizes();
   const auto offsets = inHand.GetKeepOutAreaOffsets();
-  for (size_t i = 0; i < sizes.size() && i < offsets.size(); ++i) field.setKeptOut(at + offsets[i], sizes[i], state);
+  for (size_t i = 0; i < sizes.size() && i < offsets.size(); ++i)
+    field.grid.setKeptOut(at + offsets[i], sizes[i], state);
 }
 
 void CampObjectCells::FinishSet(const Ref<CampObject>& obj) {
@@ -214,15 +215,15 @@ bool CampObjectCells::SetObject(bool set_effect) {
   if (!obj || !field) return false;
   const Vec2 at = obj->ReferenceCellID();
   const Vec2 size = obj->ObjectOccupancySize();
-  if (field.taken(at, size)) {
+  if (field.grid.taken(at, size)) {
     SetControlState(State::STATE_MOVE);
     if (IsTutorial()) m_room.tutorialObjectSet(-1);
     return false;
   }
   SetObjectOccupancy(true);
   m_parts.actions->RebuildActionOrdersOnTurn(obj, m_parts.hand->object);
-  field.updateActionCells(obj, true);
-  field.placeMoved(m_parts.folder);
+  field.grid.updateActionCells(obj, true);
+  field.grid.placeMoved(m_parts.folder);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
   m_parts.marker.drop();
@@ -232,13 +233,13 @@ bool CampObjectCells::SetObject(bool set_effect) {
     return true;
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
-  if (m_room.motionsChanged) m_room.motionsChanged();
+  if (m_room.figures.motionsChanged) m_room.figures.motionsChanged();
   if (set_effect && !m_parts.hand->fromShop) {
     if (m_objects.sparkle) m_objects.sparkle(obj);
     PlaySe(SET_FLOOR_SE);
   }
   AfterSet(obj);
-  if (m_room.leaveCells) m_room.leaveCells(at.x, at.y, size.x, size.y);
+  if (m_room.figures.leaveCells) m_room.figures.leaveCells(at.x, at.y, size.x, size.y);
   return true;
 }
 
@@ -268,7 +269,7 @@ void CampObjectCells::AfterSet(const Ref<CampObject>& obj) {
   if (obj->ObjectData()) m_parts.records->ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
   SetControlState(State::STATE_SELECT);
   // The room keeps what the player set: the queue sends it once the edits pause.
-  if (m_room.save) m_room.save({});
+  if (m_room.saves.save) m_room.saves.save({});
 }
 
 bool CampObjectCells::SetWallObject(bool /*set_effect*/) {
@@ -283,8 +284,8 @@ bool CampObjectCells::SetWallObject(bool /*set_effect*/) {
   }
   SetCellsInHand(true);
   m_parts.actions->RebuildActionOrdersOnTurn(obj, m_parts.hand->object);
-  field.updateActionCells(obj, true);
-  field.placeMoved(m_parts.folder);
+  field.grid.updateActionCells(obj, true);
+  field.grid.placeMoved(m_parts.folder);
   Vec3 position = obj->GetTransform().WorldPosition();
   position.z = WALL_OBJECT_Z;
   obj->GetTransform().SetWorldPosition(position);
@@ -296,7 +297,7 @@ bool CampObjectCells::SetWallObject(bool /*set_effect*/) {
     return true;
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
-  if (m_room.motionsChanged) m_room.motionsChanged();
+  if (m_room.figures.motionsChanged) m_room.figures.motionsChanged();
   AfterSet(obj);
   return true;
 }

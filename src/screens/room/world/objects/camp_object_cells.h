@@ -88,7 +88,7 @@ class CampObjectCells : public BasePage {
   void SetControlState(ControlState state);
   void SetBaseUI(bool shown);
   bool IsInitSetup() const { return m_objects.isInitSetup && m_objects.isInitSetup(); }
-  bool IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
+  bool IsTutorial() const { return m_room.state.isTutorial && m_room.state.isTutorial(); }
 
   Parts m_parts;
   Objects m_objects;

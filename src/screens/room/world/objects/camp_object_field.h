@@ -12,13 +12,11 @@ class CampArea;
 class CampObject;
 class CommonInput;
 
-/// What the field tells and does for the objects' parts. Of the grid: its areas, the area at a cell, a wall place's
-/// node, whether cells or wall cells are taken and taking or freeing them, the cells kept out around a piece, the
-/// count of the cells still of use, whether the room takes no other piece, and the free cells nearest a cell for a
-/// piece of a size; the grid shown or hidden. Of the pictures: the background or foundation on show, put on show,
-/// confirmed (bought or taken from the storage, true) or dropped. And a piece's action cells joining or leaving the
-/// grid, and the placed pieces' spots after a move.
-struct CampObjectField {
+/// The field's grid, as the objects' parts see it: its areas, the area at a cell, a wall place's node, whether cells
+/// or wall cells are taken and taking or freeing them, the cells kept out around a piece, the count of the cells still
+/// of use, whether the room takes no other piece, the free cells nearest a cell for a piece of a size, the grid shown
+/// or hidden, a piece's action cells joining or leaving the grid, and the placed pieces' spots after a move.
+struct CampObjectGrid {
   std::function<std::vector<Ref<CampArea>>()> areas;
   std::function<Ref<CampArea>(Vec2 cell)> area;
   std::function<Ref<GameObject>(bool right, int index)> wall;
@@ -34,17 +32,27 @@ struct CampObjectField {
   /// Shown or hidden, then the wall's grid rather than the floor's.
   Action<bool, bool> showGrid;
   std::function<Vec2(Vec2 cell, Vec2 size)> nearestFreeCell;
+  Action<Ref<CampObject>, bool> updateActionCells;
+  Action<Ref<GameObject>> placeMoved;
+};
+
+/// The field's background and foundation pictures: the one on show, put on show (the master's code, then the
+/// picture), confirmed (bought or taken from the storage, true) or dropped.
+struct CampObjectPictures {
   std::function<bool()> showsNewBackground;
   std::function<bool()> showsNewFoundation;
-  /// The master's code, then the picture.
   Action<std::string, Ref<GameObject>> showNewBackground;
   Action<std::string, Ref<GameObject>> showNewFoundation;
   std::function<bool(bool isPurchase)> confirmNewBackgrounds;
   std::function<bool(bool isPurchase)> confirmNewFoundations;
   Action<> cancelImageChange;
-  Action<Ref<CampObject>, bool> updateActionCells;
-  Action<Ref<GameObject>> placeMoved;
-  explicit operator bool() const { return static_cast<bool>(areas); }
+};
+
+/// What the field tells and does for the objects' parts, in a view for its grid and one for its pictures.
+struct CampObjectField {
+  CampObjectGrid grid;
+  CampObjectPictures pictures;
+  explicit operator bool() const { return static_cast<bool>(grid.areas); }
 };
 
 /// What the camera tells and does for the objects' parts and the figures: its size and its picture of a point of the

@@ -38,7 +38,7 @@ void CampObjectIntake::SetControlState(ControlState state) {
 }
 
 void CampObjectIntake::SetBaseUI(bool shown) {
-  if (m_room.showBaseUI) m_room.showBaseUI(shown);
+  if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
 }
 
 bool CampObjectIntake::HoldsKindOf(const CampObjectData& objectData) const {
@@ -93,10 +93,10 @@ void CampObjectIntake::LoadObject(const Shared<IAssetsBinder>& binder, const Sha
       const Ref<GameObject> instance = CampObjectPacks::LoadObjectData(*binder, *objectData);
       if (instance && field) {
         if (objectData->Master().object_type() == RoomObjectType::ROOM_BG) {
-          field.showNewBackground(objectData->Master().Code(), instance);
+          field.pictures.showNewBackground(objectData->Master().Code(), instance);
           SetControlState(State::STATE_BG_CHANGE);
         } else {
-          field.showNewFoundation(objectData->Master().Code(), instance);
+          field.pictures.showNewFoundation(objectData->Master().Code(), instance);
           SetControlState(State::STATE_FOUNDATION_CHANGE);
         }
       }
@@ -156,7 +156,7 @@ void CampObjectIntake::SetupCommon(const Ref<CampObject>& obj, const Shared<Camp
   obj->SetObjectID(m_parts.records->IssueObjectID());
   const CampObjectPopupMakers popups = m_objects.popupMakers ? m_objects.popupMakers() : CampObjectPopupMakers{};
   if (!data->Master().RoomObjectGrowthMasters().empty())
-    obj->SetGrowthData(m_room.camp, popups, m_objects.collecting ? m_objects.collecting() : nullptr);
+    obj->SetGrowthData(m_room.state.camp, popups, m_objects.collecting ? m_objects.collecting() : nullptr);
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_objects.atlas ? m_objects.atlas() : nullptr);
     countDown->SetUp();

@@ -47,7 +47,7 @@ void CampObjectManager::SetWorld(const World& world) {
 
 void CampObjectManager::SetRoom(Room room) {
   m_room = std::move(room);
-  m_records->SetRoom(m_room.camp, m_room.roomIndex);
+  m_records->SetRoom(m_room.state.camp, m_room.state.roomIndex);
   m_actions->SetRoom(m_room);
   m_Placement->SetRoom(m_room);
   m_Cells->SetRoom(m_room);
@@ -61,8 +61,8 @@ CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects(const CampObjectF
   const Shared<CampObjectHand> hand = m_hand;
   CampObjectSizeMarker::Objects objects;
   objects.inHand = [hand] { return hand->object; };
-  objects.roomFull = field.full;
-  objects.showGrid = field.showGrid;
+  objects.roomFull = field.grid.full;
+  objects.showGrid = field.grid.showGrid;
   objects.setButtonDisabled = Bind(this, [this](bool disabled) {
     if (m_menu.disableSetButton) m_menu.disableSetButton(disabled);
   });
@@ -178,7 +178,7 @@ CampObjectWork::Objects CampObjectManager::WorkObjects() {
   objects.tapObject = [placement = m_Placement] { return placement ? placement->GetTapObject() : nullptr; };
   objects.isPopupEnable = [placement = m_Placement] { return placement && placement->IsPopupEnable(); };
   objects.showBaseUI = Bind(this, [this](bool shown) {
-    if (m_room.showBaseUI) m_room.showBaseUI(shown);
+    if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
   });
   return objects;
 }
@@ -209,7 +209,7 @@ std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash)
 }
 
 void CampObjectManager::SaveCampData(Action<> callback) {
-  if (m_room.save) return m_room.save(std::move(callback));
+  if (m_room.saves.save) return m_room.saves.save(std::move(callback));
   if (callback) callback();
 }
 
@@ -235,9 +235,9 @@ void CampObjectManager::ResetObjectState() {
 
 void CampObjectManager::OnUpdate() {
   BasePage::OnUpdate();
-  if (!InRoom() || m_room.isVisit) return;
+  if (!InRoom() || m_room.state.isVisit) return;
   // While a gift is being given, the room's taps choose its receiver: none reaches an object.
-  if (m_room.isGiving && !m_room.isGiving()) {
+  if (m_room.figures.isGiving && !m_room.figures.isGiving()) {
     if (!m_IsViewer) ControlObject();
     if (m_Work) m_Work->CheckCollectItem();
   }

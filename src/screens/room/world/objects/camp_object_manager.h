@@ -240,7 +240,7 @@ class CampObjectManager : public BasePage {
   CampObjectStorage::Objects StorageObjects();
 
   /// The scene has handed what it tells and does.
-  bool InRoom() const { return static_cast<bool>(m_room.save); }
+  bool InRoom() const { return static_cast<bool>(m_room.saves.save); }
 
   // Set by the scene's layout; the parts that it leaves out are made bare.
   Ref<GameObject> m_ObjectFolder;

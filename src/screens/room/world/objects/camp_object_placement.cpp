@@ -92,7 +92,7 @@ void CampObjectPlacement::FollowCommandBar() {
   const CampObjectHand& hand = *m_parts.hand;
   const Camera& camera = m_parts.camera;
   const Field& field = m_parts.field;
-  if (hand.object && camera && m_room.isLoaded && m_room.isLoaded()) {
+  if (hand.object && camera && m_room.state.isLoaded && m_room.state.isLoaded()) {
     const float scale = (camera.size() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
     const Vec3 centre = hand.object->GetTransform().WorldPosition() + GetCenterPos(*hand.object);
     const Vec3 screen = camera.screenPos(centre + Vec3(0, -128, 0) * scale);
@@ -100,7 +100,8 @@ void CampObjectPlacement::FollowCommandBar() {
     const Vec3 bottom = camera.screenPos({centre.x, heights.x, centre.z});
     const Vec3 top = camera.screenPos({centre.x, heights.y, centre.z});
     m_menu.followPiece(screen.x, screen.y, camera.main(), bottom.y, top.y);
-  } else if (hand.floor || hand.wall || (field && (field.showsNewBackground() || field.showsNewFoundation()))) {
+  } else if (hand.floor || hand.wall ||
+             (field && (field.pictures.showsNewBackground() || field.pictures.showsNewFoundation()))) {
     if (m_menu.placeCommandBar) m_menu.placeCommandBar(Vec3(0, -270, 0));
   }
 }
@@ -121,7 +122,7 @@ bool CampObjectPlacement::IsPopupEnable() const {
 
 bool CampObjectPlacement::IsAllNewWall() const {
   if (!m_parts.field) return false;
-  return std::ranges::any_of(m_parts.field.areas(),
+  return std::ranges::any_of(m_parts.field.grid.areas(),
                              [](const Ref<CampArea>& area) { return area && area->IsNewWall(); });
 }
 
@@ -135,7 +136,7 @@ void CampObjectPlacement::MenuControl(bool isMenuClose) {
 }
 
 void CampObjectPlacement::UpdateActionCellOf(const Ref<CampObject>& object, bool state) {
-  if (m_parts.field) m_parts.field.updateActionCells(object, state);
+  if (m_parts.field) m_parts.field.grid.updateActionCells(object, state);
 }
 
 void CampObjectPlacement::CountUsed(const Ref<CampObject>& object, int used) {
@@ -143,11 +144,11 @@ void CampObjectPlacement::CountUsed(const Ref<CampObject>& object, int used) {
 }
 
 void CampObjectPlacement::SaveCampData() {
-  if (m_room.save) m_room.save({});
+  if (m_room.saves.save) m_room.saves.save({});
 }
 
 void CampObjectPlacement::SetBaseUI(bool shown) {
-  if (m_room.showBaseUI) m_room.showBaseUI(shown);
+  if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
 }
 
 void CampObjectPlacement::ControlObject() {
@@ -196,11 +197,11 @@ void CampObjectPlacement::SelectTappedObject() {
   Ref<GameObject> tapped = m_AlternateObject;
   if (!tapped) {
     if (!IsRelease() || IsTutorial()) return;
-    if (m_room.isMenuOpen && m_room.isMenuOpen()) return;
+    if (m_room.ui.isMenuOpen && m_room.ui.isMenuOpen()) return;
     const Camera& camera = m_parts.camera;
     if (camera && (camera.isPanning() || camera.isFollowing())) return;
     // The release that sets a carried figure down is the hand's, not a tap on what lies under it.
-    if (m_room.isFigureCarried && m_room.isFigureCarried()) return;
+    if (m_room.figures.isFigureCarried && m_room.figures.isFigureCarried()) return;
     tapped = GetTapObject();
   }
   const Ref<CampObject> object = ObjectOfNode(tapped);
@@ -304,7 +305,7 @@ void CampObjectPlacement::StepRotate() {
   inHand->Rotate(false);
   const Vec2 at = inHand->ReferenceCellID();
   const Vec2 size = inHand->ObjectOccupancySize();
-  const bool taken = field.taken(at, size);
+  const bool taken = field.grid.taken(at, size);
   m_parts.marker->SetCellsTaken(taken);
   const Ref<CampArea>& area = inHand->ParentArea;
   const bool settable = !taken && area && area->IsAreaHoldSize(size);
@@ -415,8 +416,8 @@ void CampObjectPlacement::StepFloorObjectSet() {
       EndPictureChange(false);
     });
     const Field& field = m_parts.field;
-    const bool removes =
-        field && std::ranges::any_of(field.areas(), [](const auto& area) { return area && area->HasRemoveObject(); });
+    const bool removes = field && std::ranges::any_of(field.grid.areas(),
+                                                      [](const auto& area) { return area && area->HasRemoveObject(); });
     if (removes) {
       m_WallChangeCallback_NO = Bind(this, [this] {
         m_ControlState = State::STATE_WALL_CHANGE;
@@ -430,7 +431,7 @@ void CampObjectPlacement::StepFloorObjectSet() {
   }
   if (hand.fromShop) return PurchaseCheck(0);
   const Field& field = m_parts.field;
-  if (field && (field.confirmNewBackgrounds(false) || field.confirmNewFoundations(false))) {
+  if (field && (field.pictures.confirmNewBackgrounds(false) || field.pictures.confirmNewFoundations(false))) {
     SetBaseUI(true);
     SaveCampData();
   }
@@ -499,9 +500,9 @@ void CampObjectPlacement::StepPurchaseCheck() {
       return;
     case State::STATE_MOVE:
       m_NextState = State::STATE_NONE;
-      if (field && field.showsNewBackground()) {
+      if (field && field.pictures.showsNewBackground()) {
         m_ControlState = State::STATE_BG_CHANGE;
-      } else if (field && field.showsNewFoundation()) {
+      } else if (field && field.pictures.showsNewFoundation()) {
         m_ControlState = State::STATE_FOUNDATION_CHANGE;
       } else if (hand.object || hand.floor || hand.wall) {
         ReturnToEditing(false);
@@ -527,7 +528,7 @@ void CampObjectPlacement::ReturnToEditing(bool checkOccupancy) {
       } else {
         const Vec2 at = inHand->ReferenceCellID();
         const Vec2 size = inHand->ObjectOccupancySize();
-        occupied = field.taken(at, size);
+        occupied = field.grid.taken(at, size);
       }
       m_parts.marker->SetCellsTaken(occupied);
     }
@@ -539,9 +540,9 @@ void CampObjectPlacement::ReturnToEditing(bool checkOccupancy) {
     m_ControlState = State::STATE_FLOOR_CHANGE;
   } else if (hand.wall) {
     m_ControlState = State::STATE_WALL_CHANGE;
-  } else if (field && field.showsNewFoundation()) {
+  } else if (field && field.pictures.showsNewFoundation()) {
     m_ControlState = State::STATE_FOUNDATION_CHANGE;
-  } else if (field && field.showsNewBackground()) {
+  } else if (field && field.pictures.showsNewBackground()) {
     m_ControlState = State::STATE_BG_CHANGE;
   }
 }
@@ -555,7 +556,7 @@ void CampObjectPlacement::StepFloorChange() {
     hand.drag = false;
     const Vec2 cell = CampFieldManager::CalcCellID(hand.floor->GetTransform().WorldPosition());
     if (cell.x >= 0 && cell.x < GRID && cell.y >= 0 && cell.y < GRID && m_parts.field) {
-      if (const Ref<CampArea> area = m_parts.field.area(cell)) m_objects.showNewFloorOn(area);
+      if (const Ref<CampArea> area = m_parts.field.grid.area(cell)) m_objects.showNewFloorOn(area);
     }
   }
   if (m_NextState == State::STATE_RECEIPT || m_NextState == State::STATE_FLOOR_OBJECT_SET ||
@@ -572,7 +573,7 @@ void CampObjectPlacement::StepWallChange() {
     hand.wall->SetIsSet(false);
     hand.drag = false;
     const Vec2 cell = ClampedToGrid(CampFieldManager::CalcCellID(hand.wall->GetTransform().WorldPosition()));
-    const Ref<CampArea> area = m_parts.field ? m_parts.field.area(cell) : nullptr;
+    const Ref<CampArea> area = m_parts.field ? m_parts.field.grid.area(cell) : nullptr;
     if (!area || !area->IsWallActive()) return;
     if (area->SetNewWall(hand.wall, true)) {
       if (m_menu.switchState) {
@@ -611,12 +612,12 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
   SetBaseUI(true);
   const Field& field = m_parts.field;
   const CampObjectHand& hand = *m_parts.hand;
-  if (field && field.showsNewBackground()) {
-    if (field.confirmNewBackgrounds(isPurchase)) SaveCampData();
+  if (field && field.pictures.showsNewBackground()) {
+    if (field.pictures.confirmNewBackgrounds(isPurchase)) SaveCampData();
     return;
   }
-  if (field && field.showsNewFoundation()) {
-    if (field.confirmNewFoundations(isPurchase)) SaveCampData();
+  if (field && field.pictures.showsNewFoundation()) {
+    if (field.pictures.confirmNewFoundations(isPurchase)) SaveCampData();
     return;
   }
   if (hand.floor) {
@@ -632,8 +633,8 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
     std::exchange(m_WallChangeCallback_YES, {})();
     return;
   }
-  const bool removes =
-      field && std::ranges::any_of(field.areas(), [](const auto& area) { return area && area->HasRemoveObject(); });
+  const bool removes = field && std::ranges::any_of(field.grid.areas(),
+                                                    [](const auto& area) { return area && area->HasRemoveObject(); });
   if (!removes) return;
   m_WallChangeCallback_NO = Bind(this, [this] {
     m_ControlState = State::STATE_WALL_CHANGE;
@@ -645,7 +646,7 @@ void CampObjectPlacement::LateSetupObject(bool isPurchase) {
 // ---- Cancelling
 
 void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
-  if (m_room.isVisit) return;
+  if (m_room.state.isVisit) return;
   CampObjectHand& hand = *m_parts.hand;
   const Field& field = m_parts.field;
   const bool alternate = static_cast<bool>(m_AlternateObject);
@@ -661,13 +662,13 @@ void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cel
     if (hand.floor) {
       DropPreview(hand.floor);
       if (field)
-        for (const Ref<CampArea>& area : field.areas()) area->CancelNewFloor();
+        for (const Ref<CampArea>& area : field.grid.areas()) area->CancelNewFloor();
     } else if (hand.wall) {
       DropPreview(hand.wall);
       if (field)
-        for (const Ref<CampArea>& area : field.areas()) area->CancelNewWall();
+        for (const Ref<CampArea>& area : field.grid.areas()) area->CancelNewWall();
     } else if (field) {
-      field.cancelImageChange();
+      field.pictures.cancelImageChange();
     }
     if (!alternate) SetBaseUI(true);
     MenuControl(isMenuClose);
@@ -696,10 +697,10 @@ void CampObjectPlacement::ExecuteControlCancel(bool isMenuClose, bool update_cel
       object->MovePosition(hand.beforeCell, true);
       if (field) {
         UpdateActionCellOf(object, true);
-        field.placeMoved(m_parts.folder);
+        field.grid.placeMoved(m_parts.folder);
       }
     }
-    if (field) object->ParentArea = field.area(ClampedToGrid(hand.beforeCell));
+    if (field) object->ParentArea = field.grid.area(ClampedToGrid(hand.beforeCell));
     if (update_cell_state) m_objects.setCellsInHand(true);
     if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) box->UndoItemPopupTransform();
     object->ChangeImageColor(WHITE);
@@ -733,10 +734,10 @@ int CampObjectPlacement::SelectedCommandLayout(const Ref<CampObject>& object) co
   if (!growth) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
   // Only one object levels up at a time, and it is finished in its own room.
   bool here = true;
-  if (const Shared<CampDTO>& camp = m_room.camp) {
+  if (const Shared<CampDTO>& camp = m_room.state.camp) {
     const auto entry = camp->LevelupSetupObjectDictionary.find(object->ObjectData()->Master().Code());
     here = entry == camp->LevelupSetupObjectDictionary.end() || !entry->second ||
-           entry->second->RoomIndex == m_room.roomIndex;
+           entry->second->RoomIndex == m_room.state.roomIndex;
   }
   if (!growth->IsPossibleLevelUp() || !here) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
   if (growth->IsBuilding()) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP;

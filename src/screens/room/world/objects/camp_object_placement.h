@@ -147,7 +147,7 @@ class CampObjectPlacement : public BasePage {
   void CountUsed(const Ref<CampObject>& object, int used);
   void SaveCampData();
   void SetBaseUI(bool shown);
-  bool IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
+  bool IsTutorial() const { return m_room.state.isTutorial && m_room.state.isTutorial(); }
 
   Parts m_parts;
   Objects m_objects;

@@ -22,12 +22,12 @@ void CampObjectStorage::Setup(Parts parts, Objects objects) {
 }
 
 void CampObjectStorage::SaveCampData(Action<> callback) {
-  if (m_room.save) return m_room.save(std::move(callback));
+  if (m_room.saves.save) return m_room.saves.save(std::move(callback));
   if (callback) callback();
 }
 
 void CampObjectStorage::SetBaseUI(bool shown) {
-  if (m_room.showBaseUI) m_room.showBaseUI(shown);
+  if (m_room.ui.showBaseUI) m_room.ui.showBaseUI(shown);
 }
 
 void CampObjectStorage::RemoveCampObject(const Ref<CampObject>& object) {
@@ -36,7 +36,7 @@ void CampObjectStorage::RemoveCampObject(const Ref<CampObject>& object) {
   object->RemoveAreaChild();
   object->Owner().SetParent(nullptr);
   object->Owner().Destroy();
-  if (m_parts.field) m_parts.field.placeMoved(m_parts.folder);
+  if (m_parts.field) m_parts.field.grid.placeMoved(m_parts.folder);
 }
 
 std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(bool buy, bool is_all, bool force_remove,
@@ -57,7 +57,7 @@ std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(boo
   if (!buy && holdsCells && m_objects.setCellsInHand) m_objects.setCellsInHand(false);
   object->RemoveAreaChild();
   object->ResetState();
-  if (m_parts.field) m_parts.field.updateActionCells(object, false);
+  if (m_parts.field) m_parts.field.grid.updateActionCells(object, false);
   m_parts.actions->CleanupActionCell(object);
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
@@ -67,7 +67,7 @@ std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(boo
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = -1;
   DropMarker();
-  if (m_room.objectClipsDropped) m_room.objectClipsDropped();
+  if (m_room.figures.objectClipsDropped) m_room.figures.objectClipsDropped();
   if (!IsInitSetup()) SetBaseUI(true);
   return Receipt{data, collectId};
 }
@@ -105,25 +105,25 @@ Task CampObjectStorage::RemoveCollectObject(Shared<CampObjectData> data, int roo
   const bool event = m_objects.isEventObject && m_objects.isEventObject(data->RoomObjectMasterDto());
   const Action<> done = Bind(this, [this, event, data, end_func] {
     const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
-    if (event && push && m_objects.longestEventWait) m_room.notify(push->Code(), m_objects.longestEventWait());
+    if (event && push && m_objects.longestEventWait) m_room.requests.notify(push->Code(), m_objects.longestEventWait());
     if (end_func) end_func();
   });
   // The room's save waits for the answer, whatever it is.
-  m_room.holdSave();
-  co_await m_room.removeCollect(data->Master().Code(), room_object_id,
-                                Bind(this,
-                                     [this, save, done] {
-                                       m_room.releaseSave();
-                                       if (save) {
-                                         SaveCampData(done);
-                                       } else {
-                                         done();
-                                       }
-                                     }),
-                                Bind(this, [this, done] {
-                                  m_room.releaseSave();
-                                  done();
-                                }));
+  m_room.saves.holdSave();
+  co_await m_room.requests.removeCollect(data->Master().Code(), room_object_id,
+                                         Bind(this,
+                                              [this, save, done] {
+                                                m_room.saves.releaseSave();
+                                                if (save) {
+                                                  SaveCampData(done);
+                                                } else {
+                                                  done();
+                                                }
+                                              }),
+                                         Bind(this, [this, done] {
+                                           m_room.saves.releaseSave();
+                                           done();
+                                         }));
 }
 
 Task CampObjectStorage::ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {
@@ -136,13 +136,13 @@ Task CampObjectStorage::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     const Shared<CampObjectData> data = object->ObjectData();
     if (data && !data->Master().work_category().empty() && data->isLimitedEffectActive && !effect) continue;
     if (!IsReceiptAllowed(object)) continue;
-    if (m_parts.field) m_parts.field.updateActionCells(object, false);
+    if (m_parts.field) m_parts.field.grid.updateActionCells(object, false);
     co_await PutIntoStorage(true, false, object);
   }
   m_parts.hand->object = nullptr;
   DropMarker();
   SetBaseUI(true);
-  if (m_parts.field) m_parts.field.placeMoved(m_parts.folder);
+  if (m_parts.field) m_parts.field.grid.placeMoved(m_parts.folder);
   SaveCampData({});
   if (done) done();
 }

@@ -84,7 +84,7 @@ class CampObjectStorage : public BasePage {
   bool IsReceiptAllowed(const Ref<CampObject>& object) const;
   void SaveCampData(Action<> callback);
   void SetBaseUI(bool shown);
-  bool InRoom() const { return static_cast<bool>(m_room.save); }
+  bool InRoom() const { return static_cast<bool>(m_room.saves.save); }
   bool IsInitSetup() const { return m_objects.isInitSetup && m_objects.isInitSetup(); }
   void DropMarker() const {
     if (m_objects.dropMarker) m_objects.dropMarker();

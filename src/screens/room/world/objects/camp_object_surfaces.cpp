@@ -34,7 +34,7 @@ void CampObjectSurfaces::ConfirmNewFloorEverywhere(const std::string& code) {
   if (!m_parts.field) return;
   std::vector<std::string> before;
   std::vector<std::string> after;
-  for (const Ref<CampArea>& area : m_parts.field.areas()) {
+  for (const Ref<CampArea>& area : m_parts.field.grid.areas()) {
     before.push_back(area->ConfirmNewFloor(code, true));
     after.push_back(area->FloorObjectMasterCode());
   }
@@ -45,7 +45,7 @@ void CampObjectSurfaces::ConfirmNewWallEverywhere(const std::string& code) {
   if (!m_parts.field) return;
   std::vector<std::string> before;
   std::vector<std::string> after;
-  for (const Ref<CampArea>& area : m_parts.field.areas()) {
+  for (const Ref<CampArea>& area : m_parts.field.grid.areas()) {
     if (area->HasRemoveObject() && m_objects.forceOut) {
       for (const Ref<CampObject>& object : area->WallObjects()) m_objects.forceOut(object);
     }
@@ -59,11 +59,11 @@ void CampObjectSurfaces::ResetNewFloorAndWall() {
   const CampObjectField& field = m_parts.field;
   if (!field) return;
   if (m_parts.hand->floor) {
-    for (const Ref<CampArea>& area : field.areas()) area->CancelNewFloor();
+    for (const Ref<CampArea>& area : field.grid.areas()) area->CancelNewFloor();
   } else if (m_parts.hand->wall) {
-    for (const Ref<CampArea>& area : field.areas()) area->CancelNewWall();
+    for (const Ref<CampArea>& area : field.grid.areas()) area->CancelNewWall();
   } else {
-    field.cancelImageChange();
+    field.pictures.cancelImageChange();
   }
 }
 

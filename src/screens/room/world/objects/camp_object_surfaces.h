@@ -28,7 +28,7 @@ class CampObjectSurfaces {
   };
   void Setup(Parts parts, Objects objects);
   /// A visit counts nothing in use.
-  void SetRoom(const CampObjectRoom& room) { m_isVisit = room.isVisit; }
+  void SetRoom(const CampObjectRoom& room) { m_isVisit = room.state.isVisit; }
   void SetMenus(const CampObjectMenus& menus) { m_disableSetButton = menus.disableSetButton; }
 
   /// The area under a dropped floor preview shows the new floor.

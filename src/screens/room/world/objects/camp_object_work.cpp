@@ -107,9 +107,9 @@ void CampObjectWork::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveI
 
 /// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
 void CampObjectWork::WhenPopItemPacksLoaded(Action<> make) {
-  if (m_PopItemPacksLoaded || !m_room.objectMasters) return make();
+  if (m_PopItemPacksLoaded || !m_room.state.objectMasters) return make();
   PackPaths paths;
-  for (const auto& [code, master] : m_room.objectMasters()) {
+  for (const auto& [code, master] : m_room.state.objectMasters()) {
     for (const auto& pop : master->RoomPopItemLevelMasters()) {
       for (const std::string& pack : {pop->BalloonAssetBundleName(), pop->IconAssetBundleName()})
         if (std::ranges::find(paths, pack) == paths.end()) paths.push_back(pack);
@@ -133,15 +133,17 @@ void CampObjectWork::RequestCampObjectLevelup() {
     if (!object) return;
     const Shared<CampObjectData> data = object->ObjectData();
     const auto events = GetEventCollectObject();
-    m_room.levelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
-                   Bind(this,
-                        [this, object, data, events](int seconds) {
-                          if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
-                          if (!events.empty() && !PushCode(data).empty())
-                            m_room.notify(PushCode(data), GetLongestReceiveTime(events));
-                          PutInHand(nullptr);
-                        }),
-                   Bind(this, [this] { PutInHand(nullptr); }));
+    m_room.requests.levelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(),
+                            data->roomObjectID,
+                            Bind(this,
+                                 [this, object, data, events](int seconds) {
+                                   if (object && object->ObjectGrowth())
+                                     object->ObjectGrowth()->LevelUp(seconds, {}, {});
+                                   if (!events.empty() && !PushCode(data).empty())
+                                     m_room.requests.notify(PushCode(data), GetLongestReceiveTime(events));
+                                   PutInHand(nullptr);
+                                 }),
+                            Bind(this, [this] { PutInHand(nullptr); }));
   }));
   SetBaseUI(true);
 }
@@ -157,17 +159,18 @@ void CampObjectWork::RequestCampObjectLevelupCancel() {
   } else if (object->ObjectPresentBox()) {
     time = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
-  m_room.cancelLevelUp(
-      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, time,
-      Bind(this,
-           [this, object](Shared<CampObjectLevelupDTO> answer) {
-             if (object && object->ObjectGrowth()) {
-               const int gold = answer->gold;
-               object->ObjectGrowth()->LevelUpCancel(Bind(this, [this, gold] { m_room.goldReturned(gold); }), {});
-             }
-             PutInHand(nullptr);
-           }),
-      Bind(this, [this] { PutInHand(nullptr); }));
+  m_room.requests.cancelLevelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(),
+                                data->roomObjectID, time,
+                                Bind(this,
+                                     [this, object](Shared<CampObjectLevelupDTO> answer) {
+                                       if (object && object->ObjectGrowth()) {
+                                         const int gold = answer->gold;
+                                         object->ObjectGrowth()->LevelUpCancel(
+                                             Bind(this, [this, gold] { m_room.requests.goldReturned(gold); }), {});
+                                       }
+                                       PutInHand(nullptr);
+                                     }),
+                                Bind(this, [this] { PutInHand(nullptr); }));
   SetBaseUI(true);
 }
 
@@ -197,35 +200,36 @@ void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bo
   } else if (object->ObjectPresentBox()) {
     wait = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
-  m_room.finishLevelUp(targetObject->ObjectData()->roomObjectID, force_finish,
-                       Bind(this,
-                            [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
-                              // A retry accepted after the refusal had put the object back.
-                              if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
-                              if (object && object->ObjectPresentBox()) {
-                                const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
-                                box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
-                                if (!eventBox) wait = box->GetMaxReceiveSec();
-                              }
-                              if (data && !data->Master().Code().empty() && !PushCode(data).empty())
-                                m_room.notify(PushCode(data), wait);
-                              SaveCampData({});
-                              PutInHand(nullptr);
-                              // The new look shows once the effect has played; after a refusal it plays again.
-                              m_LevelUpAccepted = true;
-                              if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
-                                m_LvUpEffect->SetActive(true);
-                                if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
-                                  animator->PlayFrom(animator->StateName(), 0);
-                              }
-                            }),
-                       Bind(this, [this, object] {
-                         // Refused: the object keeps its level and look, and waits to be finished as before, unless a
-                         // retry that the server accepts overturns it.
-                         if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
-                         if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
-                         PutInHand(nullptr);
-                       }));
+  m_room.requests.finishLevelUp(
+      targetObject->ObjectData()->roomObjectID, force_finish,
+      Bind(this,
+           [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
+             // A retry accepted after the refusal had put the object back.
+             if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
+             if (object && object->ObjectPresentBox()) {
+               const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+               box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
+               if (!eventBox) wait = box->GetMaxReceiveSec();
+             }
+             if (data && !data->Master().Code().empty() && !PushCode(data).empty())
+               m_room.requests.notify(PushCode(data), wait);
+             SaveCampData({});
+             PutInHand(nullptr);
+             // The new look shows once the effect has played; after a refusal it plays again.
+             m_LevelUpAccepted = true;
+             if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
+               m_LvUpEffect->SetActive(true);
+               if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
+                 animator->PlayFrom(animator->StateName(), 0);
+             }
+           }),
+      Bind(this, [this, object] {
+        // Refused: the object keeps its level and look, and waits to be finished as before, unless a
+        // retry that the server accepts overturns it.
+        if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
+        if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
+        PutInHand(nullptr);
+      }));
   SetBaseUI(true);
 }
 
@@ -280,8 +284,8 @@ void CampObjectWork::PosSetEffect(const Ref<CampObject>& obj) {
 // ---- Collecting
 
 bool CampObjectWork::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const {
-  if (!dto || !dto->EventMaster() || !m_room.serverTime) return false;
-  return dto->EventMaster()->InPeriod(m_room.serverTime());
+  if (!dto || !dto->EventMaster() || !m_room.state.serverTime) return false;
+  return dto->EventMaster()->InPeriod(m_room.state.serverTime());
 }
 
 std::vector<Ref<CampObject>> CampObjectWork::GetEventCollectObject() const {
@@ -304,7 +308,7 @@ int CampObjectWork::GetLongestReceiveTime(const std::vector<Ref<CampObject>>& ob
 }
 
 void CampObjectWork::CheckCollectItem() {
-  if (!m_room.isMenuOpen || m_room.isMenuOpen()) return;
+  if (!m_room.ui.isMenuOpen || m_room.ui.isMenuOpen()) return;
   if (!IsPopupEnable() || !IsRelease()) return;
   const Ref<GameObject> tapped = GetTapObject();
   const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
@@ -313,7 +317,7 @@ void CampObjectWork::CheckCollectItem() {
     const Ref<CampObject> object = ObjectAbove(parent);
     const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
     if (limited && object->ObjectData()) {
-      m_room.receiveTimeLimited(
+      m_room.requests.receiveTimeLimited(
           object->ObjectData()->Master().Code(), object->ObjectData()->roomObjectID,
           Bind(this,
                [this, limited](Shared<CampObjectReceiveDTO> answer) {
@@ -326,7 +330,7 @@ void CampObjectWork::CheckCollectItem() {
                  Preload(packs,
                          Bind(this, [this, popup, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
                            if (!popup) return;
-                           popup->Init(reward, next, m_room.icons ? m_room.icons() : nullptr);
+                           popup->Init(reward, next, m_room.ui.icons ? m_room.ui.icons() : nullptr);
                            m_menu.popups.Open(CampPopup::TimeLimitReceive);
                          }));
                  if (!limited) return;
@@ -359,7 +363,7 @@ void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& 
   } else if (presentBox->IsEnabled()) {
     time = presentBox->GetMaxReceiveSec();
   }
-  m_room.receiveCollect(data->Master().Code(), data->roomObjectID, time, {}, {});
+  m_room.requests.receiveCollect(data->Master().Code(), data->roomObjectID, time, {}, {});
 }
 
 void CampObjectWork::SetupPresentBox() {
@@ -372,14 +376,14 @@ void CampObjectWork::SetupPresentBox() {
   const bool active = data->isLimitedEffectActive;
   SaveCampData(Bind(this, [this, box, data, active, total] {
     if (!box || !active) return;
-    m_room.setCollect(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
-                      total,
-                      Bind(this,
-                           [box](Shared<CampSetupObjectDTO> placed) {
-                             if (!box || !placed) return;
-                             box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
-                           }),
-                      {});
+    m_room.requests.setCollect(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(),
+                               data->roomObjectID, total,
+                               Bind(this,
+                                    [box](Shared<CampSetupObjectDTO> placed) {
+                                      if (!box || !placed) return;
+                                      box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
+                                    }),
+                               {});
   }));
 }
 
@@ -389,7 +393,7 @@ void CampObjectWork::SetupTimeLimitObject() {
   if (!limited || !object->ObjectData() || !InRoom()) return;
   const Shared<CampObjectData> data = object->ObjectData();
   SaveCampData(Bind(this, [this, limited, data] {
-    m_room.setCollect(
+    m_room.requests.setCollect(
         data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
         Bind(this,
              [limited](Shared<CampSetupObjectDTO> placed) {
@@ -410,7 +414,7 @@ void CampObjectWork::LimitedEffectCheck() {
     // One whose period is still to come has simply not begun.
     if (data->isLimitedEffectActive || UnixTime::Now() <= data->Master().LimitedEndAt()) continue;
     data->isLimitedEffectObject = false;
-    if (m_room.dropTimers) m_room.dropTimers(data->Master().Code(), data->roomObjectID);
+    if (m_room.requests.dropTimers) m_room.requests.dropTimers(data->Master().Code(), data->roomObjectID);
     if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) {
       box->Setup(0, 0);
       box->SetPopupActive(false);
@@ -420,14 +424,14 @@ void CampObjectWork::LimitedEffectCheck() {
 }
 
 void CampObjectWork::RestoreObjectTimers() {
-  const Shared<CampDTO>& camp = m_room.camp;
+  const Shared<CampDTO>& camp = m_room.state.camp;
   if (!camp) return;
   for (const Ref<CampObject>& object : Placed()) {
     if (!object || !object->ObjectData()) continue;
     const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->Master().Code());
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
     const CampSetupObjectDTO& setup = *found->second;
-    if (setup.RoomIndex != m_room.roomIndex) continue;
+    if (setup.RoomIndex != m_room.state.roomIndex) continue;
     if (const Ref<CampObjectTimeLimitReceive> limited = object->TimeLimitReceive()) {
       limited->SetCampSetupObjedtDTO(found->second);
       limited->ActivePopup();

@@ -78,7 +78,7 @@ class CampObjectWork : public BasePage {
 
  private:
   void WhenPopItemPacksLoaded(Action<> make);
-  bool InRoom() const { return static_cast<bool>(m_room.save); }
+  bool InRoom() const { return static_cast<bool>(m_room.saves.save); }
   Ref<CampObject> InHand() const;
   void PutInHand(Ref<CampObject> object);
   std::vector<Ref<CampObject>> Placed() const;
