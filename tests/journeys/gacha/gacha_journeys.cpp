@@ -352,7 +352,8 @@ JOURNEY(gacha, a_lost_or_cut_answer_is_retried_and_paid_once) {
       player.Tap("Courses/Course1");
       player.Tap("GachaSelectItemDialog/Primary/Decide");
       player.WaitFor("Yes");
-      if (!isCut) player.Shot("draw_lost");
+      player.Settle();
+      if (!isCut) player.ShotAsItIs("draw_lost");
       player.Tap("Yes");
       WaitForTopPage(player);
     }

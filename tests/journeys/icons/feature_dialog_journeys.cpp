@@ -36,8 +36,9 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     gallery.AddViewEventHandler(MusicSelectEvent::ChangeFilterAndSort, [&](Ref<SortDialog>) { ++changes; });
     const auto choose = [&](std::initializer_list<const char*> taps) {
       sort->Open(MusicDTO::Filter::Red, MusicDTO::Sort::Level);
+      player.Settle();
       // It opens on the same choices each time.
-      if (!std::exchange(isShot, true)) player.Shot("sort");
+      if (!std::exchange(isShot, true)) player.ShotAsItIs("sort");
       for (const char* tap : taps) player.Tap(tap);
       player.WaitUntilGone("Sort");
       return std::tuple(sort->SelectedFilter(), sort->SelectedSort(), changes);
@@ -155,7 +156,8 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     IconGallery& gallery = IconGallery::Enter(player);
     for (const std::string button : {"Ok", "Cancel"}) {
       gallery.Find<DownloadDialog>()->Open();
-      if (button == "Ok") player.Shot("song_download");
+      player.Settle();
+      if (button == "Ok") player.ShotAsItIs("song_download");
       player.Tap(button);
       player.WaitUntilGone("SongDownload");
     }
@@ -164,7 +166,8 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     for (const std::string label : {"Download", "Cancel"}) {
       DialogBuilder::OpenDownloadDialog(
           "Game data", "12.00 MB", true, [&] { answers += 'y'; }, [&] { answers += 'n'; });
-      if (label == "Download") player.Shot("data_download");
+      player.Settle();
+      if (label == "Download") player.ShotAsItIs("data_download");
       player.TapText(label);
       player.Settle();
     }

@@ -366,7 +366,8 @@ JOURNEY(menu_scene, the_tutorial_points_at_a_control_and_passes_the_tap_on) {
 
     for (int kind = 1; kind <= static_cast<int>(TutorialGuide::Tips::MusicContinue); ++kind) {
       const auto tips = scene.StartTask(guide->RequestShowTips(static_cast<TutorialGuide::Tips>(kind)));
-      if (kind == 2) player.Shot("lesson");
+      player.Settle();
+      if (kind == 2) player.ShotAsItIs("lesson");
       player.Tap("Tip/Next");
       RunToEnd(player, tips);
     }

@@ -85,7 +85,8 @@ Seen WaitThroughResults(Player& player, const std::string& shots) {
       return tappableDialog() != DIALOGS.end() || Player::Sees("TapNext") || CurrentScene() != "Result";
     });
     if (const auto dialog = tappableDialog(); dialog != DIALOGS.end()) {
-      if (++seen.dialogs[*dialog] == 1) player.Shot(shots + "_" + *dialog);
+      player.Settle();
+      if (++seen.dialogs[*dialog] == 1) player.ShotAsItIs(shots + "_" + *dialog);
       player.Tap(std::string(*dialog) + "/Ok");
       player.Settle();
     } else if (Player::Sees("TapNext")) {

@@ -93,7 +93,8 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
       });
       for (const std::string name : {"RankupRewards", "SituationCard"}) {
         if (!canClose(name)) continue;
-        if (++dialogs[name] == 1) player.Shot(name);
+        player.Settle();
+        if (++dialogs[name] == 1) player.ShotAsItIs(name);
         CloseDialog(player, name);
       }
     }

@@ -343,7 +343,7 @@ JOURNEY(room_screen, a_figure_at_the_top_of_the_room_walks_under_the_header_and_
           << "the figure is not drawn about " << path;
     }
     standWithBodyAt(Vec2(ScreenRectOf(player.WaitFor("Header/Bar/BackButton")->GetTransform()).Center()));
-    player.Shot("a_figure_under_the_back_button");
+    player.ShotAsItIs("a_figure_under_the_back_button");
     place.SetWorldPosition(start);
   });
 }

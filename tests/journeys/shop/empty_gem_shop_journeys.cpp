@@ -18,7 +18,8 @@ JOURNEY(gem_shop, with_nothing_on_sale_says_so_and_leaves_home_as_it_was) {
     for (int visit = 1; visit <= 2; ++visit) {
       player.Tap("BuyButton");
       player.WaitForText("No gems are on sale right now.");
-      if (visit == 1) player.Shot("gem_shop_empty");
+      player.Settle();
+      if (visit == 1) player.ShotAsItIs("gem_shop_empty");
       player.TapText("OK");
       player.WaitUntilGone("ShopDialog");
       player.Settle();

@@ -113,7 +113,6 @@ JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused
     player.WaitForText("Unfinished purchase");
     player.Tap("SystemDialog/Ok");
     player.WaitForText(BOUGHT_OUT);
-    player.Settle();
     player.Shot("gem_shop_restore_refused");
     EXPECT_TRUE(player.SeesText("Purchase failed"));
     EXPECT_FALSE(player.SeesText("Thank you!"));
@@ -125,7 +124,7 @@ JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused
     EXPECT_TRUE(ReadStoreLedger().owned.empty()) << "the refused purchase was not let go";
     EXPECT_FALSE(player.SeesText("Starter Pouch"));
     EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
-    player.Shot("gem_shop_after_refused_restore");
+    player.ShotAsItIs("gem_shop_after_refused_restore");
 
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");

@@ -75,7 +75,8 @@ class story_choice : public Journey {
       ReadOn(player, GAME);
       player.WaitFor("VazararovBaseObjectSecond/vazararov_default_selector/BUTTON[1]");
       player.WaitForTextOf("BUTTON[1]/Text", "select=2");
-      if (answer == 1) player.Shot("default_selector");
+      player.Settle();
+      if (answer == 1) player.ShotAsItIs("default_selector");
       player.Tap(answer == 2 ? "BUTTON[1]" : "BUTTON[0]");
       player.WaitUntilGone("vazararov_default_selector");
       // The flower is a variable of the script: the second answer changes it, the first shows it as declared.

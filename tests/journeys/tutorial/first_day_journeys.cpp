@@ -135,8 +135,9 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
                           FirstDay& day) {
   TakeLessonsUntil(player, "the end of this stretch of lessons", [&] {
     if (const std::string moment = Moment(); CurrentScene() != "" && shot.insert(moment).second) {
+      player.Settle();
       // The picture is named after what it shows, which may have moved on meanwhile.
-      if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.Shot(shown);
+      if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.ShotAsItIs(shown);
     }
     // From the first step on: before it, the player may not even exist on the server.
     const int lastStatus = day.steps.empty() ? static_cast<int>(UserRegistration) : day.steps.back().status;
