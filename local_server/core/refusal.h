@@ -32,7 +32,7 @@ class Refusal : public std::runtime_error {
 };
 
 /// Ends a call with an error as a Refusal does, but saves what the call changed before it: for a refusal that must
-/// leave a mark, such as a receipt that is refused for good or a wrong guess that counts. A repeated call is run again.
+/// leave a mark, such as a receipt that is refused for good. A repeated call is run again.
 class KeptRefusal : public Refusal {
  public:
   using Refusal::Refusal;

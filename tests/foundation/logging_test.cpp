@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/format/strings.h"
 #include "foundation/logging/debug.h"
 #include "foundation/logging/log_error_stack.h"
 #include "foundation/logging/redaction.h"
@@ -18,6 +19,19 @@ TEST(Debug, TheEngineHearsOnlyTheMarkerAndTheTextsWaitForTheCrashReport) {
   EXPECT_EQ(heard, std::vector<std::string>(3, "LogError"));
   EXPECT_EQ(LogErrorStack::PullLog(), "first\nsent password=***");
   EXPECT_EQ(LogErrorStack::PullLog(), "");
+}
+
+TEST(Debug, ALongRunKeepsOnlyItsLatestErrorsForTheCrashReport) {
+  LogErrorStack::PullLog();
+  std::vector<std::string> latest;
+  for (size_t i = 0; i < 3 * LogErrorStack::KEPT_ERRORS; ++i) {
+    const std::string text = fmt::format("error {}", i);
+    Debug::LogError(text);
+    if (i >= 2 * LogErrorStack::KEPT_ERRORS) latest.push_back(text);
+  }
+  EXPECT_EQ(LogErrorStack::PullLog(), engine::Join(latest, "\n"));
+  Debug::LogError("after the report");
+  EXPECT_EQ(LogErrorStack::PullLog(), "after the report");
 }
 
 TEST(RedactSecrets, BlanksNamedSecretsAndNothingElse) {

@@ -7,10 +7,14 @@
 
 namespace engine {
 
-LogWatch::LogWatch() {
+LogWatch::LogWatch(std::vector<std::string> failingWarnings) : m_failingWarnings(std::move(failingWarnings)) {
   m_listener = Log::AddListener([this](LogLevel level, const std::string& message) {
     std::lock_guard lock(m_mutex);
-    if (level < LogLevel::Error) return;
+    const bool isFailing = level >= LogLevel::Error ||
+                           (level == LogLevel::Warning && std::ranges::any_of(m_failingWarnings, [&](const auto& part) {
+                              return message.find(part) != std::string::npos;
+                            }));
+    if (!isFailing) return;
     m_errors.push_back(message == tunora::Debug::ERROR_MESSAGE ? tunora::Debug::lastErrorText : message);
   });
 }

@@ -8,10 +8,11 @@
 
 namespace engine {
 
-/// Collects the errors and exceptions that are logged while it lives, and fails the test if any is left at its end.
+/// Collects the errors and exceptions that are logged while it lives, and the warnings that contain any of
+/// `failingWarnings`, and fails the test if any is left at its end.
 class LogWatch {
  public:
-  LogWatch();
+  explicit LogWatch(std::vector<std::string> failingWarnings = {});
   ~LogWatch();
 
   /// Hands over what has been logged so far, which then no longer fails the test.
@@ -19,6 +20,7 @@ class LogWatch {
 
  private:
   int m_listener;
+  const std::vector<std::string> m_failingWarnings;
   std::mutex m_mutex;
   std::vector<std::string> m_errors;
 };

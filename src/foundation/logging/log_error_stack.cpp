@@ -12,7 +12,9 @@ std::vector<std::string> s_stack;
 
 void AddLog(std::string text) {
   const std::scoped_lock lock(s_lock);
-  if (!text.empty()) s_stack.push_back(std::move(text));
+  if (text.empty()) return;
+  if (s_stack.size() == KEPT_ERRORS) s_stack.erase(s_stack.begin());
+  s_stack.push_back(std::move(text));
 }
 
 std::string PullLog() {

@@ -96,7 +96,7 @@ void AssetsBinder::ReleaseAssetReferences() {
 }
 
 AssetsBinder::~AssetsBinder() {
-  if (!m_assetReferenceNames.empty() && m_ownerObject) Log::Warning("AssetsBinder Leaked : {}", m_name);
+  if (!m_assetReferenceNames.empty() && m_ownerObject) Log::Warning("{} : {}", LEAK_WARNING, m_name);
   AssetsBinder::Release();
 }
 

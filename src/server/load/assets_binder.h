@@ -110,6 +110,9 @@ inline Answer<> UnpackAssetsAnswer(IAssetsBinder& binder, const std::vector<std:
 /// when the last lets go.
 class AssetsBinder : public IAssetsBindable, public Object {
  public:
+  /// What the log warns of a binder that goes, with its owner still there, before it has been released.
+  static constexpr std::string_view LEAK_WARNING = "AssetsBinder Leaked";
+
   static void CreateDecryptor(std::shared_ptr<const IAesCriptoKey> key);
   static void SetBasePath(const std::string& path);
   static void SetLocaleBasePath(const std::string& path);

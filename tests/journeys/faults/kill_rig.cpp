@@ -18,6 +18,9 @@
 namespace tunora::journey {
 namespace {
 
+/// How often a kill is drawn again after runs whose moment was over first before the journey fails: with half the
+/// draws past their run's end, as some moments have, a kill draws this many times once in four billion.
+constexpr int MAX_DRAWS_OF_A_KILL = 32;
 /// A new player's growth points, and what the lessons' card pays from level 1 to 3.
 constexpr int STARTING_GROWTH_POINTS = 5000;
 constexpr int TWO_LEVELS = 20 + 40;
@@ -59,16 +62,37 @@ Identity Restart(Player& player) {
   return IdentityAtHome();
 }
 
-std::vector<KillPoint> DrawKills(int length, int defaultKills, uint32_t salt) {
-  const int kills = FromEnvironment("TUNORA_KILLS", defaultKills);
+void KillRuns(const std::string& moment, int length, int defaultKills, uint32_t salt,
+              const std::function<std::optional<int>(int attempt, const KillPoint& point)>& run) {
+  const int asked = FromEnvironment("TUNORA_KILLS", defaultKills);
   const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED));
   std::mt19937 random(seed * 7919 + salt);
-  std::vector<KillPoint> points;
-  for (int run = 0; run < kills; ++run) {
-    const int frame = std::uniform_int_distribution(1, std::max(length, 1))(random);
-    points.push_back({frame, std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random)});
+  int attempt = 0;
+  int landed = 0;
+  int redrawn = 0;
+  for (int kill = 0; kill < asked; ++kill) {
+    for (int draw = 1;; ++draw, ++redrawn) {
+      ASSERT_LE(draw, MAX_DRAWS_OF_A_KILL)
+          << "kill " << kill << " was drawn " << MAX_DRAWS_OF_A_KILL << " times, and each time the " << moment
+          << " was over first: its runs last far less than the " << length << " frames of the one measured";
+      const KillPoint point{std::uniform_int_distribution(1, std::max(length, 1))(random),
+                            std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random)};
+      const std::string where = fmt::format("kill {} at frame {} of {} of the {}, {} us on", kill, point.frame, length,
+                                            moment, point.microseconds);
+      SCOPED_TRACE(where);
+      const std::optional<int> lasted = run(attempt++, point);
+      if (testing::Test::HasFatalFailure()) return;
+      if (!lasted) {
+        fmt::print("{}\n", where);
+        ++landed;
+        break;
+      }
+      fmt::print("{}: the moment was over at frame {}, so it is drawn again\n", where, *lasted);
+    }
   }
-  return points;
+  fmt::print(
+      "Kills in the {}, seed {}: {} asked, {} landed, in {} runs; {} were drawn again past their run's moment.\n",
+      moment, seed, asked, landed, attempt, redrawn);
 }
 
 std::string KillJourney::Query(const std::string& sql, const std::vector<std::string>& values) {
@@ -146,30 +170,22 @@ void KillJourney::KillAtRandomFramesOf(const KilledMoment& moment, int defaultKi
     return static_cast<int>(Time::FrameCount() - start);
   });
 
-  const std::vector<KillPoint> kills = DrawKills(length, defaultKills, salt);
-  int landed = 0;
-  for (size_t run = 0; run < kills.size(); ++run) {
-    const KillPoint& point = kills[run];
-    const std::string device = fmt::format("{}{}", moment.name, run);
+  KillRuns(moment.name, length, defaultKills, salt, [&](int attempt, const KillPoint& point) {
+    const std::string device = fmt::format("{}{}", moment.name, attempt);
     const Identity before = moment.setUp(device);
-    const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, point.frame, length,
-                                         moment.name, point.microseconds);
-    SCOPED_TRACE(kill);
-    const bool wasKilled = Play({.device = device}, [&](Player& player) {
+    // The frames that the moment lasted, or a negative number when the kill came first.
+    const int lasted = Play({.device = device}, [&](Player& player) {
       moment.prepare(player);
-      player.KillAfter(point.frame, point.microseconds, true);
+      player.KillAfter(point.frame, point.microseconds, -1);
+      const int64_t start = Time::FrameCount();
       moment.live(player);
-      return false;
+      return static_cast<int>(Time::FrameCount() - start);
     });
-    landed += wasKilled;
-    fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
-    moment.check(device, before, wasKilled);
+    moment.check(device, before, lasted < 0);
     // Each device's files take some 40 MB of the journey's folder, which is kept in memory: a long run would use it up.
     std::filesystem::remove_all(DeviceFolder(device));
-  }
-  const auto seed = FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED);
-  fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n", moment.name, seed,
-             kills.size(), landed);
+    return lasted < 0 ? std::nullopt : std::optional(lasted);
+  });
 }
 
 void KillJourney::KillAtRandomFramesOf(const PaidMoment& moment, int defaultKills, uint32_t salt) {

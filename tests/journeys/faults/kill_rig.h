@@ -7,7 +7,8 @@
 ///
 /// A moment lasts from the tap that begins it to the answer's being shown. Its kills are TUNORA_KILLS of them, or the
 /// moment's own number, each at a frame drawn from the whole moment, some microseconds after that frame, by
-/// TUNORA_KILL_SEED. A long run is made by hand:
+/// TUNORA_KILL_SEED. Each lands inside the moment of the run that it kills: the runs of a moment do not all last as
+/// long, and a kill that its run's moment outlasts is drawn again for another run. A long run is made by hand:
 ///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
 namespace tunora::journey {
 
@@ -55,9 +56,15 @@ struct KillPoint {
   int microseconds = 0;
 };
 
-/// Draws the kills of a moment that lasts `length` frames: TUNORA_KILLS of them, or `defaultKills`, by TUNORA_KILL_SEED
-/// and the moment's own `salt`, so that moments killed side by side do not fall on the same frames.
-std::vector<KillPoint> DrawKills(int length, int defaultKills, uint32_t salt);
+/// Kills runs of a moment that lasted `length` frames when nothing cut it short, until TUNORA_KILLS of the kills, or
+/// `defaultKills`, have landed. Each kill is drawn from the whole length, by TUNORA_KILL_SEED and the moment's own
+/// `salt` so that moments killed side by side do not fall on the same frames. `run` plays the `attempt`th run, killed
+/// there, and returns the frames that its moment lasted, or nothing when the kill came first. A run that was over
+/// before its kill draws that kill again, from the same length, for the next run, so that the kills that land fall
+/// evenly over the moment of the run that each kills. A moment that keeps ending before its kills fails the journey.
+/// Prints what landed.
+void KillRuns(const std::string& moment, int length, int defaultKills, uint32_t salt,
+              const std::function<std::optional<int>(int attempt, const KillPoint& point)>& run);
 
 /// What a player is given for a moment that pays `price` once: enough for a second payment and some over, so that a
 /// moment paid twice shows in the books rather than being refused for want of funds.
@@ -74,7 +81,7 @@ struct KilledMoment {
   std::function<void(Player&)> prepare;
   /// From the tap that begins the moment to the answer's being shown.
   std::function<void(Player&)> live;
-  /// After each kill, with who was killed and whether the kill came before the moment was over.
+  /// After each run, with who was killed and whether the kill came before the moment was over.
   std::function<void(const std::string& device, const Identity&, bool wasKilled)> check;
 };
 

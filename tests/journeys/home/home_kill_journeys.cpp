@@ -31,16 +31,16 @@ KILL_JOURNEY(a_login_bonus_story_cut_short_restarts_at_home_without_it) {
     return static_cast<int>(Time::FrameCount() - start);
   });
 
-  const std::vector<KillPoint> kills = DrawKills(length, STORY_KILLS, 32);
-  for (size_t run = 0; run < kills.size(); ++run) {
-    const auto [frame, microseconds] = kills[run];
-    SCOPED_TRACE(fmt::format("kill at frame {} of {} of the story, {} us on", frame, length, microseconds));
-    const std::string device = fmt::format("killed_story{}", run);
-    Play({.device = device}, [reachStory, frame, microseconds](Player& player) {
+  KillRuns("story", length, STORY_KILLS, 32, [&](int attempt, const KillPoint& point) {
+    const std::string device = fmt::format("killed_story{}", attempt);
+    // The frames that the story lasted, or a negative number when the kill came first.
+    const int lasted = Play({.device = device}, [reachStory, point](Player& player) {
       reachStory(player);
-      player.KillAfter(frame, microseconds, true);
-      ReachHome(player);
-      return false;
+      player.KillAfter(point.frame, point.microseconds, -1);
+      const int64_t start = Time::FrameCount();
+      ReachScene(player, "LoginBonus");
+      // Quits at once, before a kill past the story's end could come: the next run goes on from here.
+      return static_cast<int>(Time::FrameCount() - start);
     });
     const bool toldAgain = Play({.device = device}, [](Player& player) {
       ReachTitle(player);
@@ -55,7 +55,8 @@ KILL_JOURNEY(a_login_bonus_story_cut_short_restarts_at_home_without_it) {
       EXPECT_EQ(std::ranges::count(presents, "A present for the first week of spring", &PresentBoxVO::body), 1);
       EXPECT_EQ(std::ranges::count(presents, "Login Bonus", &PresentBoxVO::body), 1);
     });
-  }
+    return lasted < 0 ? std::nullopt : std::optional(lasted);
+  });
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ std::string JourneyName() {
   return fmt::format("{}.{}", test.test_suite_name(), test.name());
 }
 
-Player::Player(const Channel& host, std::atomic<int64_t>& date) : m_host(host) { s_sharedDate = &date; }
+Player::Player(const Channel& host, std::atomic<int64_t>& date)
+    : m_host(host), m_log({std::string(AssetsBinder::LEAK_WARNING)}) {
+  s_sharedDate = &date;
+}
 
 void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) {

@@ -146,6 +146,7 @@ class Player {
   std::string DescribeFailure();
 
   const Channel& m_host;
+  /// A binder that goes while it holds packs fails the run too: whoever held it has dropped it without letting go.
   LogWatch m_log;
   /// With how often each has come.
   std::map<std::string, int> m_expectedErrors;

@@ -141,6 +141,7 @@ JOURNEY(rig, the_screen_stands_still_once_what_was_loaded_has_come) {
     binder->LoadAssetAsync<Asset>(assets.front(), [&](const Shared<Asset>&) { hasCome = true; });
     player.Settle();
     EXPECT_TRUE(hasCome) << "the asset was still on its way";
+    binder->Release();
   });
 }
 

@@ -3,8 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_group.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/enabled_components.h"
+#include "engine/graphics/masks.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/renderer.h"
 #include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "engine/widgets/selectable.h"
@@ -45,6 +51,30 @@ bool IsVisible(const Text& text) {
     if (const auto group = object->GetComponent<CanvasGroup>(); group && group->Alpha() == 0) return false;
   }
   return IsOnScreen(CenterOf(text.Owner()));
+}
+
+/// Each object of a canvas item that draws, in the order in which the item is painted.
+void CollectDrawn(const GameObject& object, const GroupState& above, Objects& drawn) {
+  const GroupState groups = above.Entering(object);
+  bool draws = false;
+  ForEachEnabled<Drawable>(object, [&](const Drawable& drawable) {
+    const auto* renderer = dynamic_cast<const Renderer*>(&drawable);
+    draws = draws || !renderer || renderer->InCanvas();
+  });
+  const MaskBase* mask = FirstEnabled<MaskBase>(object);
+  if (draws && groups.alpha > 0 && (!mask || mask->ShowsOwnGraphic()))
+    drawn.emplace_back(const_cast<GameObject*>(&object));
+  for (const GameObject* child : DrawOrder::ChildrenInItem(object)) CollectDrawn(*child, groups, drawn);
+}
+
+void CollectDrawn(const std::vector<DrawItem>& items, Objects& drawn) {
+  for (const DrawItem& item : items) {
+    if (item.canvas) {
+      CollectDrawn(*item.object, item.groups, drawn);
+    } else {
+      drawn.emplace_back(const_cast<GameObject*>(item.object));
+    }
+  }
 }
 
 void Describe(const GameObject& object, int depth, std::string& lines) {
@@ -101,6 +131,16 @@ bool IsTouchable(const GameObject& object) {
   // A caption that lies on its control's face, without being a child of that face.
   const auto control = topmost->GetComponentInParent<Selectable>();
   return control && object.IsWithin(control->Owner());
+}
+
+Objects DrawnInOrder() {
+  const DrawOrder order;
+  Objects drawn;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->TargetTexture()) CollectDrawn(order.SeenBy(camera.Get()), drawn);
+  }
+  CollectDrawn(order.SeenBy(nullptr), drawn);
+  return drawn;
 }
 
 std::string DescribeTree() {

@@ -20,6 +20,10 @@ Ref<GameObject> TopmostAt(Vec2 screenPoint);
 /// Whether a finger at the object's centre would reach it, a part of it, or the control that it is a part of.
 bool IsTouchable(const GameObject& object);
 
+/// The objects that draw something in this frame, back to front, as the frame paints them: the cameras' in their
+/// order, then the overlays. An object hidden by its canvas groups draws nothing.
+std::vector<Ref<GameObject>> DrawnInOrder();
+
 /// The active objects, one to a line, with their texts.
 std::string DescribeTree();
 

@@ -1,5 +1,6 @@
 #include "engine/device/recording_device.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
@@ -15,6 +16,7 @@
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_parts_group.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -26,6 +28,8 @@ using ControlState = CampObjectManager::ControlState;
 
 constexpr char TABLE[] = "room_11_100020_00";
 constexpr char PALM[] = "room_12_332010_00";
+/// The chair that the room's lesson buys and sets.
+constexpr char CHAIR[] = "room_13_111130_00";
 /// The cell under the middle of the screen as the room opens.
 constexpr Vec2 MIDDLE{11, 11};
 
@@ -49,6 +53,19 @@ void FillTheMiddleWithTables(local::LocalServer& server) {
     }
   });
 }
+
+/// The room looks at that cell, as it does when it follows a figure there.
+void LookAt(Player& player, Vec2 cell) {
+  CampCameraManager& camera = *RoomPart<CampCameraManager>();
+  const Vec3 over = CampFieldManager::CellPosition(cell);
+  camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
+                                   camera.CameraOrthographicSize(), 0.2f, {});
+  player.WaitUntil("the view over the cell",
+                   [&] { return CampFieldManager::CalcCellID(camera.GetCameraCenterPos()) == cell; });
+}
+
+/// How far from the room's camera the object's pictures are drawn: the nearer is drawn over the farther.
+float DepthOf(const CampObject& object) { return object.GetCurrentGroup()->GetTransform().WorldPosition().z; }
 
 void TryFromShopsPicks(Player& player, const std::string& code) {
   player.Tap("MainMenu/Shop");
@@ -77,6 +94,20 @@ void ExpectBarOnScreen(Player& player) {
 
 bool PlaceRefused() { return Shown("camp_object_control_menu/Slot/Set/Disable"); }
 
+/// The owner's card of a visit shows the owner's title whole: within the card, and clear of the name, the friend mark
+/// and the chat and profile buttons.
+void ExpectOwnersTitleClear(Player& player) {
+  const Ref<GameObject> title = player.WaitFor("VisiterMenu/Owner/Title");
+  ASSERT_GT(title->ChildCount(), 0) << "the owner's title";
+  const Rect shown = ScreenRectOf(title->Child(0).GetTransform());
+  const Rect card = ScreenRectOf(player.WaitFor("VisiterMenu/Owner")->GetTransform());
+  EXPECT_EQ(shown.Intersection(card), shown) << "the title sticks out of the owner's card";
+  for (const char* other : {"Owner/Name", "Owner/Friend", "Owner/CommentToggle", "Owner/Profile"}) {
+    const Rect overlap = shown.Intersection(ScreenRectOf(player.WaitFor(other)->GetTransform()));
+    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << other << " covers the owner's title";
+  }
+}
+
 }  // namespace
 
 JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place_refuses_an_occupied_one) {
@@ -85,13 +116,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
   FillTheMiddleWithTables(Server());
   Play([middle](Player& player) {
     EnterRoomFromHome(player);
-    // The room looks at the middle of the tables, as it does when it follows a figure there.
-    CampCameraManager& camera = *RoomPart<CampCameraManager>();
-    const Vec3 over = CampFieldManager::CellPosition(middle);
-    camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
-                                     camera.CameraOrthographicSize(), 0.2f, {});
-    player.WaitUntil("the view over the middle cell",
-                     [&] { return CampFieldManager::CalcCellID(camera.GetCameraCenterPos()) == middle; });
+    LookAt(player, middle);
     TryFromShopsPicks(player, PALM);
     const Ref<CampObject> palm = Objects().CurrentObject();
     ASSERT_TRUE(palm);
@@ -119,6 +144,38 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
       ExpectBarOnScreen(player);
       player.Shot(fmt::format("palm_at_{}_{}", corner.x, corner.y));
     }
+  });
+}
+
+// A good in hand is drawn in depth order with the pieces that stand about it, as it will stand once placed: behind a
+// chair that stands in front of it, over one that stands behind it.
+JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_it_as_it_stands) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CHAIR);
+    local::RoomsOf(me).rooms.front()->room_data->set_objects.push_back(
+        MakeShared<CampSetObjectVO>(CampSetObjectVO{CHAIR, 11, 12, 0, 0}));
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const auto placed = Objects().GetAllCampObject(true);
+    const auto chair = std::ranges::find_if(
+        placed, [](const Ref<CampObject>& object) { return object->ObjectData()->Master().Code() == CHAIR; });
+    ASSERT_NE(chair, placed.end());
+    // The middle of the view is the free cell just behind the chair, where the palm comes in.
+    LookAt(player, {12, 12});
+    TryFromShopsPicks(player, PALM);
+    const Ref<CampObject> palm = Objects().CurrentObject();
+    ASSERT_TRUE(palm);
+    ASSERT_EQ(palm->ReferenceCellID(), Vec2(12, 12));
+    EXPECT_GT(DepthOf(*palm), DepthOf(**chair)) << "the palm behind the chair is drawn over the chair's back";
+    player.Shot("palm_behind_a_chair");
+
+    player.TapAt(ScreenPointOf({10, 12}));
+    player.WaitUntil("the palm in front of the chair", [&] { return palm->ReferenceCellID() == Vec2(10, 12); });
+    player.Settle();
+    EXPECT_LT(DepthOf(*palm), DepthOf(**chair)) << "the palm in front of the chair is drawn behind it";
+    player.Shot("palm_before_a_chair");
   });
 }
 
@@ -160,6 +217,7 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     });
     EXPECT_GE(placed, 2) << "the rival has placed several characters";
     EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
+    ExpectOwnersTitleClear(player);
     player.Shot("a_friends_room");
     visit([] { RoomPart<CampVisit>()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";

@@ -1,12 +1,14 @@
 #include <fstream>
 
 #include "engine/audio/audio.h"
+#include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/text/text.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "server/load/load_proxy.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {
@@ -171,6 +173,26 @@ JOURNEY(scenes, a_scene_may_be_left_while_its_request_and_download_run) {
     player.WaitForTextOf("Status", "No parameters");
     player.Tap("Load");
     player.WaitForText("Load done");
+  });
+}
+
+// A return to the title lets go of the loads under way. A binder made for one of them, which then goes to no one, lets
+// go of what opens for it after all.
+JOURNEY(scenes, a_new_binder_whose_load_a_return_to_the_title_lets_go_holds_no_pack) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    const std::string pack = "out_game/tips.orvex3d";
+    bool isDownloaded = false;
+    Root::Get().Download({pack}, [&] { isDownloaded = true; }, {}, false);
+    player.WaitUntil("the download", [&] { return isDownloaded; });
+    bool isGiven = false;
+    Scene::FindComponent<GalleryScene>()->PreloadWithNewBinder({pack},
+                                                               [&](const Shared<IAssetsBindable>&) { isGiven = true; });
+    ASSERT_TRUE(Root::Get().Proxy().GetProxy<LoadProxy>().IsLoading()) << "the pack opened at once";
+    // As the return to the title does, while the pack opens.
+    Root::Get().Proxy().GetProxy<LoadProxy>().OnExit();
+    player.Settle();
+    EXPECT_FALSE(isGiven);
   });
 }
 

@@ -88,10 +88,12 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Shot("chibi_shop_list");
     EXPECT_EQ(player.TextOf("ShopFunds/Gems/Label"), "2,000");
 
-    // With no medals, the medals' price leads to a check that cannot be used.
+    // With no medals, the medals' price leads to a check that cannot be used, and the page says why.
     OpenStageOutfit(player, "COSTUME_MEDAL");
     TapCostumeCharacter(player, "chibi", "0101");
     EXPECT_FALSE(CanCheck(player));
+    EXPECT_TRUE(Player::SeesText("Costume Medal short by 5.")) << "the check is held back without a word";
+    player.Shot("chibi_shop_short_of_medals");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
     player.Settle();
@@ -392,6 +394,7 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     EnterChibiCostumeShop(player);
     OpenStageOutfit(player, "PULSE_GEM");
     for (const char* id : {"0101", "0102", "0103"}) TapCostumeCharacter(player, "chibi", id);
+    EXPECT_FALSE(Player::SeesText(" short by ")) << "gems short are told by the check, which leads to the gem shop";
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Shortage");

@@ -138,6 +138,7 @@ CampObject::Field FieldForObject(const Ref<CampFieldManager>& field) {
         if (!input) return std::nullopt;
         return input->GetTapPosition_World(0);
       },
+      .weights = [field]() -> const std::vector<int>* { return field ? &field->WeightMap() : nullptr; },
   };
 }
 
@@ -583,6 +584,10 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
+  };
+  room.inHand = [objects]() -> Ref<GameObject> {
+    const Ref<CampObject> inHand = objects ? objects->CurrentObject() : nullptr;
+    return inHand ? inHand->GetObject() : nullptr;
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };

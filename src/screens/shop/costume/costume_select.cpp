@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
+#include "foundation/localization/localization_manager.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_master_dto.h"
@@ -62,7 +63,7 @@ void CostumeSelectNode::OnCheck() { DispatchViewEvent(SelectEvent(), this); }
 DESCRIBE(CostumeSelect) {
   REQUIRED_FIELDS(m_CharacterList, m_CharacterNode, m_NonSelectChara, m_CostumeBase, m_CostumeName, m_RightArrow,
                   m_LeftArrow, m_PurchaseInfo, m_ListPrice, m_SelectCharaCount, m_TotalPrice, m_CheckPurchase,
-                  m_CancelButtonText, m_PriceIcon1, m_PriceIcon2, m_PriceIcon3);
+                  m_ShortageText, m_CancelButtonText, m_PriceIcon1, m_PriceIcon2, m_PriceIcon3);
   FIELDS(m_DefaultCancelStr, m_SoldOutCancelStr);
   ACTIONS(OnMoveRight, OnMoveLeft, OnConfirPurchase, OnReturnCostumeSelect, OnShowGuide);
 }
@@ -284,10 +285,19 @@ void CostumeSelect::OnUpdate() {
 void CostumeSelect::SetNowPrice(int total) {
   m_NowPriceValue = total;
   bool isUsable = total >= 1;
+  bool isShort = false;
   if (isUsable && m_ProductInfo && m_ProductInfo->BuyType() != Type::PULSE_GEM) {
     isUsable = m_HaveMoney >= total && m_HaveMoney > 0;
+    isShort = !isUsable;
   }
   m_CheckPurchase->SetInteractable(isUsable);
+  // Gems that fall short are told by the check, which leads to the gem shop; any other currency holds the check back,
+  // so the page says why, as the shops' checks do.
+  m_ShortageText->SetActive(isShort);
+  if (isShort && m_ProductInfo->Currency()) {
+    m_ShortageText->SetText(LocalizationManager::GetText("costume_shop/shortage", m_ProductInfo->Currency()->Name(),
+                                                         total - std::max(m_HaveMoney, 0)));
+  }
 }
 
 void CostumeSelect::OnConfirPurchase() {

@@ -138,6 +138,8 @@ class CostumeSelect : public UIBasePage {
   Ref<Text> m_SelectCharaCount;
   Ref<Text> m_TotalPrice;
   Ref<Button> m_CheckPurchase;
+  /// Says what the purchase check waits for when the holding of a currency other than gems falls short of the total.
+  Ref<Text> m_ShortageText;
   Ref<Text> m_CancelButtonText;
   Ref<Image> m_PriceIcon1;
   Ref<Image> m_PriceIcon2;

@@ -345,9 +345,10 @@ Task MusicSelectPage::PlayEnemyVoiceAndMove() {
     LoadingViewHold loading = HoldLoadingView();
     const auto opened = co_await RequestNewBinder({Voice::GetCpkName(speaker->VoiceCode())});
     if (!opened) co_await Until{[] { return false; }};  // the root leads away
-    const Shared<IAssetsBindable> binder = *opened;
     loading.Release();
-    PlayVoice(speaker->VoiceCode(), speaker->EnemyVoiceName(), [binder] { binder->Release(); });
+    // The voice's pack goes when the voice ends, or when another voice cuts it short and its end never comes.
+    const std::shared_ptr<void> voicePack(nullptr, [binder = *opened](void*) { binder->Release(); });
+    PlayVoice(speaker->VoiceCode(), speaker->EnemyVoiceName(), [voicePack] {});
   }
   MoveOrder();
 }

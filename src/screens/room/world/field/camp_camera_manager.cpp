@@ -136,7 +136,13 @@ Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
   const std::vector<Ref<Collider>> hits = Collider::AllAt(at);
   if (hits.empty()) return nullptr;
   const Ref<GameObject> front = hits.front()->GetObject();
-  if (IsEditing()) return front;
+  if (IsEditing()) {
+    const Ref<GameObject> inHand = m_room.inHand ? m_room.inHand() : nullptr;
+    for (const Ref<Collider>& hit : hits) {
+      if (inHand && hit->GetObject()->IsWithin(*inHand)) return hit->GetObject();
+    }
+    return front;
+  }
   for (const Ref<Collider>& hit : hits) {
     const Ref<GameObject> node = hit->GetObject();
     if (node->GetComponent<CampChibiChara>()) return node;

@@ -39,6 +39,9 @@ class CampCameraManager : public Component {
     /// Whether a piece is in hand, without its popups, and whether a piece or a figure is being carried.
     std::function<bool()> isPlacing;
     std::function<bool()> isCarrying;
+    /// The piece in hand, none without: while a piece is placed it takes the touches on its outline before the pieces
+    /// drawn over it.
+    std::function<Ref<GameObject>()> inHand;
     /// The mask over the menus while a figure is carried.
     std::function<Ref<GameObject>()> tapMask;
     /// The room's figures, whose voices fall with the distance.

@@ -238,6 +238,11 @@ void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
     GetTransform().SetWorldPosition({at->x, at->y, CAMP_Z_LIMIT});
   }
   if (const auto group = GetCurrentGroup()) group->SetDefaultPos();
+  // On its cells it is drawn in depth order with the pieces about it, in hand as well as placed: behind what stands
+  // in front of it, over what stands behind.
+  if (bInField && ParentArea && m_field.weights) {
+    if (const std::vector<int>* weights = m_field.weights()) SetZPosition(*weights);
+  }
 }
 
 void CampObject::MoveWallPosition(bool right, Vec2 cell) {

@@ -70,13 +70,15 @@ class CampObject : public Component {
   static Vec2 RotatedReferenceCell(Vec2 cell, Vec2 size, RotatePattern before, RotatePattern after);
 
   /// What the field tells an object: the cell under the finger (none off the field), the area that holds a cell, the
-  /// node of a cell and of a wall's place, and the point of the world under the finger (none without touch input).
+  /// node of a cell and of a wall's place, the point of the world under the finger (none without touch input), and the
+  /// depth weights of the cells as the placed pieces last left them (none without a grid).
   struct Field {
     std::function<std::optional<Vec2>()> cellUnderFinger;
     std::function<Ref<CampArea>(Vec2 cell)> area;
     std::function<Ref<GameObject>(Vec2 cell)> cell;
     std::function<Ref<GameObject>(bool right, int index)> wall;
     std::function<std::optional<Vec3>()> touch;
+    std::function<const std::vector<int>*()> weights;
   };
   /// Gives it the grid that it stands on.
   void SetCampFieldManager(Field field) { m_field = std::move(field); }
