@@ -7,7 +7,7 @@
 #include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/characters/camp_character_routes.h"
-#include "screens/room/characters/gifts/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_check.h"
 #include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/common/camp_popup.h"
 #include "screens/room/common/camp_thumbnail.h"
