@@ -68,13 +68,13 @@ Task Home::CheckResume() {
   if (*resumes) {
     play->PrepareResume();
     FadeOutAndChangeScene(SceneName::MusicalScene, false);
-    co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+    co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
   }
   if (play->IsSeriesResume()) {
     // The play stays to be taken up until the server has given the series up too: a cancel that does not come leads
     // to the title, and the next start asks again.
     const LoadingViewHold loading = HoldLoadingView();
-    if (!co_await play->RequestSeriesCancel()) co_await Until{[] { return false; }};  // the root leads to the title
+    if (!co_await play->RequestSeriesCancel()) co_await UntilLedAway{};  // the root leads to the title
   }
   play->ResetResumeTable();
 }
@@ -98,7 +98,7 @@ Task Home::FinishKeptEnd() {
   LoadingViewHold loading = HoldLoadingView();
   const auto leads = co_await play->RequestKeptEnd(login, &GetProxy<ResultProxy>(), series,
                                                    isEncounting ? encounters.EncounterInfo() : nullptr);
-  if (!leads) co_await Until{[] { return false; }};  // the root leads to the title
+  if (!leads) co_await UntilLedAway{};  // the root leads to the title
   loading.Release();
   using enum MusicalProxy::KeptEndLeads;
   switch (*leads) {
@@ -121,7 +121,7 @@ Task Home::FinishKeptEnd() {
       break;
     }
   }
-  co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+  co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
 }
 
 Task Home::AskForSeries(std::string eventMasterCode) {
@@ -129,7 +129,7 @@ Task Home::AskForSeries(std::string eventMasterCode) {
   const LoadingViewHold loading = HoldLoadingView();
   const auto asked = co_await GetProxy<SeriesProxy>().RequestSeries(
       eventMasterCode, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
-  if (!asked) co_await Until{[] { return false; }};  // the root leads to the title
+  if (!asked) co_await UntilLedAway{};  // the root leads to the title
 }
 
 Task Home::LeadOnInSeries(std::string eventMasterCode) {
@@ -138,7 +138,7 @@ Task Home::LeadOnInSeries(std::string eventMasterCode) {
   if (!GetProxy<SeriesProxy>().IsIntervalSeries()) co_return;
   GetProxy<EventProxy>().SetEventData(eventMasterCode);
   FadeOutAndChangeScene(SceneName::MusicInterval, false);
-  co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+  co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
 }
 
 Task Home::ShowResumeConfirmationDialog(std::shared_ptr<bool> resumes) {
