@@ -23,6 +23,8 @@ struct VerifyReceiptError {
 
 const char* fetchEndpoint = PRODUCTS_PATH;
 bool isBuyingMonthly = false;
+/// The server's refusal of the purchase that the store is letting go, told once it has.
+std::optional<std::string> closingRefusal;
 
 PurselyManager& Manager() { return PurselyManager::Instance(); }
 
@@ -30,6 +32,7 @@ void Begin(bool isMonthly) {
   Manager().IsPurchasing = true;
   Manager().purchaseProductStartedEvent.Emit();
   isBuyingMonthly = isMonthly;
+  closingRefusal.reset();
 }
 
 void Complete(const PurselyTransaction& transaction) {
@@ -68,9 +71,13 @@ void VerifyReceipt(const PurselyTransaction& transaction, bool isRestarted) {
     const std::string body = response.DataAsText();
     IsJsonWith(body, "error") ? Fail(Manager().purchaseProductAbortedEvent, body) : Complete(transaction);
   };
+  // A purchase that the server refuses for good is consumed, so that it is not sent again, and still fails: nothing
+  // was credited for it.
   request->failureCallback = [=](const Response& response) {
-    if (!isMonthly && ShouldCloseTransaction(response, isRestarted))
+    if (!isMonthly && ShouldCloseTransaction(response, isRestarted)) {
+      closingRefusal = response.DataAsText();
       return BillingService::Instance().Consume(transaction.productId());
+    }
     Fail(Manager().purchaseProductFailedEvent, response.DataAsText());
   };
   request->Send();
@@ -125,8 +132,15 @@ void PurselyManager::enable() {
     const bool isCancelled = code == BillingService::USER_CANCELED;
     Fail(isCancelled ? Manager().purchaseProductCancelledEvent : Manager().purchaseProductFailedEvent, error);
   });
-  store.onConsumed.Add([](const StorePurchase& purchase) { Complete({purchase, false}); });
-  store.onConsumeFailed.Add([](const std::string& error) { Fail(Manager().purchaseProductFailedEvent, error); });
+  store.onConsumed.Add([](const StorePurchase& purchase) {
+    if (const auto refusal = std::exchange(closingRefusal, std::nullopt))
+      return Fail(Manager().purchaseProductFailedEvent, *refusal);
+    Complete({purchase, false});
+  });
+  store.onConsumeFailed.Add([](const std::string& error) {
+    closingRefusal.reset();
+    Fail(Manager().purchaseProductFailedEvent, error);
+  });
 }
 
 Shared<PurselyProduct> PurselyManager::FindProduct(const std::string& productId) const {

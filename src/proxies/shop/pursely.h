@@ -7,7 +7,8 @@
 namespace tunora {
 
 /// The purchase library. It has the game server verify every store receipt, and only then consumes the purchase; one
-/// that is cut off before that stays with the store and can be restarted.
+/// that is cut off before that stays with the store and can be restarted. One that the server refuses for good, as a
+/// restarted purchase past its product's limit, is consumed as well, and fails with the server's words.
 namespace Pursely {
 
 struct PurselyTransaction {

@@ -1,15 +1,20 @@
 #include "engine/input/input.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/user.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/lists/drumlist_scroll.h"
 #include "scenes/root/root.h"
 #include "screens/shop/gems/pg_shop_age_dialogs.h"
+#include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {
+
+constexpr char CREDIT_PATH[] = "/api/shop/buy_pulse_gem";
+constexpr char BOUGHT_OUT[] = "You have already bought this as many times as it is sold.";
 
 int PaidGems() { return Proxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(); }
 
@@ -76,6 +81,64 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
     player.WaitForText("You got 250 gems");
     EXPECT_EQ(PaidGems(), 250);
   });
+}
+
+// A second starter pouch, bought in the plain store, which does not ask the server first, is refused and stays with the
+// store. The gem shop restores it, and it is refused again: the player reads the server's words, is given nothing, and
+// the store lets it go, so that it is not offered again.
+JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused_and_let_go) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.WaitForText("Starter Pouch");
+    player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
+    player.WaitForText("You got 250 gems, and 250 more");
+    player.Tap("Success/Ok");
+    player.WaitUntil("the pack to be sold out", [] { return !Player::SeesText("Starter Pouch"); });
+  });
+
+  Play({.firstScene = "Shop"}, [](Player& player) {
+    player.WaitFor("tunora.gems.starter/PriceText");
+    player.Settle();
+    player.Tap("tunora.gems.starter/PurchaseButton");
+    player.Tap("StoreSheet/Buy");
+    player.WaitForText("purchaseProductFailed.");
+    EXPECT_TRUE(player.SeesText(BOUGHT_OUT));
+    player.TapText("OK");
+    player.WaitUntilGone("ShopDialog");
+    EXPECT_EQ(ReadStoreLedger().owned.size(), 1) << "a refused first purchase stays with the store";
+  });
+
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.WaitForText("Unfinished purchase");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForText(BOUGHT_OUT);
+    player.Settle();
+    player.Shot("gem_shop_restore_refused");
+    EXPECT_TRUE(player.SeesText("Purchase failed"));
+    EXPECT_FALSE(player.SeesText("Thank you!"));
+    EXPECT_FALSE(player.SeesText("You got"));
+    EXPECT_EQ(PaidGems(), 250);
+    player.TapText("OK");
+    player.WaitForText("Handful of Gems");
+    player.Settle();
+    EXPECT_TRUE(ReadStoreLedger().owned.empty()) << "the refused purchase was not let go";
+    EXPECT_FALSE(player.SeesText("Starter Pouch"));
+    EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
+    player.Shot("gem_shop_after_refused_restore");
+
+    player.Tap("ShopDialog/Close");
+    player.WaitUntilGone("ShopDialog");
+    player.Tap("BuyButton");
+    player.WaitForText("Handful of Gems");
+    player.Settle();
+    EXPECT_FALSE(player.SeesText("Unfinished purchase"));
+  });
+  EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3) << "the refused receipt was sent again";
+  Server().WithPlayer([](local::Player& account) { EXPECT_EQ(account.State<local::UserState>().paidGems, 250); });
 }
 
 // The sheet can go without an answer, as when the scene under it is left: that is a cancel, and the shop does not wait

@@ -78,10 +78,12 @@ TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) 
   const std::string refusedReceipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
 
   // The store keeps the refused purchase, and the client offers to finish it. Refused again as over the limit, it is
-  // closed, and the shop is free for other purchases.
+  // closed, told as refused, and the shop is free for other purchases.
   Restart();
   EXPECT_EQ(OpenStore(), "RemainTransactions");
-  Buy();
+  const ShopProxy::Purchased restored = Buy();
+  EXPECT_EQ(restored.error, ShopProxy::PurchaseErrors::PurchaseProductAPI) << "a refusal told as a purchase";
+  EXPECT_EQ(restored.detail, BOUGHT_OUT);
   EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3);
   EXPECT_EQ(Gems(), std::pair(250, 250));
   EXPECT_EQ(OpenStore(), "");
@@ -97,6 +99,28 @@ TEST_F(StoreTest, AProductSoldOnceIsCreditedOnceAndAFurtherReceiptStaysRefused) 
   EXPECT_EQ(Gems(), std::pair(0, 0));
   ASSERT_EQ(OpenStore(), "");
   EXPECT_EQ(Buy(STARTER_POUCH).error, std::nullopt) << "with a receipt of its own";
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+}
+
+// The answer to a credited receipt can be lost, or the game killed before it reads it: the store then keeps the
+// purchase, and the client sends the same receipt again. That is answered as credited, though the product is now sold
+// out, and pays nothing twice.
+TEST_F(StoreTest, AReceiptSentAgainAfterItsCreditIsAnsweredAsCreditedAndPaysOnce) {
+  ASSERT_EQ(OpenStore(), "");
+  Server().LoseNext(CREDIT_PATH);
+  EXPECT_NE(Buy(STARTER_POUCH).error, std::nullopt) << "its answer is lost";
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+  const std::string creditedReceipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
+
+  Restart();
+  EXPECT_EQ(OpenStore(), "RemainTransactions");
+  EXPECT_EQ(Buy().error, std::nullopt) << "the credited purchase is finished, not refused";
+  EXPECT_EQ(Gems(), std::pair(250, 250));
+  EXPECT_EQ(OpenStore(), "") << "the store let the purchase go";
+
+  const Sigwell::HttpResponse again = Credit(creditedReceipt);
+  EXPECT_EQ(again.statusCode, 200);
+  EXPECT_EQ(again.GetFirstHeaderValue("X-App-Error-Code"), "");
   EXPECT_EQ(Gems(), std::pair(250, 250));
 }
 

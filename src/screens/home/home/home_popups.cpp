@@ -53,14 +53,14 @@ Task Home::CheckResume() {
     LoadingViewHold loading = HoldLoadingView();
     const auto asked = co_await series.RequestSeries(
         eventMasterCode, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
-    if (!asked) co_await Until{[] { return false; }};  // the root leads to the title
+    if (!asked) co_await UntilLedAway{};  // the root leads to the title
     loading.Release();
     if ((*asked)->PlayStatus() != SeriesDTO::SeriesStatus::InPlay) {
       play->ResetResumeTable();
       if (!series.IsIntervalSeries()) co_return;
       GetProxy<EventProxy>().SetEventData(eventMasterCode);
       FadeOutAndChangeScene(SceneName::MusicInterval, false);
-      co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+      co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
     }
   }
   const auto resumes = std::make_shared<bool>(false);
@@ -68,13 +68,13 @@ Task Home::CheckResume() {
   if (*resumes) {
     play->PrepareResume();
     FadeOutAndChangeScene(SceneName::MusicalScene, false);
-    co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+    co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
   }
   if (play->IsSeriesResume()) {
     // The play stays to be taken up until the server has given the series up too: a cancel that does not come leads
     // to the title, and the next start asks again.
     const LoadingViewHold loading = HoldLoadingView();
-    if (!co_await play->RequestSeriesCancel()) co_await Until{[] { return false; }};  // the root leads to the title
+    if (!co_await play->RequestSeriesCancel()) co_await UntilLedAway{};  // the root leads to the title
   }
   play->ResetResumeTable();
 }
