@@ -24,13 +24,21 @@ Task Page::Load() {
 }
 
 // What the task waits for stands on its own: a member, the state of the scene or of a request, a widget's own value,
-// or nothing at all when the task must go no further.
+// or the root's leading away when the task must go no further.
 Task Page::Show() {
   co_await Until{[this] { return !m_isPlaying; }};
   co_await Until{[] { return !IsLoading(); }};
   co_await Until{[request] { return request->isDone; }};
   co_await Until{[this] { return !m_slide->IsSliding(); }};
-  co_await Until{[] { return false; }};
+  if (!co_await m_popUp->RequestClose()) co_await UntilLedAway{};
+}
+
+// A task parked for good by a wait that never holds, in each of the ways that one is written.
+Task Page::Stop() {
+  if (!co_await RequestFadeOut()) co_await Until{[] { return false; }};  // rejected
+  co_await engine::Until{[]() { return false; }};                        // rejected
+  co_await Until([] { return false; });                                  // rejected
+  co_await While{[] { return true; }};                                   // rejected
 }
 
 // A flag of another function is not this one's.

@@ -34,6 +34,16 @@ class Outcome {
   std::optional<T> m_value;
 };
 
+/// What a task awaits when it must go no further because a wait of it failed: the root has told the player (a request
+/// that the player declined to send again or that the server refused) and leads away, or the scene that the task
+/// belongs to is being left, which cut its load, fade or tap short. The task never resumes, and ends with its object
+/// as the root or the change of scene leads away; a task that awaits it goes no further either.
+///
+///   if (!co_await RootProxy()->LoadFull()) co_await UntilLedAway{};
+struct UntilLedAway : Until {
+  UntilLedAway() : Until{[] { return false; }} {}
+};
+
 /// The answer to a request, for a task to await. A proxy hands Setter() to the callback that its transport calls
 /// (BaseProxy::RequestJson) and returns the answer, which fails once every copy of the setter has gone uncalled: the
 /// request failed and no retry was taken (the root has told the player), or it was let go. Once the awaiting task has

@@ -58,7 +58,7 @@ Task ChibiCharaSceneBase::Build(Orders::Taken taken) {
   if (!container.ChibiCharaDatas().empty()) {
     // A load or a build that cannot come leaves the task waiting, as the root leads away.
     const auto loaded = co_await RequestNewBinder(container.TargetAssetBundleNames());
-    if (!loaded) co_await Until{[] { return false; }};
+    if (!loaded) co_await UntilLedAway{};
     const Shared<IAssetsBindable>& binder = *loaded;
     if (m_orders.IsWaiting()) {
       binder->Release();
@@ -67,9 +67,9 @@ Task ChibiCharaSceneBase::Build(Orders::Taken taken) {
 
     const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBaseByFrames(
         binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), order.animatorBaseName);
-    if (!figures) co_await Until{[] { return false; }};
+    if (!figures) co_await UntilLedAway{};
     if (!figures->empty()) figure = figures->front();
-    if (!co_await RequestAssetsBinderWait(order.key, binder)) co_await Until{[] { return false; }};
+    if (!co_await RequestAssetsBinderWait(order.key, binder)) co_await UntilLedAway{};
   }
   taken.give(figure);
 }

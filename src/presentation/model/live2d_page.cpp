@@ -73,10 +73,10 @@ Task LoadLive2dModel(BasePage& page, Shared<UILive2DPlayer> player, std::string 
   const LoadingViewHold loading = page.HoldLoadingView();
   // A load that cannot come leaves the task waiting, as the root leads away.
   const auto binder = co_await page.RequestNewBinder(packs);
-  if (!binder || !co_await UnpackPacksAnswer(**binder, modelPacks)) co_await Until{[] { return false; }};
+  if (!binder || !co_await UnpackPacksAnswer(**binder, modelPacks)) co_await UntilLedAway{};
 
   player->ClearView();
-  if (!co_await page.RequestAssetsBinderWait(key, *binder)) co_await Until{[] { return false; }};
+  if (!co_await page.RequestAssetsBinderWait(key, *binder)) co_await UntilLedAway{};
 }
 
 Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<CostumeMasterDTO> costume) {

@@ -57,12 +57,12 @@ Task MusicalSceneManager::RefreshSeries() {
   const auto series = co_await GetProxy<SeriesProxy>().RequestSeries(
       Proxy().EventMasterCode(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
   // Refused: the root has told the player and leads to the title; the play goes no further.
-  if (!series) co_await Until{[] { return false; }};
+  if (!series) co_await UntilLedAway{};
 }
 
 Task MusicalSceneManager::EndSeriesPlay(MusicalProxy::PlayEnd end) {
   const auto isSeriesOver = co_await Proxy().RequestSeriesRhythmEnd(end, GetProxy<SeriesProxy>().SeriesDTO());
-  if (!isSeriesOver) co_await Until{[] { return false; }};
+  if (!isSeriesOver) co_await UntilLedAway{};
   if (!end.isClear || *isSeriesOver) {
     co_await LeaveFor(SceneName::Result);
     co_return;

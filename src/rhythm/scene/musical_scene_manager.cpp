@@ -54,7 +54,7 @@ Task MusicalSceneManager::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   // Refused: the root has told the player and leads to the title; the play does not come in.
-  if (!co_await RootProxy()->CheckVersion()) co_await Until{[] { return false; }};
+  if (!co_await RootProxy()->CheckVersion()) co_await UntilLedAway{};
   GoUtil::CreateGo<BaseSystem>()->Setup(this);
   const Shared<SystemConfigDTO> config = RootProxy()->SystemConfig();
   if (config && !IsDuringTutorial()) m_continueStoneNum = config->GameContinueCost();
@@ -132,7 +132,7 @@ Task MusicalSceneManager::RequestStartGame() {
   const bool isStarted =
       co_await (IsStory() ? Proxy().RequestStoryGameStart(Story().StoryMasterCode()) : Proxy().StartApi(LoginInfo()));
   // Refused: the root has told the player and leads to the title; the play goes no further.
-  if (!isStarted) co_await Until{[] { return false; }};
+  if (!isStarted) co_await UntilLedAway{};
   if (!IsStory() && Proxy().IsEventSeries()) co_await RefreshSeries();
 }
 
@@ -273,13 +273,13 @@ Task MusicalSceneManager::RequestEndGame(bool isClear) {
   } else {
     hasResult = co_await Proxy().RequestRhythmEnd(end);
   }
-  if (!hasResult) co_await Until{[] { return false; }};
+  if (!hasResult) co_await UntilLedAway{};
   co_await (*hasResult ? LeaveFor(SceneName::Result) : LeaveEndedBefore());
 }
 
 Task MusicalSceneManager::EndStoryPlay(bool isClear) {
   if (Story().IsNew() && !co_await Proxy().RequestStoryGameEnd(Story().StoryMasterCode())) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
   if (const Action<>& stopAutoSkip = FeatureHooks::Get().stopStoryAutoSkip) stopAutoSkip();
   Story().ChangeStoryState(isClear ? StoryStates::After : StoryStates::End);

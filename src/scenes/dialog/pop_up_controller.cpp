@@ -38,7 +38,7 @@ Task PopUpController::CloseAndWait(bool resetScroll) {
   m_IsActive = false;
   const Ref<ScrollRect2Button> list = m_ScrollRect2ButtonInPopup;
   if (list) list->SetVertical(false);
-  if (!co_await RequestClose()) co_await Until{[] { return false; }};
+  if (!co_await RequestClose()) co_await UntilLedAway{};
   if (list && resetScroll) list->ResetPosition();
 }
 

@@ -12,7 +12,7 @@ void InGameSceneBase::AddAssetsBinder(const std::string& key, Shared<IAssetsBind
 
 Task InGameSceneBase::ChangeSceneFade(SceneName sceneName, bool pushCurrentScene) {
   // One that another fade takes the place of leaves the task waiting.
-  if (!co_await RequestFadeOut()) co_await Until{[] { return false; }};
+  if (!co_await RequestFadeOut()) co_await UntilLedAway{};
   ChangeScene(sceneName, pushCurrentScene);
 }
 
@@ -20,13 +20,13 @@ Task InGameSceneBase::ChangeSceneFade(SceneName sceneName, bool pushCurrentScene
 Task InGameSceneBase::Unpack(std::vector<std::string> paths, Shared<IAssetsBinder> binder) {
   if (paths.empty()) co_return;
   if (!co_await UnpackAssetsAnswer(*(binder ? binder : AssetsBinder()), paths)) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
 }
 
 Task InGameSceneBase::UnpackAll(PackPaths paths) {
   if (paths.empty()) co_return;
-  if (!co_await UnpackPacksAnswer(*AssetsBinder(), paths)) co_await Until{[] { return false; }};
+  if (!co_await UnpackPacksAnswer(*AssetsBinder(), paths)) co_await UntilLedAway{};
 }
 
 }  // namespace tunora

@@ -272,7 +272,7 @@ void SlidingPagePopup::PopUpClose(Action<> callback) {
 }
 
 Task SlidingPagePopup::AwaitPopUpClose() {
-  if (!co_await m_Popup->RequestClose()) co_await Until{[] { return false; }};
+  if (!co_await m_Popup->RequestClose()) co_await UntilLedAway{};
   HideArrows();
 }
 

@@ -146,7 +146,7 @@ Task Root::LoadCommonAssets() {
   const bool isFirstLoad = !m_isLoaded;
   if (isFirstLoad) {
     // Refused: the player has been told and is led to the title; the scene that asked goes no further.
-    if (!co_await m_rootProxy->LoadFull()) co_await Until{[] { return false; }};
+    if (!co_await m_rootProxy->LoadFull()) co_await UntilLedAway{};
     co_await PreloadCommonAssets();
   }
   co_await WaitForTitleMusic();
@@ -163,7 +163,7 @@ Task Root::PreloadCommonAssets() {
   // Stored at once, so that the packs are released also when the scene that waits for them is left.
   AddAssetsHolder(CommonAssetName, binder);
   // A load that cannot come leaves the task waiting, as the player is told.
-  if (!co_await RequestPreload(packs, binder)) co_await Until{[] { return false; }};
+  if (!co_await RequestPreload(packs, binder)) co_await UntilLedAway{};
 }
 
 Task Root::WaitForTitleMusic() {

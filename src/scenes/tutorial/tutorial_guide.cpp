@@ -117,7 +117,7 @@ Task TutorialGuide::Indicate(Ref<GameObject> base, Ref<GameObject> shown, Ref<Ca
   button->SetEnabled(!indicator.fadeIn);
   if (indicator.fadeIn) FadeInModal(FadeInDuration, Bind(button, [button] { button->SetEnabled(true); }));
   // A copy that goes unpressed, as its scene goes out, leaves the lesson waiting.
-  if (!co_await tapped) co_await Until{[] { return false; }};
+  if (!co_await tapped) co_await UntilLedAway{};
 }
 
 Answer<> TutorialGuide::RequestTap(Button& button, const Ref<GameObject>& control, bool fadesOut) {
@@ -227,7 +227,7 @@ Task TutorialGuide::RequestShowFirstTimeTips(SceneName scene) {
 Task TutorialGuide::ShowSeries(std::string title, std::string series) {
   // Tips that cannot close, as their scene goes out, leave the lesson waiting.
   if (!co_await m_tutorialTip->RequestOpen(title, Tip::FindPages(*AssetsBinder(), CONTENTS_PATH, series)))
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
 }
 
 // Progress

@@ -105,7 +105,7 @@ Task UISceneBase::LoadCommonParts() {
   s_commonParts.Destroy();
   const auto loaded = co_await RequestNewBinder(ConvertAssetBundleNames({}));
   // One that cannot come leaves the task waiting, as the root leads away.
-  if (!loaded) co_await Until{[] { return false; }};
+  if (!loaded) co_await UntilLedAway{};
   const Shared<IAssetsBindable> binder = *loaded;
   AddResidentAssetsHolder(UIAssetBundleName, binder);
 

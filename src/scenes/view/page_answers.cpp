@@ -23,7 +23,7 @@ Task BasePage::RequestPreload(PackPaths paths) {
   Answer<> loaded;
   Preload(paths, Bind(this, loaded.Setter()));
   // A load that cannot come leaves the task waiting, as the root leads away.
-  if (!co_await loaded) co_await Until{[] { return false; }};
+  if (!co_await loaded) co_await UntilLedAway{};
 }
 
 Answer<Shared<IAssetsBindable>> BasePage::RequestNewBinder(const PackPaths& paths) {
@@ -82,7 +82,7 @@ Answer<> BasePage::RequestFadeOut() {
 Task UISceneBase::RequestPreloadToPureAssetBundles(PackPaths paths) {
   Answer<> loaded;
   PreloadToPureAssetBundles(paths, Bind(this, loaded.Setter()));
-  if (!co_await loaded) co_await Until{[] { return false; }};
+  if (!co_await loaded) co_await UntilLedAway{};
 }
 
 Answer<Ref<BasePage>> UISceneBase::RequestPage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {

@@ -73,9 +73,9 @@ Task Gacha::Prepare() {
   GetProxy<GachaProxy>().SetBannerGachaCode(focus);
   // Refused: the root has told the player and leads to the title; the gacha does not come in without its pages.
   const auto held = co_await tickets;
-  if (!held) co_await Until{[] { return false; }};
+  if (!held) co_await UntilLedAway{};
 
-  if (!co_await GetProxy<GachaProxy>().RequestGachas(*held, false)) co_await Until{[] { return false; }};
+  if (!co_await GetProxy<GachaProxy>().RequestGachas(*held, false)) co_await UntilLedAway{};
   co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
   m_page = co_await RequestChangePage<GachaManager>(GACHA_MANAGER_PREFAB_PATH, true);
 }

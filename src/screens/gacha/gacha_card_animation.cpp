@@ -128,7 +128,7 @@ Task GachaCardAnimation::LoadCard() {
 
   if (isSSR) {
     const auto quote = co_await AssetAnswer<Sprite>(*m_setupContainer.QuoteTexBinder, card->QuoteTextureName());
-    if (!quote) co_await Until{[] { return false; }};
+    if (!quote) co_await UntilLedAway{};
     ShowByFeel(m_quoteFogR, m_quoteFogB, m_quoteFogG);
     m_quoteImage->SetSprite(*quote);
     m_quoteImage->SetActive(true);
@@ -142,11 +142,11 @@ Task GachaCardAnimation::LoadCard() {
   }
 
   const auto name = co_await AssetAnswer<Sprite>(*m_setupContainer.CardTexBinder, card->NameFullTextureNormalName());
-  if (!name) co_await Until{[] { return false; }};
+  if (!name) co_await UntilLedAway{};
   for (const auto& image : m_cardNameImages) image->SetSprite(*name);
 
   const auto picture = co_await AssetAnswer<Sprite>(*m_setupContainer.CardTexBinder, card->FullTextureNormalName());
-  if (!picture) co_await Until{[] { return false; }};
+  if (!picture) co_await UntilLedAway{};
   m_cardImages->SetSprite(*picture);
 
   if (m_onPartChanged) m_onPartChanged();

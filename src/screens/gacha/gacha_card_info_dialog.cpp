@@ -179,7 +179,7 @@ Task GachaCardInfoDialog::Setup(BasePage& page, bool hasGuranteedRarity, bool is
     const auto binder =
         co_await page.RequestKeptNewBinder(GachaPickupDataContainer::PICKUP_CARD_BINDER_KEY,
                                            GachaPickupDataContainer(m_pickupCardMasterDTOs).TargetAssetBundleNames);
-    if (!binder) co_await Until{[] { return false; }};
+    if (!binder) co_await UntilLedAway{};
     co_await CreatePickupCardList(*binder);
     if (createContentsComplete) createContentsComplete();
     Show({});

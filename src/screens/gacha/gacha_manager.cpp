@@ -58,8 +58,7 @@ namespace {
 Task LoadCardVoice(Ref<GachaManager> page, Shared<CardVoiceDataContainer> voice) {
   if (!page || voice->CpkName().empty()) co_return;
   // A load that cannot come holds the reveal, as the root leads away.
-  if (!co_await page->RequestKeptBinder(Gacha::VOICE_BINDER_NAME, {voice->CpkName()}))
-    co_await Until{[] { return false; }};
+  if (!co_await page->RequestKeptBinder(Gacha::VOICE_BINDER_NAME, {voice->CpkName()})) co_await UntilLedAway{};
 }
 
 /// Opens the drawn cards' pictures for the show. The scene keeps them until the next draw takes their place, or until
@@ -67,7 +66,7 @@ Task LoadCardVoice(Ref<GachaManager> page, Shared<CardVoiceDataContainer> voice)
 Task KeepCardPictures(Ref<GachaManager> page, std::vector<std::string> packs) {
   if (!page) co_return;
   // A load that cannot come holds the show, as the root leads away.
-  if (!co_await page->RequestKeptBinder(Gacha::CARD_ANIM_BINDER_NAME, packs)) co_await Until{[] { return false; }};
+  if (!co_await page->RequestKeptBinder(Gacha::CARD_ANIM_BINDER_NAME, packs)) co_await UntilLedAway{};
 }
 
 }  // namespace
@@ -484,7 +483,7 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   Root::SetDownloadCheckRef(false);
   // A download that is cancelled or cannot come leaves the draw waiting, as the root leads away.
   if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
   Root::SetDownloadCheckRef(true);
 
@@ -493,14 +492,14 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   const auto& drawn = result->result()->cards();
   const auto cardBinder = co_await RequestKeptNewBinder(Gacha::FULL_CARD_BINDER_NAME,
                                                         GachaCardFullDataContainer(drawn).TargetAssetBundleNames);
-  if (!cardBinder) co_await Until{[] { return false; }};
+  if (!cardBinder) co_await UntilLedAway{};
   m_cardImageBinder = *cardBinder;
 
   Shared<IAssetsBindable> quoteBinder;
   if (std::ranges::any_of(drawn, [](const auto& card) { return card->Rarity() == CardMasterDTO::RarityEnum::SSR; })) {
     const auto quotes =
         co_await RequestKeptNewBinder(Gacha::QUOTE_BINDER_NAME, GachaQuoteDataContainer(drawn).TargetAssetBundleNames);
-    if (!quotes) co_await Until{[] { return false; }};
+    if (!quotes) co_await UntilLedAway{};
     quoteBinder = *quotes;
   }
 
@@ -587,7 +586,7 @@ Task GachaManager::RefreshGachas() {
   const LoadingViewHold loading = HoldLoadingView();
   // Refused: the root has told the player, and the draw goes no further.
   const auto tickets = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, true);
-  if (!tickets || !co_await GetProxy<GachaProxy>().RequestGachas(*tickets, true)) co_await Until{[] { return false; }};
+  if (!tickets || !co_await GetProxy<GachaProxy>().RequestGachas(*tickets, true)) co_await UntilLedAway{};
   co_await RequestPreload(Gacha::CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
 }
 

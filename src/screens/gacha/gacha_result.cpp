@@ -64,7 +64,7 @@ Task GachaResult::SetupTask(Shared<UserDTO> userDTO, std::vector<Shared<GachaOma
     const LoadingViewHold loading = HoldLoadingView();
     const auto icons = co_await RequestKeptNewBinder(Gacha::CARD_ICON_BINDER_NAME,
                                                      GachaIconDataContainer(resultItemsDTO).TargetAssetBundleNames);
-    if (!icons) co_await Until{[] { return false; }};
+    if (!icons) co_await UntilLedAway{};
     m_charaIconBinder = *icons;
   }
 

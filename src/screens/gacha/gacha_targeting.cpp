@@ -346,7 +346,7 @@ Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<Car
   const GachaPickupDataContainer pictures(cards);
   const auto binder = co_await RequestNewBinder(pictures.TargetAssetBundleNames);
   // A load that cannot come leaves the task waiting, as the root leads away.
-  if (!binder) co_await Until{[] { return false; }};
+  if (!binder) co_await UntilLedAway{};
   if (m_binder && m_binder != *binder) m_binder->Release();
   m_binder = *binder;
   co_await m_targetingCardSelect->Setup(cards, GetProxy<UserProxy>().LoginInfo()->Cards(),

@@ -92,7 +92,7 @@ Task LoadProxy::Run(LoadRequest request) {
       m_isAsking = true;
       const auto isAgreed = co_await RequestConfirmation();
       // A question that goes unanswered leaves the load waiting, and the loads queued behind it.
-      if (!isAgreed) co_await Until{[] { return false; }};
+      if (!isAgreed) co_await UntilLedAway{};
       m_isAsking = false;
       if (!*isAgreed) {
         Abandon();

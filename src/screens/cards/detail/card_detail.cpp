@@ -34,7 +34,7 @@ Task CardDetail::Prepare() {
   const auto story = proxy.RequestCardStory(card->ID());
   const auto answer = co_await story;
   // Refused: the root has told the player and leads to the title; the detail does not come in without its page.
-  if (!answer) co_await Until{[] { return false; }};
+  if (!answer) co_await UntilLedAway{};
   card->SetCardStory(*answer);
 
   m_Page = co_await RequestChangePage<CardDetailManager>(PrefabName, false);

@@ -86,7 +86,7 @@ void CardList::ShowCurrentCards(Action<> onCreated) {
 Task CardList::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice) {
   if (CardProxy::IsSameSortAndFilters(choice.sort, choice.filters, m_prevSort, m_prevFilters)) co_return;
   // A refused choice has been told by the root: the dialog stays open.
-  if (!co_await m_proxy->SetSort(choice.sort, choice.filters)) co_await Until{[] { return false; }};
+  if (!co_await m_proxy->SetSort(choice.sort, choice.filters)) co_await UntilLedAway{};
   ShowCurrentCards({});
   m_prevFilters = choice.filters;
   m_prevSort = choice.sort;

@@ -51,7 +51,7 @@ Task CardMenu::PlayTutorialSequence() {
   const auto guide = TutorialGuide();
   guide->Show();
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
-  if (!m_firstSlideIn || !co_await *m_firstSlideIn) co_await Until{[] { return false; }};
+  if (!m_firstSlideIn || !co_await *m_firstSlideIn) co_await UntilLedAway{};
   co_await guide->RequestShowIndicator(m_Page->TutorialObj(),
                                        {.cursor = TutorialGuide::Cursor::BottomLeft, .cursorOffset = {-70, 25}});
 }

@@ -90,7 +90,7 @@ Task OrderSelectCardPage::ApplySortFilter(CardSortDialogEvent::CardSortDialogPar
   const SortParamDTO& present = *proxy.SortParam();
   if (CardProxy::IsSameSortAndFilters(choice.sort, choice.filters, present.Sort(), present.Filters())) co_return;
   // A refused choice has been told by the root: the dialog stays open.
-  if (!co_await proxy.SetSort(choice.sort, choice.filters)) co_await Until{[] { return false; }};
+  if (!co_await proxy.SetSort(choice.sort, choice.filters)) co_await UntilLedAway{};
   ShowCards({});
   co_await m_orderSelectCardList->Filling();
 }

@@ -14,7 +14,7 @@ Task SituationCardList::Prepare() {
   co_await Super::Prepare();
   const auto answer = co_await GetProxy<SituationCardProxy>().RequestSituationCard();
   // Refused: the root has told the player and leads to the title; the list does not come in empty.
-  if (!answer) co_await Until{[] { return false; }};
+  if (!answer) co_await UntilLedAway{};
   const std::vector<Shared<SituationCardDTO>>& cards = *answer;
   PackPaths packs;
   for (const Shared<SituationCardDTO>& card : cards) {

@@ -128,7 +128,7 @@ Task CharacterDetailManager::AppearWithDefaultAction() {
   co_await m_live2dActionPlayer->PlayDefaultScript();
   if (!m_live2dActionPlayer->Body()) co_return;
   // One that does not end leaves the task waiting.
-  if (!co_await m_live2dActionPlayer->RequestAppear()) co_await Until{[] { return false; }};
+  if (!co_await m_live2dActionPlayer->RequestAppear()) co_await UntilLedAway{};
 }
 
 void CharacterDetailManager::VanishModel(Action<> onEnd) {
@@ -141,7 +141,7 @@ void CharacterDetailManager::VanishModel(Action<> onEnd) {
 
 Task CharacterDetailManager::Vanish() {
   if (!m_live2dActionPlayer || !m_live2dActionPlayer->Body()) co_return;
-  if (!co_await m_live2dActionPlayer->RequestVanish()) co_await Until{[] { return false; }};
+  if (!co_await m_live2dActionPlayer->RequestVanish()) co_await UntilLedAway{};
 }
 
 void CharacterDetailManager::OnChangeCostume(const Shared<CostumeMasterDTO>& costume) {

@@ -76,7 +76,7 @@ Task CharacterList::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::CharaRankUpItemUse) co_return;
   const auto guide = TutorialGuide();
   guide->Show();
-  if (!m_firstSlideIn || !co_await *m_firstSlideIn) co_await Until{[] { return false; }};
+  if (!m_firstSlideIn || !co_await *m_firstSlideIn) co_await UntilLedAway{};
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   if (const Ref<GameObject> target = m_Page->TutorialObj()) {
     co_await guide->RequestShowIndicator(

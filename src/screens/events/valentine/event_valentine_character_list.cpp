@@ -89,7 +89,7 @@ Task EventValentineCharacterList::Prepare() {
   if (!TakeEvent(valentine.EventValentineData())) co_return;
   const auto answered = co_await valentine.RequestEventCharacterListWithExchangeReward(m_event->Code());
   // Refused: the root has told the player and leads to the title; the list does not come in empty.
-  if (!answered) co_await Until{[] { return false; }};
+  if (!answered) co_await UntilLedAway{};
   co_await ShowList(PrefabName, true, {answered->begin(), answered->end()});
 }
 

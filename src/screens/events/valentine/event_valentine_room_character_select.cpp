@@ -116,7 +116,7 @@ Task EventValentineRoomCharacterSelect::Prepare() {
   const std::string eventCode = m_RoomProxy->EventMasterCode();
   auto characters = co_await GetProxy<EventValentineProxy>().RequestEventCharacterListWithExchangeReward(eventCode);
   // Refused: the root has told the player and leads to the title; the choice does not come in empty.
-  if (!characters) co_await Until{[] { return false; }};
+  if (!characters) co_await UntilLedAway{};
   std::vector<Shared<EventCharacterListWithExchangeRewardDTO>> sorted = *characters;
   SortForRoomSelect(sorted);
 

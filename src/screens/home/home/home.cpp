@@ -133,7 +133,7 @@ Task Home::CheckEncounterEvent() {
     return event && event->EventType() == EventMasterDTO::Types::ENCOUNTER;
   });
   // Refused: the root has told the player and leads to the title; home does not come in without the event.
-  if (held != codes.end() && !co_await encounter->RequestInfo(*held)) co_await Until{[] { return false; }};
+  if (held != codes.end() && !co_await encounter->RequestInfo(*held)) co_await UntilLedAway{};
 }
 
 Task Home::CreatePage() {
@@ -182,7 +182,7 @@ Task Home::OpenAnnouncements() {
   const Action<> opened = HoldLoadingView().AsCallback();
   const auto manager = co_await WebViewManager::RequestCreate(AssetsBinder(), GetObject());
   // News that cannot come or close, as Home goes, leaves the task waiting.
-  if (!manager || !co_await (*manager)->RequestAnnounceDialog(opened)) co_await Until{[] { return false; }};
+  if (!manager || !co_await (*manager)->RequestAnnounceDialog(opened)) co_await UntilLedAway{};
 }
 
 void Home::OnBackKeyPressed() {

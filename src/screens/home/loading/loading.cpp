@@ -65,7 +65,7 @@ DESCRIBE(Loading) {
 Task Loading::Prepare() {
   co_await SoundPlayer()->RequestInitForTitle();
   // Refused: the root has told the player and leads to the title; the loading goes no further.
-  if (!co_await RootProxy()->LoadForAssets()) co_await Until{[] { return false; }};
+  if (!co_await RootProxy()->LoadForAssets()) co_await UntilLedAway{};
   co_await PreloadCharaReccomendAssets();
 
   m_isForceMode = GetProxy<MasterProxy>().IsEmpty();
@@ -110,16 +110,16 @@ void Loading::PlayPageVoice(int index) {
 
 Task Loading::CheckSkip() {
   // Refused: the root has told the player and leads to the title; the loading goes no further.
-  if (!co_await RootProxy()->LoadFull()) co_await Until{[] { return false; }};
+  if (!co_await RootProxy()->LoadFull()) co_await UntilLedAway{};
   auto& musics = GetProxy<MusicSelectProxy>();
-  if (!co_await musics.RequestMusics()) co_await Until{[] { return false; }};
+  if (!co_await musics.RequestMusics()) co_await UntilLedAway{};
   GetProxy<ItemProxy>().SetHasRecoveryItem(musics.IsRecoveryItem());
 
   if (RootProxy::IsTutorial()) {
     m_downloadFileNames = CollectAssetBundleNames();
   } else {
     const auto names = co_await GetProxy<LoadProxy>().RequestDownloadTargetAssetBundles();
-    if (!names) co_await Until{[] { return false; }};
+    if (!names) co_await UntilLedAway{};
     m_downloadFileNames = *names;
   }
   RemoveDuplicates(m_downloadFileNames);
@@ -186,7 +186,7 @@ Task Loading::DownloadAssets() {
   m_loadingPage->SetDownloadProgressFunc([] { return Root::Get().Proxy().DownloadProgress(); });
   CheckDownloadSkipContents();
   if (const auto downloaded = co_await RequestDownload(m_downloadFileNames); !downloaded || !*downloaded) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
   Root::SetIsInitializeDownload(false);
   Device::Current().KeepScreenAwake(false);

@@ -41,7 +41,7 @@ Task LoadingSwitcher::LearnOfSeriesRun() {
   const auto run = GetProxy<SeriesProxy>().RequestSeries(
       series->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates());
   // A refused request: the root has told the player and leads to the title, so the start goes no further.
-  if (!co_await run) co_await Until{[] { return false; }};
+  if (!co_await run) co_await UntilLedAway{};
 }
 
 SceneName LoadingSwitcher::ChooseNextScene() {

@@ -207,7 +207,7 @@ Task TitleManager::RegisterUserName() {
   m_userNameRegister->ResetEditName();
   OpenUserNameRegister();
   // The dialog goes only with the scene, which then leads elsewhere.
-  if (!co_await accepted) co_await Until{[] { return false; }};
+  if (!co_await accepted) co_await UntilLedAway{};
 }
 
 void TitleManager::OpenUserNameRegister() { m_userNameRegister->Open(m_userNameText); }

@@ -38,7 +38,7 @@ Task Mission::Prepare() {
 
   const auto lists = co_await proxy.RequestMissions();
   // Refused: the root has told the player and leads to the title; the missions do not come in without their page.
-  if (!lists) co_await Until{[] { return false; }};
+  if (!lists) co_await UntilLedAway{};
   const MissionsDTO& missions = *lists->missions;
   PackPaths packs;
   for (const auto& mission : missions.Missions()) packs.push_back(mission->MissionMaster()->Reward()->AssetName());

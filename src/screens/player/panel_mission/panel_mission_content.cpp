@@ -141,7 +141,7 @@ void PanelMissionAchevementReward::Close() {
 }
 
 Task PanelMissionAchevementReward::AwaitTap() {
-  if (!co_await NextEmit(m_TapPlace->GetComponent<Button>()->OnClick())) co_await Until{[] { return false; }};
+  if (!co_await NextEmit(m_TapPlace->GetComponent<Button>()->OnClick())) co_await UntilLedAway{};
 }
 
 DESCRIBE(PanelMissionEffect) { REQUIRED_FIELDS(m_PanelMissionAchevementReward); }

@@ -39,7 +39,7 @@ Task CampCharacters::CreateFigures() {
   }
   SetupVoice();
   // A refused fade means that the game is leaving: the figures stay as they are.
-  if (!co_await m_room.fadeIn()) co_await engine::Until{[] { return false; }};
+  if (!co_await m_room.fadeIn()) co_await UntilLedAway{};
   for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure) continue;
     StartTask(m_Figures->AppearEffect(figure->ChibiCharaBaseData()));

@@ -116,7 +116,7 @@ Task CampManager::Prepare() {
     const auto camp = co_await GetCampProxy().RequestVisitCampData(owner);
     // Refused, the room has nothing to start up with: the scene stays under the loading view while the refusal's
     // dialog leads the player away.
-    if (!camp) co_await engine::Until{[] { return false; }};
+    if (!camp) co_await UntilLedAway{};
     m_Camp = *camp;
     m_RoomIndex = m_Camp->MainMySpaceIndex;
   } else {
@@ -125,7 +125,7 @@ Task CampManager::Prepare() {
         [](Task load) { return SceneControl().StartExternalCoroutine(std::move(load)); });
     const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
     // Refused, as a refused visit: the scene waits under the loading view for the refusal's dialog to lead away.
-    if (!camp) co_await engine::Until{[] { return false; }};
+    if (!camp) co_await UntilLedAway{};
     m_Camp = *camp;
     m_RoomIndex = m_Camp->CurrentMySpaceIndex();
   }
@@ -190,8 +190,7 @@ Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
 }
 
 Task CampManager::DownloadPacks(PackPaths packs) {
-  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
-    co_await engine::Until{[] { return false; }};
+  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded) co_await UntilLedAway{};
 }
 
 // A start-up that stops half way (a template of the interface that cannot be read) leaves the room without its world,
@@ -341,7 +340,7 @@ Task CampManager::CreateCampShopContentObjectData() {
 Task CampManager::CreateCampItemContentData() {
   const auto items =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
-  if (!items) co_await engine::Until{[] { return false; }};
+  if (!items) co_await UntilLedAway{};
   m_Characters->SetGiftItems((*items)->Items());
 }
 

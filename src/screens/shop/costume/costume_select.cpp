@@ -129,7 +129,7 @@ Task CostumeSelect::PreloadOwnBinder(PackPaths packs) {
   const std::string key = AssetsBinderKey();
   // A load that cannot come leaves the task waiting, as the root leads away.
   const auto own = co_await RequestNewBinder(packs);
-  if (!own || !co_await RequestAssetsBinderWait(key, *own)) co_await Until{[] { return false; }};
+  if (!own || !co_await RequestAssetsBinderWait(key, *own)) co_await UntilLedAway{};
   m_ReleaseBinder = Bind(this, [this, key] { DeleteAssetsBinder(key, {}); });
 }
 

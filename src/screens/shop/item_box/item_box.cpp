@@ -14,7 +14,7 @@ Task ItemBox::Prepare() {
   co_await Super::Prepare();
   const auto answer = co_await GetProxy<ItemProxy>().RequestItemBox();
   // Refused: the root has told the player and leads to the title; the box does not come in empty.
-  if (!answer) co_await Until{[] { return false; }};
+  if (!answer) co_await UntilLedAway{};
   const Shared<ItemsDTO> items = *answer;
   PackPaths packs;
   for (const auto& item : items->Items()) {

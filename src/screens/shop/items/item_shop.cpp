@@ -24,7 +24,7 @@ Task ItemShop::Prepare() {
   co_await Super::Prepare();
   const auto answer = co_await RequestList();
   // Refused: the root has told the player and leads to the title; the shop does not come in without its rows.
-  if (!answer) co_await Until{[] { return false; }};
+  if (!answer) co_await UntilLedAway{};
   const Shared<GameShopDTO> shop = *answer;
   co_await RequestPreload(RowPacks(*shop));
   m_Page = co_await RequestChangePage<ItemShopManager>(PagePath(), false);

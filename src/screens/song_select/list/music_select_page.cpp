@@ -344,7 +344,7 @@ Task MusicSelectPage::PlayEnemyVoiceAndMove() {
   if (speaker && SelectedMusic()->TermType() != MusicTermTypes::Musical) {
     LoadingViewHold loading = HoldLoadingView();
     const auto opened = co_await RequestNewBinder({Voice::GetCpkName(speaker->VoiceCode())});
-    if (!opened) co_await Until{[] { return false; }};  // the root leads away
+    if (!opened) co_await UntilLedAway{};  // the root leads away
     loading.Release();
     // The voice's pack goes when the voice ends, or when another voice cuts it short and its end never comes.
     const std::shared_ptr<void> voicePack(nullptr, [binder = *opened](void*) { binder->Release(); });

@@ -78,7 +78,7 @@ Task MusicSelectParade::Prepare() {
   // A download that is declined or cannot come leaves the task waiting.
   if (const auto downloaded = co_await RequestDownload(CollectAssetBundleNamesForDownload());
       !downloaded || !*downloaded) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
   co_await RequestPreload(CollectAssetBundleNamesForPreload());
   PrepareDeckPages();

@@ -252,7 +252,7 @@ void MusicSelectParadePage::HideFrame() {
 
 Task MusicSelectParadePage::SlideInWithPlayedMissions() {
   // A slide that another takes the place of leads away: nothing follows it.
-  if (!co_await m_ParadeSlide->RequestRightIn()) co_await Until{[] { return false; }};
+  if (!co_await m_ParadeSlide->RequestRightIn()) co_await UntilLedAway{};
   co_await ShowPlayedMissions();
 }
 
@@ -264,7 +264,7 @@ Task MusicSelectParadePage::ShowPlayedMissions() {
   const Answer<> closed = NextEmit(m_ParadeRewardDialog->Closed());
   OpenRewardDialog(&music, &all);
   play.DeleteParadeMissonRewardData();
-  if (!co_await closed) co_await Until{[] { return false; }};
+  if (!co_await closed) co_await UntilLedAway{};
 }
 
 void MusicSelectParadePage::ShowParadeReward() {

@@ -59,7 +59,7 @@ Task MusicSelectScene::Prepare() {
   // A download that is declined or cannot come leaves the task waiting.
   if (const auto downloaded = co_await RequestDownload(CollectAssetBundleNamesForDownload());
       !downloaded || !*downloaded) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
   const auto specialEvent = EventProxy::GetSpecialEventMaster(GetProxy<EventProxy>().CurrentEventMasters());
   co_await RequestPreload(CollectAssetBundleNamesForPreload(specialEvent));

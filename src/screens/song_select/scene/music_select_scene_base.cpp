@@ -153,7 +153,7 @@ Task MusicSelectSceneBase::DownloadSong(std::string songName, Action<bool> onFin
     const auto binder = co_await RequestNewBinder({pack});
     if (suspendsCheck) Root::SetDownloadCheckRef(true);
     // A load that cannot come leaves the task waiting, as the root leads away.
-    if (!binder) co_await Until{[] { return false; }};
+    if (!binder) co_await UntilLedAway{};
     const auto validated = co_await SoundPlayer()->RequestValidateSong(songName);
     const bool isValid = validated && *validated;
     (*binder)->Release();

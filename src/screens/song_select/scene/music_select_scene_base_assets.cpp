@@ -109,12 +109,12 @@ Task MusicSelectSceneBase::BuildChibiChara(FigureOrders::Taken taken) {
   if (container.ChibiCharaDatas().empty()) co_return;
   // A load or a build that cannot come leaves the task waiting, as the root leads away.
   const auto binder = co_await RequestNewBinder(container.TargetAssetBundleNames());
-  if (!binder) co_await Until{[] { return false; }};
+  if (!binder) co_await UntilLedAway{};
   const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBaseByFrames(
       *binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), request.animatorBaseName);
-  if (!figures) co_await Until{[] { return false; }};
+  if (!figures) co_await UntilLedAway{};
   const std::string key = request.isViewModel ? DialogChibiCharaKey : ChibiCharaKey;
-  if (!co_await RequestAssetsBinderWait(key, *binder)) co_await Until{[] { return false; }};
+  if (!co_await RequestAssetsBinderWait(key, *binder)) co_await UntilLedAway{};
   if (figures->empty()) co_return;
 
   const Ref<ChibiCharaBase>& figure = figures->front();

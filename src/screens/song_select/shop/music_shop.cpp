@@ -14,7 +14,7 @@ Task MusicShop::Prepare() {
   co_await Super::Prepare();
   const auto shop = co_await GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::MUSIC);
   // Refused: the root has told the player and leads to the title; the shop does not come in without its songs.
-  if (!shop) co_await Until{[] { return false; }};
+  if (!shop) co_await UntilLedAway{};
   m_GameShopDTO = *shop;
   m_MusicShopManager = co_await RequestChangePage<MusicShopManager>(PrefabPath, false);
   co_await m_MusicShopManager->Init(m_GameShopDTO->ShopListData());

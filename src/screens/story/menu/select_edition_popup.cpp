@@ -52,7 +52,7 @@ Task SelectEditionPopUp::Choose(int userRank, std::vector<Shared<StoryEditionMas
   const auto tapped = FirstEmit(taps);
   BaseDialog::Open();
   const auto first = co_await tapped;
-  if (!first) co_await Until{[] { return false; }};
+  if (!first) co_await UntilLedAway{};
   if (*first < codes.size()) m_choice = codes[*first];
 }
 

@@ -64,7 +64,7 @@ Task StoryMenu::Prepare() {
   m_Proxy->UpdateEventChapterCode.clear();
   const auto top = co_await m_Proxy->RequestStoryTop();
   // Refused: the root has told the player and leads to the title; the menu does not come in without its pages.
-  if (!top) co_await Until{[] { return false; }};
+  if (!top) co_await UntilLedAway{};
   const Shared<StoryTopDTO> storyTop = *top;
 
   PackPaths packs{StoryChapterMasterDTO::MainAssetBundleName, StoryChapterMasterDTO::EventAssetBundleName};

@@ -200,7 +200,7 @@ Task VazararovScene::ShowTutorialRewards(Shared<StoryRewardsDTO> rewards, bool e
   m_storyRewardPopUp->SetActive(true);
   m_storyRewardPopUp->SetTutorialDescription();
   m_storyRewardPopUp->Open(rewards, IconBuilder(), enableMoveMusicSelectButton);
-  if (!co_await cancelled) co_await Until{[] { return false; }};
+  if (!co_await cancelled) co_await UntilLedAway{};
   m_proxy->ChangeStoryState(StoryStates::End);
 }
 

@@ -21,13 +21,13 @@ Task StoryScriptLoader::PreloadScenarioText(SceneBase& scene, StoryProxy& proxy)
   // A load that cannot come leaves the task waiting, as the root leads away.
   const auto binder = co_await scene.RequestNewBinder({bundle});
   if (!binder || !co_await scene.RequestAssetsBinderWait(ScriptAssetsBinder, *binder)) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
 
   const Shared<IAssetsBinder> scripts = scene.GetAssetsBinder(ScriptAssetsBinder);
   const bool isUnpacked =
       co_await (m_unpack == ScriptUnpack::All ? UnpackAllAnswer(*scripts) : UnpackPacksAnswer(*scripts, {bundle}));
-  if (!isUnpacked) co_await Until{[] { return false; }};
+  if (!isUnpacked) co_await UntilLedAway{};
   m_scriptTextAsset = scripts->GetUnpackedAsset<TextAsset>(proxy.ScriptFileName());
   m_speechTextAsset = scripts->GetUnpackedAsset<TextAsset>(proxy.ScriptTextFileName());
   const auto resources = scripts->GetUnpackedAsset<TextAsset>(proxy.ScriptResourceFileName());
@@ -38,13 +38,13 @@ Task StoryScriptLoader::PreloadAndUnpackAssets(SceneBase& scene, StoryProxy& pro
   if (proxy.ScenarioCode().empty()) co_return;
   const auto binder = co_await scene.RequestNewBinder(proxy.PreloadNames());
   if (!binder || !co_await scene.RequestAssetsBinderWait(UnpackAssetsBinder, *binder)) {
-    co_await Until{[] { return false; }};
+    co_await UntilLedAway{};
   }
 
   const Shared<IAssetsBinder> assets = scene.GetAssetsBinder(UnpackAssetsBinder);
   const auto packs = UnpackPacksAnswer(*assets, proxy.UnpackAssetBundleNames());
   const auto named = UnpackAssetsAnswer(*assets, proxy.UnpackAssetNames());
-  if (!co_await packs || !co_await named) co_await Until{[] { return false; }};
+  if (!co_await packs || !co_await named) co_await UntilLedAway{};
 }
 
 Ref<Vazararov> StoryScriptLoader::CreateStage(SceneBase& scene, StoryProxy& proxy,

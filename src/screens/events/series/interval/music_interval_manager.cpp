@@ -198,7 +198,7 @@ Task MusicIntervalManager::PlayIntro() {
   const LoadingViewHold loading = GetProxy<LoadProxy>().NeedsToDownload(pack) ? HoldLoadingView() : LoadingViewHold();
   const auto binder = co_await RequestNewBinder({pack});
   // A load that cannot come leaves the interval waiting, as the root leads away.
-  if (!binder) co_await Until{[] { return false; }};
+  if (!binder) co_await UntilLedAway{};
   SoundPlayer()->PlayIntro(songName, *binder, true);
 }
 

@@ -258,7 +258,7 @@ Task SeriesMusicList::PlayIntro(std::string songName) {
   const std::string pack = Song::GetIntroCpkName(songName);
   const LoadingViewHold loading = GetProxy<LoadProxy>().NeedsToDownload(pack) ? HoldLoadingView() : LoadingViewHold();
   const auto binder = co_await RequestNewBinder({pack});
-  if (!binder) co_await Until{[] { return false; }};
+  if (!binder) co_await UntilLedAway{};
   SoundPlayer()->PlayIntro(songName, *binder, false);
 }
 

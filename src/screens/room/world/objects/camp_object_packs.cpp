@@ -75,7 +75,7 @@ void CampObjectPacks::LoadAssetBundle(const std::string& prefabName, Action<Shar
 }
 
 Task CampObjectPacks::KeepAssetBundle(std::string prefabName) {
-  if (!co_await RequestKeptBinder(prefabName, {PackOf(prefabName)})) co_await Until{[] { return false; }};
+  if (!co_await RequestKeptBinder(prefabName, {PackOf(prefabName)})) co_await UntilLedAway{};
 }
 
 void CampObjectPacks::WithBinder(const std::string& prefabName, Action<Shared<IAssetsBinder>> use) {
