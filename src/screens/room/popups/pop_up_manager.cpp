@@ -111,7 +111,7 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
 CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
                                          const PopUpManager::Room& room) {
   CampSettingMenuManager::Page page;
-  page.rooms = {room.mainMenu.camp, room.mainMenu.roomIndex};
+  page.rooms = {room.mainMenu.camp, room.mainMenu.roomIndex, room.mainMenu.changeSetting};
   page.popups = popups.RoomPopups();
   page.switchState = mainMenu->StateSwitcher();
   page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };
@@ -617,15 +617,6 @@ CampRoomPopups PopUpManager::RoomPopups() {
   popups.effect = Bind(self, &PopUpManager::EffectOpen);
   popups.controlMenu = Bind(self, &PopUpManager::MySpaceControlMenuOpen);
   return popups;
-}
-
-bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {
-  return std::any_of(popups.begin(), popups.end(), [this](CampPopup popup) { return IsOpen(popup); });
-}
-
-bool PopUpManager::IsCameraMoveEnable() const {
-  const auto view = GiftMenu();
-  return view && view->IsCameraMoveEnable();
 }
 
 // ---- The popups that are filled before they open
