@@ -25,6 +25,7 @@
 #include "records/story/story_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
 #include "server/vo/play_vo.h"
 #include "tests/support/played_taps.h"
 #include "tests/support/proxy_test.h"

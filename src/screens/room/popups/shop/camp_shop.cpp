@@ -1,6 +1,7 @@
 #include "screens/room/popups/shop/camp_shop.h"
 
 #include "proxies/room/camp_proxy.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 

@@ -8,6 +8,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/system/push_notification_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_depth.h"
