@@ -179,19 +179,22 @@ void ApiLoader::OnFailure(const Call& call, const Response& response) {
   const std::string message = ErrorMessageOf(response);
   ReadResponseHeaders(response);
   if (!RaiseInterrupt(response, call.request.NeedsAuth(), message)) return Fail(call, response.statusCode, message);
-  Utils::Call(call.abort, response.statusCode == NO_RETRY_ERROR_CODE);
+  // An interrupt stops the call for the server's state, not for what the call asks: it is no refusal of the call.
+  const ApiFailure failure{response.statusCode};
+  Utils::Call(call.abort, failure.IsRefusal() ? ApiFailure{Sigwell::NO_STATUS} : failure);
 }
 
 void ApiLoader::Fail(const Call& call, int status, const std::string& message) {
-  const bool isFinal = status == NO_RETRY_ERROR_CODE;
-  if (isFinal && call.request.IsNotFoundAnswered()) {
+  const ApiFailure failure{status};
+  if (failure.IsNotFound() && call.request.IsNotFoundAnswered()) {
     m_connectings.erase(call.Name());
-    return Utils::Call(call.abort, true);
+    return Utils::Call(call.abort, failure);
   }
+  const bool isFinal = failure.IsNotFound() || (failure.IsRefusal() && call.request.IsRefusalFinal());
   Action<> retry;
   if (call.request.NeedsRetry() && !isFinal) retry = Bind(this, [this, call] { SendRequest(call); });
   Report(status, message, std::move(retry));
-  Utils::Call(call.abort, isFinal);
+  Utils::Call(call.abort, failure);
 }
 
 void ApiLoader::RegisterUser(const Action<>& resume) {

@@ -17,11 +17,7 @@ struct HttpResponse;
 /// by itself. Main thread only.
 class ApiLoader : public Object {
  public:
-  /// A failure with this status is not worth a retry.
-  static constexpr int NO_RETRY_ERROR_CODE = 404;
-
-  /// Told, after the failure has been reported, whether the status was 404.
-  using Abort = Action<bool>;
+  using Abort = Action<ApiFailure>;
 
   explicit ApiLoader(std::shared_ptr<const IAesCriptoKey> cryptKey) : m_crypto(std::move(cryptKey)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/api/api_protocol.h"
 #include "server/api/api_request.h"
 
 namespace tunora {
@@ -57,9 +58,10 @@ class BaseProxy : public Object {
     RequestJson<T>(url, request, std::move(success), IgnoreFlag(std::move(abort)));
   }
 
-  /// `abort` is told whether the status was 404.
+  /// `abort` is told how the call failed.
   template <class T>
-  void RequestJson(const std::string& url, const ApiRequest& request, Action<Shared<T>> success, Action<bool> abort) {
+  void RequestJson(const std::string& url, const ApiRequest& request, Action<Shared<T>> success,
+                   Action<ApiFailure> abort) {
     RequestRecord(url, request, ReaderOf<T>(), {}, Untyped<T>(std::move(success)), std::move(abort));
   }
 
@@ -93,11 +95,11 @@ class BaseProxy : public Object {
     return [callback = std::move(callback)](AnyRecord record) { callback(std::static_pointer_cast<T>(record)); };
   }
 
-  static Action<bool> IgnoreFlag(Action<> callback);
+  static Action<ApiFailure> IgnoreFlag(Action<> callback);
   static Action<AnyRecord> IgnoreRecord(Action<> callback);
 
   void RequestRecord(const std::string& url, const ApiRequest& request, RecordReader read, Action<AnyRecord> onWorker,
-                     Action<AnyRecord> onMainThread, Action<bool> abort);
+                     Action<AnyRecord> onMainThread, Action<ApiFailure> abort);
 
   Ref<ApiLoader> m_apiLoader;
 };

@@ -325,6 +325,32 @@ JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
   });
 }
 
+/// The second song starts from the first one's score: given up before its first note, its end still adds up to it.
+JOURNEY(series_run, a_song_given_up_before_its_first_note_after_a_cleared_one_ends_the_run_at_the_result) {
+  Play([](Player& player) {
+    OpenSeriesSongsWithDecks(player);
+    DrawSeriesSongs(player);
+    StartSeries(player);
+    FinishSong(player);
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Challenge");
+    player.Settle();
+    player.Tap("Actions/Challenge");
+    player.WaitForScene("MusicalScene");
+    player.WaitUntil("the play runs", [] {
+      return Musical::IsInstanced() && Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING;
+    });
+    player.Tap("Pause");
+    player.Tap("PauseDialog/Left");
+    player.Tap("NoGameDialog/Right");
+    player.WaitForScene("Result");
+    player.Shot("result_of_a_run_given_up_in_its_second_song");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
+              static_cast<int>(local::SeriesStatus::FINISH));
+    LeaveResults(player);
+  });
+}
+
 JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
   Play(SettleWithRedrawGold);
   Play([](Player& player) {

@@ -53,7 +53,8 @@ class ApiLoaderTest : public ServerTest {
 
   Result<Shared<Tally>> Send(const ApiRequest& request, const std::string& path = TALLY) {
     Result<Shared<Tally>> answer;
-    proxy->RequestJson<Tally>(path, request, answer.Setter(), [this](bool is404) { aborts.push_back(is404); });
+    proxy->RequestJson<Tally>(path, request, answer.Setter(),
+                              [this](const ApiFailure& failure) { aborts.push_back(failure.IsNotFound()); });
     return answer;
   }
   Result<Shared<Tally>> Get() { return Send(ApiRequest::CreateGet()); }
