@@ -133,6 +133,8 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.Tap("Actions/LevelUp");
     player.WaitFor("LevelUpPanel/Popup/Decide");
     player.Shot("level_up_panel");
+    EXPECT_EQ(player.TextOf("Left/Value"), player.TextOf("HeaderGroup/Growth/Label"))
+        << "the points held, written as the header writes them";
     player.Tap("Steps/Plus");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Minus");
