@@ -25,11 +25,8 @@ class CampChibiCharaRankPopup : public Component {
   /// label comes down from over the figure's head as far as it must, but no lower than the figure's feet.
   void KeepBelow(float screenTop, const engine::Camera& camera);
 
-  int Rank() const { return m_Rank; }
   void SetRank(int value);
-  int RankExp() const { return m_RankExp; }
   void SetRankExp(int value);
-  int RankExpMax() const { return m_RankExpMax; }
   void SetRankExpMax(int value);
 
  private:
