@@ -402,6 +402,14 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
       EXPECT_GE(icon.min.x, ScreenRectOf(row->GetTransform()).min.x) << "the icon sticks out of its row";
       EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the name";
     }
+    // The portrait stands inside the window, in line with the rewards under it.
+    const Rect portrait =
+        ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Character/Icon")->Child(0).GetTransform());
+    const Rect rewards = ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Rewards")->GetTransform());
+    EXPECT_GE(portrait.min.x, rewards.min.x) << "the portrait sticks out to the window's edge";
+    EXPECT_LE(portrait.Max().y,
+              ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Character")->GetTransform()).Max().y)
+        << "the portrait reaches out of the window's top";
     EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
     player.Tap("Result/Ok");
     for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
