@@ -129,7 +129,8 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     const Ref<CampObjectLevelupPopup> sign = growth->Popup();
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
-    EXPECT_NE(sign->BaseTextMesh()->GetText().find("1h 02m"), std::string::npos) << sign->BaseTextMesh()->GetText();
+    const std::string left = sign->GetObject()->FindDeep("Time")->GetComponent<WorldText>()->GetText();
+    EXPECT_NE(left.find("1h 02m"), std::string::npos) << left;
     player.ShotAsItIs("the_machine_counts_down");
 
     // A cancel gives back half the cost, rounded down.
@@ -232,7 +233,7 @@ JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered
     EnterRoomFromHome(player);
     const Ref<CampObjectGrowthBase> growth = BallMachine()->ObjectGrowth();
     player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
-    const float filled = growth->Popup()->Gauge()->GetTransform().LocalScale().x;
+    const float filled = growth->Popup()->GetObject()->FindDeep("Fill")->GetTransform().LocalScale().x;
     EXPECT_NEAR(filled, 600.0f / LEVEL_2_SEC, 0.02f) << "the gauge stands where the build is";
     player.ShotAsItIs("the_build_resumed");
   });
@@ -443,11 +444,11 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
   });
   Play([&](Player& player) {
     EnterRoomFromHome(player);
-    Ref<CampObjectTimeLimitReceive> cat;
+    Ref<CampObject> cat;
     player.WaitUntil("the cat's balloon", [&] {
       for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-        if (object->TimeLimitReceive()) cat = object->TimeLimitReceive();
-      return cat && cat->Popup() && cat->Popup()->Owner().IsActiveInHierarchy();
+        if (object->TimeLimitReceive()) cat = object;
+      return cat && GiftOfTheDayBalloon(*cat) && GiftOfTheDayBalloon(*cat)->Owner().IsActiveInHierarchy();
     });
     for (const char* side : {"TermL", "TermR"}) {
       const Ref<GameObject> mark = cat->GetObject()->FindDeep(side);
@@ -464,7 +465,8 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
       });
     };
     const int before = presents();
-    player.TapAt(RoomScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
+    player.TapAt(
+        RoomScreenPoint(GiftOfTheDayBalloon(*cat)->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
     player.WaitFor("time_limit_receive_popup/Ok");
     player.Settle();
     const int64_t next = player.OnServer([](local::LocalServer& server) {
@@ -478,7 +480,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
     EXPECT_EQ(player.TextOf("time_limit_receive_popup/Next"), TimeLimitReceivePopup::NextDateText(next));
     EXPECT_NE(player.TextOf("time_limit_receive_popup/Next").find("/"), std::string::npos) << "MM/dd HH:mm";
     player.ShotAsItIs("the_cats_gift_of_the_day");
-    EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
+    EXPECT_FALSE(GiftOfTheDayBalloon(*cat)->Owner().IsActiveInHierarchy()) << "the balloon has gone";
     EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
     player.Tap("time_limit_receive_popup/Ok");
   });

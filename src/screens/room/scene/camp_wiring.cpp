@@ -327,7 +327,6 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
     menus.setCommand = Bind(bar, &CampObjectControlMenu::SetCommandState);
     menus.followPiece = Bind(bar, &CampObjectControlMenu::FollowObject);
     menus.placeCommandBar = Bind(bar, [cast = bar.Get()](Vec3 at) { cast->GetTransform().SetLocalPosition(at); });
-    menus.commandBar = [bar] { return bar; };
   }
   return menus;
 }

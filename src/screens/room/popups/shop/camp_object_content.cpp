@@ -103,7 +103,10 @@ void CampObjectContent::ShowCover(int pattern) {
 }
 
 void CampObjectContent::OnInfo() {
-  if (!m_ObjectData || !m_menu.fillInfo) return;
+  if (!m_ObjectData) return;
+  // The shop's information offers Try It, which must try this card's object.
+  if (m_ShopContent && m_menu.openForPurchase) return m_menu.openForPurchase(Ref<CampObjectContent>(this));
+  if (!m_menu.fillInfo) return;
   m_menu.fillInfo(m_ShopContent, m_ObjectData, Bind(this, [this] {
                     if (m_menu.switchState) m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
                   }));

@@ -36,6 +36,8 @@ class CampObjectContent : public BaseView {
     CampMenuStateSwitch switchState;
     /// The object's information filled for a record of the shop (true) or the storage; `ready` runs once it is.
     Action<bool, Shared<CampObjectData>, Action<>> fillInfo;
+    /// A shop card's information opened as its Buy button opens it, with the card's object to try.
+    Action<Ref<CampObjectContent>> openForPurchase;
   };
   /// Set once, as the list makes the card.
   void SetMenu(Menu menu) { m_menu = std::move(menu); }

@@ -46,6 +46,7 @@ DESCRIBE(CampObjectListBase) {
 
 void CampObjectListBase::Initialize(Menu menu, Objects objects) {
   m_menu = std::move(menu);
+  m_menu.cards.openForPurchase = Bind(this, &CampObjectListBase::OnBuy);
   m_objects = std::move(objects);
 }
 
