@@ -421,8 +421,11 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
     return shop ? shop->RequestBuyCampObject(data, quantity, buyType) : CampAnswer<Shared<CampShopBuyDTO>>();
   };
   strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
-  ui.setFavorite = [proxy = &scene.GetCampProxy()](const std::string& code, bool favorite) {
-    return favorite ? proxy->RequestRegistrationFavoriteCampObject(code) : proxy->RequestRemoveFavoriteCampObject(code);
+  // No answer comes once the scene has gone, and with it the lists.
+  ui.setFavorite = [room](const std::string& code, bool favorite) {
+    if (!room) return Answer<>{};
+    CampProxy& proxy = room->GetCampProxy();
+    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
   };
 
   ui.characters = [characters = scene.m_Characters, figures = scene.m_CampChibicharaManager,
