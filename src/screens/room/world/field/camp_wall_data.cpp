@@ -66,6 +66,4 @@ std::string CampWallData::PieceName(bool left, int index) const {
   return index < static_cast<int>(pieces.size()) && pieces[index] ? pieces[index]->Owner().Name() : "";
 }
 
-std::string CampWallData::WallCenterName() const { return m_CenterWallName ? m_CenterWallName->Owner().Name() : ""; }
-
 }  // namespace tunora
