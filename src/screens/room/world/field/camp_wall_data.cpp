@@ -61,9 +61,4 @@ Ref<CampWallContent> CampWallData::GetWallContent(int wallType, int size) const 
   }
 }
 
-std::string CampWallData::PieceName(bool left, int index) const {
-  const auto& pieces = left ? m_LeftWallNames : m_RightWallNames;
-  return index < static_cast<int>(pieces.size()) && pieces[index] ? pieces[index]->Owner().Name() : "";
-}
-
 }  // namespace tunora

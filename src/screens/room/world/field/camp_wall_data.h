@@ -55,8 +55,6 @@ class CampWallData : public Component {
   void OnUpdate() override;
 
  private:
-  std::string PieceName(bool left, int index) const;
-
   // Set by the wallpaper's template.
   Ref<CampWallContent> m_CenterWallName;
   std::vector<Ref<CampWallContent>> m_LeftWallNames;
