@@ -233,7 +233,7 @@ JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_c
     bool added = false;
     objects.AddObject(desk, [&added](Ref<GameObject>) { added = true; });
     player.WaitUntil("the desk in hand", [&added] { return added; });
-    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, desk, nullptr);
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(desk, nullptr);
     objects.MoveObject(under, true);
     ASSERT_TRUE(objects.SetObject(true));
     const Vec2 after = figure->GetNowCell();
@@ -410,7 +410,7 @@ JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_m
     bool added = false;
     objects.AddObject(sofa, [&added](Ref<GameObject>) { added = true; });
     player.WaitUntil("the sofa in hand", [&added] { return added; });
-    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, sofa, nullptr);
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(sofa, nullptr);
     objects.MoveObject(SOFA_CELL, true);
     ASSERT_TRUE(objects.SetObject(true));
     EXPECT_EQ(registered(), before + 1) << "set, its seat's motion is known to the figures";

@@ -138,7 +138,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
 
     objects.MoveObject({5, 7}, true);
     // The controller gives the purchase check its piece when it takes it into hand.
-    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, desk, nullptr);
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(desk, nullptr);
     ASSERT_TRUE(objects.SetObject(true));
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_PURCHASE_CHECK) << "a shop piece is bought next";
     EXPECT_FALSE(objects.SizeObject());
@@ -153,14 +153,14 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     const int placed = static_cast<int>(objects.GetAllCampObject(true).size());
     const int limit = field.MaxObjectNum();
     ASSERT_GE(limit, placed + 2);
-    check.Setup(true, 10'000, 0, grid);
-    EXPECT_FALSE(check.IsContinueMasked());
+    check.Setup(true, 10'000, 0, CampShopPurchaseCheck::RoomForAnotherOf(grid));
+    EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask"));
     field.SetMaxObjectNum(placed + 1);
-    check.Setup(true, 10'000, 0, grid);
-    EXPECT_TRUE(check.IsContinueMasked()) << "two more objects would pass the room's limit";
+    check.Setup(true, 10'000, 0, CampShopPurchaseCheck::RoomForAnotherOf(grid));
+    EXPECT_TRUE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask")) << "two more objects would pass the room's limit";
     field.SetMaxObjectNum(placed + 2);
-    check.Setup(true, 10'000, 0, grid);
-    EXPECT_FALSE(check.IsContinueMasked()) << "exactly at the limit is still allowed";
+    check.Setup(true, 10'000, 0, CampShopPurchaseCheck::RoomForAnotherOf(grid));
+    EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask")) << "exactly at the limit is still allowed";
     field.SetMaxObjectNum(limit);
   });
 }

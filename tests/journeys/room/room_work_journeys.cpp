@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "engine/text/world_text.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -22,7 +23,6 @@
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
 #include "screens/room/world/field/camp_field_manager.h"
@@ -86,7 +86,15 @@ int ServerGrowthPoints(Player& player) {
   });
 }
 
-CampCollectItemMenu& CollectList() { return *Room()->PopUpManager()->CollectItemMenu(); }
+/// Until the list of what was collected has come in: each of its rows has slid in and shows its count in full.
+void WaitForCollectedList(Player& player) {
+  player.WaitUntil("the list is all in", [] {
+    const auto rows = Sight::FindAll("gift_slide_popup/Items/Row");
+    return RoomPopupOpen(CampPopup::CollectItem) && !rows.empty() && std::ranges::all_of(rows, [](const auto& row) {
+             return row->Find("Count")->template GetComponent<Text>()->Color().a >= 1;
+           });
+  });
+}
 
 Ref<CampObjectPresentBox> Box() { return BallMachine()->ObjectPresentBox(); }
 
@@ -246,11 +254,11 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     const int before = ServerGrowthPoints(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.TapAt(BalloonPoint());
-    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    WaitForCollectedList(player);
     player.Settle();
     EXPECT_EQ(Calls(player, "/api/room_objects/collect_item", "PUT"), 1);
     EXPECT_EQ(ServerGrowthPoints(player), before + 100) << "two balls of 50";
-    EXPECT_EQ(CollectList().ContentCount(), 1u);
+    EXPECT_EQ(Sight::FindAll("gift_slide_popup/Items/Row").size(), 1u);
     EXPECT_TRUE(Player::SeesText("×100"));
     player.ShotAsItIs("the_collected_items_slide_in");
     player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
@@ -268,7 +276,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(700); });
     // Asked again once the server's time has come, it gives.
     player.Tap("SystemDialog/Yes");
-    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    WaitForCollectedList(player);
     EXPECT_EQ(ServerGrowthPoints(player), before + 150) << "the later tap collects";
     player.WaitUntil("the list has gone", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
 
@@ -406,7 +414,7 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     player.WaitFor("receive_all_item_popup/Ok");
     player.WaitForText("×150");
     player.Settle();
-    EXPECT_EQ(Room()->PopUpManager()->ReceiveAllPopup()->RowCount(), 1u);
+    EXPECT_EQ(Sight::FindAll("receive_all_item_popup/Items/Row").size(), 1u);
     EXPECT_EQ(ServerGrowthPoints(player), before + 150);
     // The item's icon stands clear of its row's text.
     const Ref<GameObject> row = player.WaitFor("receive_all_item_popup/Row");
@@ -546,7 +554,7 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     ASSERT_LT(before + 3 * STAR_POINTS, 300) << "the points reach the 100 reward only";
     player.TapAt(RoomScreenPoint(Lantern()->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"),
                                  Vec3(0, 24, 0)));
-    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    WaitForCollectedList(player);
     const int after = before + 3 * STAR_POINTS;
     // The points come with the list.
     player.WaitUntil("the points' notice", [] { return RoomPopupOpen(CampPopup::ReceiveInfo); });

@@ -22,7 +22,6 @@ class CampGiftContent : public BaseView {
   void Setup(const Shared<ItemDTO>& item, const CampGiftPages& pages);
   void UpdateQuantity(int change);
   void UpdateQuantity(const Shared<ItemDTO>& item);
-  void UpdateTotalQuantity(int count);
   void UseGift(int count) { UpdateQuantity(-count); }
   bool IsGiftExistMasterCode(const std::string& code) const;
   void SetModal(bool show);
@@ -30,7 +29,6 @@ class CampGiftContent : public BaseView {
   void Present();
   void OpenInfo();
 
-  const Shared<ItemDTO>& GiftItemDTO() const { return m_ContentDTO; }
   int PossesionNum() const { return m_PossesionNum; }
   /// The master's gain of rank experience, by which the list is ordered.
   int EffectValue() const;
