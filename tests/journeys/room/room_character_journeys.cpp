@@ -1,5 +1,7 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -26,6 +28,7 @@
 #include "server/vo/character_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/room_menus.h"
 
 namespace tunora::journey {
 namespace {
@@ -65,8 +68,9 @@ std::set<std::string> Standing() {
 /// The owned characters' codes in the order of the select list.
 std::vector<std::string> Cards() {
   std::vector<std::string> codes;
-  for (const auto& card : SettingPopup()->CharacterSelectPopup()->SelectMiniInfoList())
-    codes.push_back(card->CharacterCode());
+  const Ref<GameObject> grid = Below(SettingPopup()->Owner(), "CharacterSelect/Grid/Viewport/Content");
+  for (const Ref<GameObject>& card : grid->Children())
+    codes.push_back(card->GetComponent<CampChibiCharaMiniInfo>()->CharacterCode());
   return codes;
 }
 
@@ -151,10 +155,13 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.ShotAsItIs("slots");
     ExpectClearOfHeader(player, "chibichara_setting_popup/ChibiCharaSetting");
     const auto& slots = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents();
-    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->LockedContent(), i >= 4) << i;
+    const auto locked = [](const Ref<ChibiCharaSettingContent>& slot) {
+      return slot->Owner().Find("Locked")->IsActiveSelf();
+    };
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(locked(slots[i]), i >= 4) << i;
     EXPECT_TRUE(player.SeesText("Opens at rank 20"));
     EXPECT_TRUE(player.SeesText("Opens at rank 70"));
-    EXPECT_EQ(SettingPopup()->CharacterSelectPopup()->OpenSlotCount(), 4);
+    EXPECT_EQ(std::ranges::count_if(slots, [&](const auto& slot) { return !locked(slot); }), 4);
     const std::vector<std::string> first = SlotCodes();
     ASSERT_FALSE(first[0].empty());
     ASSERT_TRUE(first[3].empty()) << "the first room holds three at first";
@@ -345,7 +352,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     ExpectClearOfHeader(player, "camp_gift_popup/List");
     const auto& rows = Gifts()->SelectPopUp()->GiftContents();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->GiftItemDTO()->MasterCode(), "RANK_UP_S") << "the smaller gift first";
+    EXPECT_EQ(rows[0], Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_S")) << "the smaller gift first";
 
     TapInGiftRow(player, "RANK_UP_S", "Info");
     player.WaitUntil("what the gift is", [] { return RoomPopupOpen(CampPopup::GiftInfo); });
@@ -360,13 +367,13 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.Shot("choose the receiver");
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
-    EXPECT_EQ(check->UseNum(), 1);
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "1");
     EXPECT_EQ(check->AfterRank(), 2) << "50 experience leave rank 1";
     player.Hold("Count/Plus", 1.5);
-    EXPECT_EQ(check->UseNum(), 10);
-    EXPECT_TRUE(check->PlusDisabled());
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "10");
+    EXPECT_TRUE(Player::Sees("Check/Count/Plus/Mask"));
     EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
-    EXPECT_EQ(check->RankExp(), 0);
+    EXPECT_EQ(player.TextOf("Check/Exp/Now"), "0");
     player.ShotAsItIs("gift count held up");
     // Back to the choice of the receiver, and from there to the list by the back key, which the header, switched off
     // meanwhile, leaves to the choice's own Back.
@@ -384,9 +391,9 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     ChooseGiftReceiver(player, RECEIVER);
     player.Tap("Count/Plus");
     player.Tap("Count/Plus");
-    EXPECT_EQ(check->UseNum(), 3);
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "3");
     EXPECT_EQ(check->AfterRank(), 8) << "1,500 experience reach rank 8 with 100 over";
-    EXPECT_EQ(check->RankExp(), 100);
+    EXPECT_EQ(player.TextOf("Check/Exp/Now"), "100");
     player.ShotAsItIs("gift check");
     ExpectClearOfHeader(player, "camp_gift_popup/Check");
     player.Tap("Check/Give");
@@ -395,14 +402,23 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
-    EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
-    for (const Ref<CampRewardContent>& row : Gifts()->GiftResultPopUp()->Rows()) {
+    const std::vector<Ref<CampRewardContent>> resultRows =
+        Gifts()->GiftResultPopUp()->GetComponentsInChildren<CampRewardContent>();
+    EXPECT_GE(resultRows.size(), 4u);
+    for (const Ref<CampRewardContent>& row : resultRows) {
       const Rect icon = ScreenRectOf(row->GetObject()->Find("Icon")->Child(0).GetTransform());
       const Rect text = ScreenRectOf(row->GetObject()->Find("Name")->GetTransform());
       EXPECT_GE(icon.min.x, ScreenRectOf(row->GetTransform()).min.x) << "the icon sticks out of its row";
       EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the name";
     }
-    EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
+    // The portrait stands inside the window, in line with the rewards under it.
+    const Rect portrait =
+        ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Character/Icon")->Child(0).GetTransform());
+    const Rect rewards = ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Rewards")->GetTransform());
+    EXPECT_GE(portrait.min.x, rewards.min.x) << "the portrait sticks out to the window's edge";
+    EXPECT_LE(portrait.Max().y,
+              ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Character")->GetTransform()).Max().y)
+        << "the portrait reaches out of the window's top";
     player.Tap("Result/Ok");
     for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
       player.WaitUntil("a situation card", [] { return RoomPopupOpen(CampPopup::GiftRewardCard); });
@@ -420,6 +436,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
       player.Settle();
     }
     player.WaitUntil("back at the list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
+    EXPECT_FALSE(RoomPopupOpen(CampPopup::GiftRewardCard)) << "two situation cards, and no more";
     EXPECT_EQ(Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_L")->PossesionNum(), 0);
     player.Tap("List/Close");
     player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
@@ -427,6 +444,43 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
   EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 8);
   EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_L"); }), 0);
   EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_S"); }), 10);
+}
+
+// While the receiver is chosen, a figure near the top of the room, in sight below the header, has its rank label in
+// sight too: the label comes down from over its head to stay clear of the header.
+JOURNEY(room_gifts, a_figure_below_the_header_shows_its_rank_label_clear_of_it) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Settle();
+    const float headerFoot = ScreenRectOf(player.WaitFor("Header/Bar")->GetTransform()).min.y;
+    const auto figures = RoomPart<CampChibiCharaManager>()->GetUnits();
+    ASSERT_FALSE(figures.empty());
+    CampChibiChara& figure = *figures.front();
+    Transform& place = figure.GetTransform();
+    const auto plateTop = [&] {
+      const Ref<GameObject> plate = figure.RankPop()->GetObject()->FindDeep("Plate");
+      const Vec3 top = plate->GetTransform().TransformPoint(
+          Vec3(0, plate->GetComponent<SpriteRenderer>()->LocalBounds().Max().y, 0));
+      return RoomCamera()->WorldToScreenPoint(top).y;
+    };
+    // Its feet a little way below the header, and then lower down, where the label stands over its head.
+    for (const float below : {60.f, 160.f, 260.f}) {
+      SCOPED_TRACE(below);
+      const Vec3 feet = RoomCamera()->ScreenToWorldPoint(Vec3(Screen::Size().x * 0.4f, headerFoot - below, 0));
+      place.SetWorldPosition({feet.x, feet.y, place.WorldPosition().z});
+      player.Step(1);
+      place.SetWorldPosition({feet.x, feet.y, place.WorldPosition().z});
+      player.Step(1);
+      EXPECT_LE(plateTop(), headerFoot + 0.5f) << "the label reaches under the header";
+      EXPECT_GT(plateTop(), RoomCamera()->WorldToScreenPoint(place.WorldPosition()).y) << "the label under the feet";
+      if (below == 60.f) player.ShotAsItIs("rank_label_below_the_header");
+    }
+  });
 }
 
 // A character two ranks below its cap: one charm would carry it past the cap, so the count stops there, and the
@@ -449,10 +503,10 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
     EXPECT_EQ(check->AfterRank(), 3) << "500 experience would reach rank 5";
-    EXPECT_FALSE(check->PlusDisabled());
+    EXPECT_FALSE(Player::Sees("Check/Count/Plus/Mask"));
     player.Tap("Count/Plus");
-    EXPECT_EQ(check->UseNum(), 1) << "at the cap plus only shows its cover";
-    EXPECT_TRUE(check->PlusDisabled());
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "1") << "at the cap plus only shows its cover";
+    EXPECT_TRUE(Player::Sees("Check/Count/Plus/Mask"));
     for (const char* shown : {"Check/Exp/Now", "Check/Exp/Max"})
       EXPECT_EQ(Sight::TextsOf(*Sight::FindAll(shown).front()), "100") << "the need of the rank below the cap";
     player.ShotAsItIs("gift count at the rank cap");

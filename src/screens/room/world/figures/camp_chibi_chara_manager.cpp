@@ -290,19 +290,6 @@ void CampChibiCharaManager::RemoveUnit(int chibiCode) {
   figure->GetObject()->Destroy();
 }
 
-void CampChibiCharaManager::SetVisible(bool visible) {
-  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
-    if (!figure) continue;
-    if (visible) {
-      figure->GetObject()->SetActive(true);
-      figure->ActionInit();
-    } else {
-      figure->ActionAbort();
-      figure->GetObject()->SetActive(false);
-    }
-  }
-}
-
 void CampChibiCharaManager::EscapeFromCells(int x, int y, int w, int h) {
   Figures escaped;
   for (int i = x; i < x + w; ++i) {
@@ -332,23 +319,6 @@ Shared<CharacterData> CampChibiCharaManager::GetCampCharacterData(const std::str
 Shared<CharacterDTO> CampChibiCharaManager::GetCharacterDTO(const std::string& code) const {
   const auto data = GetCampCharacterData(code);
   return data ? data->CharacterDTO() : nullptr;
-}
-
-std::vector<Shared<CharacterDTO>> CampChibiCharaManager::GetCharacterDTOs() const {
-  std::vector<Shared<CharacterDTO>> list;
-  for (const auto& [code, data] : m_CampCharacterDataDictionary) list.push_back(data->CharacterDTO());
-  return list;
-}
-
-std::vector<Shared<CharacterMasterDTO>> CampChibiCharaManager::GetCharacterMasterDTOs() const {
-  std::vector<Shared<CharacterMasterDTO>> list;
-  for (const auto& [code, data] : m_CampCharacterDataDictionary) list.push_back(data->CharacterMasterDTO());
-  return list;
-}
-
-Shared<CharacterMasterDTO> CampChibiCharaManager::GetCharacterMasterDTO(const std::string& code) const {
-  const auto data = GetCampCharacterData(code);
-  return data ? data->CharacterMasterDTO() : nullptr;
 }
 
 std::vector<Shared<ChibiCharaMasterDTO>> CampChibiCharaManager::GetChibiCharaMasterDTOs() const {
@@ -388,6 +358,7 @@ void CampChibiCharaManager::OnUpdate() {
     UpdateTouches();
   }
   StepFigures();
+  if (m_IsGiftPresentState == 2) KeepRankPopupsInSight();
   if (m_AppealUnit && !m_AppealUnit->IsAppeal()) {
     m_AppealUnit->SetIsTalking(false);
     m_AppealUnit->SetAppealEndAction({});
@@ -640,6 +611,17 @@ void CampChibiCharaManager::ShowRankPopups(bool show) {
     if (!show || !figure->ChibiCharaBaseData()) continue;
     if (const auto character = GetCharacterDTO(KeyOf(figure->ChibiCharaBaseData()->ChibiCharaCode())))
       figure->RankPop()->Setup(*character);
+  }
+  if (show) KeepRankPopupsInSight();
+}
+
+void CampChibiCharaManager::KeepRankPopupsInSight() {
+  const Ref<Camera> camera = m_world.camera.main ? m_world.camera.main() : nullptr;
+  if (!camera || !m_room.shownTop) return;
+  const float top = m_room.shownTop();
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
+    if (figure && figure->RankPop() && figure->RankPop()->GetObject()->IsActiveSelf())
+      figure->RankPop()->KeepBelow(top, *camera);
   }
 }
 
