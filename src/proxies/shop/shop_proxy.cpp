@@ -188,8 +188,9 @@ Answer<ShopProxy::Purchased> ShopProxy::RequestPurchase(const std::string& produ
 Answer<ShopProxy::Purchased> ShopProxy::RequestRestore(const Shared<LoginDTO>& login) {
   Answer<Purchased> restored;
   const auto give = restored.Setter();
-  Restore(login, GivePurchased(give), GivePurchaseError(give),
-          [give](std::string detail) { give(Purchased{.detail = std::move(detail), .isAborted = true}); });
+  Restore(login, GivePurchased(give), GivePurchaseError(give), [give](std::string detail) {
+    give(Purchased{.error = PurchaseErrors::PurchaseProduct, .detail = std::move(detail)});
+  });
   return restored;
 }
 
@@ -202,18 +203,18 @@ void ShopProxy::OnPurchaseProductSucceeded(const PurselyTransaction& transaction
   StartGlobalTask(CompletePurchase(product, m_purchaseRequest->login));
 }
 
+// Both are asked without a retry, so a refusal fails its answer at once. One that was let go, as at a start over,
+// leaves the request to go with the proxy's reset.
 Task ShopProxy::CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login) {
-  const auto complete = [=, this] {
-    if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onComplete, product);
-  };
   if (product && product->IsMonthly()) {
-    if (!co_await RequestFanClubInfo(login, complete)) co_return;
+    const auto state = co_await RequestFanClubInfo(login);
+    if (!state && state.Why() == Failed::LetGo) co_return;
   } else {
-    const auto counts = co_await RequestPulseGemDetail(complete);
-    if (!counts) co_return;
-    if (login && *counts) login->User()->UpdatePulseGem(*counts);
+    const auto counts = co_await RequestPulseGemDetail();
+    if (!counts && counts.Why() == Failed::LetGo) co_return;
+    if (counts && login && *counts) login->User()->UpdatePulseGem(*counts);
   }
-  complete();
+  if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onComplete, product);
 }
 
 void ShopProxy::OnPurchaseProductFailed(const std::string& error) {
@@ -241,21 +242,20 @@ Answer<bool> ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product
   return canBuy;
 }
 
-Answer<Shared<PulseGemUpdatedVO>> ShopProxy::RequestPulseGemDetail(Action<> onRefused) {
+Answer<Shared<PulseGemUpdatedVO>> ShopProxy::RequestPulseGemDetail() {
   Answer<Shared<PulseGemUpdatedVO>> answer;
-  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", answer.Setter(), std::move(onRefused));
+  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", answer.Setter());
   return answer;
 }
 
-Answer<Shared<ShopProductsMonthlyDTO>> ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login,
-                                                                     Action<> onRefused) {
+Answer<Shared<ShopProductsMonthlyDTO>> ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login) {
   Answer<Shared<ShopProductsMonthlyDTO>> answer;
   const auto onAnswer = [this, login, give = answer.Setter()](Shared<ShopProductsMonthlyVO> vo) {
     m_ShopProductsMonthly = MakeShared<ShopProductsMonthlyDTO>(vo);
     if (login) login->UpdateFanClub(m_ShopProductsMonthly->isFanClub());
     give(m_ShopProductsMonthly);
   };
-  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer, std::move(onRefused));
+  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer);
   return answer;
 }
 

@@ -29,12 +29,11 @@ class ShopProxy : public MasterUsableProxy {
     std::string detail;
   };
   /// How a purchase or a restore ended: the product paid for (none if it is no longer listed), or its error with the
-  /// detail. A restore that the store aborts has no error of its own, only the detail.
+  /// detail. A restore that the store aborts fails as PurchaseProduct.
   struct Purchased {
     Shared<ShopProductDTO> product;
     std::optional<PurchaseErrors> error;
     std::string detail;
-    bool isAborted = false;
   };
 
   static std::string GetErrorTitle(StartErrors error);
@@ -95,11 +94,11 @@ class ShopProxy : public MasterUsableProxy {
 
   void OnPurchaseProductSucceeded(const Pursely::PurselyTransaction& transaction);
   /// Fetches the new counts or the fan club's state: a paid purchase is complete once they are answered or have been
-  /// refused, before any retry, which may still bring them.
+  /// refused.
   Task CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login);
-  Answer<Shared<PulseGemUpdatedVO>> RequestPulseGemDetail(Action<> onRefused);
+  Answer<Shared<PulseGemUpdatedVO>> RequestPulseGemDetail();
   /// `login` may be none.
-  Answer<Shared<ShopProductsMonthlyDTO>> RequestFanClubInfo(const Shared<LoginDTO>& login, Action<> onRefused);
+  Answer<Shared<ShopProductsMonthlyDTO>> RequestFanClubInfo(const Shared<LoginDTO>& login);
   void OnPurchaseProductFailed(const std::string& error);
   void OnPurchaseProductAborted(const std::string& error);
   void FailPurchase(PurchaseErrors error, const std::string& detail);
