@@ -1,5 +1,6 @@
 #include "proxies/play/musical_proxy.h"
 
+#include "engine/core/json.h"
 #include "engine/format/parse.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "foundation/logging/debug.h"
@@ -52,12 +53,41 @@ Array<Shared<T>> ShareEach(const std::vector<T>& values) {
 
 std::string EndUrl(bool isClear) { return isClear ? "/api/musics" : "/api/musics/nogame"; }
 
-/// The end of the stored play, as it was sent.
+/// The end of the stored play, as it was sent, and the figures of its result page. Once it is kept the play is over
+/// for the player: a restart sends it again instead of offering the song. A row kept by an older version has no body,
+/// and its play is offered again.
 struct EndCall {
   std::string url;
   std::string onetime_token;
-  RECORD_FIELDS(url, onetime_token)
+  std::string body;
+  /// The series as the play knew it, from which its final result counts; none outside a series.
+  Shared<SeriesVO> series;
+  int score = 0;
+  int combo = 0;
+  std::vector<int> combo_list;
+  bool is_clear = false;
+  bool is_full_combo = false;
+  int auto_play = 0;
+  bool is_lost = false;
+  RECORD_FIELDS(url, onetime_token, body, series, score, combo, combo_list, is_clear, is_full_combo, auto_play, is_lost)
+
+  ResultDTO::GameData GameData() const {
+    return {.Score = score,
+            .Combo = combo,
+            .ComboList = combo_list,
+            .IsClear = is_clear,
+            .IsFullCombo = is_full_combo,
+            .AutoPlay = static_cast<ResultDTO::GameData::AutoPlayMode>(auto_play),
+            .IsLost = is_lost};
+  }
 };
+
+/// The points that an encounter's end carried, 0 for another end.
+int EncounterPointOf(const std::string& body) {
+  const Json json = ParseJson(body);
+  const auto* point = json.is_object() ? json.as_object().if_contains("event_encounter_point") : nullptr;
+  return point && point->is_int64() ? static_cast<int>(point->as_int64()) : 0;
+}
 
 }  // namespace
 
@@ -238,7 +268,7 @@ std::string MusicalProxy::CreateLog(const IMusicalGameData& gameData, const Game
 
 template <class Answer, class Result>
 void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
-                           Action<> onOver) {
+                           Action<> onOver, Shared<SeriesVO> series) {
   const auto packLog = [gameData = end.gameData, setting = end.gameSetting] {
     return BinaryCompressor::CompressAndEncodeBase64(CreateLog(*gameData, *setting));
   };
@@ -257,20 +287,90 @@ void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result re
     auto request = CreatePutRequest().SetPayload(payload).SetNotFoundAnswered(takesOver);
     // Without its key the result goes as it is, and the server's refusal ends the play.
     if (m_start) request.SetEncryptor(AesCryptography::Create(m_start.Std()));
-    KeepEndCall(url, request);
+    KeepEndCall(url, request, CreateGameData(end), series);
     RequestJson<Answer>(url, request, onAnswer, onFailure);
   };
   OrvexUtils::PerformOnBgThread(packLog, Bind(this, send));
 }
 
-void MusicalProxy::KeepEndCall(const std::string& url, ApiRequest& request) {
+void MusicalProxy::KeepEndCall(const std::string& url, ApiRequest& request, const ResultDTO::GameData& gameData,
+                               Shared<SeriesVO> series) {
   if (!HasResumeData()) return;
   // The end that went before the game was cut off, sent again as the same call: the server answers it as it did,
   // with the play counted once, or counts it now if it never came.
   if (const auto sent = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY); sent && sent->url == url) {
     request.SetOnetimeToken(sent->onetime_token);
   }
-  MakeShared<MusicResumeMasterDTO>()->UpdateVO(END_CALL_KEY, EndCall{url, request.OnetimeToken()}, MasterWriter());
+  const EndCall kept{.url = url,
+                     .onetime_token = request.OnetimeToken(),
+                     .body = request.Body(),
+                     .series = std::move(series),
+                     .score = gameData.Score,
+                     .combo = gameData.Combo,
+                     .combo_list = gameData.ComboList,
+                     .is_clear = gameData.IsClear,
+                     .is_full_combo = gameData.IsFullCombo,
+                     .auto_play = static_cast<int>(gameData.AutoPlay),
+                     .is_lost = gameData.IsLost};
+  MakeShared<MusicResumeMasterDTO>()->UpdateVO(END_CALL_KEY, kept, MasterWriter());
+}
+
+bool MusicalProxy::HasKeptEnd() const {
+  const auto kept = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY);
+  return kept && !kept->body.empty();
+}
+
+Shared<SeriesVO> MusicalProxy::KeptSeries() const {
+  const auto kept = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY);
+  return kept ? kept->series : nullptr;
+}
+
+Answer<MusicalProxy::KeptEndLeads> MusicalProxy::RequestKeptEnd(Shared<LoginDTO> loginInfo, Ref<ResultProxy> results,
+                                                                Shared<SeriesDTO> series,
+                                                                Shared<EncounterDTO> encounter) {
+  Answer<KeptEndLeads> ended;
+  const auto kept = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY);
+  const ResultDTO::GameData gameData = kept->GameData();
+  const PlayEnd end{
+      .isClear = kept->is_clear, .loginInfo = std::move(loginInfo), .resultProxy = results, .isResumed = true};
+  auto request = CreatePutRequest().SetBody(kept->body).SetOnetimeToken(kept->onetime_token).SetNotFoundAnswered(true);
+  if (m_start) request.SetEncryptor(AesCryptography::Create(m_start.Std()));
+  // The server no longer keeps the answer of the end that it counted: the play is let go, with nothing counted again.
+  const Action<bool> onFailure = [this, give = ended.Setter()](bool isNotFound) {
+    if (!isNotFound) return;
+    FinishEnd();
+    give(KeptEndLeads::WithoutResult);
+  };
+  if (IsEventSeries()) {
+    RequestJson<SeriesRhythmEndVO>(
+        kept->url, request,
+        [=, this, give = ended.Setter()](Shared<SeriesRhythmEndVO> answer) {
+          const bool isFinished = answer->finish_series_results && answer->finish_series_results->cards.IsPresent();
+          if (isFinished && series) ApplySeriesResult(end, gameData, answer, series);
+          FinishEnd();
+          if (!isFinished) {
+            give(KeptEndLeads::SeriesRest);
+          } else {
+            give(series ? KeptEndLeads::Result : KeptEndLeads::WithoutResult);
+          }
+        },
+        onFailure);
+    return ended;
+  }
+  const int encounterPoint = EncounterPointOf(kept->body);
+  RequestJson<RhythmEndVO>(
+      kept->url, request,
+      [=, this, give = ended.Setter()](Shared<RhythmEndVO> answer) {
+        if (encounter && answer->event_encounter_result && answer->event_encounter_result->encounting_status > 0) {
+          ApplyEncounterResult(end, gameData, answer, *encounter, encounterPoint);
+        } else {
+          ApplyResult(end, gameData, answer);
+        }
+        FinishEnd();
+        give(KeptEndLeads::Result);
+      },
+      onFailure);
+  return ended;
 }
 
 void MusicalProxy::FinishEnd() {
@@ -283,7 +383,7 @@ Answer<bool> MusicalProxy::RequestRhythmEnd(const PlayEnd& end) {
   SendEnd<RhythmEndVO>(
       EndUrl(end.isClear), end, end.gameData->GetResult(),
       [this, end, give = ended.Setter()](Shared<RhythmEndVO> answer) {
-        ApplyResult(end, answer);
+        ApplyResult(end, CreateGameData(end), answer);
         FinishEnd();
         give(true);
       },
@@ -298,9 +398,9 @@ Answer<bool> MusicalProxy::RequestEncounterRhythmEnd(const PlayEnd& end, Shared<
       EndUrl(end.isClear), end, result,
       [=, this, give = ended.Setter()](Shared<RhythmEndVO> answer) {
         if (answer->event_encounter_result && answer->event_encounter_result->encounting_status > 0) {
-          ApplyEncounterResult(end, answer, *encounter, result.event_encounter_point);
+          ApplyEncounterResult(end, CreateGameData(end), answer, *encounter, result.event_encounter_point);
         } else {
-          ApplyResult(end, answer);
+          ApplyResult(end, CreateGameData(end), answer);
         }
         FinishEnd();
         give(true);
@@ -313,12 +413,14 @@ Answer<bool> MusicalProxy::RequestSeriesRhythmEnd(const PlayEnd& end, Shared<Ser
   Answer<bool> ended;
   const std::string url = end.isClear ? "/api/series/finish_music" : "/api/series/nogame";
   SendEnd<SeriesRhythmEndVO>(
-      url, end, end.gameData->GetSeriesResult(), [=, this, give = ended.Setter()](Shared<SeriesRhythmEndVO> answer) {
+      url, end, end.gameData->GetSeriesResult(),
+      [=, this, give = ended.Setter()](Shared<SeriesRhythmEndVO> answer) {
         const bool isFinished = answer->finish_series_results && answer->finish_series_results->cards.IsPresent();
-        if (isFinished) ApplySeriesResult(end, answer, series);
+        if (isFinished) ApplySeriesResult(end, CreateGameData(end), answer, series);
         FinishEnd();
         give(isFinished);
-      });
+      },
+      {}, series ? series->VO() : nullptr);
   return ended;
 }
 
@@ -338,34 +440,34 @@ std::vector<Shared<CardDTO>> MusicalProxy::CopyDeckCards(const Shared<LoginDTO>&
 }
 
 // In all three, the result takes its copies before the login record changes: its pages count up from them.
-void MusicalProxy::ApplyResult(const PlayEnd& end, Shared<RhythmEndVO> answer) {
+void MusicalProxy::ApplyResult(const PlayEnd& end, const ResultDTO::GameData& gameData, Shared<RhythmEndVO> answer) {
   const auto rhythmEnd = CreateRhythmEnd(std::move(answer));
-  end.resultProxy->SetData(rhythmEnd, CreateGameData(end), end.loginInfo->CopyUserDTO(MasterFinder()),
+  end.resultProxy->SetData(rhythmEnd, gameData, end.loginInfo->CopyUserDTO(MasterFinder()),
                            CopyDeckCards(end.loginInfo));
   rhythmEnd->UpdateLoginDTO(*end.loginInfo, MasterFinder());
   m_paradeResultMission = rhythmEnd->ResultMission();
   m_paradeResultAllMission = rhythmEnd->ResultAllMission();
 }
 
-void MusicalProxy::ApplyEncounterResult(const PlayEnd& end, Shared<RhythmEndVO> answer, EncounterDTO& encounter,
-                                        int score) {
+void MusicalProxy::ApplyEncounterResult(const PlayEnd& end, const ResultDTO::GameData& gameData,
+                                        Shared<RhythmEndVO> answer, EncounterDTO& encounter, int score) {
   const auto rhythmEnd = CreateRhythmEnd(answer);
   const auto previous = MakeShared<EncounterDTO>(encounter.CloneVO(), ServerTime(), MasterFinder());
-  end.resultProxy->SetEncounterData(rhythmEnd, CreateGameData(end), end.loginInfo->CopyUserDTO(MasterFinder()),
+  end.resultProxy->SetEncounterData(rhythmEnd, gameData, end.loginInfo->CopyUserDTO(MasterFinder()),
                                     CopyDeckCards(end.loginInfo), previous, score);
   rhythmEnd->UpdateLoginDTO(*end.loginInfo, MasterFinder());
   encounter.UpdateEncounterDTO(answer->event_encounter_result->encounter_info, ServerTime(), MasterFinder());
 }
 
-void MusicalProxy::ApplySeriesResult(const PlayEnd& end, Shared<SeriesRhythmEndVO> answer,
-                                     const Shared<SeriesDTO>& series) {
+void MusicalProxy::ApplySeriesResult(const PlayEnd& end, const ResultDTO::GameData& gameData,
+                                     Shared<SeriesRhythmEndVO> answer, const Shared<SeriesDTO>& series) {
   const auto rhythmEnd = MakeShared<SeriesRhythmEndDTO>();
   rhythmEnd->SetVO(*answer, ServerTime(), MasterFinder());
   std::vector<int64_t> cardIds;
   for (const auto& deck : series->GetResultDecks(rhythmEnd->SeriesMucisMasters().back())) {
     std::ranges::copy(deck->CardIds(), std::back_inserter(cardIds));
   }
-  end.resultProxy->SetSeriesData(rhythmEnd, CreateGameData(end), end.loginInfo->CopyUserDTO(MasterFinder()),
+  end.resultProxy->SetSeriesData(rhythmEnd, gameData, end.loginInfo->CopyUserDTO(MasterFinder()),
                                  end.loginInfo->CopyCards(cardIds, MasterFinder()), series, EventMasterCode());
   rhythmEnd->UpdateLoginDTO(*end.loginInfo, MasterFinder());
   ClearEventSeriesInfo();

@@ -10,6 +10,7 @@ namespace tunora {
 struct RhythmEndVO;
 struct RhythmStartVO;
 struct SeriesRhythmEndVO;
+struct SeriesVO;
 struct SkillTimetablesVO;
 struct TapLogVO;
 class CharacterGroupMemberMasterDTO;
@@ -97,6 +98,24 @@ class MusicalProxy : public MasterUsableProxy {
   Answer<bool> RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter);
   /// Whether that was the last song of the series.
   Answer<bool> RequestSeriesRhythmEnd(const PlayEnd& end, Shared<SeriesDTO> series);
+  /// Where the end of a stored play, sent again, leads.
+  enum class KeptEndLeads {
+    Result,
+    /// The rest before the series' next song.
+    SeriesRest,
+    /// The server no longer keeps the answer of the end that it counted, or a series' final result cannot be counted
+    /// without the run, so the result is not shown.
+    WithoutResult,
+  };
+  /// Whether the stored play's end was kept before it went: its score is final, so the play is not offered again.
+  bool HasKeptEnd() const;
+  /// The series as the play of the kept end knew it, none outside a series.
+  Shared<SeriesVO> KeptSeries() const;
+  /// After LoadResumeData, sends the kept end again as the same call, which the server answers as it answered the end
+  /// cut off, or counts now if that never came, and hands the result to `results` (a series' final result needs
+  /// `series`, an encounter's `encounter`). The stored rows are let go once it is answered.
+  Answer<KeptEndLeads> RequestKeptEnd(Shared<LoginDTO> loginInfo, Ref<ResultProxy> results, Shared<SeriesDTO> series,
+                                      Shared<EncounterDTO> encounter);
   Answer<> RequestStoryGameStart(const std::string& storyMasterCode);
   Answer<> RequestStoryGameEnd(const std::string& storyMasterCode);
   /// Pays premium currency to go on with a play that was lost.
@@ -151,16 +170,19 @@ class MusicalProxy : public MasterUsableProxy {
   void OnStarted(const RhythmStartVO& answer, UserDTO& user);
   template <class Answer, class Result>
   void SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
-               Action<> onOver = {});
+               Action<> onOver = {}, Shared<SeriesVO> series = nullptr);
   /// Stored before the end goes, so that a restart sends the same call.
-  void KeepEndCall(const std::string& url, ApiRequest& request);
+  void KeepEndCall(const std::string& url, ApiRequest& request, const ResultDTO::GameData& gameData,
+                   Shared<SeriesVO> series);
   void FinishEnd();
   ResultDTO::GameData CreateGameData(const PlayEnd& end) const;
   Shared<RhythmEndDTO> CreateRhythmEnd(Shared<RhythmEndVO> answer) const;
   std::vector<Shared<CardDTO>> CopyDeckCards(const Shared<LoginDTO>& loginInfo) const;
-  void ApplyResult(const PlayEnd& end, Shared<RhythmEndVO> answer);
-  void ApplyEncounterResult(const PlayEnd& end, Shared<RhythmEndVO> answer, EncounterDTO& encounter, int score);
-  void ApplySeriesResult(const PlayEnd& end, Shared<SeriesRhythmEndVO> answer, const Shared<SeriesDTO>& series);
+  void ApplyResult(const PlayEnd& end, const ResultDTO::GameData& gameData, Shared<RhythmEndVO> answer);
+  void ApplyEncounterResult(const PlayEnd& end, const ResultDTO::GameData& gameData, Shared<RhythmEndVO> answer,
+                            EncounterDTO& encounter, int score);
+  void ApplySeriesResult(const PlayEnd& end, const ResultDTO::GameData& gameData, Shared<SeriesRhythmEndVO> answer,
+                         const Shared<SeriesDTO>& series);
 
   /// Its story and its key are filled in only in the stored copy.
   ResumeData m_choice;

@@ -16,13 +16,20 @@ Answer<Shared<tunora::SeriesDTO>> SeriesProxy::RequestSeries(const std::string& 
   Answer<Shared<tunora::SeriesDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
   RequestJson<SeriesVO>("/api/series", request, [=, this, give = answer.Setter()](Shared<SeriesVO> vo) {
-    const auto event = MasterFinder().FindMaster<EventMasterDTO>(eventMasterCode);
-    const auto series = MakeShared<tunora::SeriesDTO>();
-    series->SetVO(vo, findCard, roomObjectRates, MasterFinder(), *event, GetSelectedDifficulty());
-    m_seriesDTO = series;
-    give(series);
+    m_seriesDTO = MakeSeries(eventMasterCode, std::move(vo), findCard, roomObjectRates);
+    give(m_seriesDTO);
   });
   return answer;
+}
+
+Shared<tunora::SeriesDTO> SeriesProxy::MakeSeries(const std::string& eventMasterCode, Shared<SeriesVO> vo,
+                                                  DeckDTO::CardFinder findCard,
+                                                  const Shared<Parameters>& roomObjectRates) {
+  if (!vo) return nullptr;
+  const auto event = MasterFinder().FindMaster<EventMasterDTO>(eventMasterCode);
+  const auto series = MakeShared<tunora::SeriesDTO>();
+  series->SetVO(std::move(vo), std::move(findCard), roomObjectRates, MasterFinder(), *event, GetSelectedDifficulty());
+  return series;
 }
 
 ApiRequest SeriesProxy::CreateDrawRequest(const std::string& eventMasterCode) const {

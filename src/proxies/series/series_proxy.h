@@ -7,6 +7,7 @@
 namespace tunora {
 
 struct SeriesChoiceMusicVO;
+struct SeriesVO;
 class EventMasterDTO;
 class SeriesDTO;
 class UserDTO;
@@ -23,6 +24,9 @@ class SeriesProxy : public MasterUsableProxy {
 
   Answer<Shared<tunora::SeriesDTO>> RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
                                                   const Shared<Parameters>& roomObjectRates);
+  /// The series of a record of it, made as RequestSeries makes the server's; none without the record.
+  Shared<tunora::SeriesDTO> MakeSeries(const std::string& eventMasterCode, Shared<SeriesVO> vo,
+                                       DeckDTO::CardFinder findCard, const Shared<Parameters>& roomObjectRates);
   // These two need the series, and send its chosen levels. The first costs action points, a redraw gold.
   Answer<> RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user);
   Answer<> RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user);

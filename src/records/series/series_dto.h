@@ -18,6 +18,8 @@ class SeriesDTO {
   void SetVO(Shared<SeriesVO> vo, DeckDTO::CardFinder findCard, const Shared<Parameters>& roomObjectRates,
              IMasterFinder& finder, const EventMasterDTO& eventMaster, MusicDifficulties selectedDifficulty);
 
+  /// The run as the server gave it, with the changes made to it since.
+  const Shared<SeriesVO>& VO() const { return m_vo; }
   SeriesStatus PlayStatus() const { return static_cast<SeriesStatus>(m_vo->play_info->play_status); }
   void ResetPlayStatus() { m_vo->play_info->play_status = static_cast<int>(SeriesStatus::Preparing); }
   int PlayIndex() const { return m_vo->play_info->play_index; }

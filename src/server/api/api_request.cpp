@@ -71,6 +71,11 @@ ApiRequest& ApiRequest::SetOnetimeToken(std::string token) {
   return *this;
 }
 
+ApiRequest& ApiRequest::SetBody(std::string text) {
+  m_payloadStr = std::move(text);
+  return *this;
+}
+
 std::string ApiRequest::CreateEncryptPayload(const AesCryptography& cipher) const {
   const std::string plain = m_payload.empty() ? m_payloadStr : SerializeJson(m_payload);
   return ToJsonText(CryptoData{cipher.EncryptAndEncodeBase64(plain)});

@@ -51,6 +51,8 @@ class ApiRequest {
   ApiRequest& SetNotFoundAnswered(bool value);
   /// Makes this the call that carried the token before, which the server answers as it answered that one.
   ApiRequest& SetOnetimeToken(std::string token);
+  /// The whole body as a record's JSON text, as `Body` gave it for a call sent before.
+  ApiRequest& SetBody(std::string text);
 
   HttpMethods Method() const { return m_method; }
   const std::string& OnetimeToken() const { return m_onetimeToken; }
@@ -60,6 +62,8 @@ class ApiRequest {
   bool NeedsRetry() const { return m_method != HttpMethods::Get; }
   bool IsInterruptIgnored() const { return m_method != HttpMethods::Get || m_isInterruptIgnored; }
   bool IsNotFoundAnswered() const { return m_isNotFoundAnswered; }
+  /// The record set as the whole body, as JSON text; "" when the body is made of keys.
+  const std::string& Body() const { return m_payloadStr; }
 
   std::string CreateEncryptPayload(const AesCryptography& cipher) const;
   void SetupRequestOperation(Sigwell::RequestOperationBase& operation) const;

@@ -7,8 +7,15 @@
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/play/result_proxy.h"
+#include "records/series/series_dto.h"
+#include "records/series/series_music_list_dto.h"
+#include "records/series/series_result_dto.h"
+#include "rhythm/play/musical.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
@@ -208,7 +215,8 @@ KILL_JOURNEY(a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_or_not_
                        4, 27);
 }
 
-// The end of a series song: killed while it is reported, it counts once or, with the play resumed, once later.
+// The end of a series song: killed while it is reported, it counts once or, with the play resumed, once later. A
+// song whose end went before the cut is not offered again: it leads on to the run's rest.
 KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
   const auto run = [&](const std::string& uniqueId) {
     local::SeriesRun seen;
@@ -238,19 +246,14 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                               EXPECT_EQ(playsWhenKilled, wasCounted ? 1 : 0);
 
                               Play({.device = device}, [wasCounted](Player& player) {
-                                ReachSceneStart(player, "Home");
-                                // The question to go on with a song cut off comes, if at all, soon after home, and so
-                                // does the way on to the run's rest after a song whose end was counted.
-                                player.Wait(2);
-                                EXPECT_NE(player.Sees("SystemDialog"), wasCounted)
-                                    << "a song whose end the server counted is offered again, or one cut off is not";
-                                if (wasCounted && CurrentScene() != "Home") {
+                                const auto [isLeft, isOffered] = ReachHomeAfterAKilledEnd(player, wasCounted);
+                                if (!isLeft) return;
+                                if (!isOffered) {
                                   fmt::print("  led on to the run's rest\n");
                                   player.WaitForScene("MusicInterval");
+                                  return;
                                 }
-                                if (!player.Sees("SystemDialog")) return;
-                                // The song was cut off before the server heard of its end: it goes on from there to its
-                                // end once more.
+                                // The song was cut off before its end went: it goes on from there to its end once more.
                                 player.Tap("Yes");
                                 player.WaitForScene("MusicalScene");
                                 player.WaitForScene("MusicInterval", 90);
@@ -261,6 +264,75 @@ KILL_JOURNEY(a_series_song_end_killed_on_its_way_counts_once) {
                               EXPECT_EQ(plays, 1) << "the song's end counted twice, or never";
                             }},
                        4, 28);
+}
+
+// The song that ends a series run, here one given up, killed while its end is reported: once its end has gone, the
+// restart does not offer it again but comes to the run's final result, counted from the run's songs, and the run is
+// over once. A song cut off before its end went is offered again, and given up there with the whole run.
+KILL_JOURNEY(a_series_run_whose_last_song_end_is_killed_on_its_way_ends_once_at_its_final_result) {
+  const auto isOver = [&](const std::string& uniqueId) {
+    bool over = false;
+    WithAccount(uniqueId, [&](local::Player& me) {
+      over = local::SeriesRunOf(me, SERIES_EVENT).status == static_cast<int>(local::SeriesStatus::FINISH);
+    });
+    return over;
+  };
+  bool isResultShot = false;
+  KillAtRandomFramesOf({.name = "series last song end",
+                        .setUp = [&](const std::string& device) { return NewPlayer(device); },
+                        .prepare =
+                            [](Player& player) {
+                              OpenSeriesSongsWithDecks(player);
+                              DrawSeriesSongs(player);
+                              player.Settle();
+                              StartSeries(player);
+                              player.WaitUntil("the play runs", [] {
+                                return Musical::IsInstanced() &&
+                                       Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING;
+                              });
+                              player.Tap("Pause");
+                              player.Tap("PauseDialog/Left");
+                              player.PointOf("NoGameDialog/Right");
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("NoGameDialog/Right");
+                              player.WaitForScene("Result");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const bool wasCounted = isOver(identity.uniqueId);
+                              fmt::print("  {}\n", wasCounted ? "counted" : "not counted");
+                              const bool isShot = Play({.device = device}, [&](Player& player) {
+                                const auto [isLeft, isOffered] = ReachHomeAfterAKilledEnd(player, wasCounted);
+                                if (!isLeft) return false;
+                                if (isOffered) {
+                                  fmt::print("  given up at the question\n");
+                                  player.Tap("SystemDialog/No");
+                                  player.WaitForText("Give the whole series up?");
+                                  player.Tap("SystemDialog/Yes");
+                                  player.WaitUntil("the cancel", [] { return !Proxy<MusicalProxy>().HasResumeData(); });
+                                  return false;
+                                }
+                                fmt::print("  led on to the final result\n");
+                                player.WaitForScene("Result", 30);
+                                const auto result = Proxy<ResultProxy>().GetResult().As<SeriesResultDTO>();
+                                EXPECT_TRUE(result) << "the run's final result is not shown";
+                                if (result) {
+                                  EXPECT_EQ(result->Series()->SeriesMusicList()->MusicList().size(), 3u)
+                                      << "the final result is not counted from the run's songs";
+                                }
+                                if (isResultShot) return false;
+                                player.Settle();
+                                player.Shot("final_result_of_an_end_sent_before_the_cut");
+                                return true;
+                              });
+                              isResultShot = isResultShot || isShot;
+                              EXPECT_TRUE(isOver(identity.uniqueId)) << "the run is still under way";
+                              EXPECT_LE(CountAnswers(identity.uniqueId, "PUT /api/series/nogame"), 1)
+                                  << "the run's end was answered twice";
+                            }},
+                       4, 32);
 }
 
 // Points given to a special event's character, killed on their way: after the restart they are spent once, with the

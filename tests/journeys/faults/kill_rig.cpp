@@ -9,10 +9,12 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
+#include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -47,6 +49,17 @@ JsonObject Gems(local::Player& player) {
 void SetGems(local::Player& player, int freeGems, int paidGems) {
   player.State<local::UserState>().freeGems = freeGems;
   player.State<local::UserState>().paidGems = paidGems;
+}
+
+EndAfterTheKill ReachHomeAfterAKilledEnd(Player& player, bool wasCounted) {
+  ReachSceneStart(player, "Home");
+  const bool isLeft = Proxy<MusicalProxy>().HasResumeData();
+  player.Wait(2);
+  const bool isOffered = player.Sees("SystemDialog");
+  EXPECT_FALSE(isOffered && wasCounted) << "a song whose end the server counted is offered again";
+  EXPECT_TRUE(isLeft || wasCounted) << "a song cut off before its end was counted is lost";
+  EXPECT_TRUE(isLeft || !isOffered);
+  return {.isLeft = isLeft, .isOffered = isOffered};
 }
 
 Identity Restart(Player& player) {

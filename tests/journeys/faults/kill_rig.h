@@ -50,6 +50,18 @@ Identity IdentityAtHome();
 /// to have it completed.
 Identity Restart(Player& player);
 
+/// A play whose end was killed on its way, as the restart finds it at the start of home.
+struct EndAfterTheKill {
+  /// The stored rows of the play were still there: its end had not been answered.
+  bool isLeft = false;
+  /// The play is offered again.
+  bool isOffered = false;
+};
+/// Restarts as far as home after a kill in a play's end, and waits there as long as the question to go on, or the way
+/// on from a play whose end went before the cut, takes to come. A play whose end the server had counted is not offered
+/// again, and one that it had not is not lost.
+EndAfterTheKill ReachHomeAfterAKilledEnd(Player& player, bool wasCounted);
+
 /// Where a moment's kill falls: after that many frames of it, and that many microseconds after the last.
 struct KillPoint {
   int frame = 1;

@@ -84,11 +84,11 @@ JOURNEY(rhythm, resumes_a_play_that_was_killed_inside_a_hold) {
   EXPECT_EQ(RecordOfEasySong(Server()).bestScore, score);
 }
 
-// The end of a song reaches the server, and the game is killed before it reads the answer. Taken up again after the
-// restart, the song goes on to its end, which the server answers as it answered the first: the result comes, with the
-// song counted once. Once the server no longer keeps that answer, the player is told that the end was counted before,
-// and comes to the song list, where a result leads.
-JOURNEY(rhythm, a_song_killed_after_its_end_reached_the_server_is_taken_up_and_counted_once) {
+// The end of a song reaches the server, and the game is killed before it reads the answer. After the restart the song
+// is over and is not offered again: its end goes again as the same call, which the server answers as it answered the
+// first, and the result comes, with the song counted once. Once the server no longer keeps that answer, the player is
+// told that the end was counted before, and comes to the song list, where a result leads.
+JOURNEY(rhythm, a_song_killed_after_its_end_reached_the_server_comes_to_its_result_and_is_counted_once) {
   SkipTutorial(Server());
   const auto killAfterTheEnd = [](Player& player) {
     SettleAtHome(player);
@@ -99,28 +99,21 @@ JOURNEY(rhythm, a_song_killed_after_its_end_reached_the_server_is_taken_up_and_c
     player.WaitForText("Try again?");
     player.Kill();
   };
-  const auto takeUp = [](Player& player) {
-    ReachHome(player);
-    player.WaitForText("cut off");
-    player.Tap("Yes");
-    player.WaitForScene("MusicalScene");
-    // Its notes were all played: what is left of the song goes by to the finish.
-    player.WaitUntil(
-        "the result, or a dialog", [] { return CurrentScene() == "Result" || Player::Sees("SystemDialog"); }, 90);
-  };
 
   Play(killAfterTheEnd);
-  Play([&](Player& player) {
-    takeUp(player);
-    EXPECT_EQ(CurrentScene(), "Result") << "the song's end was refused";
+  Play([](Player& player) {
+    ReachSceneStart(player, "Home");
+    player.WaitUntil(
+        "the result, or a dialog", [] { return CurrentScene() == "Result" || Player::Sees("SystemDialog"); }, 30);
+    EXPECT_FALSE(player.Sees("SystemDialog")) << "the song is offered again, or its end was refused";
     player.WaitForScene("Result");
   });
   EXPECT_EQ(RecordOfEasySong(Server()).playCount, 1);
 
   Play(killAfterTheEnd);
   Server().WithWorld([](local::World& world) { world.Storage().Query("delete from answers"); });
-  Play([&](Player& player) {
-    takeUp(player);
+  Play([](Player& player) {
+    ReachSceneStart(player, "Home");
     player.WaitForText("had already reached the server");
     player.Settle();
     player.Shot("counted_before_the_cut");

@@ -113,14 +113,16 @@ KILL_JOURNEY(a_kill_in_a_play_restarts_as_the_same_player_and_the_play_is_paid_a
       PLAY_KILLS, 42);
 }
 
-// The end of a song: killed while it is reported, it counts once. A song cut off before the game read the answer to
-// its end is taken up again, and goes on to its result, whether the server had counted it before or counts it now.
+// The end of a song: killed while it is reported, it counts once. A song cut off before its end went is taken up
+// again; one whose end went before the cut is over, is not offered again, and goes on to its result, whether the
+// server had counted it before or counts it now.
 KILL_JOURNEY(a_song_end_killed_on_its_way_counts_once_and_leads_to_its_result) {
   const auto plays = [&](const std::string& uniqueId) {
     int count = 0;
     WithAccount(uniqueId, [&](local::Player& me) { count = local::RecordOf(me, EASY_SONG).playCount; });
     return count;
   };
+  bool isResultShot = false;
   KillAtRandomFramesOf({.name = "song end",
                         .setUp = [&](const std::string& device) { return NewPlayer(device); },
                         .prepare =
@@ -134,22 +136,25 @@ KILL_JOURNEY(a_song_end_killed_on_its_way_counts_once_and_leads_to_its_result) {
                             [&](const std::string& device, const Identity& identity, bool) {
                               const bool wasCounted = plays(identity.uniqueId) == 1;
                               fmt::print("  {}\n", wasCounted ? "counted" : "not counted");
-                              Play({.device = device}, [wasCounted](Player& player) {
-                                ReachHome(player);
-                                // The question to go on with a song cut off comes, if at all, soon after home.
-                                player.Wait(2);
-                                if (!player.Sees("SystemDialog")) {
-                                  EXPECT_TRUE(wasCounted) << "a song cut off before its end was counted is lost";
-                                  return;
+                              const bool isShot = Play({.device = device}, [&](Player& player) {
+                                const auto [isLeft, isOffered] = ReachHomeAfterAKilledEnd(player, wasCounted);
+                                if (!isLeft) return false;
+                                fmt::print("  {}\n", isOffered ? "taken up" : "led on to its result");
+                                if (isOffered) {
+                                  player.Tap("Yes");
+                                  player.WaitForScene("MusicalScene");
                                 }
-                                fmt::print("  taken up\n");
-                                player.Tap("Yes");
-                                player.WaitForScene("MusicalScene");
                                 player.WaitUntil(
                                     "the result, or a refusal",
                                     [] { return CurrentScene() == "Result" || Player::Sees("SystemDialog"); }, 90);
                                 EXPECT_FALSE(player.Sees("SystemDialog")) << "the song's end was refused";
+                                if (isOffered || isResultShot) return false;
+                                player.WaitForScene("Result");
+                                player.Settle();
+                                player.Shot("result_of_an_end_sent_before_the_cut");
+                                return true;
                               });
+                              isResultShot = isResultShot || isShot;
                               EXPECT_EQ(plays(identity.uniqueId), 1) << "the song's end counted twice, or never";
                             }},
                        4, 47);

@@ -1,6 +1,8 @@
 #include "engine/device/recording_device.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/rendering.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
@@ -13,6 +15,7 @@
 #include "screens/room/visit/camp_visit.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
@@ -107,6 +110,22 @@ void ExpectOwnersTitleClear(Player& player) {
     EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << other << " covers the owner's title";
   }
 }
+
+/// How many pixels of the screen's rectangle differ between two frames.
+int PixelsThatDiffer(const Bitmap& one, const Bitmap& other, const Rect& on) {
+  int differ = 0;
+  const int fromX = std::max(0, static_cast<int>(on.min.x)), toX = std::min(one.Width(), static_cast<int>(on.Max().x));
+  const int fromY = std::max(0, static_cast<int>(on.min.y)), toY = std::min(one.Height(), static_cast<int>(on.Max().y));
+  for (int x = fromX; x < toX; ++x) {
+    // Screen points count from the bottom, a frame's rows from the top.
+    for (int y = fromY; y < toY; ++y)
+      differ += one.At(x, one.Height() - 1 - y) == other.At(x, other.Height() - 1 - y) ? 0 : 1;
+  }
+  return differ;
+}
+
+/// The rectangle shrunk by that many pixels on each side.
+Rect Inset(const Rect& rect, Vec2 by) { return {rect.min + by, rect.size - by * 2.0f}; }
 
 }  // namespace
 
@@ -289,6 +308,46 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
     expectFilled("laying out the areas");
     player.Shot("sky_in_layout_mode");
     Room()->FieldManager()->SetIsAreaLayoutMode(false);
+  });
+}
+
+// A figure that walks under the header or the room's panels at the top of the room is hidden by them: none of it shows
+// over or through the back and menu buttons, the room's name or its visitors, while the rest of it is drawn about them.
+JOURNEY(room_screen, a_figure_at_the_top_of_the_room_walks_under_the_header_and_the_rooms_panels) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Settle();
+    const auto figures = RoomPart<CampChibiCharaManager>()->GetUnits();
+    ASSERT_FALSE(figures.empty());
+    CampChibiChara& figure = *figures.front();
+    Transform& place = figure.GetTransform();
+    const Vec3 start = place.WorldPosition();
+    // Its body's middle, from where it stands.
+    const Vec2 body = ScreenPointOfFigure(figure) - Vec2(RoomCamera()->WorldToScreenPoint(start));
+    const auto standWithBodyAt = [&](Vec2 screenPoint) {
+      const Vec3 world = RoomCamera()->ScreenToWorldPoint(Vec3(screenPoint - body, 0));
+      place.SetWorldPosition({world.x, world.y, start.z});
+    };
+    const Vec2 away = Screen::Size() * 0.5f;
+    for (const auto& [path, inset] : std::vector<std::pair<std::string, float>>{{"Header/Bar/BackButton", 0.22f},
+                                                                                {"Header/Bar/MenuButton", 0.22f},
+                                                                                {"MySpaceSelector/Frame/Header", 0.12f},
+                                                                                {"VisiterInfo/Panel/Back", 0.2f}}) {
+      const Rect panel = ScreenRectOf(player.WaitFor(path)->GetTransform());
+      standWithBodyAt(panel.Center());
+      const Bitmap under = Rendering::Capture();
+      standWithBodyAt(away);
+      const Bitmap clear = Rendering::Capture();
+      // Round buttons and pills: the middle of each, clear of its rounded edge.
+      EXPECT_EQ(PixelsThatDiffer(under, clear, Inset(panel, panel.size * inset)), 0)
+          << "the figure shows over " << path;
+      const Rect about{panel.min - Vec2(60, 120), panel.size + Vec2(120, 240)};
+      EXPECT_GT(PixelsThatDiffer(under, clear, about) - PixelsThatDiffer(under, clear, panel), 0)
+          << "the figure is not drawn about " << path;
+    }
+    standWithBodyAt(Vec2(ScreenRectOf(player.WaitFor("Header/Bar/BackButton")->GetTransform()).Center()));
+    player.Shot("a_figure_under_the_back_button");
+    place.SetWorldPosition(start);
   });
 }
 

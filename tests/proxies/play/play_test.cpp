@@ -250,6 +250,60 @@ TEST_F(PlayTest, OnlyAnEndThatTheServerDoesNotKnowDropsTheResumeData) {
   }
 }
 
+// The end went before the cut, and was counted then or never came: after the restart it goes again as the same call,
+// is counted once, and its result shows the figures of the play that was ended, with the stored rows let go.
+TEST_F(PlayTest, AKeptEndSentAgainAfterARestartIsCountedOnceWithItsResult) {
+  for (const bool reachedTheServer : {true, false}) {
+    SCOPED_TRACE(reachedTheServer ? "counted before the cut" : "never came");
+    const int gold = Login()->User()->Gold();
+    const int plays = [&] {
+      int count = 0;
+      Server().WithPlayer([&](local::Player& player) { count = local::RecordOf(player, FIRST_SERVE_EASY).playCount; });
+      return count;
+    }();
+    Start({});
+    if (reachedTheServer) {
+      Server().LoseNext("/api/musics");
+    } else {
+      Server().FailNext("/api/musics");
+    }
+    std::ignore = SendEnd(40000, 20);
+    AwaitFailure();
+    QuitClient();
+    LogIn();
+    ASSERT_TRUE(Play().HasKeptEnd());
+    std::ignore = Play().LoadResumeData();
+    const auto leads = Await(Play().RequestKeptEnd(Login(), &Proxy<ResultProxy>(), nullptr, nullptr));
+    ASSERT_TRUE(leads) << "the end failed";
+    EXPECT_EQ(*leads, MusicalProxy::KeptEndLeads::Result);
+    const Shared<ResultDTO> result = Proxy<ResultProxy>().GetResult();
+    EXPECT_EQ(result->Score(), 40000);
+    EXPECT_EQ(result->GainGold(), 500);
+    EXPECT_EQ(Login()->User()->Gold(), gold + 500);
+    EXPECT_FALSE(Play().HasResumeData());
+    Server().WithPlayer(
+        [&](local::Player& player) { EXPECT_EQ(local::RecordOf(player, FIRST_SERVE_EASY).playCount, plays + 1); });
+  }
+}
+
+// The server no longer has the answer to the kept end, nor the play: the play is let go without a result and without
+// a failure, and nothing is counted.
+TEST_F(PlayTest, AKeptEndThatTheServerNoLongerAnswersIsLetGoWithoutAResult) {
+  Start({});
+  Server().FailNext("/api/musics");
+  std::ignore = SendEnd(40000, 20);
+  AwaitFailure();
+  QuitClient();
+  Server().WithPlayer([](local::Player& player) { player.State<local::RunningPlayState>() = {}; });
+  LogIn();
+  std::ignore = Play().LoadResumeData();
+  const auto leads = Await(Play().RequestKeptEnd(Login(), &Proxy<ResultProxy>(), nullptr, nullptr));
+  ASSERT_TRUE(leads) << "the end failed";
+  EXPECT_EQ(*leads, MusicalProxy::KeptEndLeads::WithoutResult);
+  EXPECT_FALSE(Play().HasResumeData());
+  Server().WithPlayer([](local::Player& player) { EXPECT_EQ(local::RecordOf(player, FIRST_SERVE_EASY).playCount, 0); });
+}
+
 TEST_F(PlayTest, AutoPlaysCountForFewerGoals) {
   const auto offers = *Await(Proxy<MusicSelectProxy>().RequestAutoTicketList());
   const int held = offers->HaveTicketQuantity();

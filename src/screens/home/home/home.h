@@ -48,6 +48,13 @@ class Home : public UISceneBase {
   // home_popups.cpp
   Task ShowPopups();
   Task CheckResume();
+  /// A stored play whose end was kept before the game was cut off is over: its end goes again, and the player comes
+  /// to where a finished play leads.
+  Task FinishKeptEnd();
+  /// Brings the series' record up to date from the server.
+  Task AskForSeries(std::string eventMasterCode);
+  /// After a series song whose end the server has counted: to the run's rest, if it rests, or nowhere.
+  Task LeadOnInSeries(std::string eventMasterCode);
   /// Asks until the player has either resumed or twice declined.
   /// Sets whether the player takes the play up again.
   Task ShowResumeConfirmationDialog(std::shared_ptr<bool> resumes);

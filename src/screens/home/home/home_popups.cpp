@@ -2,11 +2,16 @@
 
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
+#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
+#include "proxies/play/result_proxy.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/encounter/encounter_dto.h"
+#include "records/music/music_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
 #include "records/series/series_dto.h"
 #include "records/system/priority_master_dto.h"
 #include "records/user/login_dto.h"
@@ -43,24 +48,19 @@ Task Home::ShowPopups() {
 Task Home::CheckResume() {
   const Ref<MusicalProxy> play = &GetProxy<MusicalProxy>();
   if (!play->HasResumeData()) co_return;
+  if (play->HasKeptEnd()) {
+    co_await FinishKeptEnd();
+    co_return;
+  }
   if (play->IsSeriesResume()) {
-    // The server may have counted the song's end before the game was cut off. Then there is nothing to take up: a run
-    // that rests before its next song goes on to that rest, as the end would have led, and a finished run's result has
-    // gone by.
-    SeriesProxy& series = GetProxy<SeriesProxy>();
-    const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    // The server may have counted the song's end before the game was cut off, though it was never kept here. Then
+    // there is nothing to take up.
     const std::string eventMasterCode = play->StoredEventMasterCode();
-    LoadingViewHold loading = HoldLoadingView();
-    const auto asked = co_await series.RequestSeries(
-        eventMasterCode, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
-    if (!asked) co_await UntilLedAway{};  // the root leads to the title
-    loading.Release();
-    if ((*asked)->PlayStatus() != SeriesDTO::SeriesStatus::InPlay) {
+    co_await AskForSeries(eventMasterCode);
+    if (GetProxy<SeriesProxy>().SeriesDTO()->PlayStatus() != SeriesDTO::SeriesStatus::InPlay) {
       play->ResetResumeTable();
-      if (!series.IsIntervalSeries()) co_return;
-      GetProxy<EventProxy>().SetEventData(eventMasterCode);
-      FadeOutAndChangeScene(SceneName::MusicInterval, false);
-      co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
+      co_await LeadOnInSeries(eventMasterCode);
+      co_return;
     }
   }
   const auto resumes = std::make_shared<bool>(false);
@@ -77,6 +77,68 @@ Task Home::CheckResume() {
     if (!co_await play->RequestSeriesCancel()) co_await UntilLedAway{};  // the root leads to the title
   }
   play->ResetResumeTable();
+}
+
+Task Home::FinishKeptEnd() {
+  const Ref<MusicalProxy> play = &GetProxy<MusicalProxy>();
+  std::ignore = play->LoadResumeData();
+  const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+  const std::string eventMasterCode = play->EventMasterCode();
+  const bool isSeries = play->IsEventSeries();
+  // A series' final result counts from the run as the play knew it: the server's has been let go once it was over.
+  Shared<SeriesDTO> series;
+  if (isSeries) {
+    series = GetProxy<SeriesProxy>().MakeSeries(
+        eventMasterCode, play->KeptSeries(), [login](int64_t id) { return login->GetCard(id); },
+        login->RoomObjectRates());
+  }
+  // Home has asked for the encounter as it came in.
+  const EncounterProxy& encounters = GetProxy<EncounterProxy>();
+  const bool isEncounting = encounters.IsEncounting(play->EventMaster(), EncounterDTO::AdditionalTime);
+  LoadingViewHold loading = HoldLoadingView();
+  const auto leads = co_await play->RequestKeptEnd(login, &GetProxy<ResultProxy>(), series,
+                                                   isEncounting ? encounters.EncounterInfo() : nullptr);
+  if (!leads) co_await UntilLedAway{};  // the root leads to the title
+  loading.Release();
+  using enum MusicalProxy::KeptEndLeads;
+  switch (*leads) {
+    case Result: FadeOutAndChangeScene(SceneName::Result, false); break;
+    case SeriesRest:
+      GetProxy<EventProxy>().SetEventData(eventMasterCode);
+      FadeOutAndChangeScene(SceneName::MusicInterval, false);
+      break;
+    case WithoutResult: {
+      // Its result went with the answer that the game did not live to read.
+      co_await DialogBuilder::ShowNoTitleOk(GetText("home/music_ended_before"));
+      if (isSeries) {
+        co_await AskForSeries(eventMasterCode);
+        co_await LeadOnInSeries(eventMasterCode);
+        co_return;
+      }
+      const Shared<MusicMasterDTO> song = play->MusicMaster();
+      const bool isParade = song && song->MusicProfileMaster()->TermType() == MusicTermTypes::Parade;
+      FadeOutAndChangeScene(isParade ? SceneName::MusicSelectParade : SceneName::MusicSelect, false);
+      break;
+    }
+  }
+  co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
+}
+
+Task Home::AskForSeries(std::string eventMasterCode) {
+  const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto asked = co_await GetProxy<SeriesProxy>().RequestSeries(
+      eventMasterCode, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+  if (!asked) co_await UntilLedAway{};  // the root leads to the title
+}
+
+Task Home::LeadOnInSeries(std::string eventMasterCode) {
+  // A run that rests before its next song goes on to that rest, as the end would have led; a finished run's result
+  // has gone by.
+  if (!GetProxy<SeriesProxy>().IsIntervalSeries()) co_return;
+  GetProxy<EventProxy>().SetEventData(eventMasterCode);
+  FadeOutAndChangeScene(SceneName::MusicInterval, false);
+  co_await UntilLedAway{};  // no further pop-up opens while the scene is being left
 }
 
 Task Home::ShowResumeConfirmationDialog(std::shared_ptr<bool> resumes) {

@@ -44,7 +44,6 @@ class CampCanvasManager : public Component {
   Ref<CampMainMenu> Initialize(CampPopups popups, const Ref<GameObject>& mainCanvas);
   /// A visit: takes the visitor's menu. Gives it out.
   Ref<CampVisiterMainMenu> InitializeVisiter(CampPopups popups, const Ref<GameObject>& mainCanvas);
-  Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
 
   /// Hides the room menus while an object or a gift's target is handled, and shows them again. The header and the
   /// full-screen button stay as they are.

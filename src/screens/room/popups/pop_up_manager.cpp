@@ -619,15 +619,6 @@ CampRoomPopups PopUpManager::RoomPopups() {
   return popups;
 }
 
-bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {
-  return std::any_of(popups.begin(), popups.end(), [this](CampPopup popup) { return IsOpen(popup); });
-}
-
-bool PopUpManager::IsCameraMoveEnable() const {
-  const auto view = GiftMenu();
-  return view && view->IsCameraMoveEnable();
-}
-
 // ---- The popups that are filled before they open
 
 void PopUpManager::CollectItemOpen(int pattern, Action<> callback) {

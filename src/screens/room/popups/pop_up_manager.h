@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 
 #include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/characters/camp_character_routes.h"
-#include "screens/room/characters/gifts/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_check.h"
 #include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/common/camp_popup.h"
 #include "screens/room/common/camp_thumbnail.h"
@@ -174,8 +173,6 @@ class PopUpManager : public BaseView {
   void Open(CampPopup popup, Action<> finish = {});
   void Close(CampPopup popup, Action<> finish = {});
   bool IsOpen(CampPopup popup) const;
-  /// Whether any of `popups` is open.
-  bool IsAnyOpen(std::initializer_list<CampPopup> popups) const;
   /// The three operations as callbacks, for the parts that open and close popups.
   CampPopups Popups();
   /// The table and the popups of the room setting that are filled before they open.
@@ -198,8 +195,6 @@ class PopUpManager : public BaseView {
   /// interface is built.
   void SetEventItemIconTexture(Shared<engine::Texture> texture) { m_EventItemIconTexture = std::move(texture); }
 
-  /// Whether the gift menu lets the camera move.
-  bool IsCameraMoveEnable() const;
   Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const {
     return m_CampChibiCharaSettingMenuPopup ? m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup : nullptr;
   }

@@ -109,7 +109,6 @@ class CampManager : public UISceneBase {
   void UpdateUserFundInformation();
   /// The save queue as a task, which ends when the queue has run empty.
   Task SaveAndAwait();
-  void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
   /// Downloads the packs named (once each) and opens them in the scene's binder.

@@ -34,7 +34,45 @@ namespace {
 
 // A callback that acts is bound to its owner, by value (`Bind(owner, &Owner::Act)`, or `Bind(owner, [cast =
 // owner.Get()] {...})`), and does nothing once the owner has gone; one that answers tests its owner and answers a
-// default without it (`[owner] { return owner ? owner->Value() : 0; }`).
+// default without it (`[owner] { return owner ? owner->Value() : 0; }`). A callback that more than one part is handed
+// is made once, below.
+
+/// The scene's gold, gems, lesson and icons, as the parts ask for them.
+std::function<int()> GoldOf(const Ref<CampManager>& scene) {
+  return [scene] { return scene ? scene->GoldNum() : 0; };
+}
+std::function<int()> GemsOf(const Ref<CampManager>& scene) {
+  return [scene] { return scene ? scene->PulseGemNum() : 0; };
+}
+std::function<bool()> IsTutorialOf(const Ref<CampManager>& scene) {
+  return [scene] { return scene && scene->IsTutorial(); };
+}
+std::function<Ref<UIIconBuilder>()> IconsOf(const Ref<CampManager>& scene) {
+  return [scene] { return scene ? scene->IconBuilder() : nullptr; };
+}
+/// The room shown, which stays the same for the scene's life.
+std::function<int()> RoomIndexOf(const CampManager& scene) {
+  return [index = scene.RoomIndex()] { return index; };
+}
+
+/// The objects' record of a code, the piece in hand, and the controller's state set by its number.
+std::function<Shared<CampObjectData>(const std::string&)> ObjectDataOf(const Ref<CampObjectManager>& objects) {
+  return [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
+}
+std::function<Ref<CampObject>()> InHandOf(const Ref<CampObjectManager>& objects) {
+  return [objects] { return objects ? objects->CurrentObject() : nullptr; };
+}
+Action<int> ControlStateOf(const Ref<CampObjectManager>& objects) {
+  return Bind(objects, [cast = objects.Get()](int state) {
+    cast->SetState(static_cast<CampObjectManager::ControlState>(state));
+  });
+}
+
+/// The shop's purchase check, once the popups have it.
+Ref<CampShopPurchaseCheck> PurchaseCheckOf(const Ref<PopUpManager>& popups) {
+  const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
+  return shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+}
 
 /// The scene's download of packs, as a task of its own that keeps what it was handed.
 Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
@@ -113,10 +151,9 @@ CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampCharacters>&
 /// What the figures do for the gift menu; nothing without them.
 CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
   if (!figures) return {};
-  return {
-      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
-      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
-      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+  return {Bind(figures, [cast = figures.Get()](const std::string& code, int count) { cast->AddGift(code, count); }),
+          [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
+          Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
 }
 
 /// What the field tells each object that stands on it.
@@ -225,16 +262,14 @@ CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
   using List = std::vector<Shared<CampObjectData>>;
   menu.shopList = [objects] { return objects ? objects->Records().GetCampShopObjectDataList() : List{}; };
   menu.ownedList = [objects] { return objects ? objects->Records().GetCampObjectDataList() : List{}; };
-  menu.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
-  menu.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
+  menu.find = ObjectDataOf(objects);
+  menu.current = InHandOf(objects);
   menu.currentFloor = [objects] { return objects ? objects->CurrentFloorData() : nullptr; };
   menu.currentWall = [objects] { return objects ? objects->CurrentWallData() : nullptr; };
   menu.placedCount = [objects] { return objects ? static_cast<int>(objects->GetAllCampObject(false).size()) : 0; };
-  menu.setState = Bind(objects, [objects = objects.Get()](int state) {
-    objects->SetState(static_cast<CampObjectManager::ControlState>(state));
-  });
-  menu.startDrag = Bind(objects, [objects = objects.Get()] { objects->SetIsObjectDrag(true); });
-  menu.endShopControl = Bind(objects, [objects = objects.Get()] { objects->SetIsShopObjectControl(false); });
+  menu.setState = ControlStateOf(objects);
+  menu.startDrag = Bind(objects, [cast = objects.Get()] { cast->SetIsObjectDrag(true); });
+  menu.endShopControl = Bind(objects, [cast = objects.Get()] { cast->SetIsShopObjectControl(false); });
   menu.requestLevelup = Bind(objects, &CampObjectManager::RequestCampObjectLevelup);
   menu.requestLevelupCancel = Bind(objects, &CampObjectManager::RequestCampObjectLevelupCancel);
   menu.sold = Bind(objects, [cast = objects.Get()](Shared<CampObjectData> data, Shared<CampShopBuyDTO> sale) {
@@ -254,8 +289,8 @@ CampObjectListBase::Objects ListObjects(const Ref<CampObjectManager>& objects) {
   list.isFloorOrWallInHand = [objects] {
     return objects && (objects->CurrentFloorData() || objects->CurrentWallData());
   };
-  list.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
-  list.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
+  list.current = InHandOf(objects);
+  list.find = ObjectDataOf(objects);
   list.lateSetup = Bind(objects, &CampObjectManager::LateSetupObject);
   list.updateQuantity = Bind(objects, &CampObjectManager::ObjectQuantityUpdate);
   list.putAway = Bind(objects, [cast = objects.Get()] { cast->ReceiptObject(true, false, false, false, nullptr, {}); });
@@ -283,8 +318,7 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
       alert->SetUp(name, std::move(yes), std::move(no));
   });
   menus.isBuyAndSet = [popups] {
-    const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
-    const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+    const Ref<CampShopPurchaseCheck> check = PurchaseCheckOf(popups);
     return check && check->IsBuyAndSet();
   };
   menus.timeLimitReceive = [popups] { return popups ? popups->TimeLimitReceivePopup() : nullptr; };
@@ -307,11 +341,7 @@ Ref<CampMainMenu> TakeMainCanvas(const Ref<CampCanvasManager>& canvas, const Ref
   // The menus that the popups build read the menu's icons.
   menu->SetRoom(room.mainMenu);
   const Ref<CampObjectControlMenu> bar = canvas->ObjectControlMenu();
-  if (bar)
-    bar->Initialize(Bind(menu, &CampMainMenu::ActivateImageChangeObject),
-                    Bind(objects, [cast = objects.Get()](int state) {
-                      cast->SetState(static_cast<CampObjectManager::ControlState>(state));
-                    }));
+  if (bar) bar->Initialize(Bind(menu, &CampMainMenu::ActivateImageChangeObject), ControlStateOf(objects));
   if (objects) objects->Initialize(ObjectMenus(menu, popups, bar));
   return menu;
 }
@@ -340,8 +370,8 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   PopUpManager::Room ui;
   ui.isVisit = room->IsVisiter();
   ui.headerSwitch = scene.m_Header.Switch();
-  ui.headerActivity = Bind(room, [room](bool active) { room->m_Header.SetActivity(active); });
-  ui.isTutorial = [room] { return room && room->IsTutorial(); };
+  ui.headerActivity = Bind(room, [cast = room.Get()](bool active) { cast->m_Header.SetActivity(active); });
+  ui.isTutorial = IsTutorialOf(room);
 
   CampMainMenu::Room& menu = ui.mainMenu;
   menu.camp = room->Camp();
@@ -355,7 +385,7 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   menu.masters = &room->GetMasterProxy();
   menu.icons = room->IconBuilder();
   menu.pictureOfRoom = scene.m_Thumbnails->PictureOfRoom();
-  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.gold = GoldOf(room);
   menu.isDialogOpen = [room] { return room && room->m_Dialogs.IsOpen(); };
   menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
   menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
@@ -363,10 +393,7 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
   // The shop's purchase check, once the popups have it.
   menu.fillPurchaseCheck = Bind(room, [cast = room.Get(), field](bool setPattern) {
-    const Ref<tunora::PopUpManager> popups = cast->PopUpManager();
-    const PopUpManager::CampShopPopup* shop = popups ? popups->ShopPopup() : nullptr;
-    const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
-    if (check)
+    if (const Ref<CampShopPurchaseCheck> check = PurchaseCheckOf(cast->PopUpManager()))
       check->Setup(setPattern, cast->GoldNum(), cast->PulseGemNum(), CampShopPurchaseCheck::RoomForAnotherOf(field));
   });
   ui.funds = [room] {
@@ -379,7 +406,7 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
 
   CampShopMenu::Room& strip = ui.shopMenu;
   strip.gold = menu.gold;
-  strip.gems = [room] { return room ? room->PulseGemNum() : 0; };
+  strip.gems = GemsOf(room);
   strip.isTutorial = ui.isTutorial;
   strip.save = Bind(room, &CampManager::SaveCampData);
   strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
@@ -408,11 +435,13 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   ui.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
   ui.objects = MainMenuObjects(objects);
   ui.listObjects = ListObjects(objects);
-  ui.mainCanvas = [canvas, objects, popups, ui](Ref<GameObject> mainCanvas) {
+  ui.mainCanvas = [canvas, objects, popups, ui](Ref<GameObject> mainCanvas) -> Ref<CampMainMenu> {
+    if (!canvas || !popups) return nullptr;
     return TakeMainCanvas(canvas, objects, popups, ui, mainCanvas);
   };
   ui.visiterCanvas = [canvas, popups, isVisit = ui.isVisit,
-                      headerSwitch = ui.headerSwitch](Ref<GameObject> mainCanvas) {
+                      headerSwitch = ui.headerSwitch](Ref<GameObject> mainCanvas) -> Ref<CampVisiterMainMenu> {
+    if (!canvas || !popups) return nullptr;
     canvas->SetRoom(isVisit, headerSwitch);
     return canvas->InitializeVisiter(popups->Popups(), mainCanvas);
   };
@@ -426,7 +455,7 @@ CampFieldManager::Objects CampWiring::FieldObjects(CampManager& scene) {
     return objects ? objects->GetAllCampObject(withoutHand) : std::vector<Ref<CampObject>>{};
   };
   field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
-  field.save = Bind(objects, [objects] { objects->SaveCampData({}); });
+  field.save = Bind(objects, [cast = objects.Get()] { cast->SaveCampData({}); });
   field.putAway = [objects](Ref<CampObject> object) { return ForceReceiptFor(objects, std::move(object)); };
   return field;
 }
@@ -438,7 +467,7 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   room.state.isVisit = scene.m_IsVisiter;
   room.state.camp = scene.m_Camp;
   room.state.roomIndex = scene.m_RoomIndex;
-  room.state.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.state.isTutorial = IsTutorialOf(self);
   room.state.isLoaded = [self] { return self && self->IsLoaded(); };
   room.state.serverTime = [self] { return self ? self->ServerTime() : 0; };
   room.state.masters = &scene.GetMasterProxy();
@@ -458,14 +487,14 @@ CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   room.figures.leaveCells = Bind(figures, &CampChibiCharaManager::EscapeFromCells);
   room.ui.showBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
   room.ui.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
-  room.ui.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.ui.icons = IconsOf(self);
   room.saves.save = Bind(&scene, &CampManager::SaveCampData);
   room.saves.holdSave = Bind(&scene, [cast = &scene] { cast->m_SaveQueue.Hold(); });
   room.saves.releaseSave = Bind(&scene, [cast = &scene] { cast->m_SaveQueue.Release(); });
   room.tutorialObjectSet =
-      Bind(scene.m_Tutorial, [tutorial = scene.m_Tutorial](int result) { tutorial->SetObjectSet(result); });
+      Bind(scene.m_Tutorial, [cast = scene.m_Tutorial.Get()](int result) { cast->SetObjectSet(result); });
   room.figures.motionsChanged =
-      Bind(scene.m_Characters, [characters = scene.m_Characters.Get()] { characters->UpdateMotionDatas({}); });
+      Bind(scene.m_Characters, [cast = scene.m_Characters.Get()] { cast->UpdateMotionDatas({}); });
   room.figures.objectClipsDropped = Bind(scene.m_Characters, &CampCharacters::RemoveObjectAnimationClip);
   room.requests.goldReturned =
       Bind(&scene, [cast = &scene](int gold) { cast->UpdateFundInfomation(gold, cast->PulseGemNum()); });
@@ -496,13 +525,13 @@ CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {
   CampProduction::Room room;
   room.login = scene.m_loginDTO;
   room.camp = scene.m_Camp;
-  room.roomIndex = [index = scene.m_RoomIndex] { return index; };
+  room.roomIndex = RoomIndexOf(scene);
   room.objectMasters = ObjectMasters(scene);
-  room.gold = [self] { return self ? self->GoldNum() : 0; };
-  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.gold = GoldOf(self);
+  room.gems = GemsOf(self);
   room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
   room.giftItems = Bind(scene.m_Characters, &CampCharacters::SetGiftItems);
-  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.icons = IconsOf(self);
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   room.switchState = MainMenuSwitch(canvas);
   room.recountReceiveAll = Bind(canvas, [cast = canvas.Get()] {
@@ -561,8 +590,8 @@ CampShop::Room CampWiring::ShopRoom(CampManager& scene) {
   const Ref<CampManager> self(&scene);
   CampShop::Room room;
   room.login = scene.m_loginDTO;
-  room.gold = [self] { return self ? self->GoldNum() : 0; };
-  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.gold = GoldOf(self);
+  room.gems = GemsOf(self);
   room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
   room.fundsFromLogin = Bind(&scene, &CampManager::UpdateUserFundInformation);
   room.gemShopParent = [self, canvas = scene.m_CampCanvasManager]() -> Ref<GameObject> {
@@ -602,7 +631,7 @@ CampCharacters::Room CampWiring::CharactersRoom(CampManager& scene) {
   const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
   CampCharacters::Room room;
   room.login = scene.m_loginDTO;
-  room.roomIndex = [index = scene.m_RoomIndex] { return index; };
+  room.roomIndex = RoomIndexOf(scene);
   // No answer comes once the scene has gone, and with it the characters.
   room.fadeIn = [self = Ref<CampManager>(&scene)] { return self ? self->RequestFadeIn() : Answer<>{}; };
   room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
@@ -623,7 +652,7 @@ CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
   const Ref<CampObjectManager> objects = scene.m_CampObjectManager;
   CampChibiCharaManager::Room room;
   room.isVisit = [self] { return self && self->IsVisiter(); };
-  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.isTutorial = IsTutorialOf(self);
   const Ref<CampTutorial> tutorial = scene.m_Tutorial;
   room.giftTargetChosen = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftTargetChosen(); });
   room.giftGiven = Bind(tutorial, [cast = tutorial.Get()] { cast->GiftGiven(); });
@@ -689,11 +718,11 @@ CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
     return menu ? menu->CharacterButton() : nullptr;
   };
   room.steps.controlObject =
-      Bind(scene.m_CampObjectManager, [objects = scene.m_CampObjectManager] { objects->ControlObject(); });
+      Bind(scene.m_CampObjectManager, [cast = scene.m_CampObjectManager.Get()] { cast->ControlObject(); });
   room.steps.giftReceived =
       Bind(scene.m_CampChibicharaManager,
-           [figures = scene.m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
-             figures->ReceiveGift(rewards, 1);
+           [cast = scene.m_CampChibicharaManager.Get()](const Shared<CharacterRankupRewardsDTO>& rewards) {
+             cast->ReceiveGift(rewards, 1);
            });
   room.steps.saveRoom = [self] { return SaveLessonRoomOf(self); };
   return room;

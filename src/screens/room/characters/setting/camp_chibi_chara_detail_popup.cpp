@@ -44,7 +44,4 @@ void CampChibiCharaDetailPopup::ClosePopUp() {
 
 bool CampChibiCharaDetailPopup::IsActive() const { return m_PopupController->IsActive(); }
 
-DESCRIBE(CampCharacterSelectWarningPopup) {}
-DESCRIBE(CampChibiCharaInfoPopup) {}
-
 }  // namespace tunora

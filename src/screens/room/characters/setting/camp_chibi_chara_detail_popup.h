@@ -40,21 +40,4 @@ class CampChibiCharaDetailPopup : public BaseView {
   Ref<UIIcon> m_ChibiCharaIcon;
 };
 
-/// Says that the character lives in another slot already.
-class CampCharacterSelectWarningPopup : public CampChibiCharaDetailPopup {
-  COMPONENT(CampCharacterSelectWarningPopup, CampChibiCharaDetailPopup);
-
- public:
-  void Initialize(Ref<UIIconBuilder> icons) { SetIcons(std::move(icons)); }
-  void WarningWindowSetup(const Ref<CampChibiCharaMiniInfo>& card) { FillDetails(*card); }
-};
-
-/// A slot's character, in more detail.
-class CampChibiCharaInfoPopup : public CampChibiCharaDetailPopup {
-  COMPONENT(CampChibiCharaInfoPopup, CampChibiCharaDetailPopup);
-
- public:
-  void InfomationWindowSetup(const Ref<CampChibiCharaMiniInfo>& card) { FillDetails(*card); }
-};
-
 }  // namespace tunora

@@ -18,7 +18,7 @@ class MultiTapPreventionButtonTest : public EngineTest {
   }
   void Tap(int index) { m_buttons[static_cast<size_t>(index)]->OnSubmit(); }
 
-  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampTapButtons"));
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/TapButtons"));
   std::vector<Ref<MultiTapPreventionButton>> m_buttons;
   int m_plain = 0;
   int m_delay = 0;
