@@ -57,10 +57,17 @@ void RequestFraming::Arrived(std::string_view bytes) {
   }
 }
 
+bool RequestFraming::IsOneLength(const std::vector<std::string_view>& lengths) {
+  const auto isDigits = [](std::string_view length) {
+    return !length.empty() && std::ranges::all_of(length, [](char letter) { return letter >= '0' && letter <= '9'; });
+  };
+  return std::ranges::all_of(lengths,
+                             [&](std::string_view length) { return isDigits(length) && length == lengths[0]; });
+}
+
 void RequestFraming::ReadHeaders(std::string_view headers) {
-  std::optional<std::string_view> length;
+  std::vector<std::string_view> lengths;
   bool isEncoded = false;
-  bool areLengthsAtOdds = false;
   // After the request line, up to the end of the last header.
   for (size_t at = headers.find(LINE_END) + LINE_END.size(); at < headers.size();) {
     const size_t end = headers.find(LINE_END, at);
@@ -68,28 +75,22 @@ void RequestFraming::ReadHeaders(std::string_view headers) {
     const size_t colon = line.find(':');
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
-    if (SameName(name, "Content-Length")) {
-      areLengthsAtOdds = areLengthsAtOdds || (length && *length != value);
-      length = value;
-    }
+    if (SameName(name, "Content-Length")) lengths.push_back(value);
     if (SameName(name, "Content-Encoding")) isEncoded = true;
     if (SameName(name, "Transfer-Encoding")) m_isChunked = SameName(value, "chunked");
     if (SameName(name, "Expect") && SameName(value, "100-continue")) m_expectation = {at, end + LINE_END.size()};
     at = end + LINE_END.size();
   }
-  const bool isDigits =
-      !length ||
-      (!length->empty() && std::ranges::all_of(*length, [](char letter) { return letter >= '0' && letter <= '9'; }));
-  if (isEncoded || !isDigits || areLengthsAtOdds) {
+  if (isEncoded || !IsOneLength(lengths)) {
     m_flaw = isEncoded ? Flaw::ENCODED : Flaw::MALFORMED_LENGTH;
     m_isWhole = true;
     return;
   }
-  if (m_isChunked || !length) return;
+  if (m_isChunked || lengths.empty()) return;
+  const std::string_view length = lengths[0];
   size_t size = 0;
   // Too long a body, even one whose length is too long for a number, is refused without the body.
-  if (std::from_chars(length->data(), length->data() + length->size(), size).ec != std::errc() ||
-      size > MAX_BODY_BYTES) {
+  if (std::from_chars(length.data(), length.data() + length.size(), size).ec != std::errc() || size > MAX_BODY_BYTES) {
     m_isWhole = true;
   } else {
     m_length = size;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tunora::local {
 
@@ -27,6 +28,10 @@ class RequestFraming {
     /// body is never inflated.
     ENCODED,
   };
+
+  /// Whether the values of a request's Content-Length lines give it one length: digits alone, and no second value that
+  /// differs. None at all is as good.
+  static bool IsOneLength(const std::vector<std::string_view>& lengths);
 
   /// Takes `bytes`, all that has arrived so far: what was given before and more after it.
   void Arrived(std::string_view bytes);

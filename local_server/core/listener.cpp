@@ -565,12 +565,18 @@ std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Ha
   server->Get(".*", serve).Put(".*", serve).Post(".*", serve);
   server->set_payload_max_length(RequestFraming::MAX_BODY_BYTES);
   // The library inflates a body by its Content-Encoding as it reads it, past every limit that counts the bytes on the
-  // line, and nothing here compresses a request. The reading refuses one with that header before its body comes; this
-  // refuses, before the body is read, one whose header only the library finds, such as one after a bare line feed.
+  // line, and nothing here compresses a request. The reading refuses one with that header before its body comes, and
+  // one whose length is malformed; this refuses, before the body is read, one whose headers only the library finds,
+  // such as those after a bare line feed.
   server->set_pre_routing_handler([](const httplib::Request& received, httplib::Response& response) {
-    if (!received.has_header("Content-Encoding")) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = UNSUPPORTED_MEDIA_TYPE;
-    response.set_content(Reply::Error(UNSUPPORTED_MEDIA_TYPE, ENCODED_WORDS).body, "application/json");
+    std::vector<std::string_view> lengths;
+    for (auto [line, end] = received.headers.equal_range("Content-Length"); line != end; ++line)
+      lengths.emplace_back(line->second);
+    const bool isEncoded = received.has_header("Content-Encoding");
+    if (!isEncoded && RequestFraming::IsOneLength(lengths)) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = isEncoded ? UNSUPPORTED_MEDIA_TYPE : Status::BAD_REQUEST;
+    response.set_content(Reply::Error(response.status, isEncoded ? ENCODED_WORDS : UNREADABLE_WORDS).body,
+                         "application/json");
     return httplib::Server::HandlerResponse::Handled;
   });
   // The library refuses a body past that length, and what it cannot read, without words.

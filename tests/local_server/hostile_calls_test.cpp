@@ -427,6 +427,11 @@ TEST_F(HostileCallsTest, ARequestThatTheServerCannotReadIsRefusedWithWords) {
       {"too long an address", "GET /" + std::string(70'000, 'a') + host + "\r\n", "414"},
       {"headers past 64 KiB in all", "GET /api/system_configs.json" + host + manyHeaders + "\r\n", "400"},
       {"a length below zero", "POST /auth/registers" + host + "Content-Length: -5\r\n\r\n", "400"},
+      // Only the library takes a bare line feed for a line's end.
+      {"a length below zero after a bare line feed",
+       "POST /auth/registers" + host + "X-Note: a\nContent-Length: -5\r\n\r\n", "400"},
+      {"lengths that differ after a bare line feed",
+       "GET /api/system_configs.json" + host + "Content-Length: 0\r\nX-Note: a\nContent-Length: 5\r\n\r\n", "400"},
       {"a method that the server does not answer", "DELETE /api/system_configs.json" + host + "\r\n", "404"},
   };
   for (const auto& [what, request, status] : requests) {

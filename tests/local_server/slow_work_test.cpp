@@ -47,8 +47,11 @@ class SlowWorkTest : public ServerTest {
   ~SlowWorkTest() override { m_work->Release(); }
 
   /// The whole answer, sent on a connection of its own: the slow call is nothing that the game's frames wait for.
+  /// What has come within a few seconds, so that a call held up behind the slow work fails the test.
   std::string Get(const std::string& target) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Server().Port()))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return "";
@@ -85,8 +88,10 @@ TEST_F(SlowWorkTest, ACallsSlowWorkHoldsUpNoOtherCallAndItsCallIsRunOnTheWorldAs
   if (m_work->started == 0) m_work->Release();
   ASSERT_EQ(m_work->started, 1) << "the slow work has begun";
 
-  EXPECT_THAT(Get("/api/system_configs.json"), testing::StartsWith("HTTP/1.1 200 "))
-      << "answered while the work goes on";
+  const std::string other = Get("/api/system_configs.json");
+  // Held up, it waits for the work, which waits for the test: let the work go on, so that the test ends.
+  if (other.empty()) m_work->Release();
+  ASSERT_THAT(other, testing::StartsWith("HTTP/1.1 200 ")) << "answered while the work goes on";
   EXPECT_EQ(Number(), 1) << "nothing of the slow call is kept yet";
   SetNumber(5);
 

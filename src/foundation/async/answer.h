@@ -121,6 +121,17 @@ class [[nodiscard]] Answer {
 
   bool IsDone() const { return m_state->IsDone(); }
 
+  /// The callback that the transport runs each time it has told the player that the request failed, on the main
+  /// thread: from then on IsRefused holds, while a retry that the root offers may still answer. Unlike the setter, it
+  /// does not keep the answer from failing.
+  Action<> Refuser() const {
+    return [state = std::weak_ptr<State>(m_state)] {
+      if (const std::shared_ptr<State> held = state.lock()) held->isRefused = true;
+    };
+  }
+  /// Whether the player has been told of a failure of the request, which may still be answered after a retry.
+  bool IsRefused() const { return m_state->isRefused; }
+
   bool await_ready() const { return IsDone(); }
   void await_suspend(Task::Coroutine task) const {
     Until{[state = m_state] { return state->IsDone(); }}.await_suspend(task);
@@ -139,6 +150,7 @@ class [[nodiscard]] Answer {
     /// Set where the last setter goes, which may be off the main thread, `why` first.
     std::atomic<Failed> why = Failed::LetGo;
     std::atomic<bool> isFailed = false;
+    bool isRefused = false;
     std::weak_ptr<Pending> pending;
   };
 

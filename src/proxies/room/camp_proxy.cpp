@@ -26,7 +26,7 @@ ApiRequest ForObject(int roomObjectId) { return ApiRequest::CreatePut().AddPaylo
 
 template <class VO, class Record>
 Answer<Shared<Record>> CampProxy::RequestWithFunds(const std::string& url, const ApiRequest& request,
-                                                   const Shared<LoginDTO>& login, Action<> onRefused) {
+                                                   const Shared<LoginDTO>& login) {
   Answer<Shared<Record>> answer;
   RequestJson<VO>(
       url, request,
@@ -34,7 +34,7 @@ Answer<Shared<Record>> CampProxy::RequestWithFunds(const std::string& url, const
         UpdateFunds(login, vo->user);
         give(MakeShared<Record>(vo, MasterFinder()));
       },
-      std::move(onRefused));
+      answer.Refuser());
   return answer;
 }
 
@@ -47,9 +47,9 @@ void CampProxy::OnExit() {
   m_roomToShow = 0;
 }
 
-Answer<> CampProxy::RequestDone(const std::string& url, const ApiRequest& request, Action<> onRefused) {
+Answer<> CampProxy::RequestDone(const std::string& url, const ApiRequest& request) {
   Answer<> answer;
-  RequestJson(url, request, answer.Setter(), std::move(onRefused));
+  RequestJson(url, request, answer.Setter(), answer.Refuser());
   return answer;
 }
 
@@ -108,7 +108,7 @@ Answer<> CampProxy::RequestChangeMainCamp(int roomIndex) {
 }
 
 Answer<std::string> CampProxy::RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange,
-                                                        bool isLock, Action<> onRefused) {
+                                                        bool isLock) {
   Answer<std::string> answer;
   const auto request = ForRoom(HttpMethods::Put, roomIndex)
                            .AddPayload("name", name)
@@ -116,7 +116,7 @@ Answer<std::string> CampProxy::RequestChangeCampSetting(int roomIndex, const std
                            .AddPayload("is_lock", isLock);
   RequestJson<CampErrorVO>(
       "/api/rooms/change_room_settings", request,
-      [give = answer.Setter()](Shared<CampErrorVO> vo) { give(OrEmpty(vo)->error); }, std::move(onRefused));
+      [give = answer.Setter()](Shared<CampErrorVO> vo) { give(OrEmpty(vo)->error); }, answer.Refuser());
   return answer;
 }
 
@@ -164,34 +164,33 @@ Answer<CampProxy::Characters> CampProxy::RequestCharacters(const ApiRequest& req
   return answer;
 }
 
-Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupStart(int roomIndex, int roomObjectId,
-                                                                              Action<> onRefused) {
+Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupStart(int roomIndex, int roomObjectId) {
   Answer<Shared<CampObjectLevelupDTO>> answer;
   const auto request = ForRoom(HttpMethods::Post, roomIndex).AddPayload("room_object_id", roomObjectId);
-  RequestJson<CampObjectLevelupVO>("/api/room_objects/start_level_up", request, answer.Setter(), std::move(onRefused));
+  RequestJson<CampObjectLevelupVO>("/api/room_objects/start_level_up", request, answer.Setter(), answer.Refuser());
   return answer;
 }
 
-Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupCancel(int roomObjectId, Action<> onRefused) {
+Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupCancel(int roomObjectId) {
   Answer<Shared<CampObjectLevelupDTO>> answer;
   RequestJson<CampObjectLevelupVO>("/api/room_objects/cancel_level_up", ForObject(roomObjectId), answer.Setter(),
-                                   std::move(onRefused));
+                                   answer.Refuser());
   return answer;
 }
 
-Answer<Shared<CampObjectLevelupCompDTO>> CampProxy::RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish,
-                                                                                     Action<> onRefused) {
+Answer<Shared<CampObjectLevelupCompDTO>> CampProxy::RequestCampObjectLevelupComplete(int roomObjectId,
+                                                                                     bool forceFinish) {
   Answer<Shared<CampObjectLevelupCompDTO>> answer;
   const auto request = ForObject(roomObjectId).AddPayload("force_finish", forceFinish);
   RequestJson<CampObjectLevelupCompVO>(
       "/api/room_objects/finish_level_up", request,
       [give = answer.Setter()](Shared<CampObjectLevelupCompVO> vo) { give(MakeShared<CampObjectLevelupCompDTO>(*vo)); },
-      std::move(onRefused));
+      answer.Refuser());
   return answer;
 }
 
 Answer<Shared<CampSetupObjectDTO>> CampProxy::RequestSetCampCollectObject(int roomIndex, int roomObjectId,
-                                                                          const std::string& code, Action<> onRefused) {
+                                                                          const std::string& code) {
   Answer<Shared<CampSetupObjectDTO>> answer;
   const auto request = ForRoom(HttpMethods::Put, roomIndex).AddPayload("room_object_id", roomObjectId);
   const auto onAnswer = [=, this, give = answer.Setter()](Shared<CampSetupObjectVO> vo) {
@@ -201,25 +200,23 @@ Answer<Shared<CampSetupObjectDTO>> CampProxy::RequestSetCampCollectObject(int ro
     vo->room_object_master_code = code;
     give(MakeShared<CampSetupObjectDTO>(*vo, MasterFinder()));
   };
-  RequestJson<CampSetupObjectVO>("/api/room_objects/set_collect_object", request, onAnswer, std::move(onRefused));
+  RequestJson<CampSetupObjectVO>("/api/room_objects/set_collect_object", request, onAnswer, answer.Refuser());
   return answer;
 }
 
-Answer<> CampProxy::RequestRemoveCampCollectObject(int roomObjectId, Action<> onRefused) {
-  return RequestDone("/api/room_objects/remove_collect_object", ForObject(roomObjectId), std::move(onRefused));
+Answer<> CampProxy::RequestRemoveCampCollectObject(int roomObjectId) {
+  return RequestDone("/api/room_objects/remove_collect_object", ForObject(roomObjectId));
 }
 
 Answer<Shared<CampObjectReceiveDTO>> CampProxy::RequestReceiveCampCollectObject(int roomObjectId,
-                                                                                const Shared<LoginDTO>& login,
-                                                                                Action<> onRefused) {
-  return RequestWithFunds<CampObjectReceiveVO, CampObjectReceiveDTO>(
-      "/api/room_objects/collect_item", ForObject(roomObjectId), login, std::move(onRefused));
+                                                                                const Shared<LoginDTO>& login) {
+  return RequestWithFunds<CampObjectReceiveVO, CampObjectReceiveDTO>("/api/room_objects/collect_item",
+                                                                     ForObject(roomObjectId), login);
 }
 
-Answer<Shared<CampObjectReceiveAllDTO>> CampProxy::RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login,
-                                                                                      Action<> onRefused) {
-  return RequestWithFunds<CampObjectReceiveAllVO, CampObjectReceiveAllDTO>(
-      "/api/room_objects/collect_all_item", CreatePutRequest(), login, std::move(onRefused));
+Answer<Shared<CampObjectReceiveAllDTO>> CampProxy::RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login) {
+  return RequestWithFunds<CampObjectReceiveAllVO, CampObjectReceiveAllDTO>("/api/room_objects/collect_all_item",
+                                                                           CreatePutRequest(), login);
 }
 
 void CampProxy::UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const {
@@ -239,19 +236,18 @@ Answer<> CampProxy::RequestCheckedNewItem() {
 }
 
 Answer<Shared<CampShopBuyDTO>> CampProxy::RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType,
-                                                               const Shared<LoginDTO>& login, Action<> onRefused) {
+                                                               const Shared<LoginDTO>& login) {
   const auto request = CreatePutRequest()
                            .AddPayload("room_object_master_code", code)
                            .AddPayload("quantity", quantity)
                            .AddPayload("buy_type", static_cast<int>(buyType));
-  return RequestWithFunds<CampShopBuyVO, CampShopBuyDTO>("/api/room_shops", request, login, std::move(onRefused));
+  return RequestWithFunds<CampShopBuyVO, CampShopBuyDTO>("/api/room_shops", request, login);
 }
 
 Answer<Shared<CampShopBuyDTO>> CampProxy::RequestSellCampObject(int roomObjectId, int quantity,
-                                                                const Shared<LoginDTO>& login, Action<> onRefused) {
+                                                                const Shared<LoginDTO>& login) {
   const auto request = ForObject(roomObjectId).AddPayload("quantity", quantity);
-  return RequestWithFunds<CampShopBuyVO, CampShopBuyDTO>("/api/room_objects/sell", request, login,
-                                                         std::move(onRefused));
+  return RequestWithFunds<CampShopBuyVO, CampShopBuyDTO>("/api/room_objects/sell", request, login);
 }
 
 Answer<> CampProxy::RequestRegistrationFavoriteCampObject(const std::string& code) {

@@ -46,8 +46,8 @@ class CampProxy : public MasterUsableProxy {
   /// Makes the placed objects' status-up rows the bonus of every deck.
   void UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const;
 
-  // The requests, for a task to await. An answer fails once the player has declined to send its request again;
-  // `onRefused` hears of each refusal as it is shown, after which a retry may still answer.
+  // The requests, for a task to await. An answer fails once the player has declined to send its request again; from
+  // the first refusal shown on, its IsRefused holds, after which a retry may still answer.
   /// With index 0 the server chooses the room.
   Answer<Shared<CampDTO>> RequestCampData(int roomIndex);
   /// Without a display code the server chooses the player.
@@ -58,8 +58,8 @@ class CampProxy : public MasterUsableProxy {
   Answer<> RequestResetCampData(int roomIndex, const std::string& captureData);
   Answer<> RequestChangeMainCamp(int roomIndex);
   /// Gives the server's objection, which is empty when it has none.
-  Answer<std::string> RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
-                                               Action<> onRefused = {});
+  Answer<std::string> RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange,
+                                               bool isLock);
   // A capture is a room's thumbnail: a PNG picture in Base64.
   Answer<std::string> RequestGetCapture(int roomIndex, const std::string& displayCode);
   Answer<Shared<CampCaptureDataDTO>> RequestGetAllCapture(const std::vector<int>& roomIndexes,
@@ -67,24 +67,19 @@ class CampProxy : public MasterUsableProxy {
   Answer<> RequestUpdateCapture(int roomIndex, const std::string& captureData);
   Answer<Characters> RequestGetCampCharacter(int roomIndex);
   Answer<Characters> RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters);
-  Answer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupStart(int roomIndex, int roomObjectId,
-                                                                     Action<> onRefused = {});
-  Answer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupCancel(int roomObjectId, Action<> onRefused = {});
-  Answer<Shared<CampObjectLevelupCompDTO>> RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish,
-                                                                            Action<> onRefused = {});
+  Answer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupStart(int roomIndex, int roomObjectId);
+  Answer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupCancel(int roomObjectId);
+  Answer<Shared<CampObjectLevelupCompDTO>> RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish);
   Answer<Shared<CampSetupObjectDTO>> RequestSetCampCollectObject(int roomIndex, int roomObjectId,
-                                                                 const std::string& code, Action<> onRefused = {});
-  Answer<> RequestRemoveCampCollectObject(int roomObjectId, Action<> onRefused = {});
-  Answer<Shared<CampObjectReceiveDTO>> RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
-                                                                       Action<> onRefused = {});
-  Answer<Shared<CampObjectReceiveAllDTO>> RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login,
-                                                                             Action<> onRefused = {});
+                                                                 const std::string& code);
+  Answer<> RequestRemoveCampCollectObject(int roomObjectId);
+  Answer<Shared<CampObjectReceiveDTO>> RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login);
+  Answer<Shared<CampObjectReceiveAllDTO>> RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login);
   Answer<Shared<CampShopContentsDTO>> RequestGetShopContents();
   Answer<> RequestCheckedNewItem();
   Answer<Shared<CampShopBuyDTO>> RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType,
-                                                      const Shared<LoginDTO>& login, Action<> onRefused = {});
-  Answer<Shared<CampShopBuyDTO>> RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
-                                                       Action<> onRefused = {});
+                                                      const Shared<LoginDTO>& login);
+  Answer<Shared<CampShopBuyDTO>> RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login);
   Answer<> RequestRegistrationFavoriteCampObject(const std::string& code);
   Answer<> RequestRemoveFavoriteCampObject(const std::string& code);
   /// `login` is needed only for the likes that the player got.
@@ -109,9 +104,9 @@ class CampProxy : public MasterUsableProxy {
   /// For an answer that brings the player's funds, which go into the login record before it answers.
   template <class VO, class Record>
   Answer<Shared<Record>> RequestWithFunds(const std::string& url, const ApiRequest& request,
-                                          const Shared<LoginDTO>& login, Action<> onRefused);
+                                          const Shared<LoginDTO>& login);
   /// For an answer that brings nothing but that it came.
-  Answer<> RequestDone(const std::string& url, const ApiRequest& request, Action<> onRefused = {});
+  Answer<> RequestDone(const std::string& url, const ApiRequest& request);
   Answer<Characters> RequestCharacters(const ApiRequest& request);
   void UpdateFunds(const Shared<LoginDTO>& login, const Shared<UserParamVO>& user) const;
 

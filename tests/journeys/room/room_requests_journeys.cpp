@@ -45,46 +45,38 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
     auto& levelling = Room()->Camp()->LevelupSetupObjectDictionary;
 
     Answer(player, "/api/room_objects/start_level_up", R"({"remain_level_up_sec": 3725, "gold": 1234})");
-    int seconds = -1;
-    production.RequestCampObjectLevelup(LAMP, nullptr, LAMP_ID, [&seconds](int left) { seconds = left; }, {});
-    player.WaitUntil("the level-up", [&seconds] { return seconds >= 0; });
-    EXPECT_EQ(seconds, 3725);
+    const auto started =
+        AwaitRoomAnswer(player, "the level-up", production.RequestCampObjectLevelup(LAMP, nullptr, LAMP_ID));
+    ASSERT_TRUE(started);
+    EXPECT_EQ((*started)->remain_level_up_sec, 3725);
     EXPECT_EQ(room.GoldNum(), 1234) << "the answer's gold is shown";
     ASSERT_TRUE(levelling.contains(LAMP));
     EXPECT_EQ(setups.at(LAMP)->LevelupStatus, 1);
     EXPECT_EQ(setups.at(LAMP)->RemainLevelupSec, 3725);
 
     Answer(player, "/api/room_objects/cancel_level_up", R"({"remain_level_up_sec": 0, "gold": 1800})");
-    bool cancelled = false;
-    production.RequestCampObjectLevelupCancel(LAMP, nullptr, LAMP_ID, 600,
-                                              [&cancelled](Shared<CampObjectLevelupDTO>) { cancelled = true; }, {});
-    player.WaitUntil("the cancel", [&cancelled] { return cancelled; });
+    EXPECT_TRUE(
+        AwaitRoomAnswer(player, "the cancel", production.RequestCampObjectLevelupCancel(LAMP, nullptr, LAMP_ID, 600)));
     EXPECT_FALSE(levelling.contains(LAMP));
     EXPECT_FALSE(setups.contains(LAMP)) << "a lamp produces nothing, so it keeps no timers";
 
     const int gems = room.PulseGemNum();
     Answer(player, "/api/room_objects/finish_level_up",
            R"({"pulse_gem_detail": {"free_pulse_gem": 20, "paid_pulse_gem": 7}, "room_object": {}})");
-    bool finished = false;
-    production.RequestCampObjectLevelupComplete(LAMP_ID, true,
-                                                [&finished](Shared<CampObjectLevelupCompDTO>) { finished = true; }, {});
-    player.WaitUntil("the finish", [&finished] { return finished; });
+    EXPECT_TRUE(AwaitRoomAnswer(player, "the finish", production.RequestCampObjectLevelupComplete(LAMP_ID, true)));
     EXPECT_NE(gems, 27);
     EXPECT_EQ(room.PulseGemNum(), 27) << "free and paid gems of the answer";
 
     Answer(player, "/api/room_objects/set_collect_object", R"({"remain_pop_item_receive_sec": 90})");
-    Shared<CampSetupObjectDTO> placed;
-    production.RequestSetCollectObject(LAMP, nullptr, LAMP_ID, 90,
-                                       [&placed](Shared<CampSetupObjectDTO> set) { placed = set; }, {});
-    player.WaitUntil("the collect object", [&placed] { return placed != nullptr; });
+    const auto placed =
+        AwaitRoomAnswer(player, "the collect object", production.RequestSetCollectObject(LAMP, nullptr, LAMP_ID, 90));
+    ASSERT_TRUE(placed && *placed);
     ASSERT_TRUE(setups.contains(LAMP));
     EXPECT_EQ(setups.at(LAMP)->RoomObjectID, LAMP_ID);
     EXPECT_EQ(setups.at(LAMP)->RemainPopItemReceiveSec, 90);
 
     Answer(player, "/api/room_objects/remove_collect_object", "{}");
-    bool removed = false;
-    production.RequestRemoveCollectObject(LAMP, LAMP_ID, [&removed] { removed = true; }, {});
-    player.WaitUntil("the removal", [&removed] { return removed; });
+    EXPECT_TRUE(AwaitRoomAnswer(player, "the removal", production.RequestRemoveCollectObject(LAMP, LAMP_ID)));
     EXPECT_FALSE(setups.contains(LAMP));
     EXPECT_TRUE(Player::CanTap("MainMenu/Shop")) << "every loading view has gone";
     player.Shot("after_the_object_requests");

@@ -102,9 +102,8 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     const Shared<CampParamDTO> first = Room()->Camp()->GetCampParam(1);
     std::string said = "unanswered";
     const auto settle = [&] {
-      said = "unanswered";
-      rooms->RequestChangeCampSetting(1, [&said](const std::string& error) { said = error; }, {});
-      player.WaitUntil("the settings", [&said] { return said != "unanswered"; });
+      const auto objection = AwaitRoomAnswer(player, "the settings", rooms->RequestChangeCampSetting(1));
+      said = objection ? *objection : "unanswered";
     };
     first->SetName("Practice Hall!");
     settle();

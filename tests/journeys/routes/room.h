@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/room/common/camp_answer.h"
 #include "screens/room/common/camp_popup.h"
 #include "tests/journeys/routes/common.h"
 
@@ -28,6 +29,12 @@ template <class Part>
 Ref<Part> RoomPart() {
   const Ref<GameObject> room = RoomObject();
   return room ? room->GetComponentInChildren<Part>(Search::IncludeInactive) : nullptr;
+}
+/// Waits until a request of the room's parts has been answered and taken in, and gives its outcome.
+template <class T>
+auto AwaitRoomAnswer(Player& player, const std::string& what, const CampAnswer<T>& answer) {
+  player.WaitUntil(what, [&answer] { return answer.await_ready(); });
+  return answer.await_resume();
 }
 /// Whether that popup of the room shown now is open.
 bool RoomPopupOpen(CampPopup popup);

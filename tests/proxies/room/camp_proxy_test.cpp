@@ -99,14 +99,13 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
 }
 
 TEST_F(CampProxyTest, ARefusalIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFailsWhenItIsDeclined) {
-  int refusals = 0;
-  const Action<> heard = [&refusals] { ++refusals; };
   Server().Serve("/api/room_objects/sell", R"({"user": {"rank": 1, "gold": 77}, "room_object_master_code": "sofa"})");
   Server().FailNext("/api/room_objects/sell");
-  const auto sold = Camp().RequestSellCampObject(5, 1, Login(), heard);
+  const auto sold = Camp().RequestSellCampObject(5, 1, Login());
+  EXPECT_FALSE(sold.IsRefused()) << "nothing is refused before the server has answered";
   const Failure failure = AwaitFailure();
   StepFrames(2);
-  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(sold.IsRefused());
   EXPECT_FALSE(sold.IsDone()) << "the sale gave up while the player could still retry it";
   failure.retry();
   ASSERT_TRUE(Await(sold));
@@ -115,8 +114,8 @@ TEST_F(CampProxyTest, ARefusalIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFail
   Server().FailNext("/api/rooms/change_main");
   const auto declined = Camp().RequestChangeMainCamp(2);
   AwaitFailure();  // and its retry is not taken
+  EXPECT_TRUE(declined.IsRefused());
   EXPECT_FALSE(Await(declined));
-  EXPECT_EQ(refusals, 1) << "only the sale was handed the hook";
 }
 
 }  // namespace

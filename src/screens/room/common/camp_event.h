@@ -22,8 +22,6 @@ inline constexpr ViewEvent<int, Action<>> ChangeMainCamp{"ChangeMainCamp"};
 /// The source and the target, and whether the source's objects move rather than being copied.
 inline constexpr ViewEvent<std::array<int, 2>, bool, Action<>> CopyCamp{"CopyCamp"};
 inline constexpr ViewEvent<int, Action<>> ResetCamp{"ResetCamp"};
-/// The room, what is done with the server's word for its new name, and what is done on a refusal.
-inline constexpr ViewEvent<int, Action<std::string>, Action<>> UpdateCampSetting{"UpdateCampSetting"};
 
 // The collected items.
 inline constexpr ViewEvent<> CollectAllItems{"CollectAllItems"};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "screens/room/common/camp_answer.h"
 #include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/common/camp_popup.h"
@@ -74,21 +75,21 @@ struct CampObjectInterface {
   std::function<Ref<UIIconBuilder>()> icons;
 };
 
-/// The requests of the placed objects, which the works send: the object's code, its notification and number, the
-/// longest wait of its items where it has one, then the answer and the refusal; and what their answers change.
+/// The requests of the placed objects, which the works send and take in before the object's task hears the answer:
+/// the object's code, its notification and number, and the longest wait of its items where it has one; and what
+/// their answers change.
 struct CampObjectRequests {
-  /// The answer is the seconds that the level-up takes.
-  Action<std::string, Shared<PushNotificationMasterDTO>, int, Action<int>, Action<>> levelUp;
-  Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampObjectLevelupDTO>>, Action<>>
+  /// The answer holds the seconds that the level-up takes.
+  std::function<CampAnswer<Shared<CampObjectLevelupDTO>>(std::string, Shared<PushNotificationMasterDTO>, int)> levelUp;
+  std::function<CampAnswer<Shared<CampObjectLevelupDTO>>(std::string, Shared<PushNotificationMasterDTO>, int, int)>
       cancelLevelUp;
   /// The number, and whether gems pay to finish at once.
-  Action<int, bool, Action<Shared<CampObjectLevelupCompDTO>>, Action<>> finishLevelUp;
-  Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampSetupObjectDTO>>, Action<>>
+  std::function<CampAnswer<Shared<CampObjectLevelupCompDTO>>(int, bool)> finishLevelUp;
+  std::function<CampAnswer<Shared<CampSetupObjectDTO>>(std::string, Shared<PushNotificationMasterDTO>, int, int)>
       setCollect;
-  /// Ends once the server has answered, after `success` or `failure`.
-  std::function<Task(std::string, int, Action<>, Action<>)> removeCollect;
-  Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
-  Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
+  std::function<CampAnswer<>(std::string, int)> removeCollect;
+  std::function<CampAnswer<Shared<CampObjectReceiveDTO>>(std::string, int, int)> receiveCollect;
+  std::function<CampAnswer<Shared<CampObjectReceiveDTO>>(int)> receiveTimeLimited;
   /// A notification of that master after the delay in seconds.
   Action<std::string, int> notify;
   /// The object's timers are dropped.

@@ -434,15 +434,16 @@ void CampMainMenu::SwitchSellResultMenu() {
   if (!m_menus.levelup.sellData || !m_menus.levelup.sellData() || !m_room.requestSell) return;
   const Shared<CampObjectData> data = m_menus.levelup.sellData();
   // The room's own request shows the funds everywhere, the header's too.
-  m_room.requestSell(data->roomObjectID, m_menus.levelup.sellQuantity(),
-                     Bind(this,
-                          [this, data](const Shared<CampShopBuyDTO>& sold) {
-                            m_Popups.Close(CampPopup::SellCheck);
-                            if (m_objects) m_objects.sold(data, sold);
-                            m_Popups.Open(CampPopup::SellResult);
-                            m_menus.levelup.resetSell();
-                          }),
-                     {});
+  StartTask(Sell(data, m_menus.levelup.sellQuantity()));
+}
+
+Task CampMainMenu::Sell(Shared<CampObjectData> data, int quantity) {
+  const auto sold = co_await m_room.requestSell(data->roomObjectID, quantity);
+  if (!sold) co_return;
+  m_Popups.Close(CampPopup::SellCheck);
+  if (m_objects) m_objects.sold(data, *sold);
+  m_Popups.Open(CampPopup::SellResult);
+  m_menus.levelup.resetSell();
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {

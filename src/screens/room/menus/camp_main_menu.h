@@ -4,6 +4,7 @@
 
 #include "scenes/view/base_view.h"
 #include "screens/room/characters/camp_character_routes.h"
+#include "screens/room/common/camp_answer.h"
 #include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_popup.h"
 #include "screens/room/common/camp_thumbnail.h"
@@ -66,8 +67,10 @@ class CampMainMenu : public BaseView {
     Action<> checkedNewItem;
     /// Fills the purchase check for a piece that stays where it was put (true) or goes into the storage.
     Action<bool> fillPurchaseCheck;
-    /// Object, count, then the answer or the failure.
-    Action<int, int, Action<Shared<CampShopBuyDTO>>, Action<>> requestSell;
+    /// The sale: the object, the count.
+    std::function<CampAnswer<Shared<CampShopBuyDTO>>(int, int)> requestSell;
+    /// A room's name, range and lock, as the record holds them, sent to the server (`CampRoomsShown`).
+    std::function<CampAnswer<std::string>(int)> changeSetting;
     // The field: the foundation and the background that the command bar shows.
     std::function<std::string()> newFoundationCode;
     std::function<std::string()> newBackgroundCode;
@@ -248,6 +251,7 @@ class CampMainMenu : public BaseView {
   void OnLateUpdate() override;
 
  private:
+  Task Sell(Shared<CampObjectData> data, int quantity);
   void CloseLevelupPages();
   void ShopRoute(int pattern);
   void WarehouseRoute(int pattern);

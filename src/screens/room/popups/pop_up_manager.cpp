@@ -111,7 +111,7 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
 CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
                                          const PopUpManager::Room& room) {
   CampSettingMenuManager::Page page;
-  page.rooms = {room.mainMenu.camp, room.mainMenu.roomIndex};
+  page.rooms = {room.mainMenu.camp, room.mainMenu.roomIndex, room.mainMenu.changeSetting};
   page.popups = popups.RoomPopups();
   page.switchState = mainMenu->StateSwitcher();
   page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };

@@ -494,7 +494,7 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
   HandOnViewEvents(m_Rooms, CampEvent::CreateNewCamp, CampEvent::ChangeMainCamp, CampEvent::CopyCamp,
-                   CampEvent::ResetCamp, CampEvent::UpdateCampSetting);
+                   CampEvent::ResetCamp);
   AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
   AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });

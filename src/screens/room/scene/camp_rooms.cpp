@@ -8,7 +8,6 @@
 #include "records/user/user_rank_master_dto.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/common/camp_refusal.h"
 #include "screens/room/world/objects/camp_object.h"
 
 namespace tunora {
@@ -21,7 +20,6 @@ void CampRooms::OnCreate() {
   AddViewEventHandler(CampEvent::ChangeMainCamp, &CampRooms::RequestChangeMainCamp);
   AddViewEventHandler(CampEvent::CopyCamp, &CampRooms::RequestCopyCamp);
   AddViewEventHandler(CampEvent::ResetCamp, &CampRooms::RequestResetCamp);
-  AddViewEventHandler(CampEvent::UpdateCampSetting, &CampRooms::RequestChangeCampSetting);
 }
 
 void CampRooms::RequestCreateNewCamp(int roomIndex, Action<> callback) {
@@ -102,16 +100,11 @@ Task CampRooms::SendResetCamp(int roomIndex, Action<> callback) {
   if (callback) callback();
 }
 
-void CampRooms::RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
-  StartTask(ChangeCampSetting(roomIndex, std::move(success), std::move(failure)));
-}
-
-Task CampRooms::ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+CampAnswer<std::string> CampRooms::RequestChangeCampSetting(int roomIndex) {
   const Shared<CampParamDTO> room = m_room.camp->GetCampParam(roomIndex);
-  if (!room) co_return;
-  const auto objection = co_await GetProxy<CampProxy>().RequestChangeCampSetting(
-      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading(this, {}, std::move(failure)));
-  if (objection && success) success(*objection);
+  if (!room) return {};
+  return CampAnswer<std::string>(
+      GetProxy<CampProxy>().RequestChangeCampSetting(roomIndex, room->Name(), room->PublicStatus(), room->IsLock()));
 }
 
 int CampRooms::UnlockByRank(const std::vector<Shared<UserRankMasterDTO>>& ranks, int rank) {

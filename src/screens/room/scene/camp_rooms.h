@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/view/base_page.h"
+#include "screens/room/common/camp_answer.h"
 
 namespace tunora {
 
@@ -47,8 +48,9 @@ class CampRooms : public BasePage {
   /// `rooms` is the source and the target. With `moveSetupObjects` the shown room's objects go over to the target.
   void RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   void RequestResetCamp(int roomIndex, Action<> callback);
-  /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
-  void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
+  /// Sends the name, range and lock that the room's record holds: the answer is the server's objection, or "". It fails
+  /// at once for a room that the record does not hold.
+  CampAnswer<std::string> RequestChangeCampSetting(int roomIndex);
 
  protected:
   /// Takes the room setting's view events, which the scene hands on from its menus.
@@ -59,7 +61,6 @@ class CampRooms : public BasePage {
   Task SendChangeMainCamp(int roomIndex, Action<> callback);
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
-  Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
 
   Room m_room;
 };

@@ -388,7 +388,12 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   menu.gold = GoldOf(room);
   menu.isDialogOpen = [room] { return room && room->m_Dialogs.IsOpen(); };
   menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
-  menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
+  menu.requestSell = [shop](int objectId, int quantity) {
+    return shop ? shop->RequestSellCampObject(objectId, quantity) : CampAnswer<Shared<CampShopBuyDTO>>();
+  };
+  menu.changeSetting = [rooms = scene.m_Rooms](int roomIndex) {
+    return rooms ? rooms->RequestChangeCampSetting(roomIndex) : CampAnswer<std::string>();
+  };
   menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
   menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
   // The shop's purchase check, once the popups have it.
@@ -411,7 +416,9 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   strip.save = Bind(room, &CampManager::SaveCampData);
   strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
   strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
-  strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
+  strip.buy = [shop](const Shared<CampObjectData>& data, int quantity, int buyType) {
+    return shop ? shop->RequestBuyCampObject(data, quantity, buyType) : CampAnswer<Shared<CampShopBuyDTO>>();
+  };
   strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
   ui.setFavorite = [proxy = &scene.GetCampProxy()](const std::string& code, bool favorite) {
     return favorite ? proxy->RequestRegistrationFavoriteCampObject(code) : proxy->RequestRemoveFavoriteCampObject(code);

@@ -18,7 +18,6 @@
 #include "records/user/user_dto.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/common/camp_refusal.h"
 #include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
@@ -41,11 +40,13 @@ void AddRewardPack(PackPaths& packs, const Shared<RewardDTO>& reward) {
     packs.push_back(reward->AssetName());
 }
 
-/// The production's removal of a collect, as a task of its own that keeps what it was handed.
-Task RemoveCollectFor(Ref<CampProduction> production, std::string code, int objectId, Action<> success,
-                      Action<> failure) {
-  if (production)
-    co_await production->RemoveCollectObject(std::move(code), objectId, std::move(success), std::move(failure));
+/// A request of the works handed to the objects, which fails at once once the works have gone.
+template <auto Method>
+auto Asked(Ref<CampProduction> production) {
+  return [production](auto... arguments) {
+    using Result = decltype((production.Get()->*Method)(std::move(arguments)...));
+    return production ? (production.Get()->*Method)(std::move(arguments)...) : Result();
+  };
 }
 
 }  // namespace
@@ -59,18 +60,16 @@ void CampProduction::OnCreate() {
 }
 
 void CampProduction::HandRequests(CampObjectRequests& requests) {
+  const Ref<CampProduction> self(this);
   requests.notify = Bind(this, &CampProduction::ResistCampEvent);
   requests.dropTimers = Bind(this, &CampProduction::RemoveSetupObjectData);
-  requests.levelUp = Bind(this, &CampProduction::RequestCampObjectLevelup);
-  requests.cancelLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupCancel);
-  requests.finishLevelUp = Bind(this, &CampProduction::RequestCampObjectLevelupComplete);
-  requests.setCollect = Bind(this, &CampProduction::RequestSetCollectObject);
-  requests.removeCollect = [self = Ref<CampProduction>(this)](std::string code, int objectId, Action<> success,
-                                                              Action<> failure) {
-    return RemoveCollectFor(self, std::move(code), objectId, std::move(success), std::move(failure));
-  };
-  requests.receiveCollect = Bind(this, &CampProduction::RequestReceiveCollectObject);
-  requests.receiveTimeLimited = Bind(this, &CampProduction::RequestTimeLimitReceiveCollectObject);
+  requests.levelUp = Asked<&CampProduction::RequestCampObjectLevelup>(self);
+  requests.cancelLevelUp = Asked<&CampProduction::RequestCampObjectLevelupCancel>(self);
+  requests.finishLevelUp = Asked<&CampProduction::RequestCampObjectLevelupComplete>(self);
+  requests.setCollect = Asked<&CampProduction::RequestSetCollectObject>(self);
+  requests.removeCollect = Asked<&CampProduction::RequestRemoveCollectObject>(self);
+  requests.receiveCollect = Asked<&CampProduction::RequestReceiveCollectObject>(self);
+  requests.receiveTimeLimited = Asked<&CampProduction::RequestTimeLimitReceiveCollectObject>(self);
 }
 
 void CampProduction::FundsFromLogin() {
@@ -83,29 +82,30 @@ void CampProduction::ResistCampEvent(const std::string& notificationCode, int de
 
 void CampProduction::ResistLevelUpEvent(int delay) { GetProxy<LocalNotificationProxy>().RegisterLevelUpEvent(delay); }
 
-void CampProduction::RequestCampObjectLevelup(const std::string& code,
-                                              const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                              Action<int> success, Action<> failure) {
-  StartTask(StartLevelup(code, notification, objectId, std::move(success), std::move(failure)));
+CampAnswer<Shared<CampObjectLevelupDTO>> CampProduction::RequestCampObjectLevelup(
+    std::string code, Shared<PushNotificationMasterDTO> notification, int objectId) {
+  const auto answer = GetProxy<CampProxy>().RequestCampObjectLevelupStart(m_room.roomIndex(), objectId);
+  return {answer, StartTask(TakeLevelupStart(answer, std::move(code), std::move(notification), objectId))};
 }
 
-Task CampProduction::StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                  Action<int> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupStart(m_room.roomIndex(), objectId,
-                                                                                   AfterLoading(this, loaded, failure));
-  if (!answer) co_return;
-  m_room.fundsChanged((*answer)->gold, m_room.gems());
+Task CampProduction::TakeLevelupStart(Answer<Shared<CampObjectLevelupDTO>> answer, std::string code,
+                                      Shared<PushNotificationMasterDTO> notification, int objectId) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  const auto started = co_await answer;
+  if (!started) co_return;
+  m_room.fundsChanged((*started)->gold, m_room.gems());
   // The object produces nothing while it levels up.
   if (notification) ResistCampEvent(notification->Code(), WITHDRAWN);
-  ResistLevelUpEvent((*answer)->remain_level_up_sec);
-  loaded();
+  ResistLevelUpEvent((*started)->remain_level_up_sec);
+  loading.Release();
   const auto placed =
       MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
                                                        .room_object_id = objectId,
                                                        .room_index = m_room.roomIndex(),
                                                        .level_up_status = 1,
-                                                       .remain_level_up_sec = (*answer)->remain_level_up_sec},
+                                                       .remain_level_up_sec = (*started)->remain_level_up_sec},
                                      GetProxy<MasterProxy>());
   if (const auto found = m_room.camp->SetupObjectDictionary.find(code);
       found != m_room.camp->SetupObjectDictionary.end() && found->second) {
@@ -115,7 +115,6 @@ Task CampProduction::StartLevelup(std::string code, Shared<PushNotificationMaste
   }
   m_room.camp->LevelupSetupObjectDictionary[code] = placed;
   RemoveSetupObjectData("", objectId);
-  success((*answer)->remain_level_up_sec);
 }
 
 /// After a level-up has ended: an object that produces items keeps its timers, others drop them.
@@ -138,53 +137,41 @@ void CampProduction::EndLevelup(const std::string& code, int popItemQuantity, in
   RefreshCollectAllItemStatus();
 }
 
-template <class T>
-Task CampProduction::Renotified(std::function<Answer<T>(Action<>)> request,
-                                Shared<PushNotificationMasterDTO> notification, int maxTime,
-                                std::function<void(const T&)> settle, Action<T> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await request(AfterLoading(this, loaded, std::move(failure)));
-  if (!answer) co_return;
+CampAnswer<Shared<CampObjectLevelupDTO>> CampProduction::RequestCampObjectLevelupCancel(
+    std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime) {
+  const auto answer = GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId);
+  return {answer, StartTask(TakeLevelupCancel(answer, std::move(code), std::move(notification), maxTime))};
+}
+
+Task CampProduction::TakeLevelupCancel(Answer<Shared<CampObjectLevelupDTO>> answer, std::string code,
+                                       Shared<PushNotificationMasterDTO> notification, int maxTime) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  if (!co_await answer) co_return;
   if (notification) ResistCampEvent(notification->Code(), maxTime);
-  settle(*answer);
-  loaded();
-  if (success) success(*answer);
+  ResistLevelUpEvent(WITHDRAWN);
+  EndLevelup(code, -1, 0);
 }
 
-void CampProduction::RequestCampObjectLevelupCancel(const std::string& code,
-                                                    const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                                    int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
-                                                    Action<> failure) {
-  StartTask(Renotified<Shared<CampObjectLevelupDTO>>(
-      [this, objectId](Action<> refused) {
-        return GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId, std::move(refused));
-      },
-      notification, maxTime,
-      [this, code](const Shared<CampObjectLevelupDTO>&) {
-        ResistLevelUpEvent(WITHDRAWN);
-        EndLevelup(code, -1, 0);
-      },
-      std::move(success), std::move(failure)));
+CampAnswer<Shared<CampObjectLevelupCompDTO>> CampProduction::RequestCampObjectLevelupComplete(int objectId,
+                                                                                              bool forceFinish) {
+  const auto answer = GetProxy<CampProxy>().RequestCampObjectLevelupComplete(objectId, forceFinish);
+  return {answer, StartTask(TakeLevelupComplete(answer, objectId))};
 }
 
-void CampProduction::RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
-                                                      Action<Shared<CampObjectLevelupCompDTO>> success,
-                                                      Action<> failure) {
-  StartTask(CompleteLevelup(objectId, forceFinish, std::move(success), std::move(failure)));
-}
-
-Task CampProduction::CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
-                                     Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupComplete(
-      objectId, forceFinish, AfterLoading(this, loaded, failure));
-  if (!answer) co_return;
-  const Shared<CampObjectLevelupCompDTO>& completed = *answer;
+Task CampProduction::TakeLevelupComplete(Answer<Shared<CampObjectLevelupCompDTO>> answer, int objectId) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  const auto finished = co_await answer;
+  if (!finished) co_return;
+  const Shared<CampObjectLevelupCompDTO>& completed = *finished;
   m_room.login->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
       PulseGemUpdatedVO{completed->FreePulseGem, completed->PaidPulseGem, completed->MonthlyBilling}));
   m_room.fundsChanged(m_room.gold(), completed->FreePulseGem + completed->PaidPulseGem);
   ResistLevelUpEvent(WITHDRAWN);
-  loaded();
+  loading.Release();
   std::string code;
   for (const auto& [owned, possession] : m_room.camp->PossessionObjectDictionary) {
     if (possession && possession->RoomObjectID() == objectId) {
@@ -193,38 +180,40 @@ Task CampProduction::CompleteLevelup(int objectId, bool forceFinish, Action<Shar
     }
   }
   EndLevelup(code, completed->PopItemQuantity, completed->RemainPopItemReceiveSec);
-  if (success) success(completed);
 }
 
-void CampProduction::RequestSetCollectObject(const std::string& code,
-                                             const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                             int maxTime, Action<Shared<CampSetupObjectDTO>> success,
-                                             Action<> failure) {
-  StartTask(Renotified<Shared<CampSetupObjectDTO>>(
-      [this, objectId, code](Action<> refused) {
-        return GetProxy<CampProxy>().RequestSetCampCollectObject(m_room.roomIndex(), objectId, code,
-                                                                 std::move(refused));
-      },
-      code.empty() ? nullptr : notification, maxTime,
-      [this, code](const Shared<CampSetupObjectDTO>& placed) { m_room.camp->SetupObjectDictionary[code] = placed; },
-      std::move(success), std::move(failure)));
+CampAnswer<Shared<CampSetupObjectDTO>> CampProduction::RequestSetCollectObject(
+    std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime) {
+  const auto answer = GetProxy<CampProxy>().RequestSetCampCollectObject(m_room.roomIndex(), objectId, code);
+  if (code.empty()) notification = nullptr;
+  return {answer, StartTask(TakeSetCollect(answer, std::move(code), std::move(notification), maxTime))};
 }
 
-void CampProduction::RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success,
-                                                Action<> failure) {
-  StartTask(RemoveCollectObject(code, objectId, std::move(success), std::move(failure)));
+Task CampProduction::TakeSetCollect(Answer<Shared<CampSetupObjectDTO>> answer, std::string code,
+                                    Shared<PushNotificationMasterDTO> notification, int maxTime) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  const auto placed = co_await answer;
+  if (!placed) co_return;
+  if (notification) ResistCampEvent(notification->Code(), maxTime);
+  m_room.camp->SetupObjectDictionary[code] = *placed;
 }
 
-Task CampProduction::RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  if (!co_await GetProxy<CampProxy>().RequestRemoveCampCollectObject(objectId, AfterLoading(this, loaded, failure)))
-    co_return;
+CampAnswer<> CampProduction::RequestRemoveCollectObject(std::string code, int objectId) {
+  const auto answer = GetProxy<CampProxy>().RequestRemoveCampCollectObject(objectId);
+  return {answer, StartTask(TakeRemoveCollect(answer, std::move(code), objectId))};
+}
+
+Task CampProduction::TakeRemoveCollect(Answer<> answer, std::string code, int objectId) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  if (!co_await answer) co_return;
   const auto master = m_room.objectMasters().find(code);
   if (!code.empty() && master != m_room.objectMasters().end() && master->second->PushNotificationMaster())
     ResistCampEvent(master->second->PushNotificationMaster()->Code(), WITHDRAWN);
   RemoveSetupObjectData(code, objectId);
-  loaded();
-  if (success) success();
 }
 
 void CampProduction::RemoveSetupObjectData(const std::string& code, int objectId) {
@@ -255,27 +244,28 @@ Task CampProduction::ShowEventRewards(std::vector<Shared<EventRewardDTO>> eventR
   if (m_room.eventRewards) m_room.eventRewards(eventRewards);
 }
 
-void CampProduction::RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
-                                                 Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
-  StartTask(ReceiveCollectObject(code, objectId, maxTime, std::move(success), std::move(failure)));
+CampAnswer<Shared<CampObjectReceiveDTO>> CampProduction::RequestReceiveCollectObject(std::string code, int objectId,
+                                                                                     int maxTime) {
+  const auto answer = GetProxy<CampProxy>().RequestReceiveCampCollectObject(objectId, m_room.login);
+  return {answer, StartTask(TakeReceiveCollect(answer, std::move(code), objectId, maxTime))};
 }
 
-Task CampProduction::ReceiveCollectObject(std::string code, int objectId, int maxTime,
-                                          Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampCollectObject(
-      objectId, m_room.login, AfterLoading(this, loaded, failure));
+Task CampProduction::TakeReceiveCollect(Answer<Shared<CampObjectReceiveDTO>> answer, std::string code, int objectId,
+                                        int maxTime) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  const auto received = co_await answer;
   if (!received) co_return;
-  const Shared<CampObjectReceiveDTO>& answer = *received;
+  const Shared<CampObjectReceiveDTO>& receipt = *received;
   const auto master = m_room.objectMasters().find(code);
   if (!code.empty() && master != m_room.objectMasters().end() && master->second->PushNotificationMaster())
     ResistCampEvent(master->second->PushNotificationMaster()->Code(), maxTime);
-  CampObjectReceiveDataDTO data = answer->ReceiveData();
+  CampObjectReceiveDataDTO data = receipt->ReceiveData();
   data.room_object_master_code = code;
-  co_await AfterCollect(loaded, [&] {
-    SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*answer), answer->EventTotalPoint(),
-                       answer->EventUsablePoint(), false);
-    if (success) success(answer);
+  co_await AfterCollect(std::move(loading).AsCallback(), [&] {
+    SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*receipt), receipt->EventTotalPoint(),
+                       receipt->EventUsablePoint(), false);
   });
 }
 
@@ -291,21 +281,17 @@ Task CampProduction::AfterCollect(Action<> loaded, std::function<void()> then) {
   then();
 }
 
-void CampProduction::RequestTimeLimitReceiveCollectObject(const std::string& /*code*/, int objectId,
-                                                          Action<Shared<CampObjectReceiveDTO>> success,
-                                                          Action<> failure) {
-  StartTask(TimeLimitReceiveCollectObject(objectId, std::move(success), std::move(failure)));
+CampAnswer<Shared<CampObjectReceiveDTO>> CampProduction::RequestTimeLimitReceiveCollectObject(int objectId) {
+  const auto answer = GetProxy<CampProxy>().RequestReceiveCampCollectObject(objectId, m_room.login);
+  return {answer, StartTask(TakeTimeLimitReceive(answer))};
 }
 
-Task CampProduction::TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success,
-                                                   Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampCollectObject(
-      objectId, m_room.login, AfterLoading(this, loaded, failure));
-  if (!received) co_return;
+Task CampProduction::TakeTimeLimitReceive(Answer<Shared<CampObjectReceiveDTO>> answer) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  if (!co_await answer) co_return;
   FundsFromLogin();
-  loaded();
-  if (success) success(*received);
 }
 
 void CampProduction::RefreshCollectAllItemStatus() {
@@ -315,12 +301,15 @@ void CampProduction::RefreshCollectAllItemStatus() {
 void CampProduction::RequestAllItemReceipt() { StartTask(ReceiveAllItems()); }
 
 Task CampProduction::ReceiveAllItems() {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampAllCollectObject(m_room.login, loaded);
+  LoadingViewHold loading = HoldLoadingView();
+  const auto answer = GetProxy<CampProxy>().RequestReceiveCampAllCollectObject(m_room.login);
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  const auto received = co_await answer;
   if (!received) co_return;
-  const Shared<CampObjectReceiveAllDTO>& answer = *received;
+  const Shared<CampObjectReceiveAllDTO>& receipt = *received;
   std::vector<int> ids;
-  for (const CampObjectReceiveDataDTO& data : answer->AllReceiveDatas()) {
+  for (const CampObjectReceiveDataDTO& data : receipt->AllReceiveDatas()) {
     ids.push_back(data.room_object_id);
     const auto master = m_room.objectMasters().find(data.room_object_master_code);
     const auto owned = m_room.camp->PossessionObjectDictionary.find(data.room_object_master_code);
@@ -334,9 +323,9 @@ Task CampProduction::ReceiveAllItems() {
       if (row->Code() == pop)
         ResistCampEvent(master->second->PushNotificationMaster()->Code(), row->KeepNum() * row->PopIntervalSec());
   }
-  co_await AfterCollect(loaded, [&] {
-    SetCollectItemMenu(ids, answer->AllReceiveDatas(), EventRewardsOf(*answer), answer->EventTotalPoint(),
-                       answer->EventUsablePoint(), true);
+  co_await AfterCollect(std::move(loading).AsCallback(), [&] {
+    SetCollectItemMenu(ids, receipt->AllReceiveDatas(), EventRewardsOf(*receipt), receipt->EventTotalPoint(),
+                       receipt->EventUsablePoint(), true);
   });
 }
 

@@ -22,7 +22,7 @@ struct CampObjectReceiveDataDTO;
 /// The room's works and production as the server keeps them: level-ups started, cancelled and finished, production
 /// set up and taken away, and what the objects made collected, one object's or every room's at once, with the list or
 /// the totals that show it and the event rewards that its points reached; and the notifications of what is ready.
-/// The requests show the loading view while they wait; a refusal changes nothing and goes to the caller's failure.
+/// The requests show the loading view while they wait; a refusal changes nothing, and the asking object sees it.
 /// A component for its requests' tasks and bound callbacks, which end with it; it has no node of a layout to bind.
 class CampProduction : public BasePage {
   COMPONENT(CampProduction, BasePage);
@@ -66,26 +66,25 @@ class CampProduction : public BasePage {
   /// A notification of that master after `delay` seconds; a delay under half a minute withdraws it.
   void ResistCampEvent(const std::string& notificationCode, int delay);
   void ResistLevelUpEvent(int delay);
-  // The requests of the placed objects.
-  /// `success` gets the seconds that the level-up takes.
-  void RequestCampObjectLevelup(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                                int objectId, Action<int> success, Action<> failure);
+  // The requests of the placed objects. Each is taken in here (the rooms' record, the notifications, the funds) before
+  // its answer is given; the loading view stands while it waits, and goes at once when the server refuses it.
+  /// The answer holds the seconds that the level-up takes.
+  CampAnswer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelup(std::string code,
+                                                                    Shared<PushNotificationMasterDTO> notification,
+                                                                    int objectId);
   /// `maxTime`: the longest wait of the object's items, for their notification.
-  void RequestCampObjectLevelupCancel(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                                      int objectId, int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
-                                      Action<> failure);
+  CampAnswer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupCancel(
+      std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime);
   /// `forceFinish` pays gems to finish at once.
-  void RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
-                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure);
-  void RequestSetCollectObject(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
-  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
-  /// The removal as a task, which ends once the server has answered.
-  Task RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure);
-  void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
-                                   Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  void RequestTimeLimitReceiveCollectObject(const std::string& code, int objectId,
-                                            Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
+  CampAnswer<Shared<CampObjectLevelupCompDTO>> RequestCampObjectLevelupComplete(int objectId, bool forceFinish);
+  CampAnswer<Shared<CampSetupObjectDTO>> RequestSetCollectObject(std::string code,
+                                                                 Shared<PushNotificationMasterDTO> notification,
+                                                                 int objectId, int maxTime);
+  CampAnswer<> RequestRemoveCollectObject(std::string code, int objectId);
+  /// Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
+  CampAnswer<Shared<CampObjectReceiveDTO>> RequestReceiveCollectObject(std::string code, int objectId, int maxTime);
+  /// The caller shows what the time-limited object handed out.
+  CampAnswer<Shared<CampObjectReceiveDTO>> RequestTimeLimitReceiveCollectObject(int objectId);
   /// Collects from every producing object of every room and shows the totals.
   void RequestAllItemReceipt();
   /// The receive-all button counts again.
@@ -98,22 +97,21 @@ class CampProduction : public BasePage {
   void OnCreate() override;
 
  private:
-  Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
-                    Action<> failure);
-  /// A placed object's request whose answer brings the object's notification (if any) back after `maxTime`: the view
-  /// is held while it waits, `settle` takes the answer in, and `success` hears it once the view is taken back.
-  template <class T>
-  Task Renotified(std::function<Answer<T>(Action<>)> request, Shared<PushNotificationMasterDTO> notification,
-                  int maxTime, std::function<void(const T&)> settle, Action<T> success, Action<> failure);
-  Task CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
-                       Action<> failure);
+  // The intakes of the requests' answers, which end once an answer has been taken in, or has failed.
+  Task TakeLevelupStart(Answer<Shared<CampObjectLevelupDTO>> answer, std::string code,
+                        Shared<PushNotificationMasterDTO> notification, int objectId);
+  /// A cancelled level-up brings the object's notification (if any) back after `maxTime`.
+  Task TakeLevelupCancel(Answer<Shared<CampObjectLevelupDTO>> answer, std::string code,
+                         Shared<PushNotificationMasterDTO> notification, int maxTime);
+  Task TakeLevelupComplete(Answer<Shared<CampObjectLevelupCompDTO>> answer, int objectId);
+  /// A set production brings the object's notification (if any) back after `maxTime`.
+  Task TakeSetCollect(Answer<Shared<CampSetupObjectDTO>> answer, std::string code,
+                      Shared<PushNotificationMasterDTO> notification, int maxTime);
+  Task TakeRemoveCollect(Answer<> answer, std::string code, int objectId);
+  Task TakeReceiveCollect(Answer<Shared<CampObjectReceiveDTO>> answer, std::string code, int objectId, int maxTime);
+  Task TakeTimeLimitReceive(Answer<Shared<CampObjectReceiveDTO>> answer);
   /// After a level-up has ended: an object that produces items keeps its timers, others drop them.
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
-  /// Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
-  Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
-                            Action<> failure);
-  /// The caller shows what the time-limited object handed out.
-  Task TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
   Task ReceiveAllItems();
   /// A collect may have handed rank-up items: the gift menu's list is fetched anew and the funds taken from the login,
   /// then the loading view goes and `then` runs; nothing follows when the list cannot be fetched.

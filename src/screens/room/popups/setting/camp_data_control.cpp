@@ -31,6 +31,15 @@ void ShowAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool acti
   if (index < objects.size() && objects[index]) objects[index]->SetActive(active);
 }
 
+/// Who may visit: the rooms' range, and that of the main room.
+void Apply(const Shared<CampDTO>& rooms, int mainIndex, int status, int mainStatus) {
+  rooms->CampStatus()->SetDisclosureType(status);
+  if (const Shared<CampParamDTO> room = rooms->GetCampParam(mainIndex)) {
+    room->SetPublicStatus(mainStatus);
+    rooms->SetCampParam(mainIndex, room);
+  }
+}
+
 /// A room record that the server has just made or renewed.
 Shared<CampParamDTO> NewRoom(const CampRoomsShown& rooms, int roomIndex, std::string name, bool isMain,
                              int publicStatus, std::string capture) {
@@ -184,24 +193,28 @@ void CampDataControlMenu::SwitchLockState() {
   const bool before = room->IsLock();
   const int roomIndex = m_RoomIndex;
   RestoreLock(!before);
-  const Action<> loading = HoldLoadingView().AsCallback();
-  DispatchViewEvent(CampEvent::UpdateCampSetting, roomIndex,
-                    Action<std::string>(Bind(this,
-                                             [this, roomIndex, before, loading](const std::string& error) {
-                                               loading();
-                                               if (!error.empty()) {
-                                                 // Refused: the server keeps the old state, and so does the menu.
-                                                 DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
-                                                 if (m_RoomIndex == roomIndex) {
-                                                   RestoreLock(before);
-                                                 } else if (const auto room = m_rooms.Room(roomIndex)) {
-                                                   room->SetIsLock(before);
-                                                   Store(m_rooms, roomIndex, room);
-                                                 }
-                                               }
-                                               DispatchViewEvent(CampSettingMenuManager::UpdateContentData, roomIndex);
-                                             })),
-                    Action<>(Bind(this, [loading] { loading(); })));
+  StartTask(SendLock(roomIndex, before));
+}
+
+Task CampDataControlMenu::SendLock(int roomIndex, bool before) {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto sent = m_rooms.changeSetting(roomIndex);
+  co_await sent.AnsweredOrRefused();
+  if (sent.IsRefused()) loading.Release();
+  const auto error = co_await sent;
+  if (!error) co_return;
+  loading.Release();
+  if (!error->empty()) {
+    // Refused: the server keeps the old state, and so does the menu.
+    DialogBuilder::OpenOkDialog(GetText("common/error"), *error, {});
+    if (m_RoomIndex == roomIndex) {
+      RestoreLock(before);
+    } else if (const auto room = m_rooms.Room(roomIndex)) {
+      room->SetIsLock(before);
+      Store(m_rooms, roomIndex, room);
+    }
+  }
+  DispatchViewEvent(CampSettingMenuManager::UpdateContentData, roomIndex);
 }
 
 int CampDataControlMenu::DisclosureType() const {
@@ -221,29 +234,25 @@ void CampDataControlMenu::UpdateDisclosureSetting(Action<> callback) {
   const int mainIndex = camp->MainMySpaceIndex;
   const Shared<CampParamDTO> main = camp->GetMainCampParam();
   const int beforeMain = main ? main->PublicStatus() : before;
-  const auto apply = [rooms = camp, mainIndex](int status, int mainStatus) {
-    rooms->CampStatus()->SetDisclosureType(status);
-    if (const Shared<CampParamDTO> room = rooms->GetCampParam(mainIndex)) {
-      room->SetPublicStatus(mainStatus);
-      rooms->SetCampParam(mainIndex, room);
-    }
-  };
-  apply(chosen, chosen);
-  const Action<> loading = HoldLoadingView().AsCallback();
-  DispatchViewEvent(
-      CampEvent::UpdateCampSetting, mainIndex,
-      Action<std::string>(Bind(this,
-                               [this, apply, before, beforeMain, loading, callback](const std::string& error) {
-                                 loading();
-                                 if (!error.empty()) {
-                                   DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
-                                   apply(before, beforeMain);
-                                   for (size_t i = 0; i < m_DisclosureTypeList.size(); ++i)
-                                     m_DisclosureTypeList[i]->SetIsOnWithoutNotify(static_cast<int>(i) == before);
-                                 }
-                                 if (callback) callback();
-                               })),
-      Action<>(Bind(this, [loading] { loading(); })));
+  Apply(camp, mainIndex, chosen, chosen);
+  StartTask(SendDisclosure(mainIndex, before, beforeMain, std::move(callback)));
+}
+
+Task CampDataControlMenu::SendDisclosure(int mainIndex, int before, int beforeMain, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto sent = m_rooms.changeSetting(mainIndex);
+  co_await sent.AnsweredOrRefused();
+  if (sent.IsRefused()) loading.Release();
+  const auto error = co_await sent;
+  if (!error) co_return;
+  loading.Release();
+  if (!error->empty()) {
+    DialogBuilder::OpenOkDialog(GetText("common/error"), *error, {});
+    Apply(m_rooms.camp, mainIndex, before, beforeMain);
+    for (size_t i = 0; i < m_DisclosureTypeList.size(); ++i)
+      m_DisclosureTypeList[i]->SetIsOnWithoutNotify(static_cast<int>(i) == before);
+  }
+  if (callback) callback();
 }
 
 // ---- The confirmation

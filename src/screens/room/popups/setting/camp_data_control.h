@@ -62,6 +62,11 @@ class CampDataControlMenu : public BaseView {
   Task SetUITypeTask(int uiType, int roomIndex, Action<> ready);
   /// Back to the state the server keeps, after it refused a change.
   void RestoreLock(bool isLock);
+  /// Sends the lock, which the menu already shows; a refusal puts the one before it back.
+  Task SendLock(int roomIndex, bool before);
+  /// Sends the range chosen for the main room, which the record already holds; a refusal puts the ones before it
+  /// back, the main room's too. `callback` runs once the server has answered.
+  Task SendDisclosure(int mainIndex, int before, int beforeMain, Action<> callback);
 
   Ref<Transform> m_MainFrame;
   std::vector<float> m_MainFrameHeights;

@@ -170,30 +170,32 @@ void CampSettingMenuManager::DecideMyRoomName() {
   }
   const Shared<CampParamDTO> room = m_page.rooms.Room(roomIndex);
   if (!room) return;
-  const Action<> loading = HoldLoadingView().AsCallback();
   room->SetName(newName);
   m_page.rooms.camp->SetCampParam(roomIndex, room);
-  DispatchViewEvent(
-      CampEvent::UpdateCampSetting, roomIndex,
-      Action<std::string>(Bind(this,
-                               [this, roomIndex, oldName, newName, loading](const std::string& error) {
-                                 m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
-                                 if (error.empty()) {
-                                   ShowNameOfShownRoom(roomIndex, newName);
-                                   m_SettingMenu->UpdateContent(roomIndex);
-                                 } else {
-                                   DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
-                                   if (const Shared<CampParamDTO> refused = m_page.rooms.Room(roomIndex)) {
-                                     refused->SetName(oldName);
-                                     m_page.rooms.camp->SetCampParam(roomIndex, refused);
-                                   }
-                                   m_NameEntry->Cancel();
-                                   ShowNameOfShownRoom(roomIndex, oldName);
-                                   m_SettingMenu->UpdateContent(roomIndex);
-                                 }
-                                 loading();
-                               })),
-      Action<>(Bind(this, [loading] { loading(); })));
+  StartTask(SendName(roomIndex, oldName, newName));
+}
+
+Task CampSettingMenuManager::SendName(int roomIndex, std::string oldName, std::string newName) {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto sent = m_page.rooms.changeSetting(roomIndex);
+  co_await sent.AnsweredOrRefused();
+  if (sent.IsRefused()) loading.Release();
+  const auto error = co_await sent;
+  if (!error) co_return;
+  m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
+  if (error->empty()) {
+    ShowNameOfShownRoom(roomIndex, newName);
+    m_SettingMenu->UpdateContent(roomIndex);
+  } else {
+    DialogBuilder::OpenOkDialog(GetText("common/error"), *error, {});
+    if (const Shared<CampParamDTO> refused = m_page.rooms.Room(roomIndex)) {
+      refused->SetName(oldName);
+      m_page.rooms.camp->SetCampParam(roomIndex, refused);
+    }
+    m_NameEntry->Cancel();
+    ShowNameOfShownRoom(roomIndex, oldName);
+    m_SettingMenu->UpdateContent(roomIndex);
+  }
 }
 
 void CampSettingMenuManager::CancelNameEntry() {

@@ -113,6 +113,8 @@ class CampSettingMenuManager : public BasePage {
 
  private:
   void ShowNameOfShownRoom(int roomIndex, const std::string& name);
+  /// Sends the new name, which the record already holds; a refusal puts the old one back.
+  Task SendName(int roomIndex, std::string oldName, std::string newName);
 
   Page m_page;
   Ref<CampSettingMenu> m_SettingMenu;

@@ -2,45 +2,39 @@
 
 #include "proxies/room/camp_proxy.h"
 #include "screens/room/common/camp_object_data.h"
-#include "screens/room/common/camp_refusal.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 
 namespace tunora {
 
 DESCRIBE(CampShop) {}
 
-void CampShop::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
-                                    Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  StartTask(BuyCampObject(data, quantity, buyType, std::move(success), std::move(failure)));
+CampAnswer<Shared<CampShopBuyDTO>> CampShop::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity,
+                                                                  int buyType) {
+  const auto answer = GetProxy<CampProxy>().RequestBuyCampObject(
+      data->Master().Code(), quantity, static_cast<CampProxy::BuyType>(buyType), m_room.login);
+  return {answer, StartTask(TakeBought(answer, data, buyType))};
 }
 
-Task CampShop::BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType,
-                             Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  const auto bought = co_await GetProxy<CampProxy>().RequestBuyCampObject(
-      data->Master().Code(), quantity, static_cast<CampProxy::BuyType>(buyType), m_room.login,
-      AfterLoading(this, {}, std::move(failure)));
-  if (!bought) co_return;
+Task CampShop::TakeBought(Answer<Shared<CampShopBuyDTO>> answer, Shared<CampObjectData> data, int buyType) {
+  if (!co_await answer) co_return;
   int gold = m_room.gold();
   int gems = m_room.gems();
   if (buyType == static_cast<int>(CampProxy::BuyType::Gold)) gold -= data->Master().buy_gold_price();
   if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem)) gems -= data->Master().buy_pulse_gem_price();
   m_room.fundsChanged(gold, gems);
-  if (success) success(*bought);
 }
 
-void CampShop::RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success,
-                                     Action<> failure) {
-  StartTask(SellCampObject(objectId, quantity, std::move(success), std::move(failure)));
+CampAnswer<Shared<CampShopBuyDTO>> CampShop::RequestSellCampObject(int objectId, int quantity) {
+  const auto answer = GetProxy<CampProxy>().RequestSellCampObject(objectId, quantity, m_room.login);
+  return {answer, StartTask(TakeSold(answer))};
 }
 
-Task CampShop::SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto sold = co_await GetProxy<CampProxy>().RequestSellCampObject(objectId, quantity, m_room.login,
-                                                                         AfterLoading(this, loaded, failure));
-  if (!sold) co_return;
+Task CampShop::TakeSold(Answer<Shared<CampShopBuyDTO>> answer) {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await AnsweredOrRefused(answer);
+  if (answer.IsRefused()) loading.Release();
+  if (!co_await answer) co_return;
   m_room.fundsFromLogin();
-  loaded();
-  if (success) success(*sold);
 }
 
 void CampShop::RequestCheckedNewItem() { StartTask(CheckedNewItem()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_page.h"
+#include "screens/room/common/camp_answer.h"
 
 namespace tunora {
 
@@ -31,19 +32,20 @@ class CampShop : public BasePage {
   };
   void Setup(Room room) { m_room = std::move(room); }
 
-  /// One piece per request, with gold or gems (`CampProxy::BuyType`); the shown funds follow.
-  void RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
-                            Action<Shared<CampShopBuyDTO>> success, Action<> failure);
-  /// Shows the loading view while it waits.
-  void RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  /// One piece per request, with gold or gems (`CampProxy::BuyType`); the shown funds follow before it answers.
+  CampAnswer<Shared<CampShopBuyDTO>> RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity,
+                                                          int buyType);
+  /// Shows the loading view while it waits, which goes at once when the server refuses it; the shown funds follow
+  /// before it answers.
+  CampAnswer<Shared<CampShopBuyDTO>> RequestSellCampObject(int objectId, int quantity);
   void RequestCheckedNewItem();
   /// The gem shop over the room; `purchased` runs after each purchase made there.
   void OpenPGShop(Action<> purchased);
 
  private:
-  Task BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType, Action<Shared<CampShopBuyDTO>> success,
-                     Action<> failure);
-  Task SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  // The intakes of the answers, which end once an answer has been taken in, or has failed.
+  Task TakeBought(Answer<Shared<CampShopBuyDTO>> answer, Shared<CampObjectData> data, int buyType);
+  Task TakeSold(Answer<Shared<CampShopBuyDTO>> answer);
   Task CheckedNewItem();
 
   Room m_room;

@@ -97,10 +97,12 @@ void CampShopMenu::AgreePurchase(bool purchaseContinue, int fund_type) {
   if (!m_CurrentObjectData) return;
   m_menu.switchState(MenuType::CAMP_MENU_PURCHASE, -1);
   const bool buyAndSet = m_PurchaseCheck && m_PurchaseCheck->IsBuyAndSet();
-  m_room.buy(m_CurrentObjectData, 1, fund_type,
-             Bind(this, [this, purchaseContinue,
-                         buyAndSet](Shared<CampShopBuyDTO> bought) { OnBought(bought, purchaseContinue, buyAndSet); }),
-             {});
+  StartTask(Buy(purchaseContinue, fund_type, buyAndSet));
+}
+
+Task CampShopMenu::Buy(bool purchaseContinue, int fund_type, bool buyAndSet) {
+  const auto bought = co_await m_room.buy(m_CurrentObjectData, 1, fund_type);
+  if (bought) OnBought(*bought, purchaseContinue, buyAndSet);
 }
 
 void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseContinue, bool buyAndSet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/room/common/camp_answer.h"
 #include "screens/room/popups/shop/camp_object_list_base.h"
 
 namespace tunora {
@@ -25,8 +26,8 @@ class CampShopMenu : public CampObjectListBase {
     Action<int, int> fundsChanged;
     /// The funds taken again from the login user, not shown.
     Action<> reloadFunds;
-    /// The purchase: the record, the count, the fund (`CampProxy::BuyType`), then the answer and the refusal.
-    Action<Shared<CampObjectData>, int, int, Action<Shared<CampShopBuyDTO>>, Action<>> buy;
+    /// The purchase: the record, the count and the fund (`CampProxy::BuyType`).
+    std::function<CampAnswer<Shared<CampShopBuyDTO>>(Shared<CampObjectData>, int, int)> buy;
     /// The gem shop over the room; the step runs after each purchase made there.
     Action<Action<>> openGemShop;
   };
@@ -56,6 +57,7 @@ class CampShopMenu : public CampObjectListBase {
   static constexpr int GOLD = 1;
   static constexpr int PULSE_GEM = 2;
 
+  Task Buy(bool purchaseContinue, int fund_type, bool buyAndSet);
   void OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseContinue, bool buyAndSet);
   /// What the purchase leaves: the piece in hand is the player's now, and the menus come back.
   void EndPurchaseInHand();

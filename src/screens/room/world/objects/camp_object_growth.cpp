@@ -103,17 +103,13 @@ void CampObjectGrowthBase::ChangeCollider(int level) {
     shapes[i]->SetEnabled(shapes.size() == 1 || grade == static_cast<int>(i) + 1);
 }
 
-void CampObjectGrowthBase::LevelUp(int build_time, Action<> success, Action<> failed) {
-  if (m_ObjectLevel >= m_ObjectMaxLevel) {
-    if (failed) failed();
-    return;
-  }
+void CampObjectGrowthBase::LevelUp(int build_time) {
+  if (m_ObjectLevel >= m_ObjectMaxLevel) return;
   m_LevelupStartTime = DeviceSeconds();
   m_BuildSec = build_time;
   m_IsBuilding = true;
   SetLevelupPopup();
   if (m_PresentBox) m_PresentBox->SetIsBuildState(true);
-  if (success) success();
 }
 
 void CampObjectGrowthBase::SetLevelupPopup() {
@@ -206,17 +202,14 @@ void CampObjectGrowthBase::ReapplyFinish() {
   SetSetupLevelupStatus(0);
 }
 
-void CampObjectGrowthBase::LevelUpCancel(Action<> success, Action<> failed) {
-  if (!m_IsBuilding) {
-    if (failed) failed();
-    return;
-  }
+void CampObjectGrowthBase::LevelUpCancel(Action<> saved) {
+  if (!m_IsBuilding) return;
   m_IsBuilding = false;
   if (m_Popup) m_Popup->Owner().SetActive(false);
   if (m_PresentBox) m_PresentBox->LevelUpEnd();
   SetSetupLevelupStatus(0);
-  DispatchViewEvent(SaveCampObjectData, Action<>(Bind(this, [success] {
-                      if (success) success();
+  DispatchViewEvent(SaveCampObjectData, Action<>(Bind(this, [saved] {
+                      if (saved) saved();
                     })));
 }
 

@@ -73,10 +73,10 @@ class CampObjectGrowthBase : public BaseView {
 
   /// The first range that holds the level; 0 when none does.
   int GetObjectGrade(int level) const;
-  /// Starts the countdown of a build of that many seconds; at the top level `failed` runs instead.
-  void LevelUp(int build_time, Action<> success, Action<> failed);
-  /// Stops a running build; `success` runs once the room has been saved.
-  void LevelUpCancel(Action<> success, Action<> failed);
+  /// Starts the countdown of a build of that many seconds; at the top level it does nothing.
+  void LevelUp(int build_time);
+  /// Stops a running build; `saved` runs once the room has been saved.
+  void LevelUpCancel(Action<> saved);
   /// Finishes a running build at once.
   void LevelUpComplete(Ref<GameObject> target, bool force_finish, Action<> success);
   /// One level up, and the controller asked to finish it with the server.

@@ -110,20 +110,19 @@ Task CampObjectStorage::RemoveCollectObject(Shared<CampObjectData> data, int roo
   });
   // The room's save waits for the answer, whatever it is.
   m_room.saves.holdSave();
-  co_await m_room.requests.removeCollect(data->Master().Code(), room_object_id,
-                                         Bind(this,
-                                              [this, save, done] {
-                                                m_room.saves.releaseSave();
-                                                if (save) {
-                                                  SaveCampData(done);
-                                                } else {
-                                                  done();
-                                                }
-                                              }),
-                                         Bind(this, [this, done] {
-                                           m_room.saves.releaseSave();
-                                           done();
-                                         }));
+  const auto removed = m_room.requests.removeCollect(data->Master().Code(), room_object_id);
+  co_await removed.AnsweredOrRefused();
+  if (removed.IsRefused()) {
+    m_room.saves.releaseSave();
+    done();
+  }
+  if (!co_await removed) co_return;
+  m_room.saves.releaseSave();
+  if (save) {
+    SaveCampData(done);
+  } else {
+    done();
+  }
 }
 
 Task CampObjectStorage::ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {

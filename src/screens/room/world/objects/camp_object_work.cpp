@@ -130,22 +130,22 @@ void CampObjectWork::RequestCampObjectLevelup() {
   if (!object || !object->ObjectGrowth() || !InRoom()) return;
   object->ResetState();
   SaveCampData(Bind(this, [this, object] {
-    if (!object) return;
-    const Shared<CampObjectData> data = object->ObjectData();
-    const auto events = GetEventCollectObject();
-    m_room.requests.levelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(),
-                            data->roomObjectID,
-                            Bind(this,
-                                 [this, object, data, events](int seconds) {
-                                   if (object && object->ObjectGrowth())
-                                     object->ObjectGrowth()->LevelUp(seconds, {}, {});
-                                   if (!events.empty() && !PushCode(data).empty())
-                                     m_room.requests.notify(PushCode(data), GetLongestReceiveTime(events));
-                                   PutInHand(nullptr);
-                                 }),
-                            Bind(this, [this] { PutInHand(nullptr); }));
+    if (object) StartTask(LevelUp(object, GetEventCollectObject()));
   }));
   SetBaseUI(true);
+}
+
+Task CampObjectWork::LevelUp(Ref<CampObject> object, std::vector<Ref<CampObject>> events) {
+  const Shared<CampObjectData> data = object->ObjectData();
+  const auto started = m_room.requests.levelUp(
+      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID);
+  co_await started.AnsweredOrRefused();
+  if (started.IsRefused()) PutInHand(nullptr);
+  const auto levelUp = co_await started;
+  if (!levelUp) co_return;
+  if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp((*levelUp)->remain_level_up_sec);
+  if (!events.empty() && !PushCode(data).empty()) m_room.requests.notify(PushCode(data), GetLongestReceiveTime(events));
+  PutInHand(nullptr);
 }
 
 void CampObjectWork::RequestCampObjectLevelupCancel() {
@@ -159,19 +159,23 @@ void CampObjectWork::RequestCampObjectLevelupCancel() {
   } else if (object->ObjectPresentBox()) {
     time = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
-  m_room.requests.cancelLevelUp(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(),
-                                data->roomObjectID, time,
-                                Bind(this,
-                                     [this, object](Shared<CampObjectLevelupDTO> answer) {
-                                       if (object && object->ObjectGrowth()) {
-                                         const int gold = answer->gold;
-                                         object->ObjectGrowth()->LevelUpCancel(
-                                             Bind(this, [this, gold] { m_room.requests.goldReturned(gold); }), {});
-                                       }
-                                       PutInHand(nullptr);
-                                     }),
-                                Bind(this, [this] { PutInHand(nullptr); }));
+  StartTask(CancelLevelUp(object, time));
   SetBaseUI(true);
+}
+
+Task CampObjectWork::CancelLevelUp(Ref<CampObject> object, int wait) {
+  const Shared<CampObjectData> data = object->ObjectData();
+  const auto cancelled = m_room.requests.cancelLevelUp(
+      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, wait);
+  co_await cancelled.AnsweredOrRefused();
+  if (cancelled.IsRefused()) PutInHand(nullptr);
+  const auto answer = co_await cancelled;
+  if (!answer) co_return;
+  if (object && object->ObjectGrowth()) {
+    const int gold = (*answer)->gold;
+    object->ObjectGrowth()->LevelUpCancel(Bind(this, [this, gold] { m_room.requests.goldReturned(gold); }));
+  }
+  PutInHand(nullptr);
 }
 
 void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish,
@@ -200,37 +204,39 @@ void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bo
   } else if (object->ObjectPresentBox()) {
     wait = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
-  m_room.requests.finishLevelUp(
-      targetObject->ObjectData()->roomObjectID, force_finish,
-      Bind(this,
-           [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
-             // A retry accepted after the refusal had put the object back.
-             if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
-             if (object && object->ObjectPresentBox()) {
-               const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
-               box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
-               if (!eventBox) wait = box->GetMaxReceiveSec();
-             }
-             if (data && !data->Master().Code().empty() && !PushCode(data).empty())
-               m_room.requests.notify(PushCode(data), wait);
-             SaveCampData({});
-             PutInHand(nullptr);
-             // The new look shows once the effect has played; after a refusal it plays again.
-             m_LevelUpAccepted = true;
-             if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
-               m_LvUpEffect->SetActive(true);
-               if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
-                 animator->PlayFrom(animator->StateName(), 0);
-             }
-           }),
-      Bind(this, [this, object] {
-        // Refused: the object keeps its level and look, and waits to be finished as before, unless a
-        // retry that the server accepts overturns it.
-        if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
-        if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
-        PutInHand(nullptr);
-      }));
+  StartTask(FinishLevelUp(object, targetObject->ObjectData()->roomObjectID, force_finish, eventBox, wait));
   SetBaseUI(true);
+}
+
+Task CampObjectWork::FinishLevelUp(Ref<CampObject> object, int objectId, bool forceFinish, bool eventBox, int wait) {
+  const Shared<CampObjectData> data = object->ObjectData();
+  const auto finished = m_room.requests.finishLevelUp(objectId, forceFinish);
+  co_await finished.AnsweredOrRefused();
+  if (finished.IsRefused()) {
+    // Refused: the object keeps its level and look, and waits to be finished as before, unless a retry that the
+    // server accepts overturns it.
+    if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
+    if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
+    PutInHand(nullptr);
+  }
+  const auto answer = co_await finished;
+  if (!answer) co_return;
+  // A retry accepted after the refusal had put the object back.
+  if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
+  if (object && object->ObjectPresentBox()) {
+    const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+    box->Setup((*answer)->RemainPopItemReceiveSec, (*answer)->PopItemQuantity);
+    if (!eventBox) wait = box->GetMaxReceiveSec();
+  }
+  if (data && !data->Master().Code().empty() && !PushCode(data).empty()) m_room.requests.notify(PushCode(data), wait);
+  SaveCampData({});
+  PutInHand(nullptr);
+  // The new look shows once the effect has played; after a refusal it plays again.
+  m_LevelUpAccepted = true;
+  if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
+    m_LvUpEffect->SetActive(true);
+    if (const auto animator = m_LvUpEffect->GetComponent<Animator>()) animator->PlayFrom(animator->StateName(), 0);
+  }
 }
 
 void CampObjectWork::CompleteCampObjectGrowthLevelUp(Action<> func) {
@@ -316,31 +322,7 @@ void CampObjectWork::CheckCollectItem() {
   if (parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
     const Ref<CampObject> object = ObjectAbove(parent);
     const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
-    if (limited && object->ObjectData()) {
-      m_room.requests.receiveTimeLimited(
-          object->ObjectData()->Master().Code(), object->ObjectData()->roomObjectID,
-          Bind(this,
-               [this, limited](Shared<CampObjectReceiveDTO> answer) {
-                 const Ref<TimeLimitReceivePopup> popup = m_menu.timeLimitReceive ? m_menu.timeLimitReceive() : nullptr;
-                 if (answer->PopItems().empty() || !popup) return;
-                 const CampObjectReceiveItemDTO& gift = answer->PopItems().front();
-                 // The gift's icon comes from its pack.
-                 PackPaths packs;
-                 if (gift.ItemMaster) packs.push_back(gift.ItemMaster->AssetBundleName());
-                 Preload(packs,
-                         Bind(this, [this, popup, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
-                           if (!popup) return;
-                           popup->Init(reward, next, m_room.ui.icons ? m_room.ui.icons() : nullptr);
-                           m_menu.popups.Open(CampPopup::TimeLimitReceive);
-                         }));
-                 if (!limited) return;
-                 limited->InactivePopup();
-                 if (limited->SetupRecord()) limited->SetupRecord()->ReceivePopItemQuantity = 0;
-                 if (answer->NextPopItemReceiveTime() > 0)
-                   limited->SetupReceiveCheckTimer(answer->NextPopItemReceiveTime());
-               }),
-          {});
-    }
+    if (limited && object->ObjectData()) StartTask(ReceiveTimeLimited(limited, object->ObjectData()->roomObjectID));
   }
   if (parent->GetComponent<CampObjectReceiveItemPopup>() &&
       !parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
@@ -349,6 +331,27 @@ void CampObjectWork::CheckCollectItem() {
     if (box && box->ReceiveWait() && !*m_collecting && !m_menu.popups.IsOpen(CampPopup::CollectItem))
       RequestReceiveCollectItem(box);
   }
+}
+
+Task CampObjectWork::ReceiveTimeLimited(Ref<CampObjectTimeLimitReceive> limited, int objectId) {
+  const auto received = co_await m_room.requests.receiveTimeLimited(objectId);
+  if (!received) co_return;
+  const Shared<CampObjectReceiveDTO>& answer = *received;
+  const Ref<TimeLimitReceivePopup> popup = m_menu.timeLimitReceive ? m_menu.timeLimitReceive() : nullptr;
+  if (answer->PopItems().empty() || !popup) co_return;
+  const CampObjectReceiveItemDTO& gift = answer->PopItems().front();
+  // The gift's icon comes from its pack.
+  PackPaths packs;
+  if (gift.ItemMaster) packs.push_back(gift.ItemMaster->AssetBundleName());
+  Preload(packs, Bind(this, [this, popup, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
+            if (!popup) return;
+            popup->Init(reward, next, m_room.ui.icons ? m_room.ui.icons() : nullptr);
+            m_menu.popups.Open(CampPopup::TimeLimitReceive);
+          }));
+  if (!limited) co_return;
+  limited->InactivePopup();
+  if (limited->SetupRecord()) limited->SetupRecord()->ReceivePopItemQuantity = 0;
+  if (answer->NextPopItemReceiveTime() > 0) limited->SetupReceiveCheckTimer(answer->NextPopItemReceiveTime());
 }
 
 void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox) {
@@ -363,7 +366,8 @@ void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& 
   } else if (presentBox->IsEnabled()) {
     time = presentBox->GetMaxReceiveSec();
   }
-  m_room.requests.receiveCollect(data->Master().Code(), data->roomObjectID, time, {}, {});
+  // The works show what came; nothing here waits for it.
+  std::ignore = m_room.requests.receiveCollect(data->Master().Code(), data->roomObjectID, time);
 }
 
 void CampObjectWork::SetupPresentBox() {
@@ -375,16 +379,15 @@ void CampObjectWork::SetupPresentBox() {
   const Shared<CampObjectData> data = object->ObjectData();
   const bool active = data->isLimitedEffectActive;
   SaveCampData(Bind(this, [this, box, data, active, total] {
-    if (!box || !active) return;
-    m_room.requests.setCollect(data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(),
-                               data->roomObjectID, total,
-                               Bind(this,
-                                    [box](Shared<CampSetupObjectDTO> placed) {
-                                      if (!box || !placed) return;
-                                      box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
-                                    }),
-                               {});
+    if (box && active) StartTask(CountPresentBox(box, data, total));
   }));
+}
+
+Task CampObjectWork::CountPresentBox(Ref<CampObjectPresentBox> box, Shared<CampObjectData> data, int total) {
+  const auto placed = co_await m_room.requests.setCollect(
+      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, total);
+  if (!placed || !box || !*placed) co_return;
+  box->Setup((*placed)->RemainPopItemReceiveSec, (*placed)->ReceivePopItemQuantity);
 }
 
 void CampObjectWork::SetupTimeLimitObject() {
@@ -392,18 +395,16 @@ void CampObjectWork::SetupTimeLimitObject() {
   const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
   if (!limited || !object->ObjectData() || !InRoom()) return;
   const Shared<CampObjectData> data = object->ObjectData();
-  SaveCampData(Bind(this, [this, limited, data] {
-    m_room.requests.setCollect(
-        data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
-        Bind(this,
-             [limited](Shared<CampSetupObjectDTO> placed) {
-               if (!limited) return;
-               limited->SetCampSetupObjedtDTO(placed);
-               limited->ActivePopup();
-               Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
-             }),
-        {});
-  }));
+  SaveCampData(Bind(this, [this, limited, data] { StartTask(RegisterTimeLimited(limited, data)); }));
+}
+
+Task CampObjectWork::RegisterTimeLimited(Ref<CampObjectTimeLimitReceive> limited, Shared<CampObjectData> data) {
+  const auto placed = co_await m_room.requests.setCollect(
+      data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1);
+  if (!placed || !limited) co_return;
+  limited->SetCampSetupObjedtDTO(*placed);
+  limited->ActivePopup();
+  Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
 }
 
 void CampObjectWork::LimitedEffectCheck() {
@@ -436,8 +437,7 @@ void CampObjectWork::RestoreObjectTimers() {
       limited->SetCampSetupObjedtDTO(found->second);
       limited->ActivePopup();
     }
-    if (setup.LevelupStatus > 0 && object->ObjectGrowth())
-      object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec, {}, {});
+    if (setup.LevelupStatus > 0 && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec);
     if (object->ObjectPresentBox() && object->ObjectData()->isLimitedEffectActive)
       object->ObjectPresentBox()->Setup(setup.RemainPopItemReceiveSec, setup.ReceivePopItemQuantity);
   }

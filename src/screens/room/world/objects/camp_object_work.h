@@ -14,6 +14,7 @@ class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
 class CampOjbectTimeLimitReceiveItemPopup;
+class CampObjectTimeLimitReceive;
 struct CampObjectPopupMakers;
 
 /// The works of the placed objects: their level-ups with the server and the level-up effect, the sparkle where a
@@ -87,6 +88,13 @@ class CampObjectWork : public BasePage {
   Ref<GameObject> GetTapObject() const;
   bool IsPopupEnable() const { return m_objects.isPopupEnable && m_objects.isPopupEnable(); }
   void SetBaseUI(bool shown);
+  // The tasks that await the works' answers for an object.
+  Task LevelUp(Ref<CampObject> object, std::vector<Ref<CampObject>> events);
+  Task CancelLevelUp(Ref<CampObject> object, int wait);
+  Task FinishLevelUp(Ref<CampObject> object, int objectId, bool forceFinish, bool eventBox, int wait);
+  Task ReceiveTimeLimited(Ref<CampObjectTimeLimitReceive> limited, int objectId);
+  Task CountPresentBox(Ref<CampObjectPresentBox> box, Shared<CampObjectData> data, int total);
+  Task RegisterTimeLimited(Ref<CampObjectTimeLimitReceive> limited, Shared<CampObjectData> data);
 
   /// Templates of the level-up sign, the item balloon and the set sparkle, and the level-up effect itself.
   Ref<GameObject> m_GrowthPopup;
