@@ -117,7 +117,7 @@ void ReadStory(Player& player) {
   player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
   player.Wait(1);
   player.Tap("MainStoryListIcon#2");
-  const std::string episode = "MainStoryChapterList/MainStoryChapterListIcon#2/List";
+  const std::string episode = "MainStoryChapterList/MainStoryChapterListIcon#1/List";
   player.WaitUntil("the episodes", [&] { return Player::CanTap(episode); });
   player.Wait(1);
   player.Tap(episode);

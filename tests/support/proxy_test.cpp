@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
 
 namespace tunora {
 

@@ -11,15 +11,16 @@
 
 namespace tunora {
 
-/// Why an answer failed.
+/// Why an answer failed. How the call failed on the way (its status) is the transport's, for the proxy that asked.
 enum class Failed {
   /// Its setter went uncalled with no reason given: what would have answered went first, or the game started over and
-  /// forgot its request.
+  /// forgot its request. Nobody has told the player.
   LetGo,
-  /// The player declined to send the failed request again, which the root offered.
+  /// The root told the player that the request failed and offered to send it again, which the player declined.
   Declined,
-  /// The server refused the request, or interrupted the game, and no retry was offered.
-  Refused,
+  /// The request failed and no retry was offered: the root told the player (a call that is never sent again, one
+  /// that the server does not know or turned down for good, an interrupt), or the proxy took the failure as its own.
+  NoRetry,
 };
 
 /// What a task gets from awaiting an Answer: the value, or none when the answer failed, with why. `*outcome` is the
@@ -81,9 +82,9 @@ class SettersGo {
 };
 
 /// What a task awaits when it must go no further because a wait of it failed: the root has told the player (a request
-/// that the player declined to send again or that the server refused) and leads away, or the scene that the task
-/// belongs to is being left, which cut its load, fade or tap short. The task never resumes, and ends with its object
-/// as the root or the change of scene leads away; a task that awaits it goes no further either.
+/// that the player declined to send again or that failed with no retry to offer) and leads away, or the scene that the
+/// task belongs to is being left, which cut its load, fade or tap short. The task never resumes, and ends with its
+/// object as the root or the change of scene leads away; a task that awaits it goes no further either.
 ///
 ///   if (!co_await RootProxy()->LoadFull()) co_await UntilLedAway{};
 struct UntilLedAway : Until {
@@ -121,16 +122,17 @@ class [[nodiscard]] Answer {
 
   bool IsDone() const { return m_state->IsDone(); }
 
-  /// The callback that the transport runs each time it has told the player that the request failed, on the main
-  /// thread: from then on IsRefused holds, while a retry that the root offers may still answer. Unlike the setter, it
-  /// does not keep the answer from failing.
-  Action<> Refuser() const {
+  /// The callback that the transport runs each time the root has told the player that the request failed (a proxy's
+  /// abort), on the main thread: from then on IsTold holds, while a retry that the root offers may still answer.
+  /// Unlike the setter, it does not keep the answer from failing.
+  Action<> Teller() const {
     return [state = std::weak_ptr<State>(m_state)] {
-      if (const std::shared_ptr<State> held = state.lock()) held->isRefused = true;
+      if (const std::shared_ptr<State> held = state.lock()) held->isTold = true;
     };
   }
-  /// Whether the player has been told of a failure of the request, which may still be answered after a retry.
-  bool IsRefused() const { return m_state->isRefused; }
+  /// Whether the player has been told that the request failed: a retry may still answer it, and if none is taken the
+  /// answer fails, for the reason that its outcome gives.
+  bool IsTold() const { return m_state->isTold; }
 
   bool await_ready() const { return IsDone(); }
   void await_suspend(Task::Coroutine task) const {
@@ -150,7 +152,7 @@ class [[nodiscard]] Answer {
     /// Set where the last setter goes, which may be off the main thread, `why` first.
     std::atomic<Failed> why = Failed::LetGo;
     std::atomic<bool> isFailed = false;
-    bool isRefused = false;
+    bool isTold = false;
     std::weak_ptr<Pending> pending;
   };
 

@@ -9,6 +9,7 @@
 #include "server/vo/card_vo.h"
 #include "server/vo/item_vo.h"
 #include "server/vo/story_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 

@@ -2,6 +2,7 @@
 
 #include "records/card/card_level_up_dto.h"
 #include "server/vo/card_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 

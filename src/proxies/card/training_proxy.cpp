@@ -7,6 +7,7 @@
 #include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 

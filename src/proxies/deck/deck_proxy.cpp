@@ -8,6 +8,7 @@
 #include "records/card/card_dto.h"
 #include "records/deck/deck_costume_dto.h"
 #include "records/deck/put_change_name_dto.h"
+#include "records/user/login_dto.h"
 #include "server/vo/deck_vo.h"
 #include "server/vo/user_vo.h"
 

@@ -1,6 +1,7 @@
 #include "proxies/home/home_proxy.h"
 
 #include "engine/format/strings.h"
+#include "records/home/home_dto.h"
 #include "records/user/login_dto.h"
 #include "server/master/writable_master_dto.h"
 #include "server/vo/character_vo.h"
@@ -21,6 +22,10 @@ Json Setting(HomeDTO::CategoryTypes category, const std::optional<std::string>& 
 }
 
 }  // namespace
+
+void HomeProxy::SaveAnnounceID() { m_home->Save(MasterWriter()); }
+
+bool HomeProxy::IsDuringPeriod(const BannerDTO& banner) const { return banner.IsDuringPeriod(ServerTime()); }
 
 Answer<Shared<HomeDTO>> HomeProxy::RequestHomeSetting() {
   Answer<Shared<HomeDTO>> answer;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "foundation/async/answer.h"
-#include "records/home/home_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
+
+class BannerDTO;
+class HomeDTO;
+class HomePopupDTO;
+class LoginDTO;
 
 /// The home screen's calls, and its memory of the notices and panels that the player has seen.
 class HomeProxy : public MasterUsableProxy {
@@ -24,8 +28,8 @@ class HomeProxy : public MasterUsableProxy {
                              const std::optional<std::string>& chara2, const std::string& cos2, const std::string& bg,
                              Shared<LoginDTO> login);
 
-  void SaveAnnounceID() { m_home->Save(MasterWriter()); }
-  bool IsDuringPeriod(const BannerDTO& banner) const { return banner.IsDuringPeriod(ServerTime()); }
+  void SaveAnnounceID();
+  bool IsDuringPeriod(const BannerDTO& banner) const;
   bool IsAlreadyOpenedInfo(const std::string& fileName) const;
   void SaveDescriptionFileName(const std::string& fileName);
 

@@ -257,11 +257,13 @@ Answer<> MusicalProxy::RequestRhythmContinue(Shared<UserDTO> user) {
   return paid;
 }
 
-std::string MusicalProxy::CreateLog(const IMusicalGameData& gameData, const GameSettingDTO& gameSetting) {
+std::string MusicalProxy::CreateLog(const IMusicalGameData& gameData, const GameSettingDTO& gameSetting, int score) {
   MusicalLogVO log{.taplog = ShareEach(gameData.TapLogs()),
                    .detail = MakeShared<MusicalDetailVO>(gameData.GetDetail()),
                    .skill_events = ShareEach(gameData.CreateSkillEvents())};
-  if (log.taplog.empty()) log.taplog.push_back(MakeShared<TapLogVO>());
+  // A play ended before any tap still sends one, unjudged, at the play's score: for a series song that of the songs
+  // before it.
+  if (log.taplog.empty()) log.taplog.push_back(MakeShared<TapLogVO>(TapLogVO{.score = score}));
   gameSetting.SetToMusicalLog(log);
   return ToJsonText(log);
 }
@@ -269,14 +271,14 @@ std::string MusicalProxy::CreateLog(const IMusicalGameData& gameData, const Game
 template <class Answer, class Result>
 void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
                            Action<> onOver, Shared<SeriesVO> series) {
-  const auto packLog = [gameData = end.gameData, setting = end.gameSetting] {
-    return BinaryCompressor::CompressAndEncodeBase64(CreateLog(*gameData, *setting));
+  const auto packLog = [gameData = end.gameData, setting = end.gameSetting, score = result.total_score] {
+    return BinaryCompressor::CompressAndEncodeBase64(CreateLog(*gameData, *setting, score));
   };
   // A play that the server does not know can never be ended, so there is nothing to resume. A resumed play that it
   // does not know was ended by the end sent before the game was cut off, which the server has counted.
   const bool takesOver = end.isResumed && onOver;
-  const Action<bool> onFailure = [this, takesOver, onOver](bool isNotFound) {
-    if (!isNotFound) return;
+  const Action<ApiFailure> onFailure = [this, takesOver, onOver](const ApiFailure& failure) {
+    if (!failure.IsNotFound()) return;
     if (!takesOver) return ResetResumeTable();
     FinishEnd();
     onOver();
@@ -333,11 +335,18 @@ Answer<MusicalProxy::KeptEndLeads> MusicalProxy::RequestKeptEnd(Shared<LoginDTO>
   const ResultDTO::GameData gameData = kept->GameData();
   const PlayEnd end{
       .isClear = kept->is_clear, .loginInfo = std::move(loginInfo), .resultProxy = results, .isResumed = true};
-  auto request = CreatePutRequest().SetBody(kept->body).SetOnetimeToken(kept->onetime_token).SetNotFoundAnswered(true);
+  auto request = CreatePutRequest()
+                     .SetBody(kept->body)
+                     .SetOnetimeToken(kept->onetime_token)
+                     .SetNotFoundAnswered(true)
+                     .SetRefusalFinal(true);
   if (m_start) request.SetEncryptor(AesCryptography::Create(m_start.Std()));
   // The server no longer keeps the answer of the end that it counted: the play is let go, with nothing counted again.
-  const Action<bool> onFailure = [this, give = ended.Setter()](bool isNotFound) {
-    if (!isNotFound) return;
+  // An end that the server turns down is never counted, however often it goes: it is let go too, and the root leads
+  // to the title. A call that got no answer stays for the next start.
+  const Action<ApiFailure> onFailure = [this, give = ended.Setter()](const ApiFailure& failure) {
+    if (failure.IsRefusal()) return FinishEnd();
+    if (!failure.IsNotFound()) return;
     FinishEnd();
     give(KeptEndLeads::WithoutResult);
   };

@@ -123,7 +123,7 @@ class MusicalProxy : public MasterUsableProxy {
   /// Gives the interrupted series run up on the server.
   Answer<> RequestSeriesCancel();
 
-  static std::string CreateLog(const IMusicalGameData& gameData, const GameSettingDTO& gameSetting);
+  static std::string CreateLog(const IMusicalGameData& gameData, const GameSettingDTO& gameSetting, int score);
 
   // The parade missions that the last play completed.
   const std::vector<Shared<ParadeMissonRewardDTO>>& ParadeResultMission() const { return m_paradeResultMission; }

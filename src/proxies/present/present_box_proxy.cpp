@@ -5,6 +5,7 @@
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/present_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

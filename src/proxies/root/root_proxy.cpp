@@ -10,6 +10,8 @@
 #include "proxies/notification/local_notification_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/api/api_aes_key.h"
 #include "server/api/api_loader.h"
 #include "server/database/game_database.h"

@@ -4,6 +4,7 @@
 #include "records/shop/game_shop_dto.h"
 #include "records/user/login_dto.h"
 #include "server/vo/shop_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

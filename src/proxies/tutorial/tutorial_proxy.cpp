@@ -6,6 +6,7 @@
 #include "records/character/character_rank_reward_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/story/story_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/mission_vo.h"

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "foundation/async/answer.h"
-#include "records/user/login_dto.h"
+#include "records/user/tutorial_statuses.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
 
 struct CardNodeOpenVO;
 class CardLevelUpDTO;
+class LoginDTO;
 struct CharacterRankupRewardsDTO;
 class RhythmEndDTO;
 class StoryRewardsDTO;
+class UserDTO;
 class UserProxy;
 
 /// Reports the steps of the first-time tutorial, and keeps its status and the acceptance of the terms on the device,

@@ -2,6 +2,8 @@
 
 #include "foundation/utils/utils.h"
 #include "proxies/tracking/event_tracker.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/deck_vo.h"
@@ -20,6 +22,8 @@ ApiRequest LoginRequest() {
 }
 
 }  // namespace
+
+bool UserProxy::IsDuringTutorial() const { return m_loginInfo && m_loginInfo->User()->IsDuringTutorial(); }
 
 TutorialStatuses UserProxy::TutorialStatus() const {
   return m_loginInfo ? m_loginInfo->User()->TutorialStatus() : TutorialStatuses::UserRegistration;

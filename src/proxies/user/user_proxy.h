@@ -1,11 +1,12 @@
 #pragma once
 
 #include "foundation/async/answer.h"
-#include "records/user/login_dto.h"
+#include "records/user/tutorial_statuses.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
 
+class LoginDTO;
 struct LoginVO;
 
 /// Logs in and keeps the login record; changes the profile's texts; fetches the menus' new marks.
@@ -24,7 +25,7 @@ class UserProxy : public MasterUsableProxy {
 
   /// None before the first login.
   const Shared<LoginDTO>& LoginInfo() const { return m_loginInfo; }
-  bool IsDuringTutorial() const { return m_loginInfo && m_loginInfo->User()->IsDuringTutorial(); }
+  bool IsDuringTutorial() const;
   TutorialStatuses TutorialStatus() const;
 
   Answer<> RequestLogin();

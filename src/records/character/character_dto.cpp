@@ -17,6 +17,15 @@ void CharacterDTO::SetVO(Shared<CharacterVO> vo, IMasterFinder& finder) {
 
 Shared<CharacterVO> CharacterDTO::CloneVO() const { return Utils::CloneObject(m_vo); }
 
+int64_t CharacterDTO::Id() const { return m_vo->id; }
+int CharacterDTO::Rank() const { return m_vo->rank; }
+int CharacterDTO::RankExp() const { return m_vo->rank_exp; }
+int CharacterDTO::RankCap() const { return m_vo->rank_cap; }
+int CharacterDTO::RankCapGain() const { return m_vo->rank_cap_gain; }
+int CharacterDTO::AcquiredAt() const { return m_vo->acquired_at; }
+bool CharacterDTO::IsNew() const { return m_vo->is_new > 0; }
+void CharacterDTO::RemoveNew() { m_vo->is_new = 0; }
+
 Shared<CostumeDetailMasterDTO> CharacterDTO::CostumeDetailMaster() const {
   return m_costumeMaster->CostumeDetailMaster();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "server/master/master_dto.h"
-#include "server/vo/character_vo.h"
 
 namespace tunora {
 
@@ -10,6 +9,7 @@ class CharacterRankMasterDTO;
 class ChibiCharaMasterDTO;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
+struct CharacterVO;
 
 /// A character that the player has. The login record keeps one for each id and refreshes it in place.
 class CharacterDTO : public HashHoldableDTO<CharacterVO> {
@@ -20,24 +20,24 @@ class CharacterDTO : public HashHoldableDTO<CharacterVO> {
   void SetVO(Shared<CharacterVO> vo, IMasterFinder& finder);
   Shared<CharacterVO> CloneVO() const;
 
-  int64_t Id() const { return m_vo->id; }
+  int64_t Id() const;
   const Shared<CharacterMasterDTO>& CharacterMaster() const { return m_characterMaster; }
   const Shared<CostumeMasterDTO>& CostumeMaster() const { return m_costumeMaster; }
   Shared<CostumeDetailMasterDTO> CostumeDetailMaster() const;
   Shared<ChibiCharaMasterDTO> ChibiCharaMaster() const;
-  int Rank() const { return m_vo->rank; }
+  int Rank() const;
   /// Within the current rank.
-  int RankExp() const { return m_vo->rank_exp; }
-  int RankCap() const { return m_vo->rank_cap; }
-  int RankCapGain() const { return m_vo->rank_cap_gain; }
+  int RankExp() const;
+  int RankCap() const;
+  int RankCapGain() const;
   int NextRankExp() const;
-  int AcquiredAt() const { return m_vo->acquired_at; }
-  bool IsNew() const { return m_vo->is_new > 0; }
+  int AcquiredAt() const;
+  bool IsNew() const;
   std::string Live2dModelFile() const;
   std::string Live2dModelJson() const;
 
   void UpdateCostume(Shared<CostumeMasterDTO> costume) { m_costumeMaster = std::move(costume); }
-  void RemoveNew() { m_vo->is_new = 0; }
+  void RemoveNew();
 
  private:
   Shared<CharacterMasterDTO> m_characterMaster;

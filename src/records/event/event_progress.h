@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "records/story/story_chapter_dto.h"
 #include "server/master/master_finder.h"
 #include "server/vo/event_vo.h"
 

@@ -1,6 +1,8 @@
 #include "records/event/event_special_dto.h"
 
 #include "records/event/event_master_dto.h"
+#include "records/story/story_chapter_dto.h"
+#include "records/story/story_dto.h"
 #include "server/vo/event_vo.h"
 
 namespace tunora {

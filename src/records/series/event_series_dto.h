@@ -8,6 +8,7 @@ namespace tunora {
 
 class EventPointRewardMasterDTO;
 class EventRankingRewardDetailMasterDTO;
+class RewardDTO;
 
 /// The player's state in a series event.
 class EventSeriesDTO : public EventProgress {

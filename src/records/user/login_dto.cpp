@@ -7,6 +7,7 @@
 #include "records/deck/deck_dto.h"
 #include "records/event/event_info_dto.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/deck_vo.h"
@@ -33,6 +34,12 @@ void LoginDTO::Table<T>::KeepOnly(const std::vector<Shared<VO>>& vos, Id VO::* i
   std::erase_if(m_records, [&listed](const auto& entry) { return !listed.contains(entry.first); });
   std::erase_if(m_ids, [&listed](int64_t known) { return !listed.contains(known); });
 }
+
+LoginDTO::LoginDTO() : m_user(MakeShared<UserDTO>()) {}
+
+void LoginDTO::UpdateUser(const Shared<UserVO>& vo, IMasterFinder& finder) { m_user->SetVO(vo, finder); }
+
+void LoginDTO::UpdateUser(const Shared<UserParamVO>& vo, IMasterFinder& finder) { m_user->SetVO(vo, finder); }
 
 void LoginDTO::SetVO(const Shared<LoginVO>& vo, IMasterFinder& finder) {
   // A card needs its character, and a deck its cards and the rates.

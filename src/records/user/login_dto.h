@@ -3,7 +3,6 @@
 #include <set>
 
 #include "records/user/parameters.h"
-#include "records/user/user_dto.h"
 
 namespace tunora {
 
@@ -21,11 +20,15 @@ class CardDTO;
 class CharacterDTO;
 class DeckDTO;
 class EventInfoDTO;
+class IMasterFinder;
+class UserDTO;
 
 /// All that the player owns. Its records are refilled in place, by every login and by the proxies' answers, so those
 /// that a screen holds stay current. Lists are in the order in which the server first named their members.
 class LoginDTO {
  public:
+  LoginDTO();
+
   void SetVO(const Shared<LoginVO>& vo, IMasterFinder& finder);
 
   const Shared<UserDTO>& User() const { return m_user; }
@@ -49,8 +52,8 @@ class LoginDTO {
   bool FanClub() const { return m_fanClub; }
   std::set<std::string> PossessedCardDefaultCostumeCodes() const;
 
-  void UpdateUser(const Shared<UserVO>& vo, IMasterFinder& finder) { m_user->SetVO(vo, finder); }
-  void UpdateUser(const Shared<UserParamVO>& vo, IMasterFinder& finder) { m_user->SetVO(vo, finder); }
+  void UpdateUser(const Shared<UserVO>& vo, IMasterFinder& finder);
+  void UpdateUser(const Shared<UserParamVO>& vo, IMasterFinder& finder);
   // Each refills the record of that id, or adds one.
   Shared<CardDTO> UpdateCard(const Shared<CardVO>& vo, IMasterFinder& finder);
   void UpdateCharacter(const Shared<CharacterVO>& vo, IMasterFinder& finder);
@@ -99,7 +102,7 @@ class LoginDTO {
 
   void CreateRoomObjectRates(const std::vector<std::string>& statusUpCodes, IMasterFinder& finder);
 
-  Shared<UserDTO> m_user = MakeShared<UserDTO>();
+  Shared<UserDTO> m_user;
   Table<CardDTO> m_cards;
   Table<CharacterDTO> m_characters;
   Table<DeckDTO> m_decks;

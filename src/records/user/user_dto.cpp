@@ -2,6 +2,7 @@
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/unix_time.h"
+#include "records/user/user_rank_master_dto.h"
 #include "server/vo/item_vo.h"
 #include "server/vo/user_vo.h"
 

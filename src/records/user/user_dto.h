@@ -2,11 +2,12 @@
 
 #include "foundation/scene_name/scene_name.h"
 #include "records/user/tutorial_statuses.h"
-#include "records/user/user_rank_master_dto.h"
 #include "server/vo/user_vo.h"
 
 namespace tunora {
 
+class IMasterFinder;
+class UserRankMasterDTO;
 struct RecoveryActionPointVO;
 
 /// The player's account values. There is one for the whole run, which every answer updates in place.

@@ -19,6 +19,7 @@
 #include "records/settings/system_config_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/tutorial_statuses.h"
+#include "records/user/user_dto.h"
 #include "rhythm/dialogs/musical_pause_manager.h"
 #include "rhythm/intro/musical_intro.h"
 #include "rhythm/scene/musical_tutorial.h"

@@ -12,6 +12,7 @@
 #include "foundation/utils/unix_time.h"
 #include "foundation/utils/utils.h"
 #include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
 
 namespace tunora {
 namespace {

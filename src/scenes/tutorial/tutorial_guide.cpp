@@ -15,6 +15,7 @@
 #include "proxies/tutorial/tutorial_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/card_vo.h"
 
 namespace tunora {

@@ -8,6 +8,7 @@
 #include "records/gacha/gacha_result_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/gacha/gacha.h"
 #include "screens/gacha/gacha_event.h"

@@ -49,9 +49,9 @@ void ApiLoader::Call::End(std::optional<Failed> why) const {
   *callbacks = {};
 }
 
-void ApiLoader::Call::Refuse(bool isNotFound) const {
-  const SettersGo going(Failed::Refused, Name());
-  Utils::Call(callbacks->abort, isNotFound);
+void ApiLoader::Call::GiveUp(const ApiFailure& failure) const {
+  const SettersGo going(Failed::NoRetry, Name());
+  Utils::Call(callbacks->abort, failure);
   *callbacks = {};
 }
 
@@ -180,7 +180,7 @@ void ApiLoader::OnAnswer(const Call& call, const Response& response) {
   if (!ReadResponseHeaders(response)) return Fail(call, Sigwell::NO_STATUS, "");
 
   if (!call.request.IsInterruptIgnored()) {
-    if (RaiseInterrupt(response, call.request.NeedsAuth(), "")) return call.End(Failed::Refused);
+    if (RaiseInterrupt(response, call.request.NeedsAuth(), "")) return call.End(Failed::NoRetry);
     if (call.request.NeedsAuth()) VerifySignature(response, call.Name());
   }
 
@@ -216,23 +216,26 @@ void ApiLoader::OnFailure(const Call& call, const Response& response) {
   const std::string message = ErrorMessageOf(response);
   ReadResponseHeaders(response);
   if (!RaiseInterrupt(response, call.request.NeedsAuth(), message)) return Fail(call, response.statusCode, message);
-  call.Refuse(response.statusCode == NO_RETRY_ERROR_CODE);
+  // An interrupt stops the call for the server's state, not for what the call asks: it is no refusal of the call.
+  const ApiFailure failure{response.statusCode};
+  call.GiveUp(failure.IsRefusal() ? ApiFailure{Sigwell::NO_STATUS} : failure);
 }
 
 void ApiLoader::Fail(const Call& call, int status, const std::string& message) {
-  const bool isFinal = status == NO_RETRY_ERROR_CODE;
-  if (isFinal && call.request.IsNotFoundAnswered()) {
+  const ApiFailure failure{status};
+  if (failure.IsNotFound() && call.request.IsNotFoundAnswered()) {
     m_connectings.erase(call.Name());
-    return call.Refuse(true);
+    return call.GiveUp(failure);
   }
+  const bool isFinal = failure.IsNotFound() || (failure.IsRefusal() && call.request.IsRefusalFinal());
   if (!call.request.NeedsRetry() || isFinal) {
     Report(status, message, {});
-    return call.Refuse(isFinal);
+    return call.GiveUp(failure);
   }
   // Without a dialog to hold it, the offer goes at once, and with it the callbacks: the abort is taken first.
   const Abort abort = call.callbacks->abort;
   Report(status, message, Offering(call, [this](const Call& offered) { SendRequest(offered); }));
-  Utils::Call(abort, isFinal);
+  Utils::Call(abort, failure);
 }
 
 Action<> ApiLoader::Offering(const Call& call, Action<const Call&> retry) {
@@ -260,7 +263,7 @@ void ApiLoader::RegisterUser(const Call& call) {
 }
 
 void ApiLoader::OnRegisterFailure(const Call& call, const Response& response, int status) {
-  if (RaiseInterrupt(response, true, "")) return call.End(Failed::Refused);
+  if (RaiseInterrupt(response, true, "")) return call.End(Failed::NoRetry);
   Report(status, "", Offering(call, [this](const Call& offered) {
            if (!IsForgotten(offered)) RegisterUser(offered);
          }));

@@ -15,15 +15,11 @@ struct HttpResponse;
 
 /// The one client of the game server: registers the device, sends calls, watches the answers' headers for the server's
 /// time and for interrupts, decodes bodies, and reports every failure through one callback. It never repeats a call
-/// by itself. Where a call ends it lets go of its callbacks and says why (SettersGo): answered, refused, or declined
-/// when the retry that it offered goes untaken. Main thread only.
+/// by itself. Where a call ends it lets go of its callbacks and says why (SettersGo): answered, given up with no retry
+/// offered, or declined when the retry that it offered goes untaken. Main thread only.
 class ApiLoader : public Object {
  public:
-  /// A failure with this status is not worth a retry.
-  static constexpr int NO_RETRY_ERROR_CODE = 404;
-
-  /// Told, after the failure has been reported, whether the status was 404.
-  using Abort = Action<bool>;
+  using Abort = Action<ApiFailure>;
 
   explicit ApiLoader(std::shared_ptr<const IAesCriptoKey> cryptKey) : m_crypto(std::move(cryptKey)) {}
 
@@ -84,9 +80,9 @@ class ApiLoader : public Object {
     /// Lets go of the callbacks, and so of the setters of the answers in them: the call has been answered, or has
     /// failed for good with `why`.
     void End(std::optional<Failed> why) const;
-    /// Ends the call as refused with no retry, after its abort, told whether the status was 404: what the abort lets
-    /// go of fails as refused too.
-    void Refuse(bool isNotFound) const;
+    /// Ends the call with no retry offered, after its abort, told how it failed: what the abort lets go of fails as
+    /// Failed::NoRetry too.
+    void GiveUp(const ApiFailure& failure) const;
 
     std::string url;
     ApiRequest request;

@@ -21,6 +21,17 @@ enum class ApiInterruptCode {
 /// The code is an ApiInterruptCode, an HTTP status, or -1 when no readable answer came. `retry` may be empty.
 using ApiFailureCallback = Action<int /*code*/, const std::string& /*message*/, Action<> /*retry*/>;
 
+/// How a call failed, as its abort is told once the failure has been reported.
+struct ApiFailure {
+  /// Of the server's answer; -1 when no readable answer came.
+  int status;
+
+  /// The server does not know what the call names: not worth a retry.
+  bool IsNotFound() const { return status == 404; }
+  /// The server read the call and turned it down: sent again as it stands, it is turned down again.
+  bool IsRefusal() const { return status == 400; }
+};
+
 /// The body of a failed call.
 struct RequestError {
   std::string error;

@@ -66,6 +66,11 @@ ApiRequest& ApiRequest::SetNotFoundAnswered(bool value) {
   return *this;
 }
 
+ApiRequest& ApiRequest::SetRefusalFinal(bool value) {
+  m_isRefusalFinal = value;
+  return *this;
+}
+
 ApiRequest& ApiRequest::SetOnetimeToken(std::string token) {
   m_onetimeToken = std::move(token);
   return *this;

@@ -49,6 +49,8 @@ class ApiRequest {
   /// A 404 answers this call, as far as its caller is concerned: the caller's abort hears of it, and the root does not
   /// tell the player.
   ApiRequest& SetNotFoundAnswered(bool value);
+  /// A refusal is this call's last answer: the root tells the player without offering to send it again.
+  ApiRequest& SetRefusalFinal(bool value);
   /// Makes this the call that carried the token before, which the server answers as it answered that one.
   ApiRequest& SetOnetimeToken(std::string token);
   /// The whole body as a record's JSON text, as `Body` gave it for a call sent before.
@@ -62,6 +64,7 @@ class ApiRequest {
   bool NeedsRetry() const { return m_method != HttpMethods::Get; }
   bool IsInterruptIgnored() const { return m_method != HttpMethods::Get || m_isInterruptIgnored; }
   bool IsNotFoundAnswered() const { return m_isNotFoundAnswered; }
+  bool IsRefusalFinal() const { return m_isRefusalFinal; }
   /// The record set as the whole body, as JSON text; "" when the body is made of keys.
   const std::string& Body() const { return m_payloadStr; }
 
@@ -81,6 +84,7 @@ class ApiRequest {
   bool m_needsEncrypt = false;
   bool m_isInterruptIgnored = false;
   bool m_isNotFoundAnswered = false;
+  bool m_isRefusalFinal = false;
   std::optional<AesCryptography> m_encryptor;
 };
 

@@ -4,9 +4,10 @@
 
 #include "engine/core/record.h"
 #include "server/master/master_finder.h"
-#include "server/vo/base_master_vo.h"
 
 namespace tunora {
+
+struct BaseMasterVO;
 
 /// What the cache remembers of a record that is outside its release window.
 class HiddenMasterDTO {

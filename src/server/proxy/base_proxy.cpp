@@ -46,7 +46,7 @@ void BaseProxy::RequestApi(const std::string& url, Action<> success, Action<> ab
 }
 
 void BaseProxy::RequestRecord(const std::string& url, const ApiRequest& request, RecordReader read,
-                              Action<AnyRecord> onWorker, Action<AnyRecord> onMainThread, Action<bool> abort) {
+                              Action<AnyRecord> onWorker, Action<AnyRecord> onMainThread, Action<ApiFailure> abort) {
   const auto record = std::make_shared<AnyRecord>();
   // The root proxy waits for the workers before it destroys a proxy, so a proxy found alive there stays so.
   const auto parse = [=](const std::string& text) {
@@ -60,9 +60,9 @@ void BaseProxy::RequestRecord(const std::string& url, const ApiRequest& request,
                                      BindIfSet(this, Action<>(deliver)), BindIfSet(this, std::move(abort)));
 }
 
-Action<bool> BaseProxy::IgnoreFlag(Action<> callback) {
+Action<ApiFailure> BaseProxy::IgnoreFlag(Action<> callback) {
   if (!callback) return {};
-  return [callback = std::move(callback)](bool) { callback(); };
+  return [callback = std::move(callback)](const ApiFailure&) { callback(); };
 }
 
 Action<BaseProxy::AnyRecord> BaseProxy::IgnoreRecord(Action<> callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/api/api_protocol.h"
 #include "server/api/api_request.h"
 
 namespace tunora {
@@ -20,9 +21,9 @@ class ApiLoader;
 /// The callbacks handed to RequestJson are bound to the proxy here, so they may capture `this` as it is; any may be
 /// empty. The root has already told the player of a failure when `abort` runs, and a retry may still lead to
 /// `success`: the answer fails only once its setter is dropped uncalled, when no retry is taken, and says why
-/// (Failed::Declined, or Refused when none was offered). An interrupt found in a good answer calls neither, and fails
-/// the answer as refused. A callback that is answered must call the setter: one that drops it uncalled is logged as an
-/// error.
+/// (Failed::Declined, or NoRetry when none was offered). An interrupt found in a good answer calls neither, and fails
+/// the answer with no retry. A callback that is answered must call the setter: one that drops it uncalled is logged as
+/// an error.
 class BaseProxy : public Object {
  public:
   /// Once, when the root proxy has created and wired this one.
@@ -59,9 +60,10 @@ class BaseProxy : public Object {
     RequestJson<T>(url, request, std::move(success), IgnoreFlag(std::move(abort)));
   }
 
-  /// `abort` is told whether the status was 404.
+  /// `abort` is told how the call failed.
   template <class T>
-  void RequestJson(const std::string& url, const ApiRequest& request, Action<Shared<T>> success, Action<bool> abort) {
+  void RequestJson(const std::string& url, const ApiRequest& request, Action<Shared<T>> success,
+                   Action<ApiFailure> abort) {
     RequestRecord(url, request, ReaderOf<T>(), {}, Untyped<T>(std::move(success)), std::move(abort));
   }
 
@@ -95,11 +97,11 @@ class BaseProxy : public Object {
     return [callback = std::move(callback)](AnyRecord record) { callback(std::static_pointer_cast<T>(record)); };
   }
 
-  static Action<bool> IgnoreFlag(Action<> callback);
+  static Action<ApiFailure> IgnoreFlag(Action<> callback);
   static Action<AnyRecord> IgnoreRecord(Action<> callback);
 
   void RequestRecord(const std::string& url, const ApiRequest& request, RecordReader read, Action<AnyRecord> onWorker,
-                     Action<AnyRecord> onMainThread, Action<bool> abort);
+                     Action<AnyRecord> onMainThread, Action<ApiFailure> abort);
 
   Ref<ApiLoader> m_apiLoader;
 };

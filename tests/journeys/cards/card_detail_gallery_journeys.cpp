@@ -7,6 +7,7 @@
 #include "records/card/card_dto.h"
 #include "records/skill/skill_master_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "screens/cards/detail/card_detail_manager.h"
 #include "screens/cards/detail/card_detail_professlonal_lv_up.h"
@@ -52,10 +53,9 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     OpenSkillPanel(player);
     EXPECT_EQ(player.TextOf("SkillPanel/Cost/Value"), "100");
     EXPECT_FALSE(player.Sees("SkillPanel/Warning"));
-    player.Shot("skill_panel");
+    player.ShotAsItIs("skill_panel");
     player.Tap("SkillPanel/Popup/Decide");
     player.WaitForText("The skill rose to Lv.2.");
-    player.Settle();
     player.Shot("skill_success");
     player.TapText("OK");
     player.WaitUntilGone("SkillPanel/Popup");
@@ -78,7 +78,6 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     OpenSkillPanel(player);
     player.Tap("SkillPanel/Popup/Decide");
     player.WaitForText("The skill did not rise this time.");
-    player.Settle();
     player.Shot("skill_failure");
     player.TapText("OK");
     player.Settle();
@@ -96,7 +95,6 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     EXPECT_TRUE(player.Sees("SkillPanel/Warning"));
     player.Tap("SkillPanel/Popup/Decide");
     player.WaitForText("You do not have enough growth points");
-    player.Settle();
     player.Shot("skill_error");
     player.TapText("OK");
     // A while after the error, in which nothing goes out.
@@ -112,7 +110,7 @@ JOURNEY(card_detail_gallery, the_skill_panel_raises_a_skill_reports_a_miss_refus
     player.Settle();
     EXPECT_FALSE(player.Sees("SkillPanel/Popup/Decide"));
     EXPECT_TRUE(player.SeesText("This skill is at its highest level."));
-    player.Shot("skill_at_top");
+    player.ShotAsItIs("skill_at_top");
     player.Tap("SkillPanel/Popup/Cancel");
     player.WaitUntilGone("SkillPanel/Popup");
   });
@@ -126,12 +124,10 @@ JOURNEY(card_detail_gallery, the_professional_panel_uses_the_chosen_items_and_re
     OpenDetail(player).ProfesslonalLvUpPanel()->SetData(Proxy<CardProxy>().SelectCard());
     player.WaitFor("ProfessionalPanel/Popup/Decide");
     player.WaitUntil("the items", [&] { return player.Sees("ProfessionalPanel/Items/Content/Plus"); });
-    player.Settle();
     player.Shot("professional_panel");
 
     player.Tap("ProfessionalPanel/Popup/Decide");
     player.WaitForText("Choose at least one item to use.");
-    player.Settle();
     player.Shot("professional_invalid");
     player.TapText("OK");
     player.Settle();
@@ -141,7 +137,6 @@ JOURNEY(card_detail_gallery, the_professional_panel_uses_the_chosen_items_and_re
     player.WaitForTextOf("ProfessionalPanel/Items/Content/Count", "2");
     player.Tap("ProfessionalPanel/Popup/Decide");
     player.WaitForText("The items were used");
-    player.Settle();
     player.Shot("professional_done");
     player.TapText("OK");
     player.WaitUntilGone("ProfessionalPanel/Popup");

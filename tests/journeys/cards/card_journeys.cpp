@@ -94,7 +94,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
   const int spent = Play([](Player& player) -> int {
     SettleAtHome(player);
     OpenCardMenu(player);
-    player.Shot("card_menu");
+    player.ShotAsItIs("card_menu");
     for (const char* button : {"Buttons/CardList", "Buttons/OrderFormation", "Buttons/SituationCard"}) {
       EXPECT_TRUE(Player::CanTap(button)) << button;
     }
@@ -103,7 +103,6 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.Tap("Buttons/CardList");
     player.WaitForScene("CardList");
     player.WaitUntil("the player's cards", [&] { return Listed(player).size() == 5; });
-    player.Settle();
     player.Shot("card_list");
     EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
     if (!IconOf(player, TUTORIAL_CARD)) {
@@ -112,7 +111,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     }
 
     OpenDetail(player, TUTORIAL_CARD);
-    player.Shot("card_detail");
+    player.ShotAsItIs("card_detail");
     const Shared<CardDTO> card = Proxy<CardProxy>().SelectCard();
     EXPECT_EQ(card->CardMaster()->Code(), TUTORIAL_CARD);
     const int level = card->Level();
@@ -120,12 +119,10 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
 
     player.Tap("Actions/LevelUp");
     player.WaitFor("LevelUpPanel/Popup/Decide");
-    player.Settle();
     player.Shot("level_up_panel");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Minus");
-    player.Settle();
     player.Shot("level_up_previewed");
     const std::string spend = player.TextOf("Spend/Value");
     EXPECT_NE(player.TextOf("LevelRow/After").find(std::to_string(level + 1)), std::string::npos);
@@ -134,7 +131,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.WaitFor("LevelUpEffect/Burst");
     // A moment of the burst.
     player.Wait(0.5);
-    player.Shot("level_up_effect");
+    player.ShotAsItIs("level_up_effect");
     // The character says a line of its training voices a moment later.
     player.WaitUntil(
         "the level-up voice",
@@ -197,7 +194,7 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     for (const auto& icon : Listed(player)) {
       if (icon->IsActiveSelf()) EXPECT_NE(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
     }
-    player.Shot("sorted_by_level_without_red");
+    player.ShotAsItIs("sorted_by_level_without_red");
 
     // A flip after a decision only re-sorts: the dialog stays shut and the page stays put.
     Flip(player);
@@ -224,7 +221,7 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     EXPECT_TRUE(player.Sees("CardList/Empty"));
     EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
     EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
-    player.Shot("nothing_left_by_the_filter");
+    player.ShotAsItIs("nothing_left_by_the_filter");
 
     // Back to Level without red, then into a card's detail and out again: a flip then replays nothing.
     player.Tap("ListHeader/Sort");
@@ -302,7 +299,6 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     });
     player.Tap("LevelUpPanel/Popup/Decide");
     player.WaitForText("Not now.");
-    player.Settle();
     player.Shot("level_up_refused");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 1);
     EXPECT_EQ(GrowthPoints(), 20);
@@ -342,7 +338,7 @@ JOURNEY(cards, an_awakened_card_switches_its_picture_once_the_server_has_taken_i
     EXPECT_TRUE(player.Sees("Awake/After"));
     EXPECT_FALSE(player.Sees("Awake/Before"));
     EXPECT_FALSE(player.Sees("Awake/Disabled"));
-    player.Shot("awakened_card");
+    player.ShotAsItIs("awakened_card");
     const auto picture = [&] { return player.WaitFor("Picture/Art")->GetComponent<RawImage>()->Texture(); };
     const auto usual = picture();
 
@@ -355,7 +351,7 @@ JOURNEY(cards, an_awakened_card_switches_its_picture_once_the_server_has_taken_i
     player.WaitFor("Awake/Before");
     player.Settle();
     EXPECT_FALSE(player.Sees("Awake/After"));
-    player.Shot("awakened_picture");
+    player.ShotAsItIs("awakened_picture");
   });
   const auto calls = Server().Calls("/api/cards/change_awake_illust");
   ASSERT_EQ(calls.size(), 1u);

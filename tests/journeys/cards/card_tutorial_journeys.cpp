@@ -40,13 +40,12 @@ void TapPointed(Player& player, const std::string& control, const std::string& s
   const Rect screen{{0, 0}, Screen::Size()};
   EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.Max()))
       << "the pointer at " << control << " is cut";
-  if (!shot.empty()) player.Shot(shot);
+  if (!shot.empty()) player.ShotAsItIs(shot);
   player.Tap("TutorialGuide/" + control);
 }
 
 void ReadTips(Player& player, const std::string& shot) {
   player.WaitFor("TutorialGuide/Tip/Next");
-  player.Settle();
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
@@ -92,8 +91,8 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
                        [] { return Player::CanTap("TutorialGuide/Plus") || Player::CanTap("TutorialGuide/Decide"); });
       player.Settle();
       if (!Player::CanTap("TutorialGuide/Plus")) break;
-      if (pluses == 0) player.Shot("pointing_at_plus");
-      if (pluses == 2) player.Shot("pointing_at_plus_after_two_levels");
+      if (pluses == 0) player.ShotAsItIs("pointing_at_plus");
+      if (pluses == 2) player.ShotAsItIs("pointing_at_plus_after_two_levels");
       // What the lesson holds back while it points at plus does not look ready, even once plus has raised the level.
       EXPECT_TRUE(Player::Sees("LevelUpPanel/Decide/Cover")) << "Level Up looks ready at plus " << pluses;
       EXPECT_TRUE(Player::Sees("LevelUpPanel/Minus/Cover")) << "minus looks ready at plus " << pluses;
@@ -105,7 +104,7 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
     player.WaitFor("LevelUpEffect/Burst");
     // A moment of the burst.
     player.Wait(0.5);
-    player.Shot("lesson_level_up");
+    player.ShotAsItIs("lesson_level_up");
     TapPointed(player, "Training", "pointing_at_training");
     player.WaitForScene("Training");
 

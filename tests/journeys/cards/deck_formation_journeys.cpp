@@ -73,7 +73,7 @@ std::vector<Ref<SceneCardIcon>> PickableCards(Player& player) {
 void PlaceCard(Player& player, const std::string& slot, int64_t cardId, const std::string& shot = "") {
   player.Tap(slot);
   const auto icons = PickableCards(player);
-  if (!shot.empty()) player.Shot(shot);
+  if (!shot.empty()) player.ShotAsItIs(shot);
   // Only a card that came after the player's starting ones is new.
   for (const auto& each : icons)
     EXPECT_EQ(each->CardDTO()->IsNew(), each->CardDTO()->CardMaster()->Code() == EXTRA_CARD);
@@ -111,7 +111,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
   Play([](Player& player) {
     OpenDecks(player);
     WaitForTheLeaderOnTheCourt(player);
-    player.Shot("formation");
+    player.ShotAsItIs("formation");
     const int saves = DeckSaves(player);
 
     // To the second deck, whose third card gives way to the new one; its character speaks.
@@ -132,7 +132,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
                                      [](const std::string& cue) { return cue.starts_with("cv_26_0102_"); });
         },
         3);
-    player.Shot("card_placed");
+    player.ShotAsItIs("card_placed");
 
     // The picker's back changes nothing.
     const std::vector<int64_t> placed = CardIds(1);
@@ -169,7 +169,6 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     EXPECT_EQ(recommended.FeelType(), ERecommendedFeelType::All);
     player.Tap("RecommendedDialog/RedType");
     player.Tap("RecommendedDialog/StatusLayout/A");
-    player.Settle();
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog");
@@ -183,7 +182,6 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     };
     for (const Shared<CardDTO>& card : Proxy<UserProxy>().LoginInfo()->Cards())
       EXPECT_LE(weighted(*card), weighted(*best[0]));
-    player.Settle();
     player.Shot("recommended");
 
     // The second deck is emptied whole, and then cannot be broken up.
@@ -191,7 +189,6 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.WaitFor("BreakupDialog/Ok");
     EXPECT_TRUE(player.Sees("BreakupDialog/Description"));
     EXPECT_FALSE(player.Sees("BreakupDialog/DescriptionOrder1"));
-    player.Settle();
     player.Shot("breakup_dialog");
     player.Tap("BreakupDialog/Ok");
     player.WaitUntilGone("BreakupDialog");
@@ -207,13 +204,11 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.WaitFor("BreakupDialog/Ok");
     EXPECT_TRUE(player.Sees("BreakupDialog/DescriptionOrder1"));
     EXPECT_FALSE(player.Sees("BreakupDialog/Description"));
-    player.Settle();
     player.Shot("breakup_first_dialog");
     player.Tap("BreakupDialog/Ok");
     player.WaitUntilGone("BreakupDialog");
     EXPECT_EQ(CardIds(0), (std::vector<int64_t>{leader, 0, 0, 0, 0}));
     EXPECT_TRUE(player.Sees("FormationPage/BreakupMask"));
-    player.Settle();
     player.Shot("leader_alone");
     EXPECT_EQ(DeckSaves(player), saves) << "nothing is sent while the decks are edited";
 
@@ -257,7 +252,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     Enter(player, "EditNameDialog/NameField", "Aces of the Harbour Court");
     EXPECT_EQ(player.TextOf("EditNameDialog/NameField/Value"), "Aces of the Harbour");
     EXPECT_FALSE(player.Sees("EditNameDialog/DecideMask"));
-    player.Shot("rename");
+    player.ShotAsItIs("rename");
 
     // The server's objection is shown, and the dialog stays for another try.
     player.OnServer([](local::LocalServer& server) {
@@ -265,7 +260,6 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     });
     player.Tap("EditNameDialog/Ok");
     player.WaitForText("That name cannot be used.");
-    player.Settle();
     player.Shot("rename_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -300,7 +294,6 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Wait(1);  // time for a second request, had there been one
     EXPECT_EQ(Calls(player, "GET", "/api/cards/deck_costume"), 1);
     player.Tap("CostumeDialog/Select");
-    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
@@ -308,7 +301,6 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("deck_status");
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
@@ -332,7 +324,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
     EXPECT_FALSE(player.Sees("CardPicker")) << "the press ends in no tap";
-    player.Shot("back_from_detail");
+    player.ShotAsItIs("back_from_detail");
 
     // The detail calls the card's training, whose back leads to the detail and then to the same deck.
     const Ref<SceneCardIcon> again = Sight::FindAll("Strip/CardSlot1")[1]->GetComponentInChildren<SceneCardIcon>();
@@ -363,7 +355,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.WaitForScene("OrderFormation");
     PickableCards(player);
     EXPECT_EQ(Decks().SelectCardIndex(), 3);
-    player.Shot("picker_back_from_detail");
+    player.ShotAsItIs("picker_back_from_detail");
     player.PressBack();
     player.WaitFor("FormationPage/Strip/CardSlot1");
     player.Settle();

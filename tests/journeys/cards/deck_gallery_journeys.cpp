@@ -92,7 +92,6 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
     });
     tabs.ChangePage(0);
     player.WaitUntil("the decks", [&] { return isCreated; });
-    player.Settle();
     player.Shot("formation_decks");
 
     // Each panel is named, or numbered from 1 in the deck order.
@@ -138,7 +137,6 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
     // Away from a song the type bonus has no row, and a card's sum leaves it out.
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("formation_status");
     for (const char* row : {"TypeMatch", "Battle", "Event"})
       EXPECT_FALSE(player.Sees(std::string("StatusDialog/") + row));

@@ -57,7 +57,6 @@ int NewMarkRemovals(Player& player, std::string code) {
 void LookAt(Player& player, const std::string& code, const std::string& shot) {
   player.TapAt(Sight::CenterOf(ThumbnailOf(code)->Owner()));
   player.WaitFor("FullPicture/Picture");
-  player.Settle();
   player.Shot(shot);
   player.Tap("FullPicture/Close");
   player.WaitUntilGone("FullPicture");
@@ -66,7 +65,7 @@ void LookAt(Player& player, const std::string& code, const std::string& shot) {
 JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks_shows_its_picture) {
   Play([](Player& player) {
     OpenSituationCards(player);
-    player.Shot("none_owned");
+    player.ShotAsItIs("none_owned");
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "0/6");
     const auto thumbnails = Thumbnails();
     ASSERT_EQ(thumbnails.size(), 6u);
@@ -79,7 +78,6 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
     // The first scene wants its two characters at rank 2; the new player has neither there.
     player.TapAt(Sight::CenterOf(ThumbnailOf(FIRST_SCENE)->Owner()));
     player.WaitFor("UnlockPopup/Rows/RowTemplate");
-    player.Settle();
     player.Shot("unlock_conditions");
     EXPECT_EQ(player.TextOf("UnlockPopup/Number"), "No.1");
     const auto rows = Sight::FindAll("UnlockPopup/Rows/RowTemplate");
@@ -95,7 +93,6 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
     // A secret card keeps its conditions to itself.
     player.TapAt(Sight::CenterOf(ThumbnailOf("situation_0006")->Owner()));
     player.WaitFor("SecretPopup/Ok");
-    player.Settle();
     player.Shot("secret_card");
     EXPECT_EQ(player.TextOf("SecretPopup/Number"), "No.6");
     EXPECT_FALSE(player.Sees("UnlockPopup"));
@@ -104,7 +101,6 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
 
     player.Tap("EventTab");
     player.WaitFor("SituationCards/EventNote");
-    player.Settle();
     player.Shot("no_event_card");
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "0");
     EXPECT_TRUE(Thumbnails().empty());
@@ -122,7 +118,7 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
       });
     });
     OpenSituationCards(player);
-    player.Shot("one_owned");
+    player.ShotAsItIs("one_owned");
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "1/6");
     const Ref<SituationCardThumbnail> won = ThumbnailOf(FIRST_SCENE);
     EXPECT_FALSE(IsLocked(*won));
@@ -141,7 +137,6 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
     player.WaitUntil("the event's card", [] { return !Thumbnails().empty(); });
     EXPECT_FALSE(player.Sees("SituationCards/EventNote"));
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "1");
-    player.Settle();
     player.Shot("event_card");
     LookAt(player, EVENT_SCENE, "event_picture");
     EXPECT_EQ(NewMarkRemovals(player, EVENT_SCENE), 1);

@@ -46,7 +46,7 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
     OpenTraining(player, BLUE_CARD);
-    player.Shot("board");
+    player.ShotAsItIs("board");
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
       return static_cast<int>(std::ranges::count(server.Calls("/api/card_nodes"), "GET", &local::Request::method));
     }),
@@ -56,10 +56,8 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
 
     player.Tap(TrainingNodePath(1));
     player.WaitFor("TrainingDialog/TrainingButton");
-    player.Settle();
     player.Shot("dialog");
     Train(player);
-    player.Settle();
     player.Shot("trained");
     EXPECT_EQ(Spirit(), spirit + 50);
     EXPECT_EQ(player.TextOf("Card/Spirit/Value"), std::to_string(spirit + 50));
@@ -67,7 +65,6 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     // Node 5 follows node 3, which is still closed.
     player.Tap(TrainingNodePath(5));
     player.WaitFor("TrainingDialog/Condition");
-    player.Settle();
     player.Shot("locked");
     EXPECT_TRUE(Player::SeesText("Train the panel that leads here first."));
     EXPECT_FALSE(TrainingButton(player).Interactable());
@@ -82,13 +79,11 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     });
     player.Tap(TrainingNodePath(2));
     player.WaitFor("TrainingDialog/PulseGem/Cost");
-    player.Settle();
     player.Shot("items_short");
     EXPECT_FALSE(TrainingButton(player).Interactable());
     EXPECT_EQ(player.TextOf("PulseGem/Cost/Label"), "10");
     player.Tap("TrainingDialog/PulseGem/Cost");
     player.WaitFor("UseStoneDialog/Ok");
-    player.Settle();
     player.Shot("use_gems");
     EXPECT_EQ(player.TextOf("Balance/Before"), "3,000");
     player.Tap("UseStoneDialog/Ok");
@@ -107,7 +102,6 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     player.Tap(TrainingNodePath(3));
     player.Tap("TrainingDialog/PulseGem/Cost");
     player.WaitFor("UseStoneDialog/Short");
-    player.Settle();
     player.Shot("gems_short");
     EXPECT_EQ(player.TextOf("UseStoneDialog/Ok/Label"), "Buy");
     player.Tap("UseStoneDialog/Ok");
@@ -116,7 +110,6 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.WaitFor("UseStoneDialog/Balance");
-    player.Settle();
     player.Shot("use_gems_after_shop");
     EXPECT_EQ(player.TextOf("Balance/Before"), "505");
     player.Tap("UseStoneDialog/Ok");
@@ -124,7 +117,6 @@ JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
 
     player.Tap("ItemList");
     player.WaitFor("TrainingItemListDialog/List");
-    player.Settle();
     player.Shot("items");
     EXPECT_TRUE(Player::SeesText("Have 0")) << "the blue balls, all spent";
     EXPECT_TRUE(Player::SeesText("Limited items")) << "the festival balls that the player holds";
@@ -169,7 +161,6 @@ JOURNEY(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
     player.Tap(TrainingNodePath(1));
     player.Tap("TrainingDialog/TrainingButton");
     player.WaitFor("Yes");
-    player.Settle();
     player.Shot("answer_lost");
     player.Tap("Yes");
     player.WaitUntilGone("TrainingDialog");
@@ -181,7 +172,6 @@ JOURNEY(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
     player.Tap(TrainingNodePath(2));
     player.Tap("TrainingDialog/TrainingButton");
     player.WaitForText("The courts are closed for today.");
-    player.Settle();
     player.Shot("refused");
     player.Tap("No");
     player.WaitForScene("Title");
@@ -224,13 +214,13 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
   Server().WithPlayer(GiveTrainedSrCard);
   Play([](Player& player) {
     OpenTraining(player, SR_CARD);
-    player.Shot("sr_board");
+    player.ShotAsItIs("sr_board");
     // The board reaches further than the screen: it ends beside the card panel, so that no node lies under it.
     const Rect board = ScreenRectOf(player.WaitFor("TrainingPage/Board")->GetTransform());
     EXPECT_LE(board.Max().x, ScreenRectOf(player.WaitFor("TrainingPage/Side")->GetTransform()).min.x);
 
     TrainAndWaitForReward(player, 10, "GetItemDialog/Voice");
-    player.Shot("voice");
+    player.ShotAsItIs("voice");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
 
@@ -239,7 +229,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     player.WaitFor("TrainingEvolution/Play/After");
     // A moment of the play, before its end: a tap then still goes unheard.
     player.Wait(3.8);
-    player.Shot("awakening");
+    player.ShotAsItIs("awakening");
     player.Tap("TrainingEvolution");
     EXPECT_TRUE(Player::Sees("TrainingEvolution")) << "a tap during the play goes unheard";
     player.Settle();
@@ -249,19 +239,18 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     EXPECT_EQ(player.TextOf("Card/Level/Max"), "/50");
 
     TrainAndWaitForReward(player, 13, "GetItemDialog/ChibiWear");
-    player.Shot("chibi_costume");
+    player.ShotAsItIs("chibi_costume");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
 
     TrainAndWaitForReward(player, 15, "GetItemDialog/Poster/More");
-    player.Shot("poster");
+    player.ShotAsItIs("poster");
     EXPECT_EQ(player.TextOf(TrainingNodePath(15) + "/node_gauge/Count"), "1/5");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
     // The card has broken no limit yet, so the poster has given what it can for now.
     player.Tap(TrainingNodePath(15));
     player.WaitFor("TrainingDialog/Condition");
-    player.Settle();
     player.Shot("poster_waits");
     EXPECT_FALSE(TrainingButton(player).Interactable());
     EXPECT_EQ(player.TextOf("TrainingDialog/Gauge/Text"), "Posters received: 1/1");
@@ -269,7 +258,7 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     player.WaitUntilGone("TrainingDialog");
 
     TrainAndWaitForReward(player, 16, "GetStoryDialog/Read");
-    player.Shot("story");
+    player.ShotAsItIs("story");
     EXPECT_TRUE(Player::SeesText("「Festival Fever, told by the one who lived it」"));
     player.Tap("GetStoryDialog/Read");
     // A card's story without a script of its own: the story scene plays nothing and goes back to the board.
@@ -285,9 +274,9 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
   Play([](Player& player) {
     OpenTraining(player, SR_CARD);
     EXPECT_TRUE(Player::Sees(TrainingNodePath(15) + "/node_frame_effect")) << "a poster can be received";
-    player.Shot("poster_again");
+    player.ShotAsItIs("poster_again");
     TrainAndWaitForReward(player, 15, "GetItemDialog/Poster/Last");
-    player.Shot("last_poster");
+    player.ShotAsItIs("last_poster");
     EXPECT_EQ(player.TextOf(TrainingNodePath(15) + "/node_gauge/Count"), "5/5");
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
@@ -301,7 +290,6 @@ JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awak
     }
     player.Tap(TrainingNodePath(1));
     player.WaitFor("TrainingDialog/TrainingButton");
-    player.Settle();
     player.Shot("dragged_back");
     player.Tap("TrainingDialog/Cancel");
     player.WaitUntilGone("TrainingDialog");

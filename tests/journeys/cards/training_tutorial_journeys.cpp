@@ -25,7 +25,6 @@ int ServerTutorialStatus(Player& player) {
 
 void ReadTips(Player& player, const std::string& shot) {
   player.WaitFor("TutorialGuide/Tip/Next");
-  player.Settle();
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
@@ -37,7 +36,6 @@ void ReadTips(Player& player, const std::string& shot) {
 void TapPointedAt(Player& player, const std::string& control, const std::string& shot) {
   player.WaitFor("TutorialGuide/Cursor");
   player.WaitUntil("the copy of " + control, [&] { return Player::CanTap("TutorialGuide/" + control); });
-  player.Settle();
   player.Shot(shot);
   player.Tap("TutorialGuide/" + control);
 }

@@ -7,6 +7,7 @@
 #include "records/card/card_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_repeat_master_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/cards/detail_dialog/card_detail_dialog.h"
@@ -88,7 +89,7 @@ JOURNEY(character_gallery, a_repeat_reward_row_names_the_item_and_groups_its_num
     EXPECT_FALSE(player.Sees("Unset")) << "a row without a repeat master stays hidden";
     EXPECT_EQ(Sight::TextsOf(*scene.The<CharacterEventRepeatRewardNode>("Unset")->Owner().FindDeep("Header")), "")
         << "and its header is not set";
-    player.Shot("repeat_reward_rows");
+    player.ShotAsItIs("repeat_reward_rows");
   });
 }
 
@@ -114,9 +115,8 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Next"),
               Format("{0} EXP to next level", owned->NextExp() - owned->Exp()));
     EXPECT_TRUE(player.Sees("Court/Stand/Figure/chara_0101")) << "the figure in the character's own outfit";
-    player.Shot("card_detail_owned");
+    player.ShotAsItIs("card_detail_owned");
     player.Tap("CardDetailDialog/Card/Zoom");
-    player.Settle();
     player.Shot("card_detail_full_picture");
     player.Tap("FullPicture/Back");
     player.WaitUntilGone("FullPicture");
@@ -135,7 +135,6 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     for (const char* mark : {"Gives/Voice", "Gives/Outfit", "Gives/ChibiOutfit"})
       EXPECT_TRUE(player.Sees(mark)) << mark;
     player.WaitFor("Court/Stand/Figure/chara_0101");
-    player.Settle();
     player.Shot("card_detail_not_owned");
   });
 }
@@ -150,7 +149,7 @@ JOURNEY(character_gallery, the_card_detail_dialogs_full_picture_keeps_the_height
       const Ref<GameObject> picture = player.WaitFor("FullPicture");
       player.Settle();
       EXPECT_EQ(picture->GetComponent<CanvasScaler>()->MatchWidthOrHeight(), match);
-      if (match > 0) player.Shot("card_detail_full_picture_wide");
+      if (match > 0) player.ShotAsItIs("card_detail_full_picture_wide");
     });
   }
 }

@@ -49,7 +49,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     EXPECT_EQ(NamesInList(), (std::vector<std::string>{"Haru Aoki", "Milo Tanabe", "Soren Kai", "Ren Akagi",
                                                        "Luca Mori", "Toby Wren"}));
     EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 6u);
-    player.Shot("list");
+    player.ShotAsItIs("list");
 
     player.TapText("Haru Aoki");
     player.WaitForScene("CharacterDetail");
@@ -60,17 +60,16 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     EXPECT_TRUE(player.Sees("Subtitle")) << "the page's first line";
     EXPECT_TRUE(player.Sees("Voice/New"));
     EXPECT_TRUE(player.Sees("Costume/New"));
-    player.Shot("detail");
+    player.ShotAsItIs("detail");
     // The first line ends first, so that the line seen after the tap is the tap's own.
     player.WaitUntilGone("Subtitle", 8);
     player.Tap("Touch");
     player.WaitFor("Subtitle", 1);
-    player.Shot("detail_tapped");
+    player.ShotAsItIs("detail_tapped");
 
     player.Tap("Buttons/Profile");
     player.WaitForText("Year 2, Class A");
     player.WaitForText("4/12 (Aries)");
-    player.Settle();
     player.Shot("profile");
     player.Tap("Profile/Close");
     player.WaitUntilGone("Profile/Close");
@@ -78,30 +77,25 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Tap("Buttons/Rank");
     player.WaitFor("RankTab/RankRow");
     player.WaitForTextOf("Cap/Value", "20(<color=#16ade7>+0</color>)");
-    player.Settle();
     player.Shot("ranks");
     player.Tap("RewardButton");
     player.WaitFor("RewardTab/RewardRow");
-    player.Settle();
     player.Shot("rank_rewards");
     player.Tap("Ranks/Close");
     player.WaitUntilGone("Ranks/Close");
 
     player.Tap("Buttons/Voice");
     player.WaitFor("Voices/Rows/Row");
-    player.Settle();
     player.Shot("voices");
     player.TapText("Home 4");
     player.Settle();
     player.TapText("Home 4");
     player.WaitForText("Practice is more fun when you're around.");
-    player.Settle();
     player.Shot("voice_playing");
     player.Drag("Voices/Rows", {0, 160});
     player.Settle();
     player.TapText("Home 5");
     player.WaitForText("Reach character rank 7");
-    player.Settle();
     player.Shot("voice_locked");
     player.Tap("UnlockInfo/Ok");
     player.WaitUntilGone("UnlockInfo/Ok");
@@ -113,16 +107,13 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
 
     player.Tap("Buttons/Costume");
     player.WaitFor("Costumes/Entries/Entry");
-    player.Settle();
     player.Shot("costumes");
     player.TapText("Stage Outfit");
     player.WaitForText("Sold in the costume shop");
-    player.Settle();
     player.Shot("costume_locked");
     player.Tap("UnlockInfo/Ok");
     player.WaitUntilGone("UnlockInfo/Ok");
     player.TapText("School Uniform");
-    player.Settle();
     player.Shot("costume_changed");
     player.TapText("Team Jersey");
     player.Settle();
@@ -132,7 +123,6 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.Tap("Buttons/Card");
     player.WaitForScene("CharacterCardList");
     player.WaitForTextOf("Title/Count", "2/3");
-    player.Settle();
     player.Shot("cards");
     player.Tap("Cards/CardThumbnail");
     player.WaitForScene("CardDetail");
@@ -209,11 +199,9 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.TapAt(Sight::CenterOf(thumbnail->Owner()));
     player.WaitForScene("CardDetail");
     player.WaitFor("Awake/After");
-    player.Settle();
     player.Shot("card_detail_from_the_character");
     player.Tap("Awake/After");
     player.WaitFor("Awake/Before");
-    player.Settle();
     player.Shot("card_detail_awakened_picture");
     player.PressBack();
     player.WaitForScene("CharacterCardList");
@@ -221,7 +209,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.Settle();
     EXPECT_TRUE(thumbnail->CardDTO()->IsAwakeIllust());
     EXPECT_EQ(Sight::FindAll("Cards/CardThumbnail").size(), 2u) << "the slots are not built again";
-    player.Shot("cards_with_the_awakened_picture");
+    player.ShotAsItIs("cards_with_the_awakened_picture");
   });
   const auto calls = Server().Calls("/api/cards/change_awake_illust");
   ASSERT_EQ(calls.size(), 1u);
@@ -248,7 +236,6 @@ JOURNEY(characters, a_refused_then_lost_costume_change_is_tried_again_and_made_o
     });
     player.TapText("School Uniform");
     player.WaitForText("The courts are closed.");
-    player.Settle();
     player.Shot("costume_change_refused");
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/characters/change_costume"); });
     player.Tap("Yes");
@@ -274,19 +261,16 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
     player.WaitUntil("the pointer at Milo", [] { return Player::CanTap("TutorialGuide/CharacterIcon"); });
     EXPECT_EQ(Sight::TextsOf(*Sight::FindAll("TutorialGuide/CharacterIcon/Name").front()), "Milo Tanabe");
     EXPECT_FALSE(Player::CanTap("Icons/CharacterIcon")) << "only the one character takes the tap";
-    player.Settle();
     player.Shot("lesson");
     player.Tap("TutorialGuide/CharacterIcon");
 
     player.WaitForScene("CharacterDetail");
     player.WaitFor("Tip/Next");
-    player.Settle();
     player.Shot("lesson_tips");
     while (!Player::SeesText("the end of the lessons")) {
       if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
       player.Settle();
     }
-    player.Settle();
     player.Shot("lesson_end");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
@@ -295,7 +279,6 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
       player.Settle();
     }
     player.WaitFor("UserNameRegister/NameField");
-    player.Settle();
     player.Shot("name_after_the_lesson");
     ReachHome(player);
   });

@@ -118,7 +118,7 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     ASSERT_EQ(figures.size(), contents.size());
     for (const auto& figure : figures) figure->PlayAnimation("IDLE");
     player.Step(2);
-    player.Shot("cast");
+    player.ShotAsItIs("cast");
 
     ChibiCharaBase& star = *figures[12];
     int starts = 0, ends = 0;
@@ -151,7 +151,7 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     const auto twin = star.Clone(figures[13]->Owner().Parent());
     twin->PlayAnimation("APPEAL", 0, false, [&] { ++ends; });
     player.WaitUntil("the twin's raised arm", [&] { return ArmAngle(*twin) > 100; }, 1.6);
-    player.Shot("changed");
+    player.ShotAsItIs("changed");
     EXPECT_GT(ArmAngle(*twin), 100);
     EXPECT_LT(ArmAngle(star), 40);
     player.WaitUntil("the end of the twin's appeal", [&] { return ends == 2; });
@@ -189,7 +189,7 @@ JOURNEY(chibi, every_stage_action_has_its_clips_and_shows_the_racket_of_its_hand
       figures[i]->PlayAnimation(shown[i % shown.size()], 0.05f + 0.12f * static_cast<float>(round));
     }
     player.Step();
-    player.Shot("actions");
+    player.ShotAsItIs("actions");
     player.WaitUntil("the figure back at its stay", [&] { return figure.BodyAnimator()->StateName() == "Stay"; });
   });
 }
@@ -215,7 +215,7 @@ JOURNEY(chibi, a_scene_builds_the_newest_request_and_holds_changes_until_it_is_d
     icon->SetData("myspace_chibichara_38_0103_0003", [&] { icon->SetActive(true); });
     player.WaitFor("ChibiGallery/Icon");
     EXPECT_TRUE(icon->GetTexture());
-    player.Shot("page");
+    player.ShotAsItIs("page");
 
     request("0202");
     awaitBuild();

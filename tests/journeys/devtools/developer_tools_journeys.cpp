@@ -48,7 +48,6 @@ JOURNEY(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_sce
     DeveloperMenu::InstallKey();
     PressMenuKey(player);
     player.WaitFor("DeveloperMenu/DeveloperMenuPage");
-    player.Settle();
     player.Shot("developer_menu");
     EXPECT_EQ(player.TextOf("ScriptPanel"), "Scripted-scene panel: off");
     player.Tap("ScriptPanel");
@@ -73,15 +72,13 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "PauseTest", "MusicalPause_Test");
-    player.Shot("pause_test");
+    player.ShotAsItIs("pause_test");
 
     player.Tap("Pause");
     player.WaitFor("PauseDialog/Answers/Right");
-    player.Settle();
     player.Shot("pause_dialog");
     player.Tap("PauseDialog/Answers/Right");
     player.WaitFor("NoGameDialog/Answers/Left");
-    player.Settle();
     player.Shot("no_game_dialog");
     player.Tap("NoGameDialog/Answers/Left");
     player.WaitFor("PauseDialog/Answers/Left");
@@ -98,14 +95,12 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
         "the slump's end", [&] { return figure->BodyAnimator()->StateName() == "M_H1012_00_00_L_loop"; }, 2);
     EXPECT_NEAR(figure->GetTransform().LocalScale().x, 0.83f, 1e-5);
     EXPECT_EQ(figure->BodyAnimator()->StateName(), "M_H1012_00_00_L_loop") << "on from the slump";
-    player.Shot("interruption_dialog");
+    player.ShotAsItIs("interruption_dialog");
     player.Tap("InterruptionDialog/Answers/Right");
     player.WaitFor("RetryDialog/Answers/Right");
-    player.Settle();
     player.Shot("continue_dialog_short");
     player.Tap("RetryDialog/Answers/Right");
     player.WaitFor("ShopDialog/Close");
-    player.Settle();
     player.Shot("gem_shop");
     player.Tap("ShopDialog/Close");
     player.WaitFor("RetryDialog/Answers/Left");
@@ -125,7 +120,6 @@ JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_a
     player.Tap("Interruption");
     player.Tap("InterruptionDialog/Answers/Right");
     player.WaitFor("RetryDialog/Answers/Right");
-    player.Settle();
     player.Shot("continue_dialog_enough");
     player.Tap("RetryDialog/Answers/Right");
     player.WaitUntilGone("RetryDialog/Answers/Right");
@@ -144,7 +138,6 @@ JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
     const auto viewer = [] { return Scene::FindComponent<GachaAnimationViewer>(); };
     const auto canSave = [&player] { return player.WaitFor("Summary/Save")->GetComponent<Button>()->Interactable(); };
     player.WaitFor("Gachas/List/Viewport/Content/GACHA_1");
-    player.Settle();
     player.Shot("gacha_viewer_gachas");
     EXPECT_EQ(player.TextOf("Summary/Rarity"), "-");
     EXPECT_FALSE(canSave());
@@ -158,7 +151,7 @@ JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
     for (int i = 0; i < 11; ++i) {
       player.Tap("Cards/All/Viewport/Content/" + choosable[i]->Code());
       if (i == 0) {
-        player.Shot("gacha_viewer_one_card");
+        player.ShotAsItIs("gacha_viewer_one_card");
         EXPECT_EQ(player.TextOf("Summary/Count"), "1 of 10 chosen");
         EXPECT_TRUE(canSave());
       }
@@ -170,7 +163,6 @@ JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
     EXPECT_EQ(viewer()->Setting().Count(), 10) << "an eleventh card is refused";
     EXPECT_TRUE(Player::Sees("Cards/All/Viewport/Content/" + choosable[10]->Code()));
     EXPECT_TRUE(canSave());
-    player.Settle();
     player.Shot("gacha_viewer_ten_cards");
     player.Tap("Cards/Chosen/Viewport/Content/" + choosable[0]->Code());
     EXPECT_EQ(viewer()->Setting().Count(), 9);
@@ -199,13 +191,12 @@ JOURNEY(developer_tools, the_viewer_tables_come_from_the_server_with_and_without
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: written to its file");
     EXPECT_EQ(player.TextOf("MembersOutcome"), "Members: 6 rows, and written to its file");
     EXPECT_EQ(player.TextOf("ActionsOutcome"), "Actions: 2 rows, and written to its file");
-    player.Settle();
     player.Shot("viewer_tables_saved");
     player.Tap("ReadFiles");
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: 2 rows read from its file");
     EXPECT_EQ(player.TextOf("ActionDetailsOutcome"), "ActionDetails: 1 row read from its file");
     EXPECT_EQ(player.TextOf("MotionsOutcome"), "Motions: read from the server only");
-    player.Shot("viewer_tables_read");
+    player.ShotAsItIs("viewer_tables_read");
     player.Tap("DeveloperMenu/Back");
     player.WaitFor("ScriptPanel");
   });
@@ -223,7 +214,7 @@ JOURNEY(developer_tools, a_players_server_refuses_the_viewer_tables) {
     player.WaitUntil("the last table", [&] { return player.TextOf("MoviesOutcome") == "Movies: nothing came"; });
     EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: nothing came");
     EXPECT_EQ(player.TextOf("ActionObjectsOutcome"), "ActionObjects: nothing came");
-    player.Shot("viewer_tables_refused");
+    player.ShotAsItIs("viewer_tables_refused");
   });
 }
 
@@ -231,13 +222,11 @@ JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "TutorialTest", "TutorialTest");
-    player.Settle();
     player.Shot("tutorial_test");
     player.Tap("Leave");
     player.WaitForScene("Home");
 
     OpenTool(player, "MenuTest", "Menu_Test");
-    player.Settle();
     player.Shot("menu_test");
     player.PressBack();
     player.WaitForScene("Home");
@@ -245,7 +234,6 @@ JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
     OpenTool(player, "GemShopTest", "PGShop_Test");
     player.Tap("Open");
     player.WaitFor("ShopDialog/Close");
-    player.Settle();
     player.Shot("gem_shop_test");
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
@@ -256,7 +244,7 @@ JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
     player.Drag("DeveloperMenuPage/TableLayoutPF", {0, 300});
     player.Tap("DebugUrl");
     player.WaitFor("Input");
-    player.Shot("debug_url_page");
+    player.ShotAsItIs("debug_url_page");
   });
 }
 
@@ -266,7 +254,6 @@ JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_an
     OpenTool(player, "MotionTester", "MotionTesterApp");
     const auto tester = [] { return Scene::FindComponent<MotionTesterApp>(); };
     player.WaitFor("Motions/Viewport/Content/1)腕を下ろす+normal");
-    player.Settle();
     player.Shot("motion_tester");
     ASSERT_EQ(tester()->Models().size(), 1);
     EXPECT_EQ(tester()->Models().front()->Name(), "0101_01");
@@ -277,7 +264,6 @@ JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_an
     EXPECT_NEAR(model->GetTransform().LocalPosition().y, -170, 1e-3) << "its offset from the default place";
     player.Tap("Zoom");
     EXPECT_EQ(tester()->DefaultScale(), Vec3(2.2f, 2.2f, 2.2f));
-    player.Settle();
     player.Shot("motion_tester_zoomed");
     player.Tap("Zoom");
     EXPECT_EQ(tester()->DefaultScale(), Vec3(1, 1, 1));
@@ -288,7 +274,6 @@ JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_an
                      [&] { return tester()->Models().size() == 1 && tester()->Models().front()->Name() == "0101_02"; });
     player.Tap("ShowAll");
     player.WaitUntil("every uniform side by side", [&] { return tester()->Models().size() == 3; });
-    player.Settle();
     player.Shot("motion_tester_all_uniforms");
     EXPECT_EQ(player.WaitFor("Motions/Viewport/Content")->ChildCount(), 8) << "one button for each row of the table";
     player.PressBack();

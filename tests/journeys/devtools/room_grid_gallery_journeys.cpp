@@ -47,7 +47,7 @@ JOURNEY(room_grid_gallery, each_overlay_shows_its_part_of_the_grid) {
     for (const auto& [name, flip] : overlays) {
       ((*inspector).*flip)();
       player.Step(2);
-      player.Shot(std::string("room_grid_") + name);
+      player.ShotAsItIs(std::string("room_grid_") + name);
       ((*inspector).*flip)();
     }
     const auto number = [&root](const std::string& cell) {

@@ -69,7 +69,6 @@ TEST_F(scripted_scene_panel, shows_the_label_steps_back_jumps_and_tests_the_mode
     player.WaitFor("haru");
     const auto label = [&player] { return player.TextOf("ZizodozevDebugPanel/Label"); };
     player.WaitUntil("the first scene's label", [&] { return label() == "1/4"; });
-    player.Settle();
     player.Shot("panel");
 
     player.Tap("TapPanel");
@@ -80,7 +79,6 @@ TEST_F(scripted_scene_panel, shows_the_label_steps_back_jumps_and_tests_the_mode
     player.Tap("ZizodozevDebugPanel/Labels");
     player.WaitFor("labelsList/scene3");
     EXPECT_TRUE(Player::Sees("labelsList/start"));
-    player.Settle();
     player.Shot("labels_list");
     player.Tap("labelsList/scene3");
     player.WaitUntil("the chosen label", [&] { return label() == "3/4"; });
@@ -104,7 +102,6 @@ TEST_F(scripted_scene_panel, shows_the_label_steps_back_jumps_and_tests_the_mode
     player.Tap("motionTester/LipMove");
     player.WaitFor("PARAM_EYE_SMILE/Slider")->GetComponent<Slider>()->SetValue(0.5f);
     EXPECT_EQ(player.TextOf("PARAM_EYE_SMILE/ValueText"), "0.50");
-    player.Settle();
     player.Shot("motion_tester");
     player.Tap("ZizodozevDebugPanel/Motions");
     player.WaitUntilGone("motionTester");

@@ -75,12 +75,11 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     player.WaitFor("BirthdayRoomManager/Prologue/Skip");
     // A moment of the prologue, which plays on to its end.
     player.Wait(1.5);
-    player.Shot("prologue");
+    player.ShotAsItIs("prologue");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 10);
     player.WaitFor("Guests/" + std::string(HARU));
     EXPECT_FALSE(Player::Sees("Guests/" + std::string(LUCA))) << "a guest without a line has no button";
     EXPECT_TRUE(ShowsNewMarks());
-    player.Settle();
     player.Shot("room");
 
     // Soren's line has three line breaks: the box grows to hold it.
@@ -88,11 +87,10 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     EXPECT_THAT(player.TextOf("VoiceMessage/Name"), HasSubstr("Soren"));
     EXPECT_GT(BoxHeight(player), BirthdayRoomManager::MessageHeight);
     EXPECT_THAT(Audio::PlayingCues(), Contains(StartsWith("cv_26_0103_0094")));
-    player.Shot("a_long_line");
+    player.ShotAsItIs("a_long_line");
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Info/Label");
     EXPECT_THAT(player.TextOf("GetVoice/Frame/Info/Label"), HasSubstr("Birthday wishes"));
-    player.Settle();
     player.Shot("voice_banner");
     player.WaitUntilGone("BirthdayRoomManager/GetVoice", 8);
 
@@ -111,12 +109,11 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     HearGuest(player, REN);
     CloseGuest(player);
     player.WaitFor("GetVoice/Frame/Complete");
-    player.Settle();
     player.Shot("last_voice");
     player.WaitFor("complete/Card");
     // A moment of the completion, whose animation takes itself away at its end.
     player.Wait(0.6);
-    player.Shot("complete");
+    player.ShotAsItIs("complete");
     player.WaitUntilGone("complete/Card", 10);
     EXPECT_FALSE(ShowsNewMarks()) << Sight::DescribeTree();
     WaitUntilUsable(player);
@@ -140,7 +137,7 @@ JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_roo
     CloseGuest(player);
     WaitUntilUsable(player);
     EXPECT_FALSE(Player::Sees("BirthdayRoomManager/GetVoice"));
-    player.Shot("revisit");
+    player.ShotAsItIs("revisit");
   });
   EXPECT_EQ(Server().Calls(INFO).size(), 1u);
   EXPECT_TRUE(Server().Calls(COMMENT).empty());
@@ -153,10 +150,9 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     EnterRoom(player);
     player.Tap("BirthdayRoomManager/Prologue/Skip");
     player.WaitFor("Prologue/Fade");
-    player.Shot("prologue_skip_fade");
+    player.ShotAsItIs("prologue_skip_fade");
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 3);
     player.WaitFor("Guests/birthday_room_0105_01");
-    player.Settle();
     player.Shot("room_after_skip");
     HearGuest(player, "birthday_room_0105_01");
     CloseGuest(player);
@@ -180,7 +176,6 @@ JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_re
     SettleAtHome(player);
     player.Tap("HomeManager/BirthdayRoom");
     player.WaitForText("This birthday room is not open today.");
-    player.Settle();
     player.Shot("refused");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
@@ -210,13 +205,13 @@ JOURNEY(birthday_room, its_developer_menu_replays_the_prologue_and_the_completio
     EXPECT_EQ(player.TextOf("Debug/Toggle/Label"), "▲");
     player.Tap("Debug/Buttons/ShowComplete");
     player.WaitFor("complete/Card");
-    player.Shot("developer_complete");
+    player.ShotAsItIs("developer_complete");
     player.WaitUntilGone("complete/Card", 10);
     WaitUntilUsable(player);
     player.Tap("Debug/Buttons/ShowPrologue");
     player.WaitFor("op/Left");
     EXPECT_FALSE(Player::Sees("BirthdayRoomManager/Guests")) << "the guests wait for the prologue";
-    player.Shot("developer_prologue");
+    player.ShotAsItIs("developer_prologue");
     player.WaitUntilGone("op/Left", 10);
     player.WaitFor("BirthdayRoomManager/Guests");
     player.Tap("Debug/Toggle");
@@ -232,7 +227,7 @@ JOURNEY(birthday_room, its_developer_menu_replays_the_prologue_and_the_completio
               0);
     player.WaitUntilGone("BirthdayRoomManager/Prologue", 10);
     player.WaitFor("Guests/" + std::string(HARU));
-    player.Shot("entered_from_itself");
+    player.ShotAsItIs("entered_from_itself");
   });
 }
 

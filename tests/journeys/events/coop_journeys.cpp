@@ -69,7 +69,6 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     TapEventBanner(player, COOP_EVENT);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("coop_information");
     // The counters wait for the information.
     EXPECT_EQ(player.TextOf("All/Points"), "0");
@@ -85,13 +84,12 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     EXPECT_EQ(player.TextOf("Personal/Next/Name"), "Pulse Gem");
     EXPECT_EQ(player.TextOf("Personal/Next/Remaining"), "100 lemons");
     EXPECT_EQ(player.TextOf("Personal/Unit"), "lemons");
-    player.Shot("coop_top");
+    player.ShotAsItIs("coop_top");
 
     // A co-op song adds the player's own lemons, which the next visit counts up from where the last one ended.
     player.Tap("EventPlay");
     player.WaitForScene("MusicSelect");
     player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-    player.Settle();
     player.Shot("coop_event_song");
     OpenOrderPage(player);
     player.Tap("Challenge");
@@ -108,7 +106,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     const int64_t after = AnsweredTotal();
     EXPECT_GT(after, total);
     WaitForCounts(player, own, after);
-    player.Shot("coop_top_after_play");
+    player.ShotAsItIs("coop_top_after_play");
 
     // An hour later the rivals have added more: the refresh moves the total and rests for ten seconds.
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(3600); });
@@ -122,7 +120,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     const Rect hose = ScreenRectOf(player.WaitFor("Hose")->GetTransform());
     const Rect cheer = ScreenRectOf(player.WaitFor("Cheer/Label")->GetTransform());
     EXPECT_GE(hose.min.y, cheer.Max().y - 0.5f) << "the string runs through the cheer";
-    player.Shot("refreshed");
+    player.ShotAsItIs("refreshed");
     // The refresh's ten seconds of rest, and a margin.
     player.Wait(10.5);
     EXPECT_FALSE(player.Sees("Refresh/Disabled"));
@@ -130,7 +128,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     // The controls hide to show the picture, and a touch brings them back.
     player.Tap("Hide");
     player.WaitUntilGone("Panels");
-    player.Shot("picture");
+    player.ShotAsItIs("picture");
     player.Tap("FullScreen");
     player.WaitFor("Panels");
 
@@ -140,13 +138,12 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.WaitFor("Tabs/Own");
     player.WaitForTextOf("Bar/Own/Value", std::to_string(own));
     EXPECT_TRUE(player.SeesText("Lemons: 100 lemons"));
-    player.Settle();
     player.Shot("own_rewards");
     player.Tap("Tabs/All");
     player.WaitFor("Panel/All");
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("Panel/Own"));
-    player.Shot("all_rewards");
+    player.ShotAsItIs("all_rewards");
     player.PressBack();
     player.WaitForScene("EventPage");
     player.WaitFor("Personal/Points");
@@ -155,10 +152,8 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("Contribution");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Friends");
-    player.Settle();
     player.Shot("contribution");
     player.Tap("Tabs/Friends");
-    player.Settle();
     player.Shot("contribution_friends");
     player.PressBack();
     player.WaitForScene("EventPage");
@@ -186,7 +181,6 @@ JOURNEY(coop_event, own_points_beyond_two_billion_reach_every_own_reward) {
     player.Tap("Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Own");
-    player.Settle();
     player.Shot("own_rewards_beyond_two_billion");
     const size_t rows = Sight::FindAll("Panel/Own/Name").size();
     ASSERT_GT(rows, 0u);
@@ -238,7 +232,6 @@ JOURNEY(coop_share,
     player.WaitFor("ShareConfirm/Ok");
     player.WaitForTextOf("ShareConfirm/Change/Now", Format("{0}/{1}", before, max));
     EXPECT_EQ(player.TextOf("ShareConfirm/Change/After"), Format("{0}/{1}", after, max));
-    player.Settle();
     player.Shot("share_confirm");
     const size_t posts = Posts();
     player.Tap("ShareConfirm/Ok");
@@ -253,7 +246,6 @@ JOURNEY(coop_share,
     EXPECT_EQ(player.TextOf("ShareDone/Recovery/After"), Format("{0}/{1}", after, max));
     EXPECT_EQ(ApOnServer(player), after);
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->CurrentActionPoint(), after);
-    player.Settle();
     player.Shot("share_recovered");
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");
@@ -275,7 +267,6 @@ JOURNEY(coop_share,
     player.WaitForText("The server is busy.");
     EXPECT_EQ(Posts(), posts + 2) << "the share waits for the dialog";
     EXPECT_NE(player.TextOf("SystemDialog").find("Not today.\nThe server is busy."), std::string::npos);
-    player.Settle();
     player.Shot("share_objection");
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the third post", [&] { return Posts() == posts + 3; });
@@ -286,7 +277,6 @@ JOURNEY(coop_share,
     const int confirms = CallsTo(player, CONFIRM);
     player.Tap("Share");
     player.WaitForText("could not be saved");
-    player.Settle();
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -314,13 +304,12 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Panels"));
     EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup"));
-    player.Shot("result_first_visit");
+    player.ShotAsItIs("result_first_visit");
 
     // A refused finish leaves the balloon; the next start-up is again the first of the results.
     player.OnServer([](local::LocalServer& server) { server.FailNext(FINISH, 500, "The balloon is stuck."); });
     player.Tap("BalloonParent");
     player.WaitForText("The balloon is stuck.");
-    player.Settle();
     player.Shot("result_finish_refused");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -331,7 +320,6 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     // The burst finishes the event once, then the information and the result page follow.
     player.Tap("BalloonParent");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("result_information");
     player.Tap("Info/Next");
     player.Settle();
@@ -341,7 +329,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     EXPECT_TRUE(player.Sees("Party"));
     EXPECT_FALSE(player.Sees("NormalPlay") || player.Sees("EventPlay"));
     EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup")) << "the header stays hidden after the burst";
-    player.Shot("result_page");
+    player.ShotAsItIs("result_page");
     // Home goes on through the rest of the start-up.
     player.Tap("Home");
     player.WaitUntil("the way on", [] { return CurrentScene() != "StartupCoopEvent"; });
@@ -361,12 +349,10 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     EXPECT_THAT(Audio::PlayingCues(), testing::Contains(resultMusic));
     EXPECT_TRUE(player.Sees("Refresh/Disabled"));
     EXPECT_TRUE(player.Sees("Share/ItemBadge"));
-    player.Settle();
     player.Shot("result_later_visit");
     player.Tap("Share");
     player.WaitFor("ShareDone/Reward");
     player.WaitForTextOf("ShareDone/Reward/Name", "Pulse Gem × 20");
-    player.Settle();
     player.Shot("share_reward");
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");
@@ -430,7 +416,7 @@ JOURNEY(coop_event, the_figures_speak_in_turn_and_in_the_count_nothing_starts_at
     player.WaitFor("Personal/Points");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Info/Next") || player.Sees("Info/Done"));
-    player.Shot("count");
+    player.ShotAsItIs("count");
     EXPECT_EQ(player.TextOf("Personal/Points"), "300") << "the lemons at once, with nothing to count up";
     EXPECT_EQ(player.TextOf("All/Points"), Comma(AnsweredTotal()));
     player.Wait(12);
@@ -457,7 +443,7 @@ JOURNEY(coop_result, a_start_up_scene_of_another_name_shows_the_results_that_the
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Panels"));
     EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup"));
-    player.Shot("startup_event_result");
+    player.ShotAsItIs("startup_event_result");
     player.Tap("BalloonParent");
     player.WaitFor("Info/Next");
     player.Tap("Info/Next");
@@ -492,7 +478,6 @@ JOURNEY(coop_result, a_first_result_whose_goal_was_not_reached_finishes_at_once_
     // No balloon to burst: the visit finishes the event by itself, and the information and the results follow.
     ReachScene(player, "StartupCoopEvent");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("result_goal_not_reached");
     player.Tap("Info/Next");
     player.Settle();

@@ -61,7 +61,7 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
     player.WaitFor("Introduction/Tap");
     EXPECT_EQ(player.TextOf("Plate/Level"), "Lv.1");
     EXPECT_EQ(player.TextOf("Plate/Name"), "Haru Aoki");
-    player.Shot("introduction");
+    player.ShotAsItIs("introduction");
     player.Tap("Introduction/Tap");
     player.WaitUntilGone("Introduction");
     player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
@@ -71,11 +71,10 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
     EXPECT_EQ(player.TextOf("Score/Value"), "0");
     EXPECT_EQ(player.TextOf("Score/Max"), "2000");
     EXPECT_THAT(player.TextOf("Attention"), HasSubstr("x1.2"));
-    player.Shot("detail");
+    player.ShotAsItIs("detail");
 
     player.Tap("Buttons/History");
     player.WaitFor("Nothing");
-    player.Settle();
     player.Shot("history");
     player.Tap("Dialog/Close");
     player.WaitUntilGone("Nothing");
@@ -83,7 +82,6 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/Hint");
     player.WaitFor("Hints/Next");
-    player.Settle();
     player.Shot("hints");
     player.Tap("Hints/Next");
     player.WaitFor("Hints/Done");
@@ -93,7 +91,6 @@ JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_gi
 
     player.Tap("Buttons/Retire");
     player.WaitFor("Gray");
-    player.Settle();
     player.Shot("give_up");
     player.Tap("Gray");
     player.WaitUntil("the event's top", [] { return CurrentScene() != "Encounter"; });
@@ -125,7 +122,7 @@ void OpenEncounterTop(Player& player) {
   OpenEventTop(player, EVENT);
   player.Settle();
   if (!player.Sees("Info/Window")) return;
-  player.Shot("information");
+  player.ShotAsItIs("information");
   while (!player.CanTap("Info/Done")) {
     player.Tap("Info/Next");
     player.Settle();
@@ -165,7 +162,7 @@ JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner
     EXPECT_TRUE(player.Sees("Period/Held"));
     EXPECT_FALSE(player.Sees("Scores/Counting") || player.Sees("Ranking/Cover") || player.Sees("Closed"));
     EXPECT_FALSE(player.Sees("Buttons/Story")) << "the event has no chapter of stories";
-    player.Shot("encounter_top");
+    player.ShotAsItIs("encounter_top");
 
     player.Tap("Contact");
     player.WaitForScene("Encounter");
@@ -176,7 +173,7 @@ JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner
     const Rect gauge = ScreenRectOf(player.WaitFor("Score/Gauge")->GetTransform());
     const Rect fill = ScreenRectOf(player.WaitFor("Score/Gauge/Mask")->GetTransform());
     EXPECT_NEAR(fill.size.x, gauge.size.x, 1) << "a score past the S rank fills the bar, and no further";
-    player.Shot("detail_from_top");
+    player.ShotAsItIs("detail_from_top");
     player.Tap("Panel/Play");
     player.WaitForScene("MusicSelect");
   });
@@ -199,13 +196,12 @@ JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_but
     player.WaitForTextOf("Contact/Status", "Waiting for an encounter");
     player.Settle();
     EXPECT_FALSE(player.Sees("Contact/Racket"));
-    player.Shot("waiting");
+    player.ShotAsItIs("waiting");
 
     player.Tap("Contact");
     player.WaitFor("Rules");
     player.Tap("Tabs/History");
     player.WaitForText("Gave up");
-    player.Settle();
     player.Shot("history_given_up");
   });
 }
@@ -225,14 +221,14 @@ JOURNEY(encounter, while_the_results_are_counted_the_top_covers_the_ranking_and_
     EXPECT_FALSE(player.Sees("Scores/Medals"));
     EXPECT_TRUE(player.Sees("Period/Result"));
     EXPECT_EQ(player.TextOf("Period/Value"), PeriodOf(EVENT_END + 3600, RESULT_END));
-    player.Shot("encounter_counting");
+    player.ShotAsItIs("encounter_counting");
 
     // The reward page's header counts too: no medals, and the counting text in place of the rank.
     OpenSubPage(player, "Reward", "Rewards/Tabs");
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("rewards_counting");
+    player.ShotAsItIs("rewards_counting");
   });
 }
 
@@ -261,14 +257,13 @@ JOURNEY(encounter, a_contact_that_runs_out_on_the_top_page_turns_to_waiting_and_
     player.Wait(2);
     EXPECT_FALSE(player.Sees("Contact/Racket"));
     EXPECT_FALSE(Proxy<EncounterProxy>().ExistsActiveContact());
-    player.Shot("contact_ran_out");
+    player.ShotAsItIs("contact_ran_out");
 
     player.Tap("Contact");
     player.WaitFor("Rules");
     EXPECT_EQ(CurrentScene(), "EventPage") << "no partner to look at any more";
     player.Tap("Tabs/History");
     player.WaitForTextOf("Content/Row", "Lv. 1\nTime's up\n---");
-    player.Settle();
     player.Shot("history_timed_up");
   });
   const auto histories = HistoryOnServer(Server());
@@ -291,7 +286,6 @@ JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads
     player.Wait(1);
     player.Tap("Buttons/Retire");
     player.WaitForText("The contact time has run out. Back to the event.");
-    player.Settle();
     player.Shot("time_over");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("EventPage");
@@ -333,7 +327,6 @@ JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page
     EXPECT_TRUE(player.Sees("Ranking/Cover"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(player.Sees("Contact"));
-    player.Settle();
     player.Shot("reloaded_counting");
   });
 }
@@ -355,14 +348,14 @@ JOURNEY(encounter, a_play_that_meets_a_rare_partner_introduces_them_before_the_f
     player.WaitFor("Introduction/Tap");
     EXPECT_TRUE(player.SeesText("RARE ENCOUNTER!"));
     EXPECT_EQ(player.TextOf("Plate/Level"), "Lv.3");
-    player.Shot("rare_introduction");
+    player.ShotAsItIs("rare_introduction");
     player.Tap("Introduction/Tap");
     player.WaitUntilGone("Introduction");
     player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
     EXPECT_TRUE(player.SeesText("Event point chance!"));
     EXPECT_EQ(player.TextOf("Score/Max"), "9000") << "a rare partner's S rank at level 3";
     EXPECT_EQ(player.TextOf("Time/Value").substr(0, 5), "01:29");
-    player.Shot("rare_detail");
+    player.ShotAsItIs("rare_detail");
   });
 }
 
@@ -380,11 +373,10 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
     OpenSubPage(player, "Reward", "Rewards/Tabs");
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "500");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
-    player.Shot("encounter_rewards");
+    player.ShotAsItIs("encounter_rewards");
     player.Tap("Tabs/Ranks");
     // The first place's reward.
     player.WaitForText("Pulse Gem ×300");
-    player.Settle();
     player.Shot("rewards_ranks");
     player.Tap("Tabs/Decorations");
     player.WaitUntil("1 of Panel/Decorations/PointRewardNode",
@@ -396,7 +388,7 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
 
     OpenSubPage(player, "Ranking", "Ranking/Paging");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
-    player.Shot("encounter_ranking");
+    player.ShotAsItIs("encounter_ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
   });

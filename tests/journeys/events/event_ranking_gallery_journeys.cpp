@@ -102,7 +102,6 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     SetPoints(player, 1);
     auto& ranking = scene.The<EventRankingManager>();
     scene.Run(player, ranking.Init(Tiers(scene), {}));
-    player.Settle();
     player.Shot("ranking_first_page");
     EXPECT_EQ(player.TextOf("Ranking/Title"), "No. 1–100");
     EXPECT_EQ(player.TextOf("Paging/Range"), "No. 1–100");
@@ -130,12 +129,11 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     const Rect view = ScreenRectOf(Sight::FindAll("Ranking/Players").front()->GetComponent<ScrollView>()->Viewport());
     const Rect ownRow = ScreenRectOf(player.WaitFor("Players/RankingNode/Here")->GetTransform());
     EXPECT_NEAR(ownRow.Intersection(view).size.y, ownRow.size.y, 1) << "the whole own row is in view";
-    player.Shot("ranking_own_row");
+    player.ShotAsItIs("ranking_own_row");
 
     // A border from the pop-up: the last tier starts at 51, and the previous page then starts at 0, not at -50.
     player.Tap("Bar/Border");
     player.WaitFor("Borders/Ok");
-    player.Settle();
     player.Shot("ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
     player.Settle();
@@ -179,7 +177,6 @@ JOURNEY(event_ranking_gallery, with_nobody_ranked_the_notice_shows_and_the_contr
     EventRankingGallery& scene = Gallery(player);
     auto& ranking = scene.The<EventRankingManager>();
     scene.Run(player, ranking.Init(Tiers(scene), {}));
-    player.Settle();
     player.Shot("ranking_nobody");
     EXPECT_TRUE(player.Sees("Nobody"));
     EXPECT_FALSE(player.Sees("Bar/Mine"));
@@ -223,7 +220,6 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
 
     auto& rewards = scene.The<EventRewardManager>();
     scene.Run(player, rewards.Init(points, Tiers(scene), repeats.front(), 700, {}));
-    player.Settle();
     player.Shot("rewards_points");
     const auto rows = Sight::FindAll("Panel/Points/PointRewardNode");
     ASSERT_EQ(rows.size(), points.size());
@@ -239,7 +235,6 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
 
     player.Tap("Panel/Points/PointRewardNode/Extra");
     player.WaitForText("A bonus came with your reward!");
-    player.Settle();
     player.Shot("rewards_extra");
     player.Tap("Ok");
     player.WaitUntil("the extra reward's close", [&] { return !player.SeesText("A bonus came"); });
@@ -253,7 +248,6 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     });
     player.Tap("RepeatRewardNode/Several/Prizes");
     player.WaitFor("RepeatRewardDialog/Close");
-    player.Settle();
     player.Shot("rewards_prizes");
     EXPECT_TRUE(player.SeesText("12.500%"));
     EXPECT_TRUE(player.SeesText("25.000%"));
@@ -270,13 +264,13 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     EXPECT_TRUE(player.SeesText("No. 1"));
     EXPECT_TRUE(player.SeesText("Pulse Gem ×500"));
     EXPECT_TRUE(player.SeesText("Lemon Drink ×1")) << "a ranking reward names a quantity of 1 too";
-    player.Shot("rewards_ranks");
+    player.ShotAsItIs("rewards_ranks");
     player.Tap("Tabs/Decorations");
     player.WaitUntil("2 of Panel/Decorations/PointRewardNode",
                      [] { return Sight::FindAll("Panel/Decorations/PointRewardNode").size() >= 2; });
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 2u);
-    player.Shot("rewards_titles");
+    player.ShotAsItIs("rewards_titles");
   });
 }
 
@@ -306,7 +300,6 @@ JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes
     EventRankingGallery& scene = Gallery(player);
     auto& contribution = scene.The<EventContributionManager>();
     scene.Run(player, contribution.Init({}));
-    player.Settle();
     player.Shot("contribution_everyone");
     const auto rows = Sight::FindAll("Everyone/List/RankingNode");
     ASSERT_EQ(rows.size(), 12u);
@@ -321,7 +314,7 @@ JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes
     EXPECT_FALSE(player.Sees("Panel/Everyone"));
     EXPECT_FALSE(player.WaitFor("Tabs/Friends")->GetComponent<Toggle>()->Interactable()) << "the chosen tab";
     EXPECT_TRUE(player.WaitFor("Tabs/Everyone")->GetComponent<Toggle>()->Interactable());
-    player.Shot("contribution_no_friends");
+    player.ShotAsItIs("contribution_no_friends");
     player.Tap("Tabs/Everyone");
     player.WaitFor("Panel/Everyone", 0.3);
 

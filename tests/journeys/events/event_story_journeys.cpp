@@ -47,7 +47,7 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     EXPECT_EQ(player.TextOf("Stories/Row#3/Topic"), "Episode 2");
     EXPECT_EQ(player.TextOf("Stories/Row#4/Topic"), "Epilogue");
     EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
-    player.Shot("stories");
+    player.ShotAsItIs("stories");
 
     // The epilogue waits for Episode 2 and takes no keys, and the prologue read leaves it so.
     player.Tap("Stories/Row#4");
@@ -56,7 +56,7 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     EXPECT_FALSE(player.Sees("StoryUnLockPopUp/Release") &&
                  player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Player::SeesText("Read Episode 2 to open the epilogue."));
-    player.Shot("epilogue_locked");
+    player.ShotAsItIs("epilogue_locked");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Close");
     player.Tap("Stories/Row#1");
@@ -70,13 +70,12 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     player.Tap("Stories/Row#3");
     player.WaitFor("StoryUnLockPopUp/Release");
     player.WaitForTextOf("StoryUnLockPopUp/Held", "×3");
-    player.Settle();
     player.Shot("unlock");
     player.Tap("StoryUnLockPopUp/Release");
     SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
-    player.Shot("released");
+    player.ShotAsItIs("released");
     player.Tap("ReleaseStoryPopUp/Ok");
     ReadThrough(player, "Halfway up the ranking already");
     player.WaitForScene("EventSubPage");
@@ -85,7 +84,7 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), EPISODE_2) << "the list is scrolled to it";
     EXPECT_FALSE(player.Sees("Stories/Row#3/LockCover"));
     EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover")) << "Episode 2 read opens the epilogue";
-    player.Shot("after_episode_2");
+    player.ShotAsItIs("after_episode_2");
     player.PressBack();
     player.WaitForScene("EventPage");
   });

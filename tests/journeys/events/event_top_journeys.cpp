@@ -50,7 +50,6 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     TapEventBanner(player, POINT_EVENT);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("information");
     CloseInformation(player);
 
@@ -64,7 +63,7 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     EXPECT_EQ(player.TextOf("Medals/Count"), "0");
     EXPECT_EQ(player.TextOf("Next/Name"), "Pulse Gem");
     EXPECT_EQ(player.TextOf("Balloon/Remaining"), "100");
-    player.Shot("top");
+    player.ShotAsItIs("top");
 
     player.PressBack();
     player.WaitForScene("Home");
@@ -93,7 +92,7 @@ JOURNEY(event_top, a_banner_of_no_event_leads_home_and_a_failed_request_to_the_t
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/events", 500, "The cup is resting."); });
     TapEventBanner(player, POINT_EVENT);
     player.WaitForText("The cup is resting.");
-    player.Shot("refused");
+    player.ShotAsItIs("refused");
     player.Tap("SystemDialog/Ok");
     SettleAtHome(player);
     TapEventBanner(player, POINT_EVENT);
@@ -153,13 +152,13 @@ JOURNEY(event_top, a_point_event_without_songs_offers_one_play_button_which_clos
     EXPECT_FALSE(player.Sees("Story")) << "no chapter, no story button";
     EXPECT_EQ(player.TextOf("Next/Name"), "All rewards earned!") << "no reward is left to reach";
     EXPECT_FALSE(player.Sees("Balloon"));
-    player.Shot("songless_top");
+    player.ShotAsItIs("songless_top");
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
     EXPECT_FALSE(player.Sees("Bar/Medals"));
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "0");
-    player.Shot("songless_sub_header");
+    player.ShotAsItIs("songless_sub_header");
   });
   Server().AdvanceTime(25 * 3600);
   Play([](Player& player) {
@@ -167,7 +166,7 @@ JOURNEY(event_top, a_point_event_without_songs_offers_one_play_button_which_clos
     EXPECT_TRUE(player.Sees("GamePlay/Closed"));
     EXPECT_FALSE(Reacts("GamePlay"));
     EXPECT_TRUE(player.Sees("Standing/Counting"));
-    player.Shot("songless_counting");
+    player.ShotAsItIs("songless_counting");
   });
 }
 
@@ -180,13 +179,12 @@ JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_
     player.Settle();
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "0");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---");
-    player.Shot("rewards");
+    player.ShotAsItIs("rewards");
     player.PressBack();
     player.WaitForScene("EventPage");
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Settle();
     player.Shot("ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
@@ -209,7 +207,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_FALSE(Reacts("EventPlay") || Reacts("NormalPlay") || player.Sees("Medals") || player.Sees("GamePlay"));
     // While the results are counted, nothing says that they are on show yet.
     EXPECT_EQ(player.TextOf("Period/Result"), "Results period");
-    player.Shot("counting");
+    player.ShotAsItIs("counting");
 
     // The sub page's header while counting: no medals, and the calculating text centred and moved right.
     player.Tap("Standing/Buttons/Rewards");
@@ -222,7 +220,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_EQ(rank.GetTransform().AnchoredPosition().x, -22 + 15);
     EXPECT_EQ(rank.GetComponent<Text>()->Alignment(), TextAnchor::MiddleCenter);
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("counting_sub_header");
+    player.ShotAsItIs("counting_sub_header");
     player.PressBack();
     player.WaitForScene("EventPage");
   });
@@ -233,7 +231,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_FALSE(player.Sees("Standing/Buttons/Ranking/Cover"));
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && !Reacts("EventPlay"));
-    player.Shot("results");
+    player.ShotAsItIs("results");
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
@@ -243,7 +241,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
     EXPECT_FALSE(player.Sees("Bar/Mine")) << "no own place to jump to";
     EXPECT_TRUE(player.Sees("Players/RankingNode")) << "the rivals stay ranked";
-    player.Shot("results_ranking");
+    player.ShotAsItIs("results_ranking");
   });
   Server().SetTime(POINT_RESULT_END + 60);
   Play([](Player& player) {

@@ -82,7 +82,7 @@ JOURNEY(event_widgets, the_encounter_timer_counts_down_and_names_what_ran_out) {
     timer.StartTimer(3661, 9999, {}, EncounterTimer::Mode::DEFAULT);
     EXPECT_EQ(player.TextOf("Digits"), "01\n01\n01\n:\n:");
     Gallery(player).The<EncounterScoreUpInfo>().Setup(2);
-    player.Shot("timer");
+    player.ShotAsItIs("timer");
 
     const std::tuple<int, int, EncounterTimer::TimeUpCause> cases[] = {
         {0, 5, CONTACT_LIMIT}, {2, 5, CONTACT_LIMIT}, {3, 1, EVENT_LIMIT}, {2, 2, EVENT_LIMIT}};
@@ -105,7 +105,6 @@ JOURNEY(event_widgets, the_encounter_dialogs_list_contacts_and_bonus_cards) {
     EventGallery& scene = Gallery(player);
     scene.The<EncounterHistoryDialog>().Open("Event_0001", EncounterHistoryDialog::Tab::HISTORY);
     EXPECT_EQ(player.TextOf("Encounters/Row"), "Lv. 3\nGave up\n---");
-    player.Settle();
     player.Shot("history");
     player.Tap("Tabs/Description");
     EXPECT_FALSE(player.Sees("Encounters/Row"));
@@ -115,7 +114,6 @@ JOURNEY(event_widgets, the_encounter_dialogs_list_contacts_and_bonus_cards) {
     const Shared<CardDTO> card = scene.GetProxy<UserProxy>().LoginInfo()->Cards().front();
     scene.Load(player, {card->AssetBundleName()});
     scene.The<EncounterSpDialog>().Open({card}, scene.ServerTime(), scene.IconBuilder());
-    player.Settle();
     player.Shot("bonus_cards");
     EXPECT_EQ(player.TextOf("Total"), "+0%");
     EXPECT_THAT(player.TextOf("BonusCards/Row/Breaks"), HasSubstr("0/"));
@@ -136,7 +134,6 @@ JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_k
     EXPECT_EQ(player.TextOf("Need/What"), "Pieces needed");
     EXPECT_EQ(player.TextOf("Need/Value"), "6");
     EXPECT_THAT(player.TextOf("Have/Value"), HasSubstr(">2<"));
-    player.Settle();
     player.Shot("event_lack_medal");
     player.Tap("LackMedal/Ok");
     player.WaitUntilGone("LackMedal");
@@ -156,7 +153,6 @@ JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_k
     useGems.Open(100, 150);
     player.WaitFor("UseEventGems/Ok");
     player.WaitForTextOf("EventGems/After", "-50");
-    player.Settle();
     player.Shot("event_use_gems");
     player.Tap("UseEventGems/Ok");
     player.WaitUntilGone("UseEventGems");
@@ -170,7 +166,6 @@ JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_k
 
     scene.The<EventLackPulseGem>().Open(40);
     player.WaitFor("LackEventGems/Ok");
-    player.Settle();
     player.Shot("event_lack_gems");
     player.Tap("LackEventGems/Ok");
     player.WaitFor("ShopDialog");

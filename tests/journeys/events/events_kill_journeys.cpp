@@ -323,7 +323,6 @@ KILL_JOURNEY(a_series_run_whose_last_song_end_is_killed_on_its_way_ends_once_at_
                                       << "the final result is not counted from the run's songs";
                                 }
                                 if (isResultShot) return false;
-                                player.Settle();
                                 player.Shot("final_result_of_an_end_sent_before_the_cut");
                                 return true;
                               });

@@ -102,7 +102,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "15");
     EXPECT_TRUE(IsCovered(player, "Count/Minus"));
     EXPECT_FALSE(IsCovered(player, "Count/Plus"));
-    player.Shot("confirm");
+    player.ShotAsItIs("confirm");
 
     player.Tap("Count/Plus");
     player.WaitForTextOf("Count/Value", "2");
@@ -113,7 +113,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     player.Tap("Count/Plus");
     player.Wait(0.2);
     EXPECT_EQ(scene.Confirmation().ExchangeCount(), 2);
-    player.Shot("confirm_at_the_limit");
+    player.ShotAsItIs("confirm_at_the_limit");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     ASSERT_EQ(scene.exchanged.size(), 1);
     EXPECT_EQ(scene.exchanged[0].code, "ev_shop_01_drink");
@@ -129,7 +129,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "5");
     EXPECT_EQ(scene.Confirmation().ExchangeCount(), 2);
-    player.Shot("confirm_tapped_past_the_limit");
+    player.ShotAsItIs("confirm_tapped_past_the_limit");
     Cancel(player);
 
     // A ticket costs 30 shells and 10 glass: 25 shells pay for none, and the scarcer material sets the limit.
@@ -140,7 +140,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     EXPECT_TRUE(IsCovered(player, "Buttons/Ok"));
     EXPECT_TRUE(IsCovered(player, "Count/Plus"));
     EXPECT_TRUE(player.SeesText("25"));
-    player.Shot("confirm_shortage");
+    player.ShotAsItIs("confirm_shortage");
     Cancel(player);
 
     // One exchange left: neither plus nor minus.
@@ -179,7 +179,7 @@ JOURNEY(exchange_gallery, the_completion_is_worded_by_the_kind_of_reward) {
       EXPECT_TRUE(player.SeesText(exchange.says));
       EXPECT_TRUE(player.SeesText(exchange.remain > 0 ? "You can exchange it 8 more times."
                                                       : "You cannot exchange it any more."));
-      player.Shot("completion_" + exchange.shot);
+      player.ShotAsItIs("completion_" + exchange.shot);
       player.Tap("Done/Window/Body/Ok");
       player.WaitUntilGone("Done/Window");
     }

@@ -42,7 +42,7 @@ JOURNEY(item_event, the_opening_story_plays_once_before_the_top_which_shows_the_
     EXPECT_TRUE(player.SeesText("Shell Token"));
     EXPECT_TRUE(player.Sees("GamePlay")) << "the fair has no event songs, and so no medals";
     EXPECT_FALSE(player.Sees("EventPlay"));
-    player.Shot("seaside_fair_top");
+    player.ShotAsItIs("seaside_fair_top");
   });
   EXPECT_EQ(Server().Calls("/api/events/add_playing_event_story").size(), 1);
 
@@ -61,7 +61,7 @@ JOURNEY(item_event, four_items_and_more_go_into_a_scroll_view) {
     player.WaitFor("EventItemPageManager");
     EXPECT_EQ(Sight::FindAll("Held/Scroll/Node").size(), 4u);
     EXPECT_FALSE(player.Sees("Held/Row"));
-    player.Shot("card_fair_top");
+    player.ShotAsItIs("card_fair_top");
   });
 }
 
@@ -88,7 +88,7 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     // No bar of points lies between the header and this list.
     const Rect panel = ScreenRectOf(player.WaitFor("Stories/Panel")->GetTransform());
     EXPECT_LT(Screen::Size().y - panel.Max().y, 0.2f * Screen::Size().y) << "the list starts right below the header";
-    player.Shot("seaside_fair_stories");
+    player.ShotAsItIs("seaside_fair_stories");
 
     // The first episode comes from the shop, not from keys.
     player.Tap("Stories/Row#2");
@@ -100,7 +100,6 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.Tap("Stories/Row#4");
     player.WaitFor("StoryUnLockPopUp/Release");
     player.WaitForTextOf("StoryUnLockPopUp/Held", "×1");
-    player.Settle();
     player.Shot("seaside_fair_unlock");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");

@@ -73,7 +73,7 @@ void ExchangeAndRead(Player& player, std::initializer_list<const char*> says, co
   player.WaitFor("Done/Window");
   player.Settle();
   for (const char* words : says) EXPECT_TRUE(player.SeesText(words)) << words;
-  player.Shot(shot);
+  player.ShotAsItIs(shot);
   player.Tap("Done/Window/Body/Ok");
   player.WaitUntilGone("Done/Window");
   player.Settle();
@@ -95,7 +95,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     EXPECT_TRUE(player.Sees("List/Row#4/StoryCover")) << "the second episode waits for the first";
     EXPECT_EQ(player.TextOf("List/Row#4/StoryCover/Terms"), "Unlocks after exchanging Episode 1");
     EXPECT_TRUE(IsCovered("List/Row#5/Exchange")) << "the voice takes suns, and none are held";
-    player.Shot("seaside_fair_exchange");
+    player.ShotAsItIs("seaside_fair_exchange");
 
     // Two drinks: the slider's buttons, and the count sent.
     Confirm(player, "List/Row#1");
@@ -108,7 +108,6 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Remain/Value"), "8");
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "105");
-    player.Settle();
     player.Shot("confirm_two_drinks");
     ExchangeAndRead(player, {"Item received: 2 pcs", "You can exchange it 8 more times."}, "drinks_exchanged");
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "105");
@@ -130,7 +129,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     Confirm(player, "List/Row#1");
     EXPECT_TRUE(player.SeesText("You do not have enough materials for more."));
     EXPECT_TRUE(IsCovered("Count/Plus"));
-    player.Shot("confirm_at_the_materials_limit");
+    player.ShotAsItIs("confirm_at_the_materials_limit");
     player.Tap("Confirm/Window/Body/Buttons/Cancel");
     player.WaitUntilGone("Confirm/Window");
 
@@ -145,7 +144,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     ExchangeAndRead(player, {"You got a new story!"}, "second_story_exchanged");
     EXPECT_EQ(player.TextOf("Held/Node#2/Quantity"), "0");
     EXPECT_TRUE(IsCovered("List/Row#7/Exchange")) << "the background's 40 shells are more than the 15 held";
-    player.Shot("after_the_exchanges");
+    player.ShotAsItIs("after_the_exchanges");
 
     player.Tap("BackButton");
     player.WaitForScene("EventPage");
@@ -159,7 +158,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     EXPECT_FALSE(player.Sees("List/Row#1/Exchange/Taken"));
     EXPECT_EQ(player.TextOf("List/Row#2/Left/Value"), "0");
     EXPECT_TRUE(IsCovered("List/Row#2/Exchange"));
-    player.Shot("stories_taken");
+    player.ShotAsItIs("stories_taken");
   });
   const auto exchanges = Server().Calls("/api/event_shops");
   EXPECT_EQ(Held(Server(), SHELL), 15);
@@ -196,7 +195,7 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     EXPECT_EQ(Sight::FindAll("Held/Scroll/Node").size(), 4u) << "four items go into the scroll view";
     EXPECT_EQ(player.TextOf("Held/Node#4/Quantity"), "7");
     EXPECT_EQ(Sight::FindAll("Characters/Cover").size(), 3u) << "Haru, Ren and Toby have no card here";
-    player.Shot("card_fair_characters");
+    player.ShotAsItIs("card_fair_characters");
 
     // Luca's one card: its pictures, rarity and detail, and the row gone once it is taken.
     player.TapText("Luca Mori");
@@ -205,10 +204,9 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     EXPECT_EQ(Sight::FindAll("List/Row").size(), 0u) << "card rows are not plain rows";
     EXPECT_TRUE(player.Sees("CardRow/Before") && player.Sees("CardRow/After")) << "an awakened card shows both";
     EXPECT_EQ(player.TextOf("CardRow/LimitBreak/Value"), "-/-") << "a card the player lacks has no limit break";
-    player.Shot("luca_cards");
+    player.ShotAsItIs("luca_cards");
     player.Tap("CardRow/Detail");
     player.WaitFor("CardDetailDialog");
-    player.Settle();
     player.Shot("card_detail");
     player.PressBack();
     player.WaitUntilGone("CardDetailDialog");
@@ -218,7 +216,7 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     EXPECT_FALSE(player.Sees("CardRow"));
     EXPECT_TRUE(player.SeesText("Everything has been exchanged!"));
     EXPECT_EQ(player.TextOf("Held/Node#4/Quantity"), "2");
-    player.Shot("no_card_left");
+    player.ShotAsItIs("no_card_left");
 
     // Back: the characters, Luca now greyed; Milo's cards show the limit break of the one held.
     player.Tap("BackButton");
@@ -233,7 +231,7 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     EXPECT_EQ(Sight::FindAll("CardRow").size(), 2u);
     EXPECT_TRUE(player.SeesText("0/4")) << "the R card that the player holds";
     EXPECT_TRUE(player.Sees("CardRow#2/Single")) << "an R card has one picture";
-    player.Shot("milo_cards");
+    player.ShotAsItIs("milo_cards");
     player.Tap("BackButton");
     player.WaitForText("Choose a character to see their cards.");
     player.Tap("BackButton");
@@ -253,7 +251,6 @@ JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns
   Play([](Player& player) {
     SettleAtHome(player);
     // The banner names the fair whose exchange it opens; the exchange, opened from Home, is the ticket campaign's.
-    player.Settle();
     player.Shot("ticket_campaign_banner");
     TapEventBanner(player, SEASIDE_FAIR, "EventSubPage");
     player.WaitForScene("EventSubPage");
@@ -261,7 +258,7 @@ JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns
     player.WaitForText("Ticket Campaign");
     player.Settle();
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "20");
-    player.Shot("ticket_campaign");
+    player.ShotAsItIs("ticket_campaign");
     player.Tap("BackButton");
     player.WaitForScene("Home");
   });
@@ -285,7 +282,7 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     player.WaitForText("The stall is closed for a moment.");
     player.Settle();
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "40") << "nothing is counted before the server answers";
-    player.Shot("exchange_failed");
+    player.ShotAsItIs("exchange_failed");
     player.Tap("SystemDialog/Yes");
     player.WaitFor("Done/Window");
     player.Tap("Done/Window/Body/Ok");
@@ -299,7 +296,6 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     Confirm(player, "List/Row#1");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("You do not have enough items for that.");
-    player.Settle();
     player.Shot("exchange_refused_for_materials");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -317,7 +313,6 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
     Confirm(player, "List/Row#1");
     player.Tap("Confirm/Window/Body/Buttons/Ok");
     player.WaitForText("That exchange is closed.");
-    player.Settle();
     player.Shot("exchange_closed");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");

@@ -62,7 +62,6 @@ void ChooseEventSong(Player& player, const std::string& shot) {
   player.Tap("EventPlay");
   player.WaitForScene("MusicSelect");
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-  player.Settle();
   player.Shot(shot);
   OpenOrderPage(player);
 }
@@ -100,7 +99,6 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     player.WaitFor("LackMedal/Ok");
     player.WaitForTextOf("Need/Value", std::to_string(SONG_PRICE));
     EXPECT_THAT(player.TextOf("Have/Value"), testing::HasSubstr(">0<"));
-    player.Settle();
     player.Shot("lack_medal");
     player.Tap("LackMedal/Ok");
     player.WaitUntilGone("LackMedal");
@@ -123,7 +121,7 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     WaitForEventRewards(player);
     EXPECT_GE(player.OnServer([](local::LocalServer& server) { return ActionPointsOnServer(server); }), apBefore)
         << "an event song is paid in medals instead of AP";
-    player.Shot("result_rewards");
+    player.ShotAsItIs("result_rewards");
     const int points = player.OnServer([](local::LocalServer& server) { return PointsOnServer(server); });
     ASSERT_GE(points, 100) << "a cleared event song earns at least its base points";
     ASSERT_LT(points, 300);
@@ -139,7 +137,7 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     EXPECT_EQ(player.TextOf("Next/Name"), "Lemon Drink");
     EXPECT_EQ(player.TextOf("Balloon/Remaining"), std::to_string(300 - points));
     EXPECT_EQ(player.TextOf("Medals/Count"), std::to_string(MEDAL_DROP - SONG_PRICE)) << "the song's price is paid";
-    player.Shot("top_after_play");
+    player.ShotAsItIs("top_after_play");
 
     // Among the rivals: the header names the same rank, and the own-place jump marks the player's row.
     const std::string rank = player.TextOf("Standing/Rank");
@@ -152,7 +150,7 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     player.WaitUntil("the own row", [] { return Player::Sees("Players/RankingNode/Here"); });
     player.Settle();
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
-    player.Shot("ranking_own_row");
+    player.ShotAsItIs("ranking_own_row");
   });
   EXPECT_EQ(HeldMedals(Server()), MEDAL_DROP - SONG_PRICE);
   EXPECT_THAT(RewardPresents(Server()), testing::ElementsAre("PULSE_GEM x20")) << "the 100-point reward, once";
@@ -169,18 +167,16 @@ JOURNEY(point_event, past_the_last_reward_the_top_names_the_lottery_and_its_row_
     EXPECT_EQ(player.TextOf("Next/Name"), "Lucky Draw Reward");
     EXPECT_EQ(player.TextOf("Balloon/Remaining"), "400") << "a prize every 500 points above the last at 3,500";
     EXPECT_TRUE(player.Sees("Balloon"));
-    player.Shot("top_lottery");
+    player.ShotAsItIs("top_lottery");
 
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Settle();
     player.Shot("rewards_all_reached");
     for (int drag = 0; drag < 4; ++drag) player.Drag("Panel/Points", {0, 400}, 0.2);
     player.Settle();
     player.Tap("RepeatRewardNode/Several/Prizes");
     player.WaitFor("RepeatRewardDialog/Close");
-    player.Settle();
     player.Shot("lottery_chances");
     EXPECT_TRUE(player.SeesText("12.500%"));
     EXPECT_TRUE(player.SeesText("62.500%"));

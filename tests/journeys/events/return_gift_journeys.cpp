@@ -42,7 +42,6 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.WaitFor("RewardDialog/Window");
     player.WaitForText("Court at Sunset");
     player.WaitFor("RewardDialog/Thumbnail/Picture");
-    player.Settle();
     player.Shot("background_reward");
     // The button is 64 high: the line above it stands clear of it.
     EXPECT_GT(std::abs(Sight::CenterOf(*Sight::FindAll("RewardDialog/Sub").front()).y -
@@ -50,32 +49,31 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
               60);
     player.Tap("RewardDialog/Window/Body/Ok");
     player.WaitUntilGone("RewardDialog/Window");
-    player.Shot("character_list");
+    player.ShotAsItIs("character_list");
 
     // Milo's story: the effect plays until a tap skips it, and the buttons fade in.
     player.Tap("CharacterIcon#2/Receive");
     player.WaitFor("ReleaseDialog/Window");
     // A moment of the effect, which plays for eight seconds unless a tap skips it.
     player.Wait(1);
-    player.Shot("release_effect");
+    player.ShotAsItIs("release_effect");
     player.Tap("ReleaseDialog/Window/Body/TapPlace");
     player.WaitForText("Welcome Back, Milo");
     player.WaitUntil("the buttons to fade in", [] {
       return Player::Sees("ReleaseDialog/Window/Body/Buttons") &&
              Sight::FindAll("ReleaseDialog/Window/Body/Buttons").front()->GetComponent<CanvasGroup>()->Alpha() == 1;
     });
-    player.Settle();
     player.Shot("release_done");
     player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
     player.WaitUntilGone("ReleaseDialog/Window");
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
     EXPECT_FALSE(player.Sees("CharacterIcon#2/Receive"));
-    player.Shot("received");
+    player.ShotAsItIs("received");
 
     // The row's story plays in the story scene, and back leads to the list.
     player.Tap("CharacterIcon#2/Story");
     player.WaitForScene("VazararovScene");
-    player.Shot("story");
+    player.ShotAsItIs("story");
   });
   EXPECT_TRUE(Owns(Server(), "story_50_0102_0001"));
   EXPECT_EQ(Server().Calls("/api/events/condition_reward").size(), 1);
@@ -118,7 +116,7 @@ JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/event_exchange_rewards"); });
     player.Tap("CharacterIcon#2/Receive");
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("SystemDialog/Yes"); });
-    player.Shot("receipt_lost");
+    player.ShotAsItIs("receipt_lost");
     player.Tap("SystemDialog/Yes");
     player.WaitFor("ReleaseDialog/Window");
     player.Tap("ReleaseDialog/Window/Body/TapPlace");
@@ -140,7 +138,7 @@ JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_
     EXPECT_FALSE(player.Sees("RewardDialog/Window"));
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story") && player.Sees("CharacterIcon#3/Story"));
     EXPECT_FALSE(player.Sees("CharacterIcon#2/Receive") || player.Sees("CharacterIcon#3/Receive"));
-    player.Shot("received_after_lost_answers");
+    player.ShotAsItIs("received_after_lost_answers");
   });
   EXPECT_EQ(Server().Calls("/api/event_exchange_rewards").size(), 3u) << "the retry only, nothing sent anew";
   EXPECT_TRUE(Owns(Server(), "story_50_0102_0001"));

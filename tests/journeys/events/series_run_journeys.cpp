@@ -80,7 +80,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
       return static_cast<int>(server.Calls("/api/series/update_deck").size());
     }),
               1);
-    player.Shot("lottery");
+    player.ShotAsItIs("lottery");
     // The lower level pushed as far as it goes: 3 below the upper one.
     player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
     player.WaitForTextOf("Page/Range/Chosen/Lower", "12");
@@ -90,10 +90,9 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.WaitFor("Frame/Songs/Song4");
     // A moment of the reveal, which the skip then brings to its end.
     player.Wait(0.4);
-    player.Shot("reveal");
+    player.ShotAsItIs("reveal");
     player.Tap("Frame/Skip");
     player.WaitFor("Page/Footer/Start");
-    player.Settle();
     player.Shot("list");
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); }),
               apBefore - SERIES_DRAW_AP);
@@ -103,7 +102,6 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 
     // Too little gold covers the redraw.
     player.Tap("Page/Footer/Redraw");
-    player.Settle();
     player.Shot("redraw_short_of_gold");
     EXPECT_EQ(player.TextOf("Dialog/After/Value"), "Not enough gold");
     player.Tap("Dialog/Cancel");
@@ -114,7 +112,6 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     FinishSong(player);
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Challenge");
-    player.Settle();
     player.Shot("interval");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("2nd Match"));
     EXPECT_THAT(player.TextOf("Score/Description"), testing::HasSubstr("to reach rank C"));
@@ -124,22 +121,19 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 
     PlayNextSong(player);
     PlayNextSong(player);
-    player.Shot("interval_before_the_special_match");
+    player.ShotAsItIs("interval_before_the_special_match");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("Special Match"));
     player.Tap("Score/Difficulties/Toggles/Easy");
-    player.Settle();
     player.Shot("special_match_easy");
     EXPECT_EQ(player.TextOf("Song/Level"), "6");
     player.Tap("Actions/Challenge");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
     player.WaitForScene("Result");
-    player.Settle();
     player.Shot("result");
     // The pages after the score, the event's points among them, up to the rewards that they have earned.
     for (int page = 2; page <= 4 && CurrentScene() == "Result" && !Player::CanTap("Dialogs/Ok"); ++page) {
       TapResultPage(player);
-      player.Settle();
       player.Shot("result_" + std::to_string(page));
     }
     LeaveResults(player);
@@ -185,24 +179,23 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
     player.Drag("Page/Range/Upper/Slider/Face/Groove/Handle", {-600, 0});
     player.Wait(0.3);
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
-    player.Shot("levels_kept_apart");
+    player.ShotAsItIs("levels_kept_apart");
 
     EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-20)");
     player.Tap("Page/Cost/Boost");
     player.WaitFor("BoostDialog/Ok");
     player.Settle();
     player.TapAt(Sight::CenterOf(*Sight::FindAll("BoostDialog/Select").at(1)));
-    player.Shot("boost");
+    player.ShotAsItIs("boost");
     player.Tap("BoostDialog/Ok");
     player.WaitUntilGone("BoostDialog/Ok");
     EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-60)");
     EXPECT_EQ(player.TextOf("Page/Cost/After"), "---");
-    player.Shot("boosted_beyond_the_points");
+    player.ShotAsItIs("boosted_beyond_the_points");
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Page/Cost/Draw");
     player.WaitFor("LackAP");
-    player.Settle();
     player.Shot("lack_ap");
     EXPECT_TRUE(player.OnServer([](local::LocalServer& server) { return server.Calls(CHOICE).empty(); }));
     EXPECT_EQ(Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::MinDifficultyKey), SeriesProxy::KEY_NOT_FOUND)
@@ -238,7 +231,6 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Game");
     player.WaitForText("between two songs of a series");
-    player.Settle();
     player.Shot("resume_question");
     player.TapText("No");
     player.Wait(1);  // time for the series to go on, had the No resumed it
@@ -249,7 +241,6 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
     player.WaitForTextOf("Song/Title", nextSong);
-    player.Settle();
     player.Shot("resumed_interval");
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
@@ -259,7 +250,6 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed"));
     player.Tap("Series/Game");
     player.WaitForText("between two songs");
-    player.Settle();
     player.Shot("top_resume_question");
     player.TapText("No");
     player.Wait(1);  // time for the series to go on, had the No resumed it
@@ -307,7 +297,6 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Settle();
     player.Tap("Page/Cost/Draw");
     player.WaitForText("still under way");
-    player.Settle();
     player.Shot("draw_refused_while_resting");
     player.TapText("No");
     player.WaitForScene("Title");
@@ -329,8 +318,33 @@ JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
     player.Tap("PauseDialog/Left");
     player.Tap("NoGameDialog/Right");
     player.WaitForScene("Result");
-    player.Settle();
     player.Shot("result_of_a_failed_run");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
+              static_cast<int>(local::SeriesStatus::FINISH));
+    LeaveResults(player);
+  });
+}
+
+/// The second song starts from the first one's score: given up before its first note, its end still adds up to it.
+JOURNEY(series_run, a_song_given_up_before_its_first_note_after_a_cleared_one_ends_the_run_at_the_result) {
+  Play([](Player& player) {
+    OpenSeriesSongsWithDecks(player);
+    DrawSeriesSongs(player);
+    StartSeries(player);
+    FinishSong(player);
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Challenge");
+    player.Settle();
+    player.Tap("Actions/Challenge");
+    player.WaitForScene("MusicalScene");
+    player.WaitUntil("the play runs", [] {
+      return Musical::IsInstanced() && Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING;
+    });
+    player.Tap("Pause");
+    player.Tap("PauseDialog/Left");
+    player.Tap("NoGameDialog/Right");
+    player.WaitForScene("Result");
+    player.Shot("result_of_a_run_given_up_in_its_second_song");
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
               static_cast<int>(local::SeriesStatus::FINISH));
     LeaveResults(player);
@@ -345,13 +359,11 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
     DrawSeriesSongs(player);
     player.Tap("Page/Footer/Redraw");
     player.WaitForTextOf("Dialog/After/Value", "1,000");
-    player.Settle();
     player.Shot("redraw");
     player.Tap("Dialog/Decide");
     player.WaitFor("Frame/Skip");
     player.Tap("Frame/Skip");
     player.WaitFor("Page/Footer/Start");
-    player.Settle();
     player.Shot("redrawn");
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->Gold(), 1'000);
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
@@ -421,14 +433,12 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
   Play([](Player& player) {
     ReachHome(player);
     player.WaitForText("series was cut off");
-    player.Settle();
     player.Shot("series_resume");
     player.Tap("Yes");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Challenge");
-    player.Settle();
     player.Shot("interval_after_the_restart");
     EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("2nd Match"));
   });

@@ -53,7 +53,6 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     TapEventBanner(player, SERIES);
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
-    player.Settle();
     player.Shot("series_information");
     EXPECT_FALSE(player.CanTap("BackButton")) << "the information lies over the header";
     CloseInformation(player);
@@ -65,7 +64,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     EXPECT_FALSE(player.Sees("Standing/HiScore"));
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed")) << "a new player has not entered the series yet";
     EXPECT_FALSE(player.Sees("Series/Game/Closed"));
-    player.Shot("series_top");
+    player.ShotAsItIs("series_top");
     // Until then the supporters' button says that it is closed, and a tap on it opens nothing.
     player.Tap("Series/Supporters");
     player.Wait(1.5);
@@ -76,7 +75,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     EXPECT_FALSE(player.Sees("Standing/Total"));
     EXPECT_EQ(player.TextOf("Standing/HiScore/Rank"), "---");
     EXPECT_EQ(player.TextOf("Standing/HiScore/Next/NoName"), "Reach rank 50 for a reward");
-    player.Shot("high_score");
+    player.ShotAsItIs("high_score");
     player.Tap("Standing/Flip");
     player.WaitFor("Standing/Total");
 
@@ -97,7 +96,6 @@ JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Series/Game");
     player.WaitForText("at least 4 cards");
-    player.Settle();
     player.Shot("too_few_cards");
     player.TapText("OK");
     player.Wait(0.5);  // time for the series to begin, had the OK let it
@@ -158,7 +156,7 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
     EXPECT_FALSE(player.Sees("SelectSupporterPage/Page/Buttons"));
     for (const auto& row : Rows()) EXPECT_TRUE(row->FindDeep("card_icon0")) << "every deck has been given a leader";
     WaitForDescription(player);
-    player.Shot("first_entry");
+    player.ShotAsItIs("first_entry");
     EXPECT_EQ(SaveCalls(player), 0) << "nothing is sent before the player leaves";
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
     player.WaitUntil("the save", [&] { return SaveCalls(player) == 1; });
@@ -180,7 +178,7 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
     WaitForRows(player);
     EXPECT_TRUE(player.Sees("SelectSupporterPage/Page/Buttons"));
     WaitForDescription(player);
-    player.Shot("supporters");
+    player.ShotAsItIs("supporters");
     player.Tap("SelectSupporterPage/Page/Buttons/Decide");
     player.WaitForScene("EventPage");
   });
@@ -241,12 +239,11 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
       return cue.starts_with("cv_");
     })) << "a deck opened from the list says nothing";
     EXPECT_TRUE(player.Sees("BreakupMask")) << "a deck of only its leader has nothing to break up";
-    player.Shot("order_page");
+    player.ShotAsItIs("order_page");
 
     player.Tap("CardSlot2");
     TapPickerCard(player, richLeader);
     player.WaitForText("cannot fill an empty place");
-    player.Settle();
     player.Shot("leader_refused");
     player.Tap("SystemDialog/Ok");
     player.Wait(0.5);
@@ -255,7 +252,6 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     TapPickerCard(player, support);
     player.WaitFor("swap_confirmation_dialog/Ok");
     player.WaitFor("swap_confirmation_dialog/Message/Mark");
-    player.Settle();
     player.Shot("swap_confirmation");
     player.Tap("swap_confirmation_dialog/Ok");
     // Its character speaks once the deck is back.
@@ -283,7 +279,6 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     // The recommendation takes only cards of no other deck.
     player.Tap("Recommend");
     player.WaitFor("RecommendedDialog/Ok");
-    player.Settle();
     player.Shot("recommend_dialog");
     player.Tap("RecommendedDialog/Ok");
     player.WaitUntilGone("RecommendedDialog/Ok");
@@ -300,14 +295,12 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Settle();
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog/Ok");
-    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("deck_detail");
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
@@ -323,7 +316,7 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.WaitForScene("SelectSupporter");
     WaitForOrderPage(player);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), target);
-    player.Shot("back_from_detail");
+    player.ShotAsItIs("back_from_detail");
 
     player.Tap("Header/BackButton");
     WaitForRows(player);
@@ -353,7 +346,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     player.Tap("Standing/Flip");
     EXPECT_EQ(player.TextOf("Standing/HiScore/Rank"), "1");
     EXPECT_EQ(player.TextOf("Standing/HiScore/Points"), "99,000,000");
-    player.Shot("top_ranked");
+    player.ShotAsItIs("top_ranked");
 
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
@@ -364,14 +357,13 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "1");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "131");
     EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "1") << "each list reports into its own place";
-    player.Shot("ranking_total");
+    player.ShotAsItIs("ranking_total");
     player.Tap(std::string(TOTAL_LIST) + "/Paging/Next");
     player.WaitUntil("the second page", [] {
       return Sight::TextsOf(*Sight::FindAll(std::string(TOTAL_LIST) + "/Title").front()) == "No. 101 and below";
     });
     player.Tap(std::string(TOTAL_LIST) + "/Bar/Mine");
     player.WaitFor(std::string(TOTAL_LIST) + "/Here/You");
-    player.Settle();
     player.Shot("ranking_total_mine");
 
     player.Tap("Tabs/HiScore");
@@ -380,7 +372,7 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
     EXPECT_FALSE(player.Sees(TOTAL_LIST));
     EXPECT_EQ(player.TextOf(std::string(HISCORE_LIST) + "/Title"), "No. 1–100");
     EXPECT_TRUE(player.Sees(std::string(HISCORE_LIST) + "/RankingNode/Here/You")) << "the player's best is first";
-    player.Shot("ranking_high_score");
+    player.ShotAsItIs("ranking_high_score");
 
     // A rival's profile, and back on the same tab.
     player.Tap(std::string(HISCORE_LIST) + "/RankingNode#2/Card");
@@ -411,20 +403,16 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
     player.WaitForText("At 200 points");
-    player.Settle();
     player.Shot("rewards_points");
     player.Tap("Rewards/Tabs/Ranks");
     player.WaitForText("No. 2–10");
-    player.Settle();
     player.Shot("rewards_point_ranking");
     player.Tap("Rewards/Tabs/HiScore");
     player.WaitForText("No. 4–50");
-    player.Settle();
     player.Shot("rewards_high_score");
     player.Tap("Rewards/Tabs/Decorations");
     player.WaitForText("Points No. 1–10");
     EXPECT_TRUE(player.SeesText("Best Series No. 1–3"));
-    player.Settle();
     player.Shot("rewards_titles");
 
     player.PressBack();
@@ -432,7 +420,6 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.Tap("Story");
     player.WaitForScene("EventSubPage");
     player.WaitForText("Episode 1");
-    player.Settle();
     player.Shot("series_stories");
   });
 }
@@ -447,7 +434,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
     EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
     EXPECT_TRUE(player.Sees("Period/Result"));
-    player.Shot("series_counting");
+    player.ShotAsItIs("series_counting");
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
@@ -455,7 +442,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     player.Settle();
     EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "---") << "left as it was";
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("series_counting_sub_header");
+    player.ShotAsItIs("series_counting_sub_header");
   });
   Server().SetTime(SERIES_RESULT_START + 60);
   Play([](Player& player) {
@@ -463,7 +450,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking") && !player.Sees("Standing/Buttons/Ranking/Cover"));
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
     EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
-    player.Shot("series_results");
+    player.ShotAsItIs("series_results");
   });
 }
 
@@ -474,7 +461,6 @@ JOURNEY(series_top, a_refused_series_is_told_and_opens_on_the_next_try) {
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/series", 500, "The series is resting."); });
     player.Tap("Series/Game");
     player.WaitForText("The series is resting.");
-    player.Settle();
     player.Shot("series_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the way out", [] { return CurrentScene() != "EventPage"; });

@@ -36,7 +36,7 @@ JOURNEY(special_event, its_banner_opens_the_top_page_with_the_period_points_rank
     EXPECT_TRUE(Reacts("Buttons/Ranking"));
     EXPECT_FALSE(player.Sees("Standing/Counting"));
     EXPECT_TRUE(player.Sees("FriendRanking")) << "the event has a friends' ranking";
-    player.Shot("special_top");
+    player.ShotAsItIs("special_top");
   });
   const auto calls = Server().Calls("/api/events");
   ASSERT_EQ(calls.size(), 1u);
@@ -51,7 +51,7 @@ JOURNEY(special_event, a_few_points_show_the_next_reward_and_none_show_no_rank) 
     EXPECT_EQ(player.TextOf("Standing/Rank"), "101") << "below the hundred rivals";
     EXPECT_EQ(player.TextOf("Balloon/Remaining"), "60");
     EXPECT_EQ(player.TextOf("Next/Name"), "Pulse Gem");
-    player.Shot("first_reward");
+    player.ShotAsItIs("first_reward");
   });
   // Without points the player is not ranked.
   Play([](Player& player) {
@@ -73,7 +73,7 @@ JOURNEY(special_event, while_the_results_are_counted_the_ranking_is_covered_and_
     EXPECT_TRUE(player.Sees("Buttons/Ranking/Cover"));
     EXPECT_FALSE(Reacts("Buttons/Ranking"));
     EXPECT_FALSE(Reacts("GamePlay")) << "no songs are played once the event has ended";
-    player.Shot("special_counting");
+    player.ShotAsItIs("special_counting");
   });
 }
 
@@ -89,13 +89,12 @@ JOURNEY(special_event, the_ranking_and_reward_buttons_open_their_sub_pages_under
     player.Settle();
     EXPECT_FALSE(player.Sees("Bar/Medals")) << "the event's songs cost no medals";
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("special_rewards");
+    player.ShotAsItIs("special_rewards");
     player.PressBack();
     player.WaitForScene("EventPage");
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Settle();
     player.Shot("special_ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
@@ -114,7 +113,7 @@ JOURNEY(special_event, while_the_results_are_counted_the_sub_page_hides_the_rank
     player.WaitFor("Bar/Rank/Counting");
     player.Settle();
     EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
-    player.Shot("counting_rewards");
+    player.ShotAsItIs("counting_rewards");
   });
 }
 

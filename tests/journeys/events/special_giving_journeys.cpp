@@ -86,14 +86,14 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     const std::vector<std::string> first = ListedNames(player);
     EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOn")) << "a first visit shows the order of recent choice";
     EXPECT_EQ(player.TextOf("Possession/Total"), "1,200<size=20> pt</size>");
-    player.Shot("list");
+    player.ShotAsItIs("list");
 
     OpenDetail(player, 3);
     EXPECT_EQ(player.TextOf("Name/Value"), first[2]);
     EXPECT_EQ(player.TextOf("Status/Level"), "1");
     EXPECT_EQ(player.TextOf("Status/Exp"), "0/100");
     player.WaitFor("Figure/Shadow");  // under the figure, once it stands
-    player.Shot("detail");
+    player.ShotAsItIs("detail");
 
     // A short tap changes the amount by one; holding repeats, faster the longer.
     player.Tap("Send/Plus");
@@ -114,15 +114,13 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     // 1,000 reach level 5: its preview shows in the change colour, with the way to the next.
     EnterSendAmount(player, "1000");
     EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>5</color>");
-    player.Shot("amount");
+    player.ShotAsItIs("amount");
 
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
-    player.Settle();
     player.Shot("confirm");
     player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
     player.WaitFor("RewardDialog/Window", 10);
-    player.Settle();
     player.Shot("special_giving_rewards");
     // Levels 2, 3 and 5 pay; level 4 pays nothing.
     EXPECT_EQ(player.TextOf("RewardDialog/Achievement#1"), "Cheer Lv2 reached");
@@ -135,7 +133,7 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     EXPECT_EQ(player.TextOf("Status/Exp"), "0/500");
     EXPECT_EQ(player.TextOf("Possession/Total"), "200<size=20> pt</size>");
     EXPECT_EQ(Amount(player), "0");
-    player.Shot("given");
+    player.ShotAsItIs("given");
 
     player.Settle();
     player.PressBack();
@@ -160,7 +158,6 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     player.Tap("Sort");
     player.WaitUntil("the characters' own order", [&] { return ListedNames(player) == names; });
     EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOff"));
-    player.Settle();
     player.Shot("own_order");
   });
 }
@@ -175,7 +172,7 @@ JOURNEY(special_giving, on_a_squarer_screen_the_page_keeps_no_empty_lower_part) 
     const float unit = static_cast<float>(Screen::Width()) / 1280;
     const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
     EXPECT_LE(panel.min.y, above) << "the room below the panel";
-    player.Shot("squarer_screen");
+    player.ShotAsItIs("squarer_screen");
   });
 }
 
@@ -221,7 +218,6 @@ JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_
     OpenDetail(player, 2);
     player.Tap("Panel/Reward");
     player.WaitForScene("EventSubPage");
-    player.Settle();
     player.Shot("special_giving_rewards");
     player.PressBack();
     player.WaitForScene("EventSpecialCharacterDetail");
@@ -305,7 +301,7 @@ JOURNEY(special_giving, the_valentine_list_view_lists_reorders_and_reports_a_tap
     EXPECT_EQ(player.TextOf("CharacterIcon#1/Rank"), "3");
     EXPECT_TRUE(player.Sees("CharacterIcon#3/Max")) << "at its cap";
     EXPECT_FALSE(player.Sees("CharacterIcon#1/Max"));
-    player.Shot("valentine_list");
+    player.ShotAsItIs("valentine_list");
 
     bool isSorted = false;
     view.Sort({entries[2], entries[0], entries[1]}, [&isSorted] { isSorted = true; });
@@ -347,7 +343,7 @@ JOURNEY(special_giving, at_the_highest_level_the_page_gives_nothing_more) {
       EXPECT_TRUE(player.Sees(std::string(control) + "/Disable")) << control;
     }
     EXPECT_EQ(player.TextOf("Possession/Total"), "500<size=20> pt</size>");
-    player.Shot("highest_level");
+    player.ShotAsItIs("highest_level");
   });
 }
 

@@ -99,7 +99,7 @@ JOURNEY(special_tabs_gallery, the_header_reads_by_status_and_moves_by_its_offset
     const Vec3 after = header->GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(after.x, before.x - 100);
     EXPECT_FLOAT_EQ(after.y, before.y - 50);
-    player.Shot("header_open");
+    player.ShotAsItIs("header_open");
 
     header->StartTask(header->Init(EventStatus::COUNT, 12, 500, 3, ""));
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
@@ -138,7 +138,7 @@ JOURNEY(special_tabs_gallery, a_characters_rank_rewards_mark_those_reached_and_h
     EXPECT_TRUE(rows[0]->FindDeep("Reached")->IsActiveSelf());
     EXPECT_TRUE(rows[1]->FindDeep("Reached")->IsActiveSelf()) << "the character's own rank counts";
     EXPECT_FALSE(rows[2]->FindDeep("Reached")->IsActiveSelf());
-    player.Shot("character_rewards");
+    player.ShotAsItIs("character_rewards");
   });
 }
 
@@ -159,7 +159,7 @@ JOURNEY(special_tabs_gallery, the_event_rewards_title_each_point_row_with_the_ev
     EXPECT_EQ(Sight::TextsOf(*rows[0]->FindDeep("Title")), "Cheers 100 pt 達成");
     EXPECT_TRUE(rows[0]->FindDeep("Reached")->IsActiveSelf());
     EXPECT_FALSE(rows[1]->FindDeep("Reached")->IsActiveSelf());
-    player.Shot("event_rewards");
+    player.ShotAsItIs("event_rewards");
   });
 }
 
@@ -189,7 +189,7 @@ JOURNEY(special_tabs_gallery, the_pieces_that_no_screen_uses_yet_fill_as_their_t
     EXPECT_TRUE(isCalled);
     EXPECT_EQ(player.TextOf("SubRewards/Label"), "Hearts held");
     EXPECT_EQ(player.TextOf("SubRewards/Unit"), " pt");
-    player.Shot("unused_pieces");
+    player.ShotAsItIs("unused_pieces");
   });
 }
 
@@ -215,7 +215,7 @@ JOURNEY(special_tabs_gallery, a_characters_stories_show_under_the_character_with
               Format("{0}/{1:D2}/{2:D2} 〜 {3}/{4:D2}/{5:D2}", start.Year(), start.Month(), start.Day(), end.Year(),
                      end.Month(), end.Day()));
     EXPECT_EQ(Sight::FindAll("Another/List/Row").size(), 2u);
-    player.Shot("character_stories");
+    player.ShotAsItIs("character_stories");
   });
 }
 

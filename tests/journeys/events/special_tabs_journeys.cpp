@@ -54,7 +54,7 @@ JOURNEY(special_tabs, the_ranking_pages_by_hundreds_and_shows_any_players_favour
     EXPECT_FALSE(Reacts("Paging/Previous"));
     EXPECT_EQ(player.TextOf("Players/EventSpecialRankingNode/Points/Unit"), " pt");
     EXPECT_TRUE(player.Sees("Players/EventSpecialRankingNode/Favourites")) << "the event draws the button";
-    player.Shot("special_tabs_ranking");
+    player.ShotAsItIs("special_tabs_ranking");
 
     PageRankingByHundreds(player, "Players/EventSpecialRankingNode", "ranking_next");
 
@@ -83,7 +83,7 @@ JOURNEY(special_tabs, an_empty_ranking_shows_its_notice_with_the_controls_off) {
     EXPECT_FALSE(Reacts("Paging/Next"));
     EXPECT_FALSE(Reacts("Paging/Previous"));
     EXPECT_FALSE(player.Sees("Bar/Mine"));
-    player.Shot("ranking_nobody");
+    player.ShotAsItIs("ranking_nobody");
   });
 }
 
@@ -99,11 +99,11 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
     EXPECT_EQ(player.TextOf("Stories/Main/Chapter/Title"), "Cheer Week");
     EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
-    player.Shot("special_tabs_stories");
+    player.ShotAsItIs("special_tabs_stories");
     OpenKeyRelease(player, "Stories/Row#3");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×1");
     EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "two keys are needed";
-    player.Shot("too_few_keys");
+    player.ShotAsItIs("too_few_keys");
   });
   EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
 
@@ -113,12 +113,12 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
     OpenKeyRelease(player, "Stories/Row#3");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×3");
     ASSERT_TRUE(Reacts(KeyRelease("Release")));
-    player.Shot("special_tabs_unlock");
+    player.ShotAsItIs("special_tabs_unlock");
     player.Tap(KeyRelease("Release"));
     SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
-    player.Shot("special_tabs_released");
+    player.ShotAsItIs("special_tabs_released");
   });
   const auto used = Server().Calls("/api/stories/use_item");
   ASSERT_EQ(used.size(), 1u);
@@ -151,7 +151,7 @@ JOURNEY(special_tabs, the_story_badge_counts_new_stories_up_to_ninety_nine) {
     SettleAtHome(player);
     OpenEventTop(player, EVENT);
     EXPECT_EQ(player.TextOf("Story/Badge/Label"), "99+");
-    player.Shot("story_badge");
+    player.ShotAsItIs("story_badge");
   });
   stories.pop_back();
   Server().SetTable(stories);
@@ -191,7 +191,7 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
     EXPECT_EQ(player.TextOf("EventFriendCharacterRankingNode/Name"), "Noa") << "Rin has not taken part";
     EXPECT_EQ(Sight::FindAll("EventFriendCharacterRankingNode/Name").size(), 1u);
     EXPECT_NE(player.TextOf("EventFriendCharacterRankingNode/Status").find("Last seen"), std::string::npos);
-    player.Shot("friends");
+    player.ShotAsItIs("friends");
 
     player.Tap("EventFriendCharacterRankingNode/Favourites");
     player.WaitFor("Favourites/Window");
@@ -199,7 +199,7 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
                      [] { return Sight::FindAll("Favourites/SubRankingNode/Name").size() >= 3; });
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Favourites/SubRankingNode/Name").size(), 3u) << "two characters, and an empty place";
-    player.Shot("friend_favourites");
+    player.ShotAsItIs("friend_favourites");
     player.Tap("Favourites/Close");
     player.WaitUntilGone("Favourites/Window");
 
@@ -212,7 +212,6 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
     player.WaitUntilGone("FriendSortDialog/Ok");
     player.WaitForTextOf("Bar/Sort/Label", "Friends for");
     EXPECT_NE(player.TextOf("EventFriendCharacterRankingNode/Status").find("Friends"), std::string::npos);
-    player.Settle();
     player.Shot("friends_by_friendship");
     player.Tap("EventFriendCharacterRankingNode/Card");
     player.WaitForScene("Profile");
@@ -228,7 +227,7 @@ JOURNEY(special_tabs, without_friends_in_the_event_the_friends_favourites_say_so
     EXPECT_FALSE(Reacts("Bar/Sort"));
     EXPECT_FALSE(Reacts("Bar/Order"));
     EXPECT_EQ(player.TextOf("Count/Value").substr(0, 2), "0/");
-    player.Shot("friends_nobody");
+    player.ShotAsItIs("friends_nobody");
   });
 }
 

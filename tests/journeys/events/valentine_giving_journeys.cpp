@@ -59,7 +59,6 @@ void WaitForPageAfterGift(Player& player, const std::string& rewardsShot = "rewa
   const auto isRewarded = [] { return Player::CanTap("RewardDialog/Window/Body/Ok"); };
   player.WaitUntil("the end of the gift", [&] { return Player::CanTap("Bar/BackButton") || isRewarded(); }, 15);
   if (isRewarded()) {
-    player.Settle();
     player.Shot(rewardsShot);
     player.Tap("RewardDialog/Window/Body/Ok");
     player.WaitUntilGone("RewardDialog/Window");
@@ -86,7 +85,7 @@ JOURNEY(valentine_giving, on_a_squarer_screen_the_page_keeps_no_empty_lower_part
     const float unit = static_cast<float>(Screen::Width()) / 1280;
     const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
     EXPECT_LE(panel.min.y, above) << "the room below the panel";
-    player.Shot("squarer_screen");
+    player.ShotAsItIs("squarer_screen");
   });
 }
 
@@ -96,7 +95,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     OpenList(player, 1200);
     const auto names = ListedNames(player);
     EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOn")) << "a first visit shows the order of recent choice";
-    player.Shot("list");
+    player.ShotAsItIs("list");
 
     TapCharacter(player, 3);
     player.WaitFor("Canvas/Sheet");
@@ -106,7 +105,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "12");
     EXPECT_GT(Sight::CenterOf(*player.WaitFor("Frame/Panel")).x, Screen::Width())
         << "the page comes after the calendar";
-    player.Shot("calendar");
+    player.ShotAsItIs("calendar");
     WaitForPage(player);
     EXPECT_TRUE(EventSystem::IsEnabled());
     EXPECT_TRUE(Scene::FindComponents<ValentineCalender>(Search::IncludeInactive).empty()) << "gone once shown";
@@ -114,22 +113,22 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     EXPECT_EQ(player.TextOf("Status/Level"), "1");
     EXPECT_EQ(player.TextOf("Lock/Words"), "You can hand it over on the day");
     EXPECT_FALSE(IsOn("ChocolateOverLayer/Present")) << "the day has not come";
-    player.Shot("detail");
+    player.ShotAsItIs("detail");
 
     // 300 reach level 3, whose chocolate is the next grade.
     EnterSendAmount(player, "300");
     EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>3</color>");
-    player.Shot("amount");
+    player.ShotAsItIs("amount");
     Make(player);
     player.WaitFor("Canvas/Flash", 10);
     // A moment of the grade-up after its flash, before the page comes back.
     player.Wait(1.2);
-    player.Shot("grade_up");
+    player.ShotAsItIs("grade_up");
     WaitForPageAfterGift(player);
     EXPECT_EQ(player.TextOf("Status/Level"), "3");
     EXPECT_EQ(player.TextOf("Possession/Total"), "900<size=20> pcs</size>");
     EXPECT_EQ(Amount(player), "0");
-    player.Shot("made");
+    player.ShotAsItIs("made");
 
     // The same day again: no calendar.
     player.PressBack();
@@ -189,7 +188,6 @@ void PassTheOffer(Player& player) {
 void HandOver(Player& player, bool isSkipped) {
   player.Tap("ChocolateOverLayer/Present");
   player.WaitForText("Hand over your chocolate now?");
-  player.Settle();
   player.Shot(isSkipped ? "hand_over_to_skip" : "hand_over");
   player.TapText("Yes");
   player.WaitForScene("EventValentineRoom");
@@ -198,7 +196,7 @@ void HandOver(Player& player, bool isSkipped) {
   if (isSkipped) {
     player.Tap("ValentineRoom/Skip");
   } else {
-    player.Shot("room");
+    player.ShotAsItIs("room");
     const Vec2 tray = player.PointOf("Tray/Choco");
     player.Drag("Tray/Choco", {300, 260});
     player.Settle();
@@ -222,7 +220,7 @@ JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_lead
     WaitForPage(player);
     EXPECT_EQ(player.TextOf("Lock/Words"), "Hand it over from Sweet Lv3");
     EXPECT_FALSE(IsOn("ChocolateOverLayer/Present"));
-    player.Shot("locked_by_level");
+    player.ShotAsItIs("locked_by_level");
 
     EnterSendAmount(player, "300");
     Make(player);
@@ -230,10 +228,10 @@ JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_lead
     WaitForPageAfterGift(player, "rewards_on_the_day");
     EXPECT_TRUE(IsOn("ChocolateOverLayer/Present"));
     EXPECT_FALSE(player.Sees("Lock/Words"));
-    player.Shot("ready");
+    player.ShotAsItIs("ready");
 
     HandOver(player, false);
-    player.Shot("back");
+    player.ShotAsItIs("back");
     HandOver(player, true);
   });
   const auto exchanges = Server().Calls("/api/event_rooms/exchange_reward_info");

@@ -47,7 +47,7 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
     // The day's page drops in, and the calendar stays a while after it has landed.
     player.Settle();
     EXPECT_FALSE(Player::CanTap("List/Grid/Content/CharacterIcon")) << "the list waits for the calendar";
-    player.Shot("calendar");
+    player.ShotAsItIs("calendar");
 
     player.WaitUntil("the list to fade in", [] { return Player::CanTap("List/Grid/Content/CharacterIcon"); }, 8);
     EXPECT_FALSE(player.Sees("Calender/Canvas/Sheet"));
@@ -58,12 +58,11 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
                                                                    {"Soren Kai", true},
                                                                    {"Ren Akagi", true},
                                                                    {"Luca Mori", true}}));
-    player.Shot("list");
+    player.ShotAsItIs("list");
 
     player.Tap("EventValentineRoomCharacterSelectManager/Back");
     player.WaitFor("PassLater/Window");
     player.WaitForText("Sweet Rally");
-    player.Settle();
     player.Shot("later");
     player.Tap("PassLater/Window/Body/Buttons/Cancel");
     player.WaitUntilGone("PassLater/Window");
@@ -94,7 +93,6 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     player.Tap("List/Grid/Content/CharacterIcon");
     player.WaitForScene("EventLoginValentineRoom");
     player.WaitFor("ValentineRoom/Tray/Choco");
-    player.Settle();
     player.Shot("room");
 
     // Let go away from the desk, the chocolate springs back to the tray.
@@ -106,13 +104,13 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     DragOnto(player, "Tray/Choco", "Desk/DropArea");
     // A moment of the drop: shrunk onto the desk in 0.4 s, where it lies 1.5 s before the white fade.
     player.Wait(0.6);
-    player.Shot("on_the_desk");
+    player.ShotAsItIs("on_the_desk");
     // A moment of the walk: the white fade has gone 3.4 s after the drop, and the story's has yet to begin.
     player.Wait(3);
     EXPECT_FALSE(player.Sees("Tray/Choco"));
-    player.Shot("walking");
+    player.ShotAsItIs("walking");
     player.WaitForScene("VazararovScene");
-    player.Shot("valentine_story");
+    player.ShotAsItIs("valentine_story");
     ReadTheScriptThrough(player);
     // The room goes on with the login's way home.
     ReachHome(player);

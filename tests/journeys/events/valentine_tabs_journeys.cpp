@@ -66,7 +66,7 @@ JOURNEY(valentine_tabs, its_banner_opens_the_top_page_with_the_period_chocolate_
     EXPECT_FALSE(player.Sees("Standing/Counting"));
     EXPECT_FALSE(player.Sees("FriendRanking")) << "the event has no friends' ranking";
     EXPECT_FALSE(player.Sees("Medals")) << "its songs cost no medals";
-    player.Shot("valentine_top");
+    player.ShotAsItIs("valentine_top");
   });
   const auto calls = Server().Calls("/api/events");
   ASSERT_EQ(calls.size(), 1u);
@@ -76,7 +76,7 @@ JOURNEY(valentine_tabs, its_banner_opens_the_top_page_with_the_period_chocolate_
     OpenEventTopWithPoints(player, EVENT, 40);
     EXPECT_EQ(player.TextOf("Balloon/Remaining"), "60");
     EXPECT_EQ(player.TextOf("Next/Name"), "Pulse Gem");
-    player.Shot("valentine_first_reward");
+    player.ShotAsItIs("valentine_first_reward");
   });
 }
 
@@ -98,7 +98,7 @@ JOURNEY(valentine_tabs, while_the_results_are_counted_the_ranking_is_covered_and
     EXPECT_FALSE(player.Sees("Standing/Rank"));
     EXPECT_TRUE(player.Sees("Buttons/Ranking/Cover"));
     EXPECT_FALSE(Reacts("Buttons/Ranking"));
-    player.Shot("valentine_counting");
+    player.ShotAsItIs("valentine_counting");
 
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
@@ -106,7 +106,7 @@ JOURNEY(valentine_tabs, while_the_results_are_counted_the_ranking_is_covered_and
     player.WaitFor("Bar/Rank/Counting");
     player.Settle();
     EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
-    player.Shot("valentine_counting_rewards");
+    player.ShotAsItIs("valentine_counting_rewards");
   });
 }
 
@@ -120,7 +120,7 @@ JOURNEY(valentine_tabs, the_ranking_pages_by_hundreds_jumps_to_a_border_and_show
     EXPECT_EQ(player.TextOf("Players/EventValentineRankingNode/Points/Unit"), " pcs");
     EXPECT_TRUE(player.Sees("Players/EventValentineRankingNode/Favourites")) << "the event draws the button";
     EXPECT_EQ(player.TextOf("Bar/Border/Label"), "No. 1 and below");
-    player.Shot("valentine_ranking");
+    player.ShotAsItIs("valentine_ranking");
 
     PageRankingByHundreds(player, "Players/EventValentineRankingNode", "valentine_ranking_next");
     EXPECT_EQ(Ranking().RankingCount(), 100);
@@ -128,7 +128,6 @@ JOURNEY(valentine_tabs, the_ranking_pages_by_hundreds_jumps_to_a_border_and_show
     // A border from the picker, which offers the plain bands that start within the ranked players.
     player.Tap("Bar/Border");
     player.WaitFor("Borders/Ok");
-    player.Settle();
     player.Shot("valentine_ranking_borders");
     player.Drag("Borders/Tiers", {0, 400});
     player.Settle();
@@ -164,7 +163,7 @@ JOURNEY(valentine_tabs, an_empty_ranking_shows_its_notice_with_the_controls_off)
     EXPECT_FALSE(Reacts("Paging/Previous"));
     EXPECT_FALSE(player.Sees("Bar/Mine"));
     EXPECT_TRUE(player.Sees("Bar/Border/Cover"));
-    player.Shot("valentine_ranking_nobody");
+    player.ShotAsItIs("valentine_ranking_nobody");
   });
 }
 
@@ -185,20 +184,20 @@ JOURNEY(valentine_tabs, the_rewards_list_the_points_with_the_draw_last_and_the_r
     const auto points = player.WaitFor("Panel/Points")->GetComponent<ScrollView>();
     if (ScreenRectOf(*points->Content()).size.y > ScreenRectOf(points->Viewport()).size.y + 1)
       EXPECT_LT(points->VerticalNormalizedPosition(), 0.99f);
-    player.Shot("valentine_rewards_points");
+    player.ShotAsItIs("valentine_rewards_points");
 
     player.Tap("Tabs/Ranks");
     player.WaitUntil("3 of Panel/Ranks/RankingRewardNode",
                      [] { return Sight::FindAll("Panel/Ranks/RankingRewardNode").size() >= 3; });
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Ranks/RankingRewardNode").size(), 3u) << "the three plain bands";
-    player.Shot("valentine_rewards_ranks");
+    player.ShotAsItIs("valentine_rewards_ranks");
     player.Tap("Tabs/Decorations");
     player.WaitUntil("1 of Panel/Decorations/PointRewardNode",
                      [] { return Sight::FindAll("Panel/Decorations/PointRewardNode").size() >= 1; });
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 1u) << "the title of the best ten";
-    player.Shot("valentine_rewards_titles");
+    player.ShotAsItIs("valentine_rewards_titles");
   });
 }
 
@@ -238,7 +237,7 @@ JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_und
     EXPECT_TRUE(rows[1]->FindDeep("Reached")->IsActiveSelf()) << "the character's own level counts";
     EXPECT_FALSE(rows[2]->FindDeep("Reached")->IsActiveSelf());
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "3,900");
-    player.Shot("valentine_character_rewards");
+    player.ShotAsItIs("valentine_character_rewards");
     player.PressBack();
     player.WaitForScene("EventValentineCharacterDetail");
 
@@ -248,7 +247,6 @@ JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_und
     player.WaitFor("Another/List/Row");
     player.WaitForTextOf("Another/Chapter/Title", name);
     EXPECT_EQ(Sight::FindAll("Another/List/Row").size(), 1u) << "the story of the room, still locked";
-    player.Settle();
     player.Shot("valentine_character_stories");
     player.PressBack();
     player.WaitForScene("EventValentineCharacterDetail");
@@ -285,11 +283,11 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_and_opens_with_enough_on
   Play([](Player& player) {
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
     EXPECT_EQ(player.TextOf("Stories/Main/Chapter/Title"), "Sweet Rally");
-    player.Shot("valentine_stories");
+    player.ShotAsItIs("valentine_stories");
     OpenKeyRelease(player, "Stories/Row#3");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×1");
     EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "two keys are needed";
-    player.Shot("valentine_too_few_keys");
+    player.ShotAsItIs("valentine_too_few_keys");
   });
   EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
 
@@ -300,7 +298,7 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_and_opens_with_enough_on
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×4");
     EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "the first episode is open but unread";
     EXPECT_TRUE(player.Sees(KeyRelease("Condition")));
-    player.Shot("valentine_before_it_is_read");
+    player.ShotAsItIs("valentine_before_it_is_read");
     player.Tap("SpecialUnlockPopUp/Close");
     player.WaitUntilGone("SpecialUnlockPopUp/ReleaseGroup");
     EXPECT_FALSE(KeysWouldUnlock(player, "Stories/Row#4")) << "the second episode is locked";
@@ -312,12 +310,12 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_and_opens_with_enough_on
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
     OpenKeyRelease(player, "Stories/Row#3");
     ASSERT_TRUE(Reacts(KeyRelease("Release")));
-    player.Shot("valentine_unlock");
+    player.ShotAsItIs("valentine_unlock");
     player.Tap(KeyRelease("Release"));
     SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
-    player.Shot("valentine_released");
+    player.ShotAsItIs("valentine_released");
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitUntilGone("ReleaseStoryPopUp/Cancel");
 
@@ -332,7 +330,7 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_and_opens_with_enough_on
     OpenKeyRelease(player, "Stories/Row#4");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×2");
     EXPECT_TRUE(Reacts(KeyRelease("Release"))) << "the second episode is read";
-    player.Shot("valentine_next_can_open");
+    player.ShotAsItIs("valentine_next_can_open");
     player.Tap(KeyRelease("Release"));
     SpendStoryKeys(player);
   });

@@ -12,6 +12,8 @@
 #include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/common.h"
@@ -44,11 +46,6 @@ Identity IdentityAtHome() {
 JsonObject Gems(local::Player& player) {
   const local::UserState& user = player.State<local::UserState>();
   return {{"free", user.freeGems}, {"paid", user.paidGems}};
-}
-
-void SetGems(local::Player& player, int freeGems, int paidGems) {
-  player.State<local::UserState>().freeGems = freeGems;
-  player.State<local::UserState>().paidGems = paidGems;
 }
 
 EndAfterTheKill ReachHomeAfterAKilledEnd(Player& player, bool wasCounted) {

@@ -83,7 +83,6 @@ void KillRuns(const std::string& moment, int length, int defaultKills, uint32_t 
 constexpr int ForTwoPayments(int price) { return 2 * price + price / 5 + 1; }
 /// The player's gems on the server, free and paid.
 JsonObject Gems(local::Player& player);
-void SetGems(local::Player& player, int freeGems, int paidGems);
 
 /// A moment played on a device of its own, from where `prepare` leaves the game to where `live` ends.
 struct KilledMoment {

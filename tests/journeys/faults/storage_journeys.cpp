@@ -16,6 +16,8 @@
 #include "proxies/series/series_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -55,10 +57,8 @@ JOURNEY(storage, a_full_disk_stops_the_first_download_with_a_dialog_and_a_retry)
     RecordingDevice::Current().freeBytes = FULL_DISK_BYTES;
     StartFirstDownload(player);
     player.WaitForText("There is not enough free space");
-    player.Settle();
     player.Shot("full_disk");
     player.Tap("SystemDialog/Yes");
-    player.Settle();
     player.Shot("full_disk_again");
     player.WaitForText("There is not enough free space");
 
@@ -124,7 +124,6 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
     RecordingDevice::Current().freeBytes = int64_t{1} << 40;
     player.Tap("SystemDialog/Yes");
     player.WaitForText("The data could not be downloaded");
-    player.Settle();
     player.Shot("disk_filled_up");
     player.Kill(ToJson(Root::Get().Proxy().UniqueId()));
   });
@@ -168,7 +167,6 @@ JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_s
     FillDataFolder();
     player.Tap("SystemSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
-    player.Settle();
     player.Shot("settings_not_saved");
     EXPECT_FALSE(Player::Sees("SystemSettingManager"));
     EXPECT_EQ(GameAudioManager::Instance()->GetSeVolume(), 0);
@@ -190,7 +188,6 @@ JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_
     FillDataFolder();
     player.Tap("GameSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
-    player.Settle();
     player.Shot("play_settings_not_saved");
     EXPECT_FALSE(Player::Sees("GameSettingManager"));
     EXPECT_EQ(settings.MusicSpeed(), speed + 1);
@@ -265,11 +262,9 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
 
   Play([&](Player& player) {
     ReachTheQuestion(player);
-    player.Settle();
     player.Shot("unreadable_data");
     player.Tap("SystemDialog/No");
     player.WaitForText("Start again as a new player?");
-    player.Settle();
     player.Shot("start_anew_check");
     player.Tap("SystemDialog/No");
     player.WaitForText("cannot be read");
@@ -325,7 +320,6 @@ JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {
     bool isToldOfDamage = false;
     for (int step = 0; step < MAX_STEPS && !Player::Sees("HomeManager"); ++step) {
       if (Player::SeesText("The file out_game_ui is damaged") && !std::exchange(isToldOfDamage, true)) {
-        player.Settle();
         player.Shot("damaged_pack");
       }
       if (Player::CanTap("SystemDialog/Yes"))
@@ -334,7 +328,6 @@ JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {
     }
     EXPECT_TRUE(isToldOfDamage);
     SettleAtHome(player);
-    player.Settle();
     player.Shot("home_after_damaged_pack");
   });
   EXPECT_THAT(Server().Calls("out_game_ui.orvex3d"), testing::SizeIs(1));

@@ -23,16 +23,6 @@ namespace {
 
 constexpr char DRAW_PATH[] = "/api/gachas/draw";
 
-void SetGems(local::LocalServer& server, int freeGems) {
-  server.WithPlayer([=](local::Player& account) { account.State<local::UserState>().freeGems = freeGems; });
-}
-
-int FreeGems(local::LocalServer& server) {
-  int gems = 0;
-  server.WithPlayer([&](local::Player& account) { gems = account.State<local::UserState>().freeGems; });
-  return gems;
-}
-
 int CardCount(local::LocalServer& server) {
   int cards = 0;
   server.WithPlayer(
@@ -83,21 +73,20 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     player.WaitFor("GachaAnimationManager/TapArea");
     player.WaitUntil("the tap prompt", IsPromptShown);
-    player.Shot("show_tap_prompt");
+    player.ShotAsItIs("show_tap_prompt");
     player.Tap("GachaAnimationManager/TapArea");
     player.WaitUntil("skip-all", [] { return Player::CanTap("SkipAll"); });
     // The toss and the net are photographed on their way, a moment after each begins.
     player.Wait(0.3);
-    player.Shot("show_toss");
+    player.ShotAsItIs("show_toss");
     player.WaitUntil("the net", [] { return ShowPhase() == GachaAnimState::NET; });
     player.Wait(0.3);
-    player.Shot("show_net");
+    player.ShotAsItIs("show_net");
     player.WaitUntil("the reveal", [] { return Player::Sees("Reveal/Card"); }, 30);
     WaitForTheReveal(player);
-    player.Shot("show_reveal");
+    player.ShotAsItIs("show_reveal");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
-    player.Settle();
     player.Shot("result_single");
     EXPECT_EQ(ResultCards().size(), 1);
     // The header shows the balance after the draw.
@@ -105,7 +94,7 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
     EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 3) << "the same gacha is offered again";
     BackFromTheResult(player);
   });
-  EXPECT_EQ(FreeGems(Server()), 750);
+  EXPECT_EQ(GemsOf(Server()), 750);
   EXPECT_EQ(CardCount(Server()) - cardsBefore, 1);
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
@@ -123,7 +112,6 @@ JOURNEY(gacha_draw, the_result_lies_between_the_header_and_the_balloons_on_a_scr
       player.Tap("GachaSelectItemDialog/Primary/Decide");
       HurryThroughTheShow(player);
       player.WaitUntil("the result", IsResultShown);
-      player.Settle();
       player.Shot(fmt::format("result_at_{}x{}", Screen::Width(), Screen::Height()));
       const Rect panel = ScreenRectOf(player.WaitFor("GachaResultPage/Panel")->GetTransform());
       float footer = ScreenRectOf(player.WaitFor("GachaResultPage/Footer")->GetTransform()).Max().y;
@@ -158,7 +146,6 @@ JOURNEY(gacha_draw, an_answer_without_cards_plays_no_show_and_leads_back_to_the_
     player.Tap("Courses/Course1");
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     player.WaitUntil("the result", IsResultShown, 20);
-    player.Settle();
     player.Shot("result_without_cards");
     EXPECT_FALSE(player.Sees("GachaAnimationManager/TapArea"));
     EXPECT_TRUE(ResultCards().empty());
@@ -181,11 +168,10 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     // The ten balls in the net, a moment after it begins.
     player.WaitUntil("the net", [] { return ShowPhase() == GachaAnimState::NET; });
     player.Wait(0.2);
-    player.Shot("show_ten_balls");
+    player.ShotAsItIs("show_ten_balls");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
     player.WaitFor("GachaGetOmakeDialog/Ok");
-    player.Settle();
     player.Shot("result_bonus");
     EXPECT_TRUE(Player::SeesText("× 1"));
     player.Tap("GachaGetOmakeDialog/Ok");
@@ -193,7 +179,7 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     player.Settle();
     EXPECT_FALSE(Player::Sees("GachaReviewPopup/Review")) << "the server did not ask for a review";
     EXPECT_EQ(ResultCards().size(), 10);
-    player.Shot("result_ten");
+    player.ShotAsItIs("result_ten");
     // A copy drawn again is marked with the copies of its card now held, and says so: the card list counts the same
     // copies as a limit break one lower.
     std::map<std::string, std::string> lastMarks;
@@ -212,7 +198,7 @@ JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_thei
     }
     BackFromTheResult(player);
   });
-  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_EQ(GemsOf(Server()), 0);
   EXPECT_TRUE(Server().Calls("/api/gacha_review").empty());
 }
 
@@ -229,7 +215,6 @@ JOURNEY(gacha_draw, a_draw_that_asks_for_a_review_posts_the_answer) {
     player.Tap("GachaSelectItemDialog/Primary/Decide");
     HurryThroughTheShow(player);
     player.WaitFor("GachaReviewPopup/Review");
-    player.Settle();
     player.Shot("review_popup");
     player.Tap("GachaReviewPopup/Review");
     player.WaitUntilGone("GachaReviewPopup/Review");
@@ -286,7 +271,6 @@ JOURNEY(gacha_draw, the_rates_list_each_rarity_and_card_and_the_guaranteed_slot)
     OpenGacha(player);
     player.Tap("Buttons/Rates");
     player.WaitFor("GachaCardInfoDialog/Tabs/Force");
-    player.Settle();
     player.Shot("rates_drop");
     EXPECT_TRUE(Player::SeesText("3.000%"));
     EXPECT_TRUE(Player::SeesText("1.000%"));
@@ -294,7 +278,6 @@ JOURNEY(gacha_draw, the_rates_list_each_rarity_and_card_and_the_guaranteed_slot)
     EXPECT_TRUE(Player::SeesText("82.000%"));
     EXPECT_TRUE(Player::SeesText("15%"));
     player.Tap("GachaCardInfoDialog/Tabs/Force");
-    player.Settle();
     player.Shot("rates_guaranteed");
     player.Tap("GachaCardInfoDialog/Close");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
@@ -313,7 +296,7 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
     player.WaitFor("Pattern2/Card1");
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Pattern2/Card1").size(), 1);
-    player.Shot("term_pick_up_page");
+    player.ShotAsItIs("term_pick_up_page");
   });
 }
 
@@ -338,7 +321,7 @@ JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) 
     player.WaitUntil("the header", [] { return Player::CanTap("BackButton"); });
     EXPECT_EQ(ResultCards().size(), 1);
     EXPECT_TRUE(Player::CanTap("BackButton")) << "the header is back";
-    player.Shot("result_after_detail");
+    player.ShotAsItIs("result_after_detail");
     // The header's back leads from the result to the top page.
     player.Tap("BackButton");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
@@ -392,7 +375,6 @@ JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
       return Player::CanTap("NextStep");
     });
     EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 0) << "the drawn step is not offered again";
-    player.Settle();
     player.Shot("result_next_step");
     player.Tap("NextStep");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
@@ -422,24 +404,20 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
       player.Settle();
     }
     player.WaitForText("Pick the SSR card");
-    player.Settle();
     player.Shot("targeting_empty");
     EXPECT_EQ(player.TextOf("Explain/Limit/Text").rfind("Until 20", 0), 0) << "the page says when the gacha ends";
     player.Tap("Courses/Course1");
     player.WaitForText("Choose Your Targets");
-    player.Settle();
     player.Shot("targeting_unselected");
     player.TapText("Close");
     player.Settle();
 
     player.Tap("TargetingFrame/SSR");
     player.WaitForText("Choose a Character");
-    player.Settle();
     player.Shot("targeting_characters");
     // A character's candidates, and back to the characters without a pick.
     player.TapText("Haru Aoki");
     player.WaitFor("Candidate/Pick");
-    player.Settle();
     player.Shot("targeting_cards");
     EXPECT_TRUE(Player::SeesText("Choose a Card"));
     EXPECT_EQ(player.TextOf("GachaTargetingCardSelectDialog/Button"), "Back");
@@ -451,13 +429,11 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     // Backing out picks nothing.
     player.WaitFor("TargetingFrame/SSR/Empty");
     PickTarget(player, "SSR", "Haru Aoki");
-    player.Settle();
     player.Shot("targeting_rates");
     player.Tap("Button");
     player.Settle();
     PickTarget(player, "SR", "Milo Tanabe");
     player.Tap("Button");
-    player.Settle();
     player.Shot("targeting_picked");
     player.Tap("Courses/Course1");
     player.Tap("GachaDialog/Decide");
@@ -467,7 +443,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
   });
   EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("targeting_card_master_codes"),
             ParseJson(R"(["card_4101", "card_3102"])"));
-  EXPECT_EQ(FreeGems(Server()), 750);
+  EXPECT_EQ(GemsOf(Server()), 750);
   // The picks are kept on the device.
   Play([](Player& player) {
     SettleAtHome(player);
@@ -482,7 +458,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     EXPECT_TRUE(Player::Sees("TargetingFrame/SSR"));
     EXPECT_FALSE(Player::Sees("TargetingFrame/SSR/Empty")) << "the SSR pick is shown";
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
-    player.Shot("targeting_kept");
+    player.ShotAsItIs("targeting_kept");
 
     // Sliding on, the frame fades out with the page's other widgets.
     player.Tap("Pages/RightArrow");
@@ -553,7 +529,6 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
       player.Settle();
     }
     player.WaitUntil("the deal's button", [] { return Player::CanTap("Courses/Course3"); });
-    player.Settle();
     player.Shot("custom_course");
     EXPECT_EQ(player.TextOf("Courses/Course3/ChainTitle"), "10 Draws");
     EXPECT_EQ(player.TextOf("Courses/Course3/CustomBalloon"), "Festival deal!");
@@ -566,7 +541,6 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
     player.Tap("GachaDialog/Decide");
     HurryThroughTheShow(player);
     player.WaitUntil("the result", IsResultShown);
-    player.Settle();
     player.Shot("custom_course_result");
     EXPECT_EQ(ResultCards().size(), 10);
     EXPECT_FALSE(Player::SeesText("Festival deal!")) << "the countdown has taken the balloon's place";
@@ -574,14 +548,13 @@ JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_dr
 
     BackFromTheResult(player);
     player.WaitUntil("the deal's button", [] { return Player::Sees("Courses/Course3"); });
-    player.Settle();
     player.Shot("custom_course_used");
     const auto button = Sight::FindAll("Courses/Course3").front()->GetComponent<Button>();
     EXPECT_FALSE(button && button->Interactable()) << "the deal waits for the next day";
     EXPECT_TRUE(Player::SeesText("Resets in"));
     EXPECT_FALSE(Player::SeesText("Festival deal!"));
   });
-  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_EQ(GemsOf(Server()), 0);
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 

@@ -140,7 +140,7 @@ JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home
     SettleAtHome(player);
     OpenGacha(player);
     WaitForTopPage(player);
-    player.Shot("top_page");
+    player.ShotAsItIs("top_page");
     EXPECT_TRUE(ShowsCharacter());
     // The gacha of the highest view priority comes first.
     EXPECT_TRUE(Player::SeesText("Every ten-card draw holds an SR card or better."));
@@ -154,12 +154,12 @@ JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home
     EXPECT_EQ(player.TextOf("Explain/Holding/Paid"), "300");
 
     SlideTo(player, "Three steps of ten draws");
-    player.Shot("step_up");
+    player.ShotAsItIs("step_up");
     EXPECT_EQ(player.TextOf("Courses/Course1/StepTitle/Step"), "Step 1");
     EXPECT_TRUE(Player::SeesText("Round 1")) << "a step-up with limited loops counts them";
 
     SlideTo(player, "Trade your gacha points for cards.");
-    player.Shot("points");
+    player.ShotAsItIs("points");
     EXPECT_TRUE(ShowsCharacter()) << "a page two slides from the first has its character";
     EXPECT_EQ(player.TextOf("Explain/Holding/Point"), "150pt");
     EXPECT_FALSE(IsTextShown("Explain/Holding/Free"));
@@ -190,7 +190,6 @@ JOURNEY(gacha, a_single_draw_with_gems_is_paid_once_and_brings_one_card) {
     OpenGacha(player);
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-    player.Settle();
     player.Shot("select_item_dialog");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "1,000");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "750");
@@ -229,7 +228,6 @@ JOURNEY(gacha, a_ten_card_draw_is_paid_once_and_brings_ten_cards_and_its_bonus) 
     OpenGacha(player);
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Settle();
     player.Shot("ten_draw_dialog");
     ExpectAllButTheDialogDimmed();
     EXPECT_EQ(player.TextOf("GachaDialog/Message"), "Spend 2500 Pulse Gems\non a 10-card draw?");
@@ -257,7 +255,6 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     OpenGacha(player);
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Settle();
     player.Shot("short_of_gems");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "100");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
@@ -267,7 +264,6 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
 
     player.Tap("GachaDialog/Decide");
     player.WaitForText("Chest of Gems");
-    player.Settle();
     player.Shot("gem_shop");
     // Ten draws want 2,400 more: the chest is the pack that brings them.
     player.Tap("Products/Product#5/Buy");
@@ -284,7 +280,6 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     // The course pressed again: the dialog shows the new balance and draws.
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    player.Settle();
     player.Shot("after_buying_gems");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "3,100");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "600");
@@ -317,18 +312,18 @@ JOURNEY(gacha, the_daily_draw_counts_down_to_the_next_day_and_comes_back) {
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(), 140);
     EXPECT_FALSE(IsEnabled("Courses/Course3"));
     EXPECT_TRUE(Player::SeesText("Resets in 00:0"));
-    player.Shot("daily_used");
+    player.ShotAsItIs("daily_used");
 
     player.WaitForText("Resets in 00:00:00", 150);
     player.Wait(3);
     EXPECT_TRUE(Player::SeesText("Resets in 00:00:00")) << "the countdown stays at nought";
     EXPECT_FALSE(IsEnabled("Courses/Course3"));
-    player.Shot("daily_reset_reached");
+    player.ShotAsItIs("daily_reset_reached");
 
     // The server's new day sends the game back to the title at its next call.
     player.Tap("BackButton");
     player.WaitForText("A new day has begun.", 60);
-    player.Shot("new_day");
+    player.ShotAsItIs("new_day");
     player.TapText("OK");
     player.WaitForScene("Title", 60);
     SettleAtHome(player);
@@ -358,7 +353,7 @@ JOURNEY(gacha, a_lost_or_cut_answer_is_retried_and_paid_once) {
       player.Tap("GachaSelectItemDialog/Primary/Decide");
       player.WaitFor("Yes");
       player.Settle();
-      if (!isCut) player.Shot("draw_lost");
+      if (!isCut) player.ShotAsItIs("draw_lost");
       player.Tap("Yes");
       WaitForTopPage(player);
     }
@@ -381,7 +376,6 @@ JOURNEY(gacha, a_draw_refused_by_the_server_leads_to_the_title) {
     player.OnServer([](local::LocalServer& server) { SetPurse(server, 0, 0); });
     player.Tap("GachaDialog/Decide");
     player.WaitFor("No");
-    player.Settle();
     player.Shot("draw_refused");
     player.Tap("No");
     player.WaitForScene("Title");
@@ -402,7 +396,6 @@ JOURNEY(gacha, with_no_gacha_on_offer_the_screen_says_so_and_leads_back) {
     player.Tap("Bottom/Gacha");
     player.WaitForScene("Gacha");
     player.WaitForText("No gachas are on offer right now.");
-    player.Settle();
     player.Shot("empty");
     player.TapText("OK");
     CloseFirstVisitTips(player, SceneName::Gacha);
@@ -422,7 +415,6 @@ JOURNEY(gacha, the_skip_switch_is_offered_for_points_and_remembered) {
     player.WaitFor("GachaDialog/Skip");
     EXPECT_FALSE(player.WaitFor("GachaDialog/Skip")->GetComponent<Toggle>()->IsOn());
     player.Tap("GachaDialog/Skip");
-    player.Settle();
     player.Shot("skip_switch");
     player.Tap("GachaDialog/Decide");
     player.WaitUntilGone("GachaDialog");
@@ -451,7 +443,6 @@ JOURNEY(gacha, a_points_or_ticket_course_is_paid_with_the_points) {
     SlideTo(player, "Trade your gacha points for cards.");
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-    player.Settle();
     player.Shot("points_or_ticket");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "150");
     EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "50");
@@ -484,13 +475,12 @@ JOURNEY(gacha, a_rarity_ticket_pays_for_a_draw_of_its_own_gacha) {
     WaitForTopPage(player);
     player.Tap("Pages/LeftArrow");
     player.WaitForText("Trade an SSR Ticket for an SSR card.");
-    player.Settle();
     player.Shot("ssr_ticket_draw");
     EXPECT_FALSE(IsEnabled("Courses/Course1")) << "no SSR Ticket is held";
     player.Tap("Pages/LeftArrow");
     player.WaitForText("Trade an SR Ticket for a card of SR or better.");
     WaitForTopPage(player);
-    player.Shot("sr_ticket_draw");
+    player.ShotAsItIs("sr_ticket_draw");
     player.Tap("Courses/Course1");
     player.WaitFor("GachaDialog/Decide");
     player.WaitForText("SR Ticket");
@@ -513,7 +503,6 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
     OpenGacha(player);
     player.Tap("Buttons/ItemList");
     player.WaitForText("Pulse Gem (Paid)");
-    player.Settle();
     player.Shot("item_list");
     EXPECT_TRUE(Player::SeesText("R Ticket"));
     EXPECT_TRUE(Player::SeesText("Pulse Gem (Free)"));
@@ -524,7 +513,6 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
 
     player.Tap("Buttons/Info");
     player.WaitForText("Gacha Details");
-    player.Settle();
     player.Shot("announcement");
     player.Tap("WebViewManager/Close");
     player.WaitUntilGone("WebViewManager");

@@ -14,7 +14,7 @@ namespace {
 /// Random taps that begin in the gacha, with gems enough to draw, on a failing server.
 JOURNEY(monkey, finds_home_from_the_gacha) {
   Play(SettleAtHome);
-  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().freeGems = 10000; });
+  SetGems(Server(), 10000);
   SpoilAnswers(DEFAULT_SEED);
   Play([](Player& player) {
     AllowErrorsOfABadNetwork(player);

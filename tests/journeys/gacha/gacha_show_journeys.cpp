@@ -54,7 +54,7 @@ JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_re
     EXPECT_EQ(show->CurrentState(), State::WAIT);
     EXPECT_TRUE(show->BallAnimation()->IsWaitTapLoop());
     EXPECT_LT(show->BallAnimation()->ClipAnimator()->NormalizedTime(), 0.21f);
-    player.Shot("tap_prompt");
+    player.ShotAsItIs("tap_prompt");
 
     player.Tap("TapArea");
     WaitForState(player, *show, State::TOSS);
@@ -63,22 +63,21 @@ JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_re
     EXPECT_TRUE(IsActive("SkipAll"));
     // The toss, the net and the can are photographed on their way, a moment after each begins.
     player.Wait(0.3);
-    player.Shot("toss");
+    player.ShotAsItIs("toss");
     WaitForState(player, *show, State::NET);
     player.WaitUntil("the single ball's clip", [&] {
       return show->BallAnimation()->ClipAnimator()->StateName() == GachaBallAnimation::SINGLE_ANIM_NAME;
     });
     player.Wait(0.2);
-    player.Shot("net");
+    player.ShotAsItIs("net");
     WaitForState(player, *show, State::CAN);
     player.WaitUntil("the plain can", [] { return IsActive("Single/Can/NormalCan"); });
     player.Wait(0.5);
-    player.Shot("can");
+    player.ShotAsItIs("can");
     WaitForState(player, *show, State::CARD);
     EXPECT_FALSE(IsActive("SkipAll"));
     player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
     EXPECT_EQ(show->CardAnimation()->ClipAnimator()->StateName(), "SR");
-    player.Settle();
     player.Shot("reveal_sr");
     player.WaitUntil("the end", [&] { return gallery.Ended() > 0; });
     EXPECT_EQ(gallery.Revealed(), std::vector<int>{0});
@@ -111,7 +110,7 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     WaitForState(player, *show, State::NET);
     // The ten balls in the net, a moment after it begins.
     player.Wait(0.3);
-    player.Shot("ten_balls_net");
+    player.ShotAsItIs("ten_balls_net");
     // The net balls take the cards' colours in the order of the draw.
     const std::vector<Color> colours{Color::NORMAL, Color::NORMAL, Color::SILVER, Color::GOLD,   Color::NORMAL,
                                      Color::NORMAL, Color::NORMAL, Color::SILVER, Color::NORMAL, Color::GOLD};
@@ -128,11 +127,10 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     WaitForState(player, *show, State::CARD);
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 2);
     player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
-    player.Shot("reveal_new_sr");
+    player.ShotAsItIs("reveal_new_sr");
     WaitForState(player, *show, State::VOICE);
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 3);
     player.WaitUntil("the quote", [&] { return IsActive("Quote/Words"); });
-    player.Settle();
     player.Shot("ssr_quote");
     player.WaitUntil("the voice", [&] { return gallery.VoicesPlayed() == 1; });
     // A new SSR card holds still until the voice has ended and four seconds more have passed.
@@ -140,13 +138,12 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     EXPECT_EQ(show->CardAnimation()->ClipAnimator()->Speed(), 0);
     // The NEW badge belongs to the card, which the quote screen does not show yet.
     EXPECT_FALSE(show->CardAnimation()->IsNewMarkShown());
-    player.Shot("ssr_quote_held");
+    player.ShotAsItIs("ssr_quote_held");
     show->TrySkip();
     EXPECT_EQ(show->CurrentState(), State::VOICE);
     player.WaitUntil("the card after the voice", [&] { return IsActive("Reveal/Card"); }, 12);
     EXPECT_TRUE(show->IsCanSkip());
     player.WaitUntil("the NEW badge", [&] { return show->CardAnimation()->IsNewMarkShown(); });
-    player.Settle();
     player.Shot("ssr_card");
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), (std::vector<int>{2, 3}));
@@ -172,7 +169,7 @@ JOURNEY(gacha_show, a_reversing_ssr_hides_behind_a_plain_ball_until_the_can_turn
     EXPECT_FALSE(IsActive("Single/Can/NormalCan"));
     // The can on its way, a moment after it begins.
     player.Wait(0.5);
-    player.Shot("reversal_gold_can");
+    player.ShotAsItIs("reversal_gold_can");
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), std::vector<int>{0});
   });

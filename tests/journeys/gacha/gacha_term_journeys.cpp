@@ -49,7 +49,6 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
     // There is no logo of its own for two cards: the first one stands in.
     EXPECT_TRUE(IsLogoShown(page->Owner(), "Pattern1"));
     EXPECT_TRUE(page->Owner().FindDeep("Chara")->GetComponent<Image>()->IsEnabled());
-    player.Settle();
     player.Shot("term_two_cards");
 
     // View indexes 1 and 3 make the three-card layout, with its third holder left empty.
@@ -66,7 +65,6 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
     EXPECT_NEAR(offset.x, -offset.y, 0.5f);
     EXPECT_TRUE(tilted.FindDeep("Mask")->GetComponent<Mask>());
     EXPECT_FALSE(tilted.FindDeep("Mask")->GetComponent<RectMask>());
-    player.Settle();
     player.Shot("term_three_cards");
 
     page = gallery.OpenTermPage(
@@ -75,7 +73,6 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
     EXPECT_EQ(Filled(page->Owner(), "Pattern3", 4), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(Shadows(page->Owner()), 4);
     EXPECT_TRUE(IsLogoShown(page->Owner(), "Pattern3"));
-    player.Settle();
     player.Shot("term_four_cards");
   });
 }

@@ -57,7 +57,6 @@ JOURNEY(gacha_widgets_gallery, the_page_background_fades_out_and_in_again_with_t
 
     background.StartChangeImage(first, 0.5f);
     player.WaitUntil("the first picture in full", [&] { return image.Sprite() == first && image.Alpha() == 1; });
-    player.Settle();
     player.Shot("page_bg_first");
 
     background.StartChangeImage(second, 0.5f);
@@ -65,12 +64,12 @@ JOURNEY(gacha_widgets_gallery, the_page_background_fades_out_and_in_again_with_t
     EXPECT_EQ(image.Sprite(), first) << "the old picture fades out first";
     EXPECT_LT(image.Alpha(), 1);
     EXPECT_GT(image.Alpha(), 0);
-    player.Shot("page_bg_fading");
+    player.ShotAsItIs("page_bg_fading");
     player.Wait(0.4);
     EXPECT_EQ(image.Sprite(), second) << "the new one comes in at the half";
     player.WaitUntil("the new picture in full", [&] { return image.Alpha() == 1; });
     EXPECT_FLOAT_EQ(image.Alpha(), 1);
-    player.Shot("page_bg_second");
+    player.ShotAsItIs("page_bg_second");
   });
 }
 
@@ -89,7 +88,6 @@ JOURNEY(gacha_widgets_gallery, the_bonus_dialog_lists_what_a_draw_gave_and_close
     bool closed = false;
     scene.OpenOmake(omakes, closed);
     player.WaitForText("× 10");
-    player.Settle();
     player.Shot("bonus_dialog");
     EXPECT_TRUE(Player::SeesText("× 1"));
     EXPECT_EQ(Sight::FindAll("GachaGetOmakeDialog/Row").size(), 2u);

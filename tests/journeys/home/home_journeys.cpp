@@ -8,6 +8,7 @@
 #include "proxies/play/musical_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/home/banner_dto.h"
+#include "records/home/home_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "screens/home/home/home_banner.h"
@@ -41,7 +42,6 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     EXPECT_FALSE(player.Sees("WebViewManager"));
     SettleAtHome(player);
     // The characters' appearance, which answers no tap until it has ended.
-    player.Settle();
     player.Shot("home");
     EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Club Cup's";
 
@@ -50,7 +50,6 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.WaitUntil("Milo's voice",
                      [] { return testing::Value(Audio::PlayingCues(), Contains(StartsWith("cv_26_0102"))); });
     EXPECT_THAT(player.TextOf("Subtitle"), HasSubstr("Milo"));
-    player.Settle();
     player.Shot("speaking");
     player.WaitUntilGone("Subtitle");
     player.Tap("Touch1");
@@ -60,7 +59,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.Tap("HideAll");
     player.Settle();
     EXPECT_FALSE(player.CanTap("MainButtons/Game") || player.CanTap("MenuButton"));
-    player.Shot("without_interface");
+    player.ShotAsItIs("without_interface");
     player.TapAt({Screen::Size().x - 80, 300});
     player.Settle();
     EXPECT_NEAR(player.PointOf("Touch1").x, place.x, 0.1);
@@ -86,7 +85,6 @@ JOURNEY(home, the_news_read_in_its_pop_up_loses_its_mark_for_good) {
   Play([](Player& player) {
     // The news opens by itself on the way.
     SettleAtHome(player);
-    player.Settle();
     player.Shot("news_read_in_its_pop_up");
     EXPECT_FALSE(player.Sees("Notice/New"));
   });
@@ -128,7 +126,7 @@ JOURNEY(home, banners_turn_round_and_lead_somewhere) {
     player.WaitUntil("the last banner", [] { return ShownBanner() == "ChibiCharaCostumeShop"; });
     player.Wait(4.5);
     EXPECT_EQ(ShownBanner(), "ChibiCharaCostumeShop");
-    player.Shot("narrow");
+    player.ShotAsItIs("narrow");
     // Past the banners' next turn, which brings the first round again.
     player.Wait(1.6);
     const std::pair<float, const char*> drags[] = {{0, ""},   {25, ""},          {60, "ChibiCharaCostumeShop"},
@@ -159,23 +157,20 @@ JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
         "the movie's voice", [] { return std::ranges::count(Audio::PlayingCues(), "cv_26_0201_0001") > 0; }, 5);
     // A moment of the movie, as it speaks.
     player.Wait(0.4);
-    player.Shot("movie");
+    player.ShotAsItIs("movie");
     player.WaitForText("Confetti March");
     player.Tap("TapArea");
     player.WaitFor("Introduction", 1);
-    player.Settle();
     player.Shot("introduction");
     player.Tap("Introduction/Next");
 
     player.Tap("WebViewManager/Close");
     player.WaitForText("1/2");
-    player.Settle();
     player.Shot("information");
     EXPECT_FALSE(player.Sees("HomeInfo/Done") || player.Sees("HomeRewardDialog"));
     player.Tap("HomeInfo/Next");
     player.Tap("HomeInfo/Done");
     player.WaitForText("One Week on the Court");
-    player.Settle();
     player.Shot("one_time_bonus");
     EXPECT_THAT(player.TextOf("HomeRewardDialog/Reward"), HasSubstr("×250"));
     SettleAtHome(player);
@@ -240,7 +235,7 @@ JOURNEY(home, follows_the_window_to_another_shape_and_back) {
                   background.Max().y >= static_cast<float>(height))
           << "the background covers " << width << "x" << height;
       EXPECT_EQ(characterScale() > usualScale, isSquarer) << "at " << width << "x" << height;
-      if (isSquarer) player.Shot("resized_squarer");
+      if (isSquarer) player.ShotAsItIs("resized_squarer");
     }
     EXPECT_TRUE(player.CanTap("Touch1")) << "a character can still be touched";
   });
@@ -257,7 +252,7 @@ JOURNEY(home, the_menus_backdrop_fills_a_wide_window_and_a_squarer_one) {
     Rect viewport = openPresents();
     EXPECT_EQ(viewport.min.x, 0) << "the backdrop lies beside the menus on a wide window";
     EXPECT_EQ(viewport.size.x, 1);
-    player.Shot("wide_window");
+    player.ShotAsItIs("wide_window");
     player.PressBack();
     player.WaitForScene("Home");
 
@@ -266,7 +261,7 @@ JOURNEY(home, the_menus_backdrop_fills_a_wide_window_and_a_squarer_one) {
     viewport = openPresents();
     EXPECT_EQ(viewport.min.x, 0);
     EXPECT_EQ(viewport.size.x, 1);
-    player.Shot("after_a_wide_window");
+    player.ShotAsItIs("after_a_wide_window");
   });
 }
 

@@ -32,27 +32,23 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
           [](local::Player& account) { AddPossession(account, local::Category::COSTUME, "costume_0102_03"); });
     });
     OpenSettings(player);
-    player.Settle();
     player.Shot("at_first");
     player.Tap("Slot2/ChooseCharacter");
     player.Tap("CharacterSelect/CharacterIcon#1");
-    player.Shot("characters");
+    player.ShotAsItIs("characters");
     player.TapAt(Sight::CenterOf(*player.WaitFor("Cover1")));  // the first slot's character is not to be had
     Confirm(player, "CharacterSelect");
     EXPECT_NE(player.TextOf("Slot2/Name"), player.TextOf("Slot1/Name"));
 
     player.Tap("Slot1/ChooseCostume");
     player.Tap("CostumeSelect/Wear");
-    player.Settle();
     player.Shot("costumes");
     const std::string worn = Sight::TextsOf(*player.WaitFor("CostumeSelect/Worn")->Parent());
     Confirm(player, "CostumeSelect");
 
     player.Tap("Background/Thumbnail");
-    player.Settle();
     player.Shot("backgrounds");
     player.Tap("BgSelect/BgThumbnail#5");
-    player.Settle();
     player.Shot("preview");
     EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
     player.Tap("BgDetail/Cancel");
@@ -60,7 +56,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     player.Tap("BgSelect/BgThumbnail#5");
     Confirm(player, "BgDetail");
     player.WaitUntilGone("BgSelect");
-    player.Shot("chosen");
+    player.ShotAsItIs("chosen");
     player.Tap("Decide");
     player.WaitForScene("Home");
     return worn;
@@ -74,7 +70,6 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     player.Tap("Touch2");
     player.WaitUntil("the second character's voice",
                      [] { return testing::Value(Audio::PlayingCues(), Contains(HasSubstr("cv_26_0101"))); });
-    player.Settle();
     player.Shot("two_characters");
     OpenSettings(player);
     EXPECT_EQ(player.TextOf("BgName"), "Festival Night");

@@ -27,7 +27,6 @@ void See(Player& player, const std::string& page, const std::string& shot, bool 
     player.WaitFor("TapToNext", 0.4);
   }
   player.WaitFor("TapToNext");
-  player.Settle();
   player.Shot(shot);
   player.Tap("LoginBonusManager/Touch");
   player.WaitUntilGone("TapToNext");

@@ -24,7 +24,7 @@ JOURNEY(present_box, is_paged_sorted_and_emptied) {
     SettleAtHome(player);
     OpenPresentBox(player);
     player.WaitForText("Pulse Gem  x1025");
-    player.Shot("presents");
+    player.ShotAsItIs("presents");
     player.Tap("Controls/Sort");
     player.WaitForText("Pulse Gem  x1001");
     player.Tap("Controls/Next");
@@ -42,7 +42,6 @@ JOURNEY(present_box, is_paged_sorted_and_emptied) {
     const UnstartedTasks unstarted;
     player.Tap("Controls/All");
     player.WaitForText("Presents received: 4");
-    player.Settle();
     player.Shot("received");
     player.Tap("ReceivedDialog/Ok");
     EXPECT_EQ(player.TextOf("Controls/Page"), "1/1");
@@ -54,7 +53,6 @@ JOURNEY(present_box, is_paged_sorted_and_emptied) {
     EXPECT_THAT(unstarted.lines, testing::IsEmpty());
     player.Tap("Tabs/Received");
     player.WaitForText("Pulse Gem  x1020");
-    player.Settle();
     player.Shot("history");
   });
 }

@@ -38,7 +38,7 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
       sort->Open(MusicDTO::Filter::Red, MusicDTO::Sort::Level);
       player.Settle();
       // It opens on the same choices each time.
-      if (!std::exchange(isShot, true)) player.Shot("sort");
+      if (!std::exchange(isShot, true)) player.ShotAsItIs("sort");
       for (const char* tap : taps) player.Tap(tap);
       player.WaitUntilGone("Sort");
       return std::tuple(sort->SelectedFilter(), sort->SelectedSort(), changes);
@@ -61,7 +61,7 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     player.TapText("Harbourlight");
     player.Tap("Ok");
     EXPECT_EQ(decided, std::vector{2});
-    player.Shot("schools");
+    player.ShotAsItIs("schools");
     player.Tap("AllOff");
     player.Tap("Ok");
     EXPECT_TRUE(decided.empty());
@@ -91,7 +91,7 @@ JOURNEY(feature_dialogs, recoveries_stop_at_twice_the_maximum) {
     EXPECT_EQ(player.TextOf("UseItem/Ap/After"), fmt::format("{}/{}", 2 * max, max));
     EXPECT_EQ(player.TextOf("UseItem/Item/After"), "3");
     player.Tap("Ok");
-    player.Shot("use_item");
+    player.ShotAsItIs("use_item");
     player.PressBack();
     player.WaitUntilGone("UseItem");
     EXPECT_THAT(events, testing::ElementsAre("UsePulseGem", "UseItem", "ShowSelectUseItem"));
@@ -129,7 +129,7 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     EXPECT_EQ(player.TextOf("Simple/Name"), "Lemon Drink×3");
     EXPECT_THAT(player.TextOf("Description#2"), testing::HasSubstr("Haru"));
     player.Step(2);
-    player.Shot("rows");
+    player.ShotAsItIs("rows");
 
     const auto titled = gallery.Find<CommonTitleDialog>();
     Action<> close;
@@ -139,7 +139,7 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     player.Tap("Red");
     player.Wait(0.5);
     EXPECT_TRUE(player.CanTap("Red")) << "the caller decides when it closes";
-    player.Shot("titled");
+    player.ShotAsItIs("titled");
     close();
     player.WaitUntilGone("Titled");
 
@@ -147,7 +147,6 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     extra->Setup(gallery.IconBuilder(), costume, drinks);
     extra->Open();
     player.WaitForTextOf("Extra/Extra/Count", "×3");
-    player.Settle();
     player.Shot("extra");
   });
 }
@@ -158,7 +157,7 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
     for (const std::string button : {"Ok", "Cancel"}) {
       gallery.Find<DownloadDialog>()->Open();
       player.Settle();
-      if (button == "Ok") player.Shot("song_download");
+      if (button == "Ok") player.ShotAsItIs("song_download");
       player.Tap(button);
       player.WaitUntilGone("SongDownload");
     }
@@ -168,7 +167,7 @@ JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
       DialogBuilder::OpenDownloadDialog(
           "Game data", "12.00 MB", true, [&] { answers += 'y'; }, [&] { answers += 'n'; });
       player.Settle();
-      if (label == "Download") player.Shot("data_download");
+      if (label == "Download") player.ShotAsItIs("data_download");
       player.TapText(label);
       player.Settle();
     }

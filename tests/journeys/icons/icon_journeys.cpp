@@ -79,7 +79,7 @@ JOURNEY(icons, rewards_of_every_kind_and_size) {
       isRaised = !isRaised;
     }
     EXPECT_FALSE(builder->CreateIcon(gallery.Shelf(), gallery.Reward("ItemMaster", "no_such_item", 1), 1));
-    player.Shot("rewards");
+    player.ShotAsItIs("rewards");
   });
 }
 
@@ -131,7 +131,7 @@ JOURNEY(icons, cards_characters_and_collections) {
     player.Settle();
     EXPECT_FALSE(ShowsPicture(locked));
     EXPECT_TRUE(decoration->GetComponentInChildren<DecorationIconOverlay>());
-    player.Shot("cards");
+    player.ShotAsItIs("cards");
   });
 }
 
@@ -163,7 +163,7 @@ JOURNEY(icons, backgrounds_load_on_demand_and_figures_report_their_pictures) {
     open->LoadTexture();
     player.Step(3);
     EXPECT_TRUE(ShowsPicture(open));
-    player.Shot("backgrounds_and_figures");
+    player.ShotAsItIs("backgrounds_and_figures");
   });
 }
 

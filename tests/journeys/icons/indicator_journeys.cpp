@@ -65,7 +65,6 @@ JOURNEY(icons, numbers_stars_and_bonuses) {
       // The icons take turns every two seconds.
       player.Wait(2);
     }
-    player.Settle();
     player.Shot("indicators");
     up->SetUp({});
     EXPECT_FALSE(up->IsActiveSelf());

@@ -89,7 +89,7 @@ void UseTheControls(Player& player) {
   player.WaitForText("Hello, Haru はる!");
   RawInput::Type("Sky");
   player.Step();
-  player.Shot("keyboard");
+  player.ShotAsItIs("keyboard");
   player.Tap("Confirm");
   player.WaitForText("Hello, Team Sky!");
 }
@@ -97,7 +97,6 @@ void UseTheControls(Player& player) {
 void ReadThePopupTwice(Player& player) {
   for (int i = 0; i < 2; ++i) {
     player.Tap("Details");
-    player.Settle();
     player.Shot(i == 0 ? "popup" : "popup_read_again");
     player.Tap("Popup/Close");
     player.WaitUntilGone("Popup");
@@ -110,7 +109,6 @@ void ScrollTheLists(Player& player) {
   player.Drag("Strip", {-150, 0});
   EXPECT_FALSE(player.Sees("Dialog")) << "a drag is no tap";
   EXPECT_FALSE(player.CanTap("Song12/Choose"));
-  player.Settle();
   player.Shot("lists");
   RawInput::Wheel(Sight::CenterOf(*player.WaitFor("Songs")), -20);
   player.WaitUntil("the wheel to bring the twelfth song in reach", [] { return Player::CanTap("Song12/Choose"); });
@@ -121,7 +119,7 @@ void AnswerTheDialog(Player& player) {
   AudioTap ears;
   player.Tap("Song12/Choose");
   player.WaitUntil("the dialog's sound", [&] { return ears.TakeLevel() > 0.01f; });
-  player.Shot("dialog");
+  player.ShotAsItIs("dialog");
   EXPECT_FALSE(player.CanTap("Tab1"));
   player.Tap("Dialog/Close");
   player.WaitUntilGone("Dialog");
@@ -130,13 +128,12 @@ void AnswerTheDialog(Player& player) {
 JOURNEY(kit, gallery) {
   Play({.firstScene = "KitGallery"}, [](Player& player) {
     player.WaitForText("Kit Gallery");
-    player.Shot("controls");
+    player.ShotAsItIs("controls");
     UseTheControls(player);
     ReadThePopupTwice(player);
     ScrollTheLists(player);
     AnswerTheDialog(player);
     player.Tap("Tab3");
-    player.Settle();
     player.Shot("icons");
   });
 }

@@ -83,7 +83,7 @@ JOURNEY(menu_scene, the_header_shows_the_player_and_counts_action_points_up) {
     EXPECT_EQ(player.TextOf("Gems"), "12,345");
     player.Settle();
     const std::string countdown = player.TextOf("ApRemain");
-    player.Shot("header");
+    player.ShotAsItIs("header");
     player.Wait(2);
     EXPECT_NE(player.TextOf("ApRemain"), countdown);
 
@@ -121,7 +121,7 @@ JOURNEY(menu_scene, the_header_and_the_back_image_change_their_looks) {
     player.WaitUntil("the header to slide", [&] { return hasSlid; });
     player.Settle();
     EXPECT_TRUE(player.Sees("Solbrite"));
-    player.Shot("shop_header");
+    player.ShotAsItIs("shop_header");
 
     back->ShopBgOut();
     back->CardMenuBgOut();
@@ -132,7 +132,7 @@ JOURNEY(menu_scene, the_header_and_the_back_image_change_their_looks) {
     player.Step(2);
     EXPECT_TRUE(player.Sees("HomeStatus/Sale"));
     EXPECT_FALSE(player.Sees("Bonus") || player.Sees("BackButton"));
-    player.Shot("narrow_home_header");
+    player.ShotAsItIs("narrow_home_header");
   });
 }
 
@@ -146,7 +146,6 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
     player.Tap("ConfirmSupport/Ok");
     player.WaitUntilGone("ConfirmSupport");
     EXPECT_EQ(dynamic_cast<RecordingDevice&>(Device::Current()).openedUrls.size(), 1u);
-    player.Settle();
     player.Shot("menu");
     player.PressBack();
     player.WaitUntilGone("MenuManager");
@@ -324,7 +323,6 @@ JOURNEY(menu_scene, first_time_tips_turn_their_pages_and_come_once) {
     EnterGallery(player).JumpScene(SceneName::Home);
     player.WaitForText("1/3");
     EXPECT_FALSE(player.Sees("Previous"));
-    player.Settle();
     player.Shot("first_time_tip");
     player.PressBack();
     player.Tap("Tip/Next");
@@ -351,7 +349,7 @@ JOURNEY(menu_scene, the_tutorial_points_at_a_control_and_passes_the_tap_on) {
       const auto lesson = scene.StartTask(guide->RequestShowIndicator(greet, {.activeTarget = reachesControl}));
       player.Settle();
       EXPECT_FALSE(player.CanTap("MenuButton"));
-      if (reachesControl) player.Shot("indicator");
+      if (reachesControl) player.ShotAsItIs("indicator");
       player.Tap("TutorialGuide/Greet");
       RunToEnd(player, lesson);
       EXPECT_EQ(scene.greetings, 1);
@@ -369,7 +367,7 @@ JOURNEY(menu_scene, the_tutorial_points_at_a_control_and_passes_the_tap_on) {
     for (int kind = 1; kind <= static_cast<int>(TutorialGuide::Tips::MusicContinue); ++kind) {
       const auto tips = scene.StartTask(guide->RequestShowTips(static_cast<TutorialGuide::Tips>(kind)));
       player.Settle();
-      if (kind == 2) player.Shot("lesson");
+      if (kind == 2) player.ShotAsItIs("lesson");
       player.Tap("Tip/Next");
       RunToEnd(player, tips);
     }
@@ -403,7 +401,7 @@ JOURNEY(menu_scene, loading_tips_turn_by_themselves_unless_they_are_held) {
     tips->SetUp(1, 3, true);
     // A second into the first tip: the times below count on from here.
     player.Wait(1);
-    player.Shot("loading_tips");
+    player.ShotAsItIs("loading_tips");
     // A tip stands for two and a half seconds: at 3.2 s the first has turned and the second not yet.
     player.Wait(2.2);
     EXPECT_EQ(tips->PageIndex(), 1);

@@ -86,7 +86,7 @@ bool IsCentred(Player& player, const std::string& text, const std::string& widge
 JOURNEY(widgets, a_pager_wraps_or_stops_at_its_ends) {
   Play(IN_GALLERY, [](Player& player) {
     WidgetGallery& gallery = EnterGallery(player);
-    player.Shot("widgets");
+    player.ShotAsItIs("widgets");
     player.Tap("LeftArrow");
     player.Tap("LeftArrow");  // ignored while it slides
     player.Settle();
@@ -203,7 +203,6 @@ JOURNEY(widgets, the_maintenance_notice_shows_what_it_has) {
     player.WaitForText("3/9 (Sat) 22:30 – 3/10 (Sun) 3:30");
     player.WaitUntil("the end of the maintenance and its link",
                      [&] { return player.SeesText("3/10 (Sun) 5:30") && player.Sees("ShowInfo"); });
-    player.Settle();
     player.Shot("maintenance");
     player.PressBack();
     player.WaitUntilGone("Maintenance");

@@ -69,7 +69,7 @@ JOURNEY(model, a_tapped_model_plays_its_voice_motion_and_lip_sync) {
     const int redBehind = RedAtHair();
     // Half way through the fade.
     player.Wait(0.15);
-    player.Shot("appearing");
+    player.ShotAsItIs("appearing");
     const int redHalfWay = RedAtHair();
     player.WaitUntil("the greeting", IsSpeaking);
     EXPECT_LT(redHalfWay, redBehind - 20);
@@ -83,13 +83,13 @@ JOURNEY(model, a_tapped_model_plays_its_voice_motion_and_lip_sync) {
     EXPECT_GT(breath.y - breath.x, 0.9f);
     EXPECT_LT(Span(player, model, MOUTH_OPEN_Y, 30).y, 0.01f);
     EXPECT_FALSE(IsSpeaking());
-    player.Shot("at_rest");
+    player.ShotAsItIs("at_rest");
 
     player.Tap("Touch");
     player.WaitUntil("the voice", IsSpeaking);
     player.WaitUntil("the gesture and an open mouth",
                      [&] { return model.Parameter("PARAM_ARM_L") > 0.95f && model.Parameter(MOUTH_OPEN_Y) > 0.5f; });
-    player.Shot("speaking");
+    player.ShotAsItIs("speaking");
 
     page->OutScene();
     player.WaitUntil("the models' fades", [] { return TextureRanderFade::Live2D_Count() == 0; });
@@ -123,7 +123,7 @@ JOURNEY(model, several_models_show_their_own_expressions_and_motions) {
     views[1]->Model()->SetExtraParam(ANGLE_X, 40, 0.5f, ExtraParamType::SET);
     // A moment of the motions, a second after they begin.
     player.Wait(1);
-    player.Shot("expressions");
+    player.ShotAsItIs("expressions");
     EXPECT_FLOAT_EQ(views[1]->Model()->GetLive2DModelOrvex().Parameter(ANGLE_X), 15);
     EXPECT_THAT(views[2]->Model()->CurrentMotionName(), testing::EndsWith("0003.mtn"));
     // A while later: the motion played at once cleared the queue, so the one queued before it never follows.

@@ -52,13 +52,13 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     OpenFriends(player);
     player.WaitForText("0/21");
     player.WaitForText("No friends yet.");
-    player.Shot("empty");
+    player.ShotAsItIs("empty");
 
     player.Tap("TabSearch");
     player.WaitForText("Topspin Tilly");
     const std::string own = player.TextOf("MyId/Value");
     EXPECT_EQ(own.size(), 8u) << own;
-    player.Shot("search");
+    player.ShotAsItIs("search");
     player.Tap("MyId/Copy");
     player.WaitForText("Your ID has been copied.");
     EXPECT_EQ(Device::Current().ClipboardText(), own);
@@ -66,16 +66,14 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
 
     player.Tap("FriendNode/Ask");
     player.WaitForText("Send this player a friend request?");
-    player.Settle();
     player.Shot("request");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request was sent.");
-    player.Settle();
     player.Shot("request_sent");
     EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     CloseResult(player);
     player.WaitForText("Already a friend.");  // a rival answers at once
-    player.Shot("requested");
+    player.ShotAsItIs("requested");
 
     player.Tap("IdSearch");
     player.WaitForText("Enter the ID of the player");
@@ -83,7 +81,7 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
       Enter(player, "FriendDialog/Search/Entry", bad);
       EXPECT_TRUE(Player::Sees("FriendDialog/Yes/Cover")) << bad;
     }
-    player.Shot("id_search");
+    player.ShotAsItIs("id_search");
     player.Tap("FriendDialog/No");
     player.WaitUntilGone("FriendDialog/Window");
   });
@@ -101,7 +99,7 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     OpenFriends(player);
     player.WaitForText("Baseline Bea");
     player.WaitForText("1/21");
-    player.Shot("a_friend");
+    player.ShotAsItIs("a_friend");
     player.Tap("TabSearch");
     player.Tap("IdSearch");
     Enter(player, "FriendDialog/Search/Entry", other);
@@ -110,13 +108,11 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     // Marlo is among the strangers that the tab opens with.
     player.WaitUntil("the strangers gone", [] { return !Player::SeesText("Topspin Tilly"); });
     player.WaitForText("Marlo");
-    player.Settle();
     player.Shot("found_by_id");
 
     player.Tap("FriendNode/Card");
     player.WaitForScene("Profile");
     player.WaitForText("Marlo");
-    player.Settle();
     player.Shot("profile_of_the_found_player");
     player.PressBack();
     player.WaitForScene("Friend");
@@ -136,7 +132,6 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     // The latest request first.
     player.WaitForTextOf("FriendNode#1/Name", "Fan 16");
     EXPECT_EQ(player.TextOf("FriendNode#2/Name"), "Fan 15");
-    player.Settle();
     player.Shot("received");
 
     player.Tap("FriendNode#1/Approve");
@@ -153,7 +148,6 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
 
     player.Tap("RejectAll");
     player.WaitForText("Reject the requests shown");
-    player.Settle();
     player.Shot("reject_all");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Requests rejected: 10");
@@ -171,7 +165,6 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     player.Tap("FriendNode#1/Approve");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("That request has been withdrawn.");
-    player.Settle();
     player.Shot("withdrawn");
     CloseResult(player);
     player.WaitForText("No one has sent you a request.");
@@ -181,7 +174,6 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     player.Tap("Controls/Sort");
     player.WaitForText("Friends since");
     player.Tap("FriendSortDialog/Rank");
-    player.Settle();
     player.Shot("sort");
     player.Tap("FriendSortDialog/Ok");
     player.WaitUntilGone("FriendSortDialog/Window");
@@ -219,7 +211,6 @@ JOURNEY(friends, a_full_list_refuses_an_approval_with_the_servers_text_and_reloa
     player.Tap("FriendNode#1/Approve");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend list is full.");
-    player.Settle();
     player.Shot("list_full");
     CloseResult(player);
     player.WaitUntil("the list asked for again", [&player, loads] {

@@ -84,7 +84,6 @@ JOURNEY(friend_sort_gallery, the_event_ranking_shows_its_options_and_keeps_its_o
     EXPECT_TRUE(Player::Sees("FriendSortDialog/Login"));
     EXPECT_FALSE(Player::Sees("FriendSortDialog/Rank"));
     EXPECT_FALSE(Player::Sees("FriendSortDialog/RequestedAt"));
-    player.Settle();
     player.Shot("event_ranking_sort");
 
     player.Tap("FriendSortDialog/FriendSince");
@@ -120,7 +119,6 @@ JOURNEY(friend_sort_gallery, the_rooms_friend_list_sorts_by_its_key_text_and_unk
     player.WaitFor("FriendSortDialog/Rank");
     EXPECT_TRUE(Player::Sees("FriendSortDialog/FriendSince"));
     EXPECT_FALSE(Player::Sees("FriendSortDialog/RequestedAt"));
-    player.Settle();
     player.Shot("room_friend_sort");
 
     // Cancel puts the choice back and writes nothing.

@@ -44,27 +44,23 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
   Play([](Player& player) {
     OpenMissions(player);
     player.WaitFor("EventInfo/Next");
-    player.Settle();
     player.Shot("event_info");
     CloseEventInfo(player);
     EXPECT_GT(player.PointOf("event_spring_cup").y, player.PointOf("event_autumn_open").y) << "the newest first";
-    player.Shot("event");
+    player.ShotAsItIs("event");
 
     player.Tap("event_spring_2/Extra");
     player.WaitForText("Extra reward");
-    player.Settle();
     player.Shot("extra_reward");
     player.Tap("Ok");
     player.WaitUntilGone("Ok");
 
     player.Tap("event_spring_3/Detail");
     player.WaitForText("Play the song");
-    player.Settle();
     player.Shot("detail");
     player.Tap("Challenge");
     player.WaitForScene("MusicSelect");
     player.WaitForText("Summer Slam Jam");
-    player.Settle();
     player.Shot("challenged_song");
     EXPECT_EQ(Proxy<MusicSelectProxy>().SelectedTerm(), MusicTermTypes::Special) << "the song's own term";
     player.PressBack();
@@ -73,7 +69,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
 
     player.Tap("TabDaily");
     player.WaitUntilGone("event_spring_cup");
-    player.Shot("daily");
+    player.ShotAsItIs("daily");
     EXPECT_TRUE(Player::Sees("TabDaily/Mention")) << "the login mission waits";
     // Presses while the receive is under way, and while its dialog shows, do nothing.
     const Vec2 receive = player.PointOf("daily_1/Receive");
@@ -85,7 +81,6 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.WaitForText("CLEAR");
     player.TapAt(eventTab);
     player.TapAt(receiveAll);
-    player.Settle();
     player.Shot("received");
     EXPECT_TRUE(Player::Sees("daily_1")) << "the row goes only when the dialog is closed";
     EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "the tab stays under the dialog";
@@ -95,13 +90,12 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
               0);
     player.Tap("MissionDetailDialog/Close");
     player.WaitUntilGone("daily_1");
-    player.Shot("received_gone");
+    player.ShotAsItIs("received_gone");
     EXPECT_FALSE(Player::Sees("TabDaily/Mention")) << "the badge follows";
 
     player.Tap("TabMain");
     player.Tap("AllReceive");
     player.WaitForText("Missions received: 1");
-    player.Settle();
     player.Shot("received_all");
     player.Tap("MissionAllReceveDialog/ToPresentBox");
     player.WaitForScene("PresentBox");
@@ -111,7 +105,6 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.WaitForScene("Mission");
     player.WaitForText("Receive All");
     EXPECT_TRUE(Player::Sees("AllReceive/Mask")) << "nothing is left to receive";
-    player.Settle();
     player.Shot("back_from_present_box");
   });
   EXPECT_EQ(Codes(Server().LastCall("/api/missions/collective_receive")), std::vector<std::string>{"event_spring_1"});
@@ -154,7 +147,6 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     player.Tap("TabDaily");
     player.Tap("AllReceive");
     player.WaitForText("Missions received: 30");
-    player.Settle();
     player.Shot("thirty_received");
     player.Tap("MissionAllReceveDialog/Close");
     player.WaitUntilGone("MissionAllReceveDialog");
@@ -165,7 +157,7 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     player.Tap("TabAward");
     player.WaitForText("No missions here right now.");
     EXPECT_TRUE(Player::Sees("AllReceive/Mask"));
-    player.Shot("emptied");
+    player.ShotAsItIs("emptied");
   });
   const auto calls = Server().Calls("/api/missions/collective_receive");
   ASSERT_EQ(calls.size(), 2u);
@@ -191,12 +183,10 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     OpenMissions(player);
     player.WaitFor("daily_again/Receive");
     EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "no event is new any more";
-    player.Settle();
     player.Shot("opens_on_daily");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(24 * 60 * 60); });
     player.Tap("daily_again/Receive");
     player.WaitForText("This reward can no longer be received.");
-    player.Settle();
     player.Shot("refused");
   });
 }
@@ -217,7 +207,7 @@ JOURNEY(mission, a_banner_that_names_an_event_opens_its_tab) {
     EXPECT_TRUE(player.WaitFor("TabEvent")->GetComponent<Toggle>()->IsOn());
     CloseEventInfo(player);
     player.WaitForText("Clear the cup's song");
-    player.Shot("from_banner");
+    player.ShotAsItIs("from_banner");
   });
 }
 
@@ -304,7 +294,7 @@ JOURNEY(mission, training_two_cards_clears_the_panel_cell_of_training) {
       player.Tap("TabPanel");
       player.WaitUntil("the cell of training to be stamped", isCleared, 8);
       player.WaitUntilGone("Inhibit");
-      player.Shot("training_cell_cleared");
+      player.ShotAsItIs("training_cell_cleared");
     });
   }
   const auto claims = Server().Calls("/add_clear_rewards");

@@ -62,7 +62,6 @@ JOURNEY(profile, changes_name_and_comment) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenOwnProfile(player);
-    player.Settle();
     player.Shot("edit_page");
 
     player.Tap("Info/ChangeName");
@@ -72,10 +71,9 @@ JOURNEY(profile, changes_name_and_comment) {
     Enter(player, "NameDialog/Field", PLAYER_NAME);
     EXPECT_FALSE(CanPress("NameDialog/Ok")) << "the name stored now";
     Enter(player, "NameDialog/Field", "admin");
-    player.Shot("name_dialog");
+    player.ShotAsItIs("name_dialog");
     player.Tap("NameDialog/Ok");
     player.WaitFor("ErrorDialog/Message");
-    player.Settle();
     player.Shot("name_refused");
     EXPECT_EQ(player.TextOf("ErrorDialog/Message"), "That name cannot be used.");
     player.Tap("ErrorDialog/Ok");
@@ -87,7 +85,6 @@ JOURNEY(profile, changes_name_and_comment) {
     Enter(player, "NameDialog/Field", "ad\u200Bmin");
     player.Tap("NameDialog/Ok");
     player.WaitFor("ErrorDialog/Message");
-    player.Settle();
     player.Shot("name_invisible_refused");
     EXPECT_EQ(player.TextOf("ErrorDialog/Message"),
               "A name cannot have invisible characters, such as zero-width spaces or marks that turn the text's "
@@ -113,7 +110,7 @@ JOURNEY(profile, changes_name_and_comment) {
     player.Settle();
     player.Tap("CommentDialog/Field");
     EnterLines(player, "Serve\nand\nvolley");
-    player.Shot("comment_dialog");
+    player.ShotAsItIs("comment_dialog");
     player.Tap("CommentDialog/Ok");
     player.WaitUntilGone("CommentDialog");
     EXPECT_EQ(Me().Comment(), "Serveandvolley");
@@ -129,7 +126,7 @@ JOURNEY(profile, changes_name_and_comment) {
     player.WaitUntilGone("CommentDialog");
     EXPECT_EQ(Me().Comment(), longest) << "cut to 100 units, which the server takes";
     EXPECT_EQ(player.TextOf("EditProfilePage/Comment/Text"), longest);
-    player.Shot("edited");
+    player.ShotAsItIs("edited");
   });
   // The server kept them.
   Play([](Player& player) {
@@ -153,17 +150,14 @@ JOURNEY(profile, chooses_card_and_costume) {
     SettleAtHome(player);
     OpenOwnProfile(player);
     player.Tap("FrameSwitch");
-    player.Settle();
     player.Shot("figure");
 
     player.Tap("SelectCard");
     player.WaitForScene("EditProfile");
     player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
-    player.Settle();
     player.Shot("card_list");
     player.Tap("ListHeader/Filter");
     player.WaitFor("SchoolFilter/Ok");
-    player.Settle();
     player.Shot("school_filter");
     player.Tap("SchoolFilter/AllOff");
     player.Tap("SchoolFilter/Ok");
@@ -182,11 +176,9 @@ JOURNEY(profile, chooses_card_and_costume) {
     EXPECT_FALSE(Player::Sees("ConfirmCard/Ok")) << "the SR's awakened picture waits for its awakening";
     player.Tap("Cards/CardIcon#2");
     player.WaitFor("ConfirmCard/Ok");
-    player.Settle();
     player.Shot("confirm_card");
     player.Tap("ConfirmCard/Ok");
     player.WaitFor("CostumeDialog/Ok");
-    player.Settle();
     player.Shot("costume");
     const Vec2 decide = player.PointOf("CostumeDialog/Ok");
     player.TapAt(decide);
@@ -199,7 +191,6 @@ JOURNEY(profile, chooses_card_and_costume) {
     EXPECT_EQ(chosen.at("is_awake"), Json(1)) << "the awakened picture";
     EXPECT_EQ(Proxy<ProfileProxy>().SelectProfileCard()->CardMaster()->Code(), "card_4101");
     player.Tap("FrameSwitch");
-    player.Settle();
     player.Shot("card_chosen");
   });
 }
@@ -217,7 +208,6 @@ JOURNEY(profile, arranges_the_titles) {
     player.Tap("DecorationFrame/Empty3");
     player.WaitForScene("EditProfile");
     player.WaitFor("DecorationPage/Grid/DecorationIcon");
-    player.Settle();
     player.Shot("titles");
     EXPECT_TRUE(Player::Sees("Grid/DecorationIcon#2/Shade"));
     EXPECT_LT(WordsAlpha("Grid/DecorationIcon#2"), 0.5F) << "a title not earned is shaded, its words too";
@@ -243,7 +233,6 @@ JOURNEY(profile, arranges_the_titles) {
     EXPECT_TRUE(Player::Sees("Slot3/Empty3")) << "the third slot takes the second's emptiness";
     player.Tap("Slot3/Empty3");
     player.Tap("Grid/DecorationIcon#5");
-    player.Settle();
     player.Shot("titles_picked");
     player.Tap("Remove");
     // Removed again.
@@ -251,7 +240,6 @@ JOURNEY(profile, arranges_the_titles) {
 
     player.Tap("Filter");
     player.WaitFor("FilterDialog/Ok");
-    player.Settle();
     player.Shot("title_filter");
     player.Tap("FilterDialog/Ungained");
     player.Tap("FilterDialog/Ok");
@@ -265,14 +253,13 @@ JOURNEY(profile, arranges_the_titles) {
     // Back with a change asks first; no keeps the page as it was stored.
     player.PressBack();
     player.WaitForText("Save the changes to your titles?");
-    player.Shot("save_question");
+    player.ShotAsItIs("save_question");
     player.TapText("Yes");
     player.WaitFor("EditProfilePage/Info/Name");
     player.Wait(1);  // time for a second update, had there been one
     EXPECT_EQ(Calls(player, "/api/user_profile/update_decorations"), 1);
     const Json ids = LastPayload(player, "/api/user_profile/update_decorations").at("decoration_ids");
     EXPECT_EQ(ids.as_array().size(), 2u) << "the main title and the one picked";
-    player.Settle();
     player.Shot("titles_saved");
   });
 }
@@ -313,7 +300,7 @@ JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page)
     player.Settle();
     EXPECT_EQ(EditPages(), 1);
     EXPECT_EQ(CurrentScene(), "EditProfile");
-    player.Shot("after_card_update");
+    player.ShotAsItIs("after_card_update");
   });
 }
 

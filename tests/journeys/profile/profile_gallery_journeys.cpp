@@ -56,7 +56,7 @@ JOURNEY(profile_gallery, the_card_background_fades_in_once_its_picture_has_come_
     player.WaitUntil("the fade", [&] { return isShown; });
     EXPECT_FALSE(scene.Bg().IsLoading());
     EXPECT_FLOAT_EQ(Alpha(), 1.F);
-    player.Shot("card_background");
+    player.ShotAsItIs("card_background");
 
     bool isGone = false;
     scene.Bg().FadeOut([&isGone] { isGone = true; });
@@ -67,7 +67,7 @@ JOURNEY(profile_gallery, the_card_background_fades_in_once_its_picture_has_come_
     EXPECT_TRUE(awakened.IsRunning());
     player.WaitUntil("the awakened picture", [&] { return !awakened.IsRunning(); });
     EXPECT_FLOAT_EQ(Alpha(), 1.F);
-    player.Shot("awakened_background");
+    player.ShotAsItIs("awakened_background");
   });
 }
 

@@ -72,7 +72,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     const std::string rival = PrepareRival(player, 3 * 3600 + 120);
     OpenProfileOf(rival);
     WaitForPage(player);
-    player.Shot("profile");
+    player.ShotAsItIs("profile");
     EXPECT_EQ(player.TextOf("ProfilePage/Comment/Text"), RIVAL_COMMENT);
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 3 h ago");
     EXPECT_TRUE(Player::Sees("Request"));
@@ -80,12 +80,10 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     EXPECT_TRUE(CanPress("Visit")) << "a room open to all";
 
     player.Tap("FrameSwitch");
-    player.Settle();
     player.Shot("figure");
     EXPECT_TRUE(Player::Sees("Figure/Slot/ChibiChara") || Player::Sees("Figure/Slot")) << "the figure stands";
     player.Tap("DecorationFrame/Holder2/DecorationIcon");
     player.WaitFor("DecorationDetailDialog/Ok");
-    player.Settle();
     player.Shot("title_detail");
     EXPECT_EQ(player.TextOf("DecorationDetailDialog/Name"), "Centre Court");
     player.Tap("DecorationDetailDialog/Ok");
@@ -93,11 +91,9 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
 
     player.Tap("Request");
     player.WaitFor("FriendDialog/Yes");
-    player.Settle();
     player.Shot("request_dialog");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request has been sent.");
-    player.Settle();
     player.Shot("request_sent");
     EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     player.TapText("OK");
@@ -109,7 +105,6 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.WaitFor("FriendDialog/Yes");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("That request has been answered.");
-    player.Settle();
     player.Shot("withdraw_refused");
     player.TapText("OK");
     player.WaitUntilGone("SystemDialog");
@@ -123,7 +118,7 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     WaitForPage(player);
     EXPECT_TRUE(Player::Sees("RemoveFriend"));
     EXPECT_TRUE(Player::Sees("Relation/Friend"));
-    player.Shot("friend");
+    player.ShotAsItIs("friend");
     player.Tap("Visit");
     player.WaitForScene("OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{rival});
@@ -132,7 +127,6 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
       const auto room = Scene::FindComponent<CampManager>();
       return room && room->IsSetupEnd();
     });
-    player.Settle();
     player.Shot("rivals_room");
     player.PressBack();
     WaitForPage(player);
@@ -173,13 +167,13 @@ JOURNEY(profile, the_buttons_follow_the_relation_and_the_room_setting) {
         rival);
     OpenProfileOf(rival);
     WaitForPage(player);
-    player.Shot("request_received");
+    player.ShotAsItIs("request_received");
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 3+ days ago");
     EXPECT_FALSE(CanPress("Visit")) << "only friends may visit";
     EXPECT_TRUE(Player::Sees("Visit/Mask"));
     player.Tap("Request");
     player.WaitForText("has already sent you a friend request");
-    player.Shot("request_received_note");
+    player.ShotAsItIs("request_received_note");
     EXPECT_TRUE(Player::SeesText("Mika has already sent you a friend request."));
     player.TapText("OK");
     player.Wait(0.5);
@@ -208,7 +202,7 @@ JOURNEY(profile, a_ranking_row_opens_its_player_and_back_returns_there) {
     const std::string name = player.TextOf("RankRow/Name");
     player.TapAt(Sight::CenterOf(*player.WaitFor("RankRow/Card")));
     WaitForPage(player);
-    player.Shot("from_ranking");
+    player.ShotAsItIs("from_ranking");
     EXPECT_EQ(player.TextOf("ProfilePage/Info/Name"), name);
     // The first of the ranking, at rank 64, wears a title that fits it.
     EXPECT_EQ(name, "Baseline Bea");
@@ -227,7 +221,7 @@ JOURNEY(profile, the_last_active_wording_counts_minutes_and_calendar_days) {
     OpenProfileOf(rival);
     WaitForPage(player);
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 20 min ago");
-    player.Shot("active_minutes_ago");
+    player.ShotAsItIs("active_minutes_ago");
     player.PressBack();
     player.WaitForScene("Home");
 
@@ -246,7 +240,7 @@ JOURNEY(profile, the_last_active_wording_counts_minutes_and_calendar_days) {
     OpenProfileOf(rival);
     WaitForPage(player);
     EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 2 d ago");
-    player.Shot("active_days_ago");
+    player.ShotAsItIs("active_days_ago");
   });
 }
 
@@ -255,7 +249,7 @@ JOURNEY(profile, an_unknown_code_is_refused) {
     SettleAtHome(player);
     OpenProfileOf("00000000");
     player.WaitForText("There is no such player.");
-    player.Shot("unknown_player");
+    player.ShotAsItIs("unknown_player");
     EXPECT_FALSE(Player::Sees("ProfilePage"));
   });
 }

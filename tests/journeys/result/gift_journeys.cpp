@@ -60,7 +60,7 @@ JOURNEY(result, gifts_of_an_event_that_has_ended_are_listed_without_its_title) {
     player.WaitForText("40 gifts");
     EXPECT_FALSE(player.Sees("GiftTitle"));
     EXPECT_FALSE(player.Sees("Gifts")) << "there is no event to count for";
-    player.Shot("gifts_without_event");
+    player.ShotAsItIs("gifts_without_event");
     player.Tap("GiftRewards/Ok");
     player.WaitUntilGone("GiftRewards");
     LeaveResults(player);

@@ -86,13 +86,13 @@ Seen WaitThroughResults(Player& player, const std::string& shots) {
     });
     if (const auto dialog = tappableDialog(); dialog != DIALOGS.end()) {
       player.Settle();
-      if (++seen.dialogs[*dialog] == 1) player.Shot(shots + "_" + *dialog);
+      if (++seen.dialogs[*dialog] == 1) player.ShotAsItIs(shots + "_" + *dialog);
       player.Tap(std::string(*dialog) + "/Ok");
       player.Settle();
     } else if (Player::Sees("TapNext")) {
       // A page that prompts again has more to show: the event's points after the score.
       const int prompt = ++prompts[seen.pages.back()];
-      player.Shot(shots + "_" + seen.pages.back() + (prompt == 1 ? "" : fmt::format("_{}", prompt)));
+      player.ShotAsItIs(shots + "_" + seen.pages.back() + (prompt == 1 ? "" : fmt::format("_{}", prompt)));
       TapResultPage(player);
       player.WaitUntilGone("TapNext");
     }
@@ -108,7 +108,7 @@ Seen TapThroughResults(Player& player) {
     NotePage(seen);
     const auto dialog = std::ranges::find_if(DIALOGS, [](std::string name) { return Player::CanTap(name + "/Ok"); });
     if (dialog != DIALOGS.end()) {
-      if (++seen.dialogs[*dialog] == 1) player.Shot(std::string("tapped_") + *dialog);
+      if (++seen.dialogs[*dialog] == 1) player.ShotAsItIs(std::string("tapped_") + *dialog);
       player.TapAt(player.PointOf(std::string(*dialog) + "/Ok"));
     } else {
       TapResultPage(player);
@@ -135,7 +135,6 @@ void ExpectBackOn(Player& player, const Played& played, const std::string& shot)
   EXPECT_EQ(SelectedSong()->BestScore(), played.score);
   player.Tap("Frame/Reward");
   player.WaitFor("RewardDialog");
-  player.Settle();
   player.Shot(shot);
   player.PressBack();
   player.WaitUntilGone("RewardDialog");

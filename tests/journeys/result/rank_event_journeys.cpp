@@ -49,7 +49,6 @@ JOURNEY(result, rank_event_rewards_open_without_a_title_picture_when_no_special_
     player.WaitFor("TapNext");
     TapResultPage(player);
     player.WaitFor("GiftRewards/Ok");
-    player.Settle();
     player.Shot("rank_event_rewards");
     EXPECT_FALSE(Player::Sees("GiftRewards/GiftTitle"));
     const Vec2 top = Sight::FindAll("GiftRewards/GiftList")[0]->GetTransform().OffsetMax();

@@ -56,7 +56,7 @@ void CloseDialog(Player& player, const std::string& name) {
 
 void GoOn(Player& player, const std::string& shot) {
   player.WaitFor("TapNext");
-  player.Shot(shot);
+  player.ShotAsItIs(shot);
   TapResultPage(player);
   player.WaitUntilGone("TapNext");
 }
@@ -73,7 +73,7 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
 
     player.PointOf("RankUpDialog/Ok");
     EXPECT_EQ(player.TextOf("NewRank"), "2");
-    player.Shot("rank_up");
+    player.ShotAsItIs("rank_up");
     // The new AP limit stands alone, while the friend limit and the AP themselves also show their change.
     EXPECT_THAT(player.TextOf("StaminaMax/After"), testing::Not(testing::HasSubstr("+")));
     EXPECT_THAT(player.TextOf("Stamina/After"), testing::HasSubstr("+"));
@@ -94,7 +94,7 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
       for (const std::string name : {"RankupRewards", "SituationCard"}) {
         if (!canClose(name)) continue;
         player.Settle();
-        if (++dialogs[name] == 1) player.Shot(name);
+        if (++dialogs[name] == 1) player.ShotAsItIs(name);
         CloseDialog(player, name);
       }
     }
@@ -103,11 +103,10 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     GoOn(player, "growth");
 
     player.PointOf("GoalRewards/Ok");
-    player.Shot("goal_rewards");
+    player.ShotAsItIs("goal_rewards");
     CloseDialog(player, "GoalRewards");
     player.Tap("Combo/Goal4");
     player.WaitForText("COMBO 66");
-    player.Settle();
     player.Shot("goal_detail");
     CloseDialog(player, "GoalDetail");
     GoOn(player, "goals");
@@ -124,7 +123,7 @@ JOURNEY(result, a_rank_up_recovers_its_ap_limit_but_not_past_twice_the_limit) {
     PlayAndGetResult(player);
     GoOn(player, "score_before_a_recovery");
     player.PointOf("RankUpDialog/Ok");
-    player.Shot("rank_up_recovery");
+    player.ShotAsItIs("rank_up_recovery");
     EXPECT_EQ(player.TextOf("Stamina/Before"), "86");
     EXPECT_THAT(player.TextOf("Stamina/After"), testing::StartsWith("102"));
     EXPECT_EQ(player.TextOf("StaminaMax/After"), "51");
@@ -135,7 +134,7 @@ JOURNEY(result, a_rank_up_recovers_its_ap_limit_but_not_past_twice_the_limit) {
 void WaitForFirstPage(Player& player, const std::string& shot) {
   player.WaitForScene("Result", 300);
   player.WaitFor("TapNext");
-  player.Shot(shot);
+  player.ShotAsItIs(shot);
 }
 
 JOURNEY(result, a_play_given_up_or_lost_says_so_and_that_its_score_is_not_a_best) {
@@ -213,7 +212,7 @@ JOURNEY(result, fills_a_wide_screen_with_its_backdrop_and_keeps_heading_and_pill
     // The heading and the pill keep to the window's corners, as the header's back button does.
     EXPECT_LE(ScreenRectOf(player.WaitFor("Heading")->GetTransform()).min.x, 0);
     EXPECT_GT(ScreenRectOf(player.WaitFor("TapNext")->GetTransform()).Max().x, 1360);
-    player.Shot("wide");
+    player.ShotAsItIs("wide");
   });
 }
 
@@ -316,7 +315,7 @@ JOURNEY(result, an_encounter_adds_its_page) {
     GoOn(player, "encounter_points");
     player.PointOf("EventRewards/Ok");
     player.WaitForText("100 pt reached");
-    player.Shot("encounter_rewards");
+    player.ShotAsItIs("encounter_rewards");
     CloseDialog(player, "EventRewards");
     GoOn(player, "encounter_end");
     player.WaitFor("GainedGold");

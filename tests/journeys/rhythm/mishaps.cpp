@@ -68,7 +68,7 @@ JOURNEY(rhythm, resumes_a_play_that_was_killed_inside_a_hold) {
     player.WaitForScene("MusicalScene");
     player.WaitUntil("the countdown runs", [] { return Musical::IsInstanced(); });
     player.Wait(1);  // a moment of the countdown, which runs by the play's clock
-    player.Shot("resumed");
+    player.ShotAsItIs("resumed");
     EXPECT_EQ(SerializeJson(StateOfPlay()), before);
     EXPECT_GT(Musical::SI()->MusicalSoundPlayer()->PlayTime(), 19);
     const Ref<MusicalProxy> proxy = &Musical::SI()->GetProxy<MusicalProxy>();
@@ -115,7 +115,6 @@ JOURNEY(rhythm, a_song_killed_after_its_end_reached_the_server_comes_to_its_resu
   Play([](Player& player) {
     ReachSceneStart(player, "Home");
     player.WaitForText("had already reached the server");
-    player.Settle();
     player.Shot("counted_before_the_cut");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("MusicSelect");
@@ -161,7 +160,6 @@ JOURNEY(rhythm, counts_a_retried_end_once) {
     player.WaitUntil("the second try has failed", [&] {
       return player.OnServer([](local::LocalServer& server) { return CountPlayCalls(server, "PUT"); }) >= 2;
     });
-    player.Settle();
     player.Shot("end_failed");
     player.Tap("Yes");
     player.WaitUntil("the rhythm scene is left", [] { return CurrentScene() != "MusicalScene"; });
@@ -184,7 +182,6 @@ JOURNEY(rhythm, leaves_a_song_without_a_chart_before_it_is_paid_for) {
     player.ExpectError("The play cannot be loaded");
     EnterSong(player);
     player.WaitForText("could not be loaded");
-    player.Settle();
     player.Shot("unplayable");
     player.Tap("Ok");
     ReachTitle(player);

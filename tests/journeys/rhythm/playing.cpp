@@ -52,16 +52,6 @@ local::SongRecord RecordOnServer(local::LocalServer& server, const std::string& 
   return record;
 }
 
-int GemsOnServer(local::LocalServer& server) {
-  int gems = 0;
-  server.WithPlayer([&](local::Player& user) { gems = user.State<local::UserState>().freeGems; });
-  return gems;
-}
-
-void SetGems(local::LocalServer& server, int gems) {
-  server.WithPlayer([&](local::Player& user) { user.State<local::UserState>().freeGems = gems; });
-}
-
 MusicalLogVO DecryptLog(const local::RunningPlayState& play, const std::string& envelope) {
   const auto cipher = AesCryptography::Create(Base64::Decode(play.key), Base64::Decode(play.iv));
   const auto result = FromJsonText<MusicalResultVO>(cipher.DecodeBase64AndDecrypt(envelope));
@@ -116,7 +106,7 @@ JOURNEY(rhythm, the_densest_chart_can_be_full_comboed_by_keys) {
       return note->Event().SlideFrom && note->Event().Time < SongPlayer::ChartTime() + 0.6f;
     };
     song.PlayUntil("a slide", [&] { return std::ranges::any_of(Scene::FindComponents<MusicalNote>(), isSlideNear); });
-    player.Shot("slide");
+    player.ShotAsItIs("slide");
     EXPECT_TRUE(song.PlayToEnd()->IsFullCombo());
   });
 }
@@ -130,7 +120,7 @@ JOURNEY(rhythm, notes_land_on_their_targets_and_the_court_fits_any_screen) {
            SongPlayer song(player);
            song.PlayUntil("a note is held", [&] { return song.IsHolding(); });
            player.Step(3);
-           player.Shot("width_" + std::to_string(width));
+           player.ShotAsItIs("width_" + std::to_string(width));
            const auto isOnItsTarget = [&](const Ref<MusicalNote>& note) {
              const Ref<GameObject> target = player.WaitFor("Target" + std::to_string(note->Event().Track + 1));
              return glm::distance(Vec2(note->GetTransform().WorldPosition()),
@@ -281,7 +271,7 @@ JOURNEY(rhythm, auto_play_hits_every_note_and_ignores_fingers) {
     SongPlayer clumsy(player, {.lateBy = -0.13f});
     clumsy.PlayTo(32);
     EXPECT_TRUE(Player::SeesText("AUTO PLAY"));
-    player.Shot("auto_play");
+    player.ShotAsItIs("auto_play");
     const Shared<MusicalGameData> figures = clumsy.PlayToEnd();
     EXPECT_EQ(figures->Count(GREAT), figures->GetTotalNotes());
     WaitUntilLeft(player);
@@ -296,14 +286,14 @@ JOURNEY(rhythm, a_pause_inside_a_hold_costs_nothing) {
     SongPlayer song(player);
     song.PlayUntil("a note is held", [&] { return song.IsHolding(); });
     song.PlayTo(SongPlayer::ChartTime() + 0.1f);
-    player.Shot("hold");
+    player.ShotAsItIs("hold");
     player.Tap("Pause");
     player.PointOf("PauseDialog/Right");
     const float pausedAt = SongPlayer::ChartTime();
-    player.Shot("pause");
+    player.ShotAsItIs("pause");
     player.Tap("PauseDialog/Right");
     player.Wait(1.5);  // a moment of the countdown, which runs by the play's clock
-    player.Shot("countdown_after_a_pause");
+    player.ShotAsItIs("countdown_after_a_pause");
     EXPECT_TRUE(song.IsHolding());
     EXPECT_EQ(SongPlayer::ChartTime(), pausedAt);
     ExpectFlawless(*song.PlayToEnd());
@@ -335,7 +325,7 @@ JOURNEY(rhythm, giving_up_ends_the_play_uncleared) {
     player.Tap("NoGameDialog/Left");
     player.Tap("PauseDialog/Left");
     player.PointOf("NoGameDialog/Right");
-    player.Shot("give_up");
+    player.ShotAsItIs("give_up");
     player.Tap("NoGameDialog/Right");
     WaitUntilLeft(player);
   });
@@ -352,10 +342,10 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
     EnterSong(player, EXPERT_SONG);
     player.PointOf("InterruptionDialog/Right");
     EXPECT_EQ(Figures().Tension(), 0);
-    player.Shot("out_of_tension");
+    player.ShotAsItIs("out_of_tension");
     player.Tap("InterruptionDialog/Right");
     player.PointOf("RetryDialog/Right");
-    player.Shot("continue");
+    player.ShotAsItIs("continue");
     player.Tap("RetryDialog/Right");
     SongPlayer song(player);
     EXPECT_EQ(Figures().TensionRate(), 1);
@@ -366,10 +356,10 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
     player.Tap("InterruptionDialog/Right");
     player.WaitForText("You do not have enough");
     player.PointOf("RetryDialog/Left");
-    player.Shot("too_few_gems");
+    player.ShotAsItIs("too_few_gems");
     player.Tap("RetryDialog/Right");
     player.PointOf("ShopDialog/Close");
-    player.Shot("gem_shop_in_play");
+    player.ShotAsItIs("gem_shop_in_play");
     player.Tap("ShopDialog/Close");
     player.Tap("RetryDialog/Left");
     player.Tap("InterruptionDialog/Left");
@@ -383,10 +373,10 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
     player.WaitUntilGone("TapNext");
     player.WaitFor("TapNext");
     EXPECT_TRUE(player.SeesText("Nothing found this time."));
-    player.Shot("nothing_found");
+    player.ShotAsItIs("nothing_found");
   });
   EXPECT_EQ(Server().Calls("/api/musics/continue").size(), 1u);
-  EXPECT_EQ(GemsOnServer(Server()), GEMS_LEFT);
+  EXPECT_EQ(GemsOf(Server()), GEMS_LEFT);
 }
 
 JOURNEY(rhythm, the_lesson_runs_in_segments_that_can_be_tried_again) {
@@ -396,7 +386,7 @@ JOURNEY(rhythm, the_lesson_runs_in_segments_that_can_be_tried_again) {
     const auto readTips = [&player, &tips](float expectedTime) {
       player.PointOf("Tip/Next");
       EXPECT_NEAR(Musical::SI()->MusicalSoundPlayer()->PlayTime(), expectedTime, 0.1f);
-      player.Shot(++tips == 1 ? "lesson_tip" : fmt::format("lesson_tip_{}", tips));
+      player.ShotAsItIs(++tips == 1 ? "lesson_tip" : fmt::format("lesson_tip_{}", tips));
       while (Musical::SI()->IsPause()) {
         Player::CanTap("Tip/Next") ? player.TapAt(Sight::CenterOf(*player.WaitFor("Tip/Next"))) : player.Step();
       }
@@ -408,7 +398,7 @@ JOURNEY(rhythm, the_lesson_runs_in_segments_that_can_be_tried_again) {
     EnterSong(player, "music_30_4012_0001_1");
     readTips(0.1f);
     player.Wait(12);  // a moment of the segment, its notes falling untouched
-    player.Shot("lesson");
+    player.ShotAsItIs("lesson");
     player.WaitForText("try that part again");
     player.TapText("Yes");
     for (const float start : {0.1f, 27.f, 60.f}) {

@@ -150,7 +150,6 @@ KILL_JOURNEY(a_song_end_killed_on_its_way_counts_once_and_leads_to_its_result) {
                                 EXPECT_FALSE(player.Sees("SystemDialog")) << "the song's end was refused";
                                 if (isOffered || isResultShot) return false;
                                 player.WaitForScene("Result");
-                                player.Settle();
                                 player.Shot("result_of_an_end_sent_before_the_cut");
                                 return true;
                               });

@@ -37,7 +37,7 @@ void ShootScene(Player& player, const std::string& scene) {
                    [&] { return Musical::SI() && Musical::SI()->Owner().FindDeep(scene + "(Clone)"); });
   // A moment of the scene's animation, which runs by the play's clock on a screen that never stands still.
   player.Wait(1.3);
-  player.Shot(scene);
+  player.ShotAsItIs(scene);
 }
 
 void PlayOn(SongPlayer& song, float seconds) { song.PlayTo(SongPlayer::ChartTime() + seconds); }
@@ -71,15 +71,15 @@ JOURNEY(stage, shows_a_match_from_intro_to_finish) {
     song.PlayUntil("a skill cuts in", [] { return CountShown<MusicalSkillCutIn>() > 0; });
     PlayOn(song, 0.6f);
     EXPECT_GT(CountShown<MusicalSkillIcon>(), 0u);
-    player.Shot("skill");
+    player.ShotAsItIs("skill");
     song.PlayUntil("a rally", [] { return CountShown<MusicalChibiCharaWrapper>(Stage().Stage()) == 6; });
     PlayOn(song, 4.4f);
-    player.Shot("rally");
+    player.ShotAsItIs("rally");
 
     song.PlayUntil("the special blow", IsBlowShowing);
     const Ref<GameObject> blow = Stage().MusicalSpecialBlow()->Go();
     PlayOn(song, 0.8f);
-    player.Shot("blow_cut_in");
+    player.ShotAsItIs("blow_cut_in");
     Musical::SI()->ShowSpecialBlow();
     EXPECT_EQ(Stage().MusicalSpecialBlow()->Go(), blow);
     EXPECT_EQ(CountShown<MusicalChibiCharaWrapper>(blow), 2u);
@@ -89,7 +89,7 @@ JOURNEY(stage, shows_a_match_from_intro_to_finish) {
     player.Tap("PauseDialog/Right");
     player.WaitUntil("the play goes on", [] { return !Musical::SI()->IsPause(); });
     PlayOn(song, 1.55f);
-    player.Shot("blow_hit");
+    player.ShotAsItIs("blow_hit");
     song.PlayUntil("the blow ends", [] { return !IsBlowShowing(); });
     EXPECT_EQ(Stage().Stage()->GetTransform().WorldPosition().x, 0);
 
@@ -124,7 +124,7 @@ JOURNEY(stage, lets_go_of_the_intros_pictures_and_at_the_finish_of_the_notes) {
     PlayDrawn(song, 31);
     EXPECT_FALSE(IsOnCard("notes1_x2_0"));
     EXPECT_TRUE(IsOnCard("play_x2_0"));
-    player.Shot("finish_of_the_notes");
+    player.ShotAsItIs("finish_of_the_notes");
   });
 }
 
@@ -185,7 +185,7 @@ JOURNEY(stage, is_plain_with_the_effects_off) {
     EXPECT_FALSE(Musical::SI()->GetComponentInChildren<TapEffectView>()->GetComponentInChildren<ParticleSystem>(
         Search::IncludeInactive));
     PlayOn(song, 2);
-    player.Shot("plain");
+    player.ShotAsItIs("plain");
     song.PlayUntil("the special skill", [] { return Musical::SI()->GameData()->Skills().HasActiveSkill(0); });
     EXPECT_FALSE(IsBlowShowing());
   });
@@ -199,7 +199,7 @@ JOURNEY(stage, a_musical_has_pictures_and_a_finale) {
     SongPlayer song(player);
     const Ref<SpriteRenderer> first = Stage().Stage()->Find("Layer2")->GetComponent<SpriteRenderer>();
     song.PlayUntil("the first picture is half wiped", [&] { return first->GetMaterial().range > 0.5f; });
-    player.Shot("wipe");
+    player.ShotAsItIs("wipe");
     song.PlayUntil("the full combo", [] { return Musical::SI()->GetSequence() == MusicalSequence::NICE_PLAY; });
     ShootScene(player, "finale");
     player.WaitUntil("the play ends", [] { return Musical::SI()->GetSequence() == MusicalSequence::FINISHED; });

@@ -14,7 +14,7 @@
 ///     Play([](Player& player) {
 ///       player.Tap("PresentButton");
 ///       player.WaitForScene("PresentBox");
-///       player.Shot("list");
+///       player.ShotAsItIs("list");
 ///     });
 ///     Play([](Player& player) { ... });  // a restart, on the same data
 ///   }

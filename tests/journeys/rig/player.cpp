@@ -253,6 +253,11 @@ void Player::Settle(double seconds) {
 bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight::FindAll(path))); }
 
 void Player::Shot(const std::string& what) {
+  Settle();
+  ShotAsItIs(what);
+}
+
+void Player::ShotAsItIs(const std::string& what) {
   FrameLoop::RunPhase(FramePhase::Layout);
   const std::filesystem::path asked = std::filesystem::path(Scene::Active().Name()) / (what + ".png");
   if (!m_shots.insert(asked).second) {

@@ -66,12 +66,16 @@ class Player {
   static bool SeesText(const std::string& part) { return !Sight::FindTexts(part).empty(); }
   static bool CanTap(const std::string& path);
   std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
-  /// Saves build/shots/<scene>/<what>.png, a file of this journey's own: once another journey of the same program has
-  /// saved it, the journey fails with that journey's name, and the file keeps the other's picture. A run that saves
-  /// the same file twice fails too, and the file keeps the first moment. A later run of the journey that saves it
-  /// again, as one that plays the same steps once more does, keeps its moment beside the first as <what>.2.png, then
-  /// <what>.3.png, and so on.
+  /// Settles, then saves build/shots/<scene>/<what>.png, a file of this journey's own: once another journey of the
+  /// same program has saved it, the journey fails with that journey's name, and the file keeps the other's picture. A
+  /// run that saves the same file twice fails too, and the file keeps the first moment. A later run of the journey that
+  /// saves it again, as one that plays the same steps once more does, keeps its moment beside the first as
+  /// <what>.2.png, then <what>.3.png, and so on.
   void Shot(const std::string& what);
+  /// Saves the screen as it is in this frame, without settling it first: a moment of its way (the ripple of the last
+  /// tap, a clip or a fade halfway through), or a screen that was settled and then only looked at. Named as Shot names
+  /// its file.
+  void ShotAsItIs(const std::string& what);
   /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
   void NameRun(std::string name) { m_runName = std::move(name); }
 

@@ -70,6 +70,17 @@ JOURNEY(rig, the_screen_stands_still_once_its_tweens_have_ended_but_not_for_an_e
   });
 }
 
+// A shot is of the screen at rest: what moves on a way that ends has arrived before the picture is taken.
+JOURNEY(rig, a_shot_waits_for_the_screen_to_stand_still) {
+  Play({.firstScene = "KitGallery"}, [](Player& player) {
+    player.WaitForText("Kit Gallery");
+    const Ref<GameObject> mover = GameObject::Create("Mover");
+    Tweens::Move(mover->GetTransform(), {100, 0, 0}, 1);
+    player.Shot("after_a_move");
+    EXPECT_EQ(mover->GetTransform().LocalPosition(), Vec3(100, 0, 0)) << "the shot was taken on the way";
+  });
+}
+
 // What a frame sets off may begin to move only in the next one: the screen does not stand still before it has, and
 // what then moves has arrived.
 JOURNEY(rig, the_screen_stands_still_once_a_motion_that_begins_a_frame_later_has_ended) {

@@ -20,13 +20,13 @@ JOURNEY(rig, a_run_that_saves_one_shot_twice_fails_and_a_later_run_keeps_its_mom
   Play({.firstScene = "KitGallery"}, [](Player& player) {
     s_player = &player;
     player.WaitForText("Kit Gallery");
-    player.Shot("saved_in_each_run");
-    EXPECT_NONFATAL_FAILURE(s_player->Shot("saved_in_each_run"), "saved the shot KitGallery/saved_in_each_run.png");
+    player.ShotAsItIs("saved_in_each_run");
+    EXPECT_NONFATAL_FAILURE(s_player->ShotAsItIs("saved_in_each_run"),
+                            "saved the shot KitGallery/saved_in_each_run.png");
   });
   Play({.firstScene = "KitGallery"}, [](Player& player) {
     player.WaitForText("Kit Gallery");
     player.Tap("Tab2");
-    player.Settle();
     player.Shot("saved_in_each_run");
   });
   ASSERT_TRUE(std::filesystem::exists(second)) << "the later run's moment is lost";

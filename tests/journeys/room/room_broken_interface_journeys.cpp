@@ -37,7 +37,7 @@ JOURNEY(room, a_popup_template_that_cannot_be_read_ends_the_start_up_with_the_er
     player.WaitForText("The room could not be loaded.");
     player.Settle();
     EXPECT_TRUE(player.Sees("SystemDialog/Ok"));
-    player.Shot("the_room_could_not_be_loaded");
+    player.ShotAsItIs("the_room_could_not_be_loaded");
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
   });
@@ -75,7 +75,6 @@ JOURNEY(room, a_start_up_that_ends_with_the_error_shows_no_tips_and_the_next_vis
     EXPECT_TRUE(Room()->IsSetupEnd()) << "the tips open over the room once it stands";
     EXPECT_TRUE(player.Sees("MainMenu/Shop"));
     player.WaitForText("1/2");
-    player.Settle();
     player.Shot("first_visit_tips_after_a_failed_start_up");
     player.Tap("Tip/Next");
     player.WaitForText("2/2");

@@ -4,6 +4,7 @@
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
@@ -39,18 +40,6 @@ void WaitForState(Player& player, ControlState state) {
                    [state] { return Room() && Objects().CurrentControlState() == state; });
 }
 
-void SetGold(local::LocalServer& server, int gold) {
-  server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
-}
-
-int ServerGold(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int gold = 0;
-    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
-    return gold;
-  });
-}
-
 /// The shop's furniture, then the good's buy, its information (saved as the shot `information`) and its try: the good
 /// is in hand in the room.
 void TryFromShop(Player& player, const std::string& information, const std::string& code, const std::string& tab,
@@ -66,7 +55,6 @@ void TryFromShop(Player& player, const std::string& information, const std::stri
   }
   player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
   player.WaitFor("object_info_popup/Try");
-  player.Settle();
   player.Shot(information);
   player.Tap("object_info_popup/Try");
   WaitForState(player, ControlState::STATE_MOVE);
@@ -84,19 +72,17 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     ASSERT_TRUE(Objects().CurrentObject());
     EXPECT_FALSE(Objects().CurrentObject()->IsMine) << "a good on trial is not the player's";
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set"));
-    player.Shot("the_desk_on_trial");
+    player.ShotAsItIs("the_desk_on_trial");
 
     player.TapAt(ScreenPointOf({14, 4}));
     // A tap moves the good there.
     player.WaitUntil("the good at the tapped cell",
                      [] { return Objects().CurrentObject()->ReferenceCellID() == Vec2(14, 4); });
-    player.Settle();
     player.Shot("the_desk_moved");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
     player.WaitForTextOf("PurchaseCheck/Object/Price/Value", "1,200");
-    player.Settle();
     player.Shot("the_purchase_check");
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("PurchaseResult/Close");
@@ -104,12 +90,11 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     player.Settle();
     EXPECT_EQ(Calls(player, SHOP, "PUT"), 1);
     EXPECT_EQ(ServerGold(player), 3800);
-    player.Shot("the_purchase_result");
+    player.ShotAsItIs("the_purchase_result");
     player.Tap("PurchaseResult/Close");
     player.WaitUntil("the layout is saved", [&] { return Calls(player, SAVE, "PUT") == 1; });
     WaitForState(player, ControlState::STATE_SELECT);
     EXPECT_FALSE(Objects().CurrentObject());
-    player.Settle();
     player.Shot("the_desk_bought_and_set");
   });
   Play([](Player& player) {
@@ -130,10 +115,7 @@ namespace tunora::journey {
 JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the_gem_shop_is_offered) {
   Play(SettleAtHome);
   SetGold(Server(), 5000);
-  Server().WithPlayer([](local::Player& me) {
-    me.State<local::UserState>().freeGems = 10;
-    me.State<local::UserState>().paidGems = 0;
-  });
+  SetGems(Server(), 10);
   Play([](Player& player) {
     EnterRoomFromHome(player);
     TryFromShop(player, "gold_short_the_desk_information", DESK, "Tab3");
@@ -144,12 +126,11 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     player.Settle();
     // The gold went elsewhere meanwhile: the room still shows 5,000, the server holds 1,000.
     player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = 1000; });
+      SetGold(server, 1000);
       server.ClearCalls();
     });
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("SystemDialog");
-    player.Settle();
     player.Shot("gold_short_refused");
     EXPECT_EQ(ServerGold(player), 1000) << "nothing is taken";
     EXPECT_EQ(Room()->GoldNum(), 5000) << "nothing is subtracted";
@@ -163,7 +144,7 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/Gem")) << "10 gems of 30";
     EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/GemMore"));
     EXPECT_TRUE(Player::Sees("PurchaseCheck/Warning"));
-    player.Shot("gems_short_check");
+    player.ShotAsItIs("gems_short_check");
     player.Tap("PurchaseCheck/Buttons/GemShort");
     player.WaitForText("Starter Pouch");
     player.Settle();
@@ -176,10 +157,9 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     player.WaitFor("PurchaseCheck/Buttons/Gem");
     player.Settle();
     EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GemShort")) << "the check is refreshed in place";
-    player.Shot("gems_enough_after_the_gem_shop");
+    player.ShotAsItIs("gems_enough_after_the_gem_shop");
     player.Tap("PurchaseCheck/Buttons/Gem");
     player.WaitFor("PurchaseResult/Close");
-    player.Settle();
     player.Shot("bought_with_gems");
   });
 }
@@ -196,7 +176,6 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.Tap("camp_object_control_menu/Slot/Set");
     // One of one: the mask.
     player.WaitFor("PurchaseCheck/Buttons/GemMore/Mask");
-    player.Settle();
     player.Shot("another_masked_at_the_limit");
     player.Tap("PurchaseCheck/Buttons/Cancel");
     WaitForState(player, ControlState::STATE_MOVE);
@@ -224,12 +203,11 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     WaitForState(player, ControlState::STATE_MOVE);
     ASSERT_TRUE(Objects().CurrentObject()) << "the next palm is in hand";
     EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the first palm stands in the room";
-    player.Shot("the_next_palm_in_hand");
+    player.ShotAsItIs("the_next_palm_in_hand");
 
     // Store buys this one into the storage instead.
     player.Tap("camp_object_control_menu/Slot/Receipt");
     player.WaitFor("PurchaseCheck/Buttons/Gold");
-    player.Settle();
     player.Shot("buying_into_the_storage");
     player.Tap("PurchaseCheck/Buttons/Gold");
     player.WaitFor("PurchaseResult/Close");
@@ -251,7 +229,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.WaitFor(Entry("WarehouseMenu", PALM));
     player.Settle();
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", PALM) + "/Free/Count"), "1") << "one free";
-    player.Shot("the_palm_in_the_storage");
+    player.ShotAsItIs("the_palm_in_the_storage");
   });
 }
 

@@ -9,6 +9,7 @@
 #include "records/character/character_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"
@@ -147,7 +148,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
   Play([](Player& player) {
     EnterRoomFromHome(player);
     OpenSetting(player);
-    player.Shot("slots");
+    player.ShotAsItIs("slots");
     ExpectClearOfHeader(player, "chibichara_setting_popup/ChibiCharaSetting");
     const auto& slots = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents();
     for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->LockedContent(), i >= 4) << i;
@@ -162,10 +163,10 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     // Add into the empty fourth slot.
     const std::string added = Unplaced(first);
     TapCardForSlot(player, 4, added);
-    player.Shot("select list");
+    player.ShotAsItIs("select list");
     ExpectClearOfHeader(player, "chibichara_setting_popup/CharacterSelect");
     player.WaitFor("SelectCheck/Yes");
-    player.Shot("add question");
+    player.ShotAsItIs("add question");
     Confirm(player);
     EXPECT_EQ(SlotCodes()[3], added);
 
@@ -179,7 +180,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     // A character of another slot is refused with the warning.
     TapCardForSlot(player, 1, SlotCodes()[1]);
     player.WaitFor("SelectWarning/Close");
-    player.Shot("warning");
+    player.ShotAsItIs("warning");
     player.Tap("SelectWarning/Close");
     player.Settle();
     player.Tap("CharacterSelect/Single/Back");
@@ -189,7 +190,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     const auto before = SlotCodes();
     TapCardForSlot(player, 2, before[1]);
     player.WaitFor("SelectCheck/Yes");
-    player.Shot("remove question");
+    player.ShotAsItIs("remove question");
     Confirm(player);
     EXPECT_EQ(SlotCodes(), (std::vector<std::string>{before[0], before[2], before[3], "", "", "", "", "", "", ""}));
     EXPECT_EQ(SettingPopup()->ChibiCharaSetting()->CurrentContentIndex(), 3) << "the first empty slot is current";
@@ -200,7 +201,6 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.WaitUntil("decide masked, with nothing numbered yet", [] { return Shown("Several/Decide/Mask"); });
     const std::vector<std::string> batch = {Cards()[4], Cards()[1]};
     for (const std::string& code : batch) player.Tap("CharacterSelect/" + code);
-    player.Settle();
     player.Shot("batch");
     player.Tap("Several/Decide");
     player.WaitUntil("back at the slots", [] { return RoomPopupOpen(CampPopup::CharaSetting); });
@@ -214,7 +214,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     Confirm(player);
     TapCardForSlot(player, 1, lastOne);
     EXPECT_TRUE(player.SeesText("The room needs at least one character."));
-    player.Shot("last one refused");
+    player.ShotAsItIs("last one refused");
     EXPECT_FALSE(SettingPopup()->IsSelectCheckActive());
     player.Tap("CharacterSelect/Single/Back");
     player.Settle();
@@ -228,7 +228,6 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
       return Calls(player, "/api/room_characters", "PUT") == sent + 1 &&
              Standing() == std::set<std::string>{lastOne, first[1]};
     });
-    player.Settle();
     player.Shot("room with its new characters");
     EXPECT_EQ(StoredCharacters(player), (std::vector<std::string>{lastOne, first[1]}));
   });
@@ -261,11 +260,10 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     player.Wait(1);
     EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
     EXPECT_EQ(Sight::FindAll("CostumeDialog").size(), 1u);
-    player.Shot("costume picker");
+    player.ShotAsItIs("costume picker");
     TapCostumeRow(player, costume);
     player.WaitUntil("the preview wears it",
                      [&] { return RoomPart<CampCharacters>()->ReservationCostumeCode() == costume; });
-    player.Settle();
     player.Shot("costume preview");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
@@ -298,7 +296,6 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
       const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
       return data && data->GetCurrentCostumeCode() == costume && Standing().contains(code);
     });
-    player.Settle();
     player.Shot("figure in its new costume");
 
     // The room can also dress a shown figure at once, which no screen asks of it: back in the jersey that its holder
@@ -316,7 +313,7 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     player.Wait(0.5);  // time for the costume that does not exist to answer, had it
     EXPECT_EQ(dressed, 1);
     EXPECT_NE(torso(), uniform) << "the jersey is worn";
-    player.Shot("figure dressed by the room");
+    player.ShotAsItIs("figure dressed by the room");
   });
 }
 
@@ -344,7 +341,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EnterRoomFromHome(player);
     player.Tap("MainMenu/Gift");
     player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
-    player.Settle();
     player.Shot("gift list");
     ExpectClearOfHeader(player, "camp_gift_popup/List");
     const auto& rows = Gifts()->SelectPopUp()->GiftContents();
@@ -353,7 +349,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
 
     TapInGiftRow(player, "RANK_UP_S", "Info");
     player.WaitUntil("what the gift is", [] { return RoomPopupOpen(CampPopup::GiftInfo); });
-    player.Settle();
     player.Shot("gift info");
     player.Tap("Info/Close");
     player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
@@ -362,7 +357,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     // Held, plus counts on after half a second and stops at what the player holds.
     TapInGiftRow(player, "RANK_UP_S", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Settle();
     player.Shot("choose the receiver");
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
@@ -373,7 +367,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_TRUE(check->PlusDisabled());
     EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
     EXPECT_EQ(check->RankExp(), 0);
-    player.Shot("gift count held up");
+    player.ShotAsItIs("gift count held up");
     // Back to the choice of the receiver, and from there to the list by the back key, which the header, switched off
     // meanwhile, leaves to the choice's own Back.
     player.Tap("Check/Cancel");
@@ -393,13 +387,12 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_EQ(check->UseNum(), 3);
     EXPECT_EQ(check->AfterRank(), 8) << "1,500 experience reach rank 8 with 100 over";
     EXPECT_EQ(check->RankExp(), 100);
-    player.Shot("gift check");
+    player.ShotAsItIs("gift check");
     ExpectClearOfHeader(player, "camp_gift_popup/Check");
     player.Tap("Check/Give");
     player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
-    player.Shot("reaction");
+    player.ShotAsItIs("reaction");
     player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
-    player.Settle();
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
     EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
@@ -421,7 +414,6 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
         return card && card->IsPictureShown();
       });
       EXPECT_TRUE(Player::SeesText("With 50 gems"));
-      player.Settle();
       player.Shot(std::string("situation card ") + card);
       ExpectClearOfHeader(player, "camp_gift_popup/Card");
       player.Tap("Card/Ok");
@@ -463,7 +455,7 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
     EXPECT_TRUE(check->PlusDisabled());
     for (const char* shown : {"Check/Exp/Now", "Check/Exp/Max"})
       EXPECT_EQ(Sight::TextsOf(*Sight::FindAll(shown).front()), "100") << "the need of the rank below the cap";
-    player.Shot("gift count at the rank cap");
+    player.ShotAsItIs("gift count at the rank cap");
     player.Tap("Check/Give");
     player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
     player.Settle();
@@ -476,7 +468,7 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
     const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->CharacterDTO()->Rank(), 3);
-    player.Shot("character setting after the gift");
+    player.ShotAsItIs("character setting after the gift");
   });
   EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 3);
 }

@@ -4,6 +4,7 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
@@ -90,7 +91,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EXPECT_EQ(Objects().CurrentObject(), Placed(SOFA));
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move"));
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Receipt"));
-    player.Shot("the_sofa_taken_in_hand");
+    player.ShotAsItIs("the_sofa_taken_in_hand");
 
     player.Tap("camp_object_control_menu/Slot/Move");
     WaitForState(player, ControlState::STATE_MOVE);
@@ -98,7 +99,6 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     const Vec2 from = ScreenPointOfObject(SOFA);
     player.DragAt(from, {-200, -60}, 0.6);
     player.WaitUntil("the drag to carry the sofa", [] { return Placed(SOFA)->ReferenceCellID() != Vec2(14, 12); });
-    player.Settle();
     player.Shot("the_sofa_dragged");
 
     const int before = Placed(SOFA)->RotateStateID();
@@ -120,13 +120,13 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EXPECT_EQ(Placed(SOFA)->RotateStateID(), before) << "a sofa has two faces";
     const Vec2 cell = Placed(SOFA)->ReferenceCellID();
     const int turned = Placed(SOFA)->RotateStateID();
-    player.Shot("the_sofa_turned");
+    player.ShotAsItIs("the_sofa_turned");
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for one set";
-    player.Shot("the_sofa_set");
+    player.ShotAsItIs("the_sofa_set");
 
     // Taken again and moved onto the desk: red, set disabled, and the alert says why; cancel puts it back as it was.
     player.TapAt(ScreenPointOfObject(SOFA));
@@ -137,7 +137,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.WaitFor("camp_object_control_menu/Slot/Set/Disable");
     player.Settle();
     EXPECT_FALSE(Objects().IsObjectEnable());
-    player.Shot("the_sofa_over_the_desk");
+    player.ShotAsItIs("the_sofa_over_the_desk");
     player.Tap("camp_object_control_menu/Slot/Cancel");
     WaitForState(player, ControlState::STATE_SELECT);
     player.Settle();
@@ -152,7 +152,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EnterRoomFromHome(player);
     ASSERT_TRUE(Placed(SOFA));
     EXPECT_NE(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "left and back, the room is as it was set";
-    player.Shot("the_layout_after_coming_back");
+    player.ShotAsItIs("the_layout_after_coming_back");
   });
 }
 
@@ -187,7 +187,7 @@ JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_
     EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), sofaCell) << "the sofa stands where it stood";
     EXPECT_TRUE(Room()->FieldManager()->CheckOccupancyCell(sofaCell.x, sofaCell.y, sofaSize.x, sofaSize.y))
         << "and holds its cells";
-    player.Shot("the_desk_taken_after_the_sofa");
+    player.ShotAsItIs("the_desk_taken_after_the_sofa");
   });
 }
 
@@ -203,7 +203,6 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     player.WaitFor("receipt_popup/Ok");
     player.WaitForTextOf("receipt_popup/Said",
                          LocalizationManager::GetText("camp_receipt_popup/description", "Study Desk"));
-    player.Settle();
     player.Shot("the_desk_put_away");
     player.Tap("receipt_popup/Ok");
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) == 1; });
@@ -222,17 +221,17 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     player.Tap("all_receipt_popup/Boxes/Wall");
     player.Tap("all_receipt_popup/Boxes/Floor");
     EXPECT_TRUE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal")) << "nothing ticked, nothing to put away";
-    player.Shot("nothing_ticked");
+    player.ShotAsItIs("nothing_ticked");
     player.Tap("all_receipt_popup/Boxes/Floor");
     EXPECT_FALSE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal"));
-    player.Shot("the_floor_box_ticked");
+    player.ShotAsItIs("the_floor_box_ticked");
     player.Tap("all_receipt_popup/Buttons/Yes");
     player.WaitUntil("the sofa is away", [] { return !Placed(SOFA); });
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for all";
     EXPECT_TRUE(Placed(CLOCK)) << "wall objects stay";
-    player.Shot("the_floor_put_away");
+    player.ShotAsItIs("the_floor_put_away");
   });
 }
 
@@ -290,7 +289,7 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     EXPECT_EQ(onLeftWall()->ReferenceCellID(), at);
     EXPECT_FALSE(field.CheckOccupancyWall(true, 23, 1)) << "the right wall's last place stays free";
     EXPECT_TRUE(field.CheckOccupancyWall(false, 23, 1));
-    player.Shot("the_clock_back_on_the_left_wall");
+    player.ShotAsItIs("the_clock_back_on_the_left_wall");
   });
 }
 
@@ -318,11 +317,10 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     };
     fromStorage(TILES);
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
-    player.Shot("a_floor_in_hand");
+    player.ShotAsItIs("a_floor_in_hand");
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
     const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
     player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(area->GetNewFloor()); });
-    player.Settle();
     player.Shot("the_floor_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);
@@ -330,18 +328,16 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the floor";
-    player.Shot("the_floor_laid_and_the_storage_back");
+    player.ShotAsItIs("the_floor_laid_and_the_storage_back");
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     fromStorage(CREAM);
     EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_WALL_CHANGE);
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
     player.WaitUntil("the clock to be found unable to hang on it", [&] { return area->HasRemoveObject(); });
-    player.Settle();
     player.Shot("the_wallpaper_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("object_set_alert/Buttons/Yes");
-    player.Settle();
     player.Shot("the_wallpaper_asks");
     EXPECT_EQ(player.TextOf("object_set_alert/Said"),
               LocalizationManager::GetText("camp_set_alert/wall_change_alert", "Cream Wallpaper"));
@@ -359,7 +355,6 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
     player.Tap("WarehouseMenu/Close");
-    player.Settle();
     player.Shot("the_wallpaper_up");
   });
 }

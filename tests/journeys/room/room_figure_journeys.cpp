@@ -11,6 +11,7 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/camp_characters.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
@@ -94,7 +95,7 @@ void CarryFigureTo(Player& player, const Ref<Figure>& figure, Vec2 cell) {
 Ref<GameObject> TouchedAt(Player& player, Vec2 screen, const std::string& shot = "") {
   RawInput::FingerDown(FINGER, screen);
   player.Step();
-  if (!shot.empty()) player.Shot(shot);
+  if (!shot.empty()) player.ShotAsItIs(shot);
   const Ref<GameObject> touched = RoomPart<CampCameraManager>()->GetTapObject(true);
   RawInput::FingerUp(FINGER);
   player.Step();
@@ -124,7 +125,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     ASSERT_GE(times.size(), 2u);
     for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.4, 0.05);
     WaitForRoom(player);
-    player.Shot("figures_appeared");
+    player.ShotAsItIs("figures_appeared");
     const auto figures = Figures()->GetUnits();
     for (const auto& figure : figures) {
       const Vec2 cell = figure->GetNowCell();
@@ -142,7 +143,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
           return std::ranges::all_of(walked, std::identity{});
         },
         8);
-    player.Shot("figures_walked");
+    player.ShotAsItIs("figures_walked");
 
     // A tap: the figure turns to the player and says a line, which the subtitles show.
     Ref<Figure> figure = FigureToTouch(player);
@@ -152,7 +153,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     EXPECT_TRUE(figure->IsTalking());
     ASSERT_FALSE(figure->CurrentVoiceWords().empty());
     player.WaitForText(figure->CurrentVoiceWords());
-    player.Shot("a_tapped_figure_speaks");
+    player.ShotAsItIs("a_tapped_figure_speaks");
     player.WaitUntil("the line ends", [&figure] { return !figure->IsTalking(); });
 
     // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
@@ -176,7 +177,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
       RawInput::FingerMove(FINGER, from + (edge - from) * (static_cast<float>(frame) / 15));
       player.Step();
     }
-    player.Shot("a_figure_carried_by_the_hand");
+    player.ShotAsItIs("a_figure_carried_by_the_hand");
     const Vec3 cameraBefore = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     // Held at the edge for a while.
     player.Wait(0.5);
@@ -196,7 +197,6 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
               CampFieldManager::ConvertCellID(Room()->FieldManager()->GetNearestPanel(releasedAt, false)->Name()))
         << "it lands on the free cell nearest the release";
     EXPECT_TRUE(Room()->FieldManager()->IsCharaExistCell(landed.x, landed.y));
-    player.Settle();
     player.Shot("a_figure_set_down");
     player.WaitUntil("the hand has let go", [] { return !Figures()->MasterHand()->IsShown(); });
 
@@ -212,7 +212,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     const Vec2 seen = ScreenPointOfFigure(*figure);
     EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Size().x && seen.y > 0 && seen.y < Screen::Size().y)
         << "and keeps it in sight";
-    player.Shot("the_camera_follows_a_figure");
+    player.ShotAsItIs("the_camera_follows_a_figure");
     player.TapAt(Screen::Size() * Vec2(0.3f, 0.7f));
     EXPECT_FALSE(RoomPart<CampCameraManager>()->FollowCharacter()) << "another tap lets it go";
   });
@@ -241,7 +241,6 @@ JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_c
     EXPECT_FALSE(Room()->FieldManager()->IsKeepOutCell(after.x, after.y)) << "off the desk";
     EXPECT_LE(glm::length(after - under), 2.5f) << "to a cell nearby";
     EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
-    player.Settle();
     player.Shot("a_figure_stepped_off_the_desk");
   });
 }
@@ -289,7 +288,7 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     EXPECT_NEAR(seated.x - standing.x, 24, 1) << "stepped towards the sofa";
     EXPECT_NEAR(seated.y - standing.y, 12, 1);
     EXPECT_EQ(figure->GetNowCell(), SEAT_CELL) << "and still holds the seat's cell";
-    player.Shot("a_figure_sits_on_the_sofa");
+    player.ShotAsItIs("a_figure_sits_on_the_sofa");
 
     player.WaitUntil(
         "it has stood up and stepped back", [&figure] { return figure->CharaState() != Figure::ACT_ACTION; }, 12);
@@ -299,7 +298,6 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     const Vec3 back = figure->GetTransform().WorldPosition();
     EXPECT_NEAR(back.x, standing.x, 1) << "back on the seat's cell";
     EXPECT_NEAR(back.y, standing.y, 1);
-    player.Settle();
     player.Shot("a_figure_stepped_back_from_the_sofa");
   });
 }

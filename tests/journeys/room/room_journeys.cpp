@@ -34,7 +34,7 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Bottom/Camp");
     WaitForRoom(player);
-    player.Shot("default_room");
+    player.ShotAsItIs("default_room");
 
     EXPECT_EQ(Calls(player, ROOMS, "GET"), 1);
     EXPECT_FALSE(player.OnServer([](local::LocalServer& server) {
@@ -69,7 +69,6 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.PressBack();
     player.WaitUntil("the retry", [] { return Player::CanTap("SystemDialog/Ok") || Player::CanTap("Yes"); });
     EXPECT_EQ(CurrentScene(), "Camp");
-    player.Settle();
     player.Shot("save_cut");
     player.Tap(Player::CanTap("Yes") ? "Yes" : "SystemDialog/Ok");
     player.WaitForScene("Home");
@@ -87,7 +86,6 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     // A scene picked from the global menu saves the room first.
     player.Tap("MenuButton");
     player.WaitFor("MenuDialog/Gacha");
-    player.Settle();
     player.Shot("global_menu_over_the_room");
     player.Tap("MenuDialog/Gacha");
     player.WaitUntil("the save", [&] { return Calls(player, ROOMS, "PUT") == 1; });
@@ -107,7 +105,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     player.DragAt(middle, {300, 100});
     player.Wait(0.3);  // time for the room to move, had the drag moved it
     EXPECT_EQ(camera->GetTransform().LocalPosition(), still) << "fully zoomed out the room does not move";
-    player.Shot("zoomed_out");
+    player.ShotAsItIs("zoomed_out");
 
     player.Wheel(middle + Vec2(200, 0), 3);
     player.WaitUntil("zoomed in toward the pointer", [&] {
@@ -120,7 +118,6 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     for (int pinch = 0; pinch < 6; ++pinch) player.Pinch(middle, 600, 200, 0.5);
     player.WaitUntil("fully zoomed in",
                      [&] { return camera->OrthographicSize() == CampCameraManager::MIN_NORMAL_CAMERA_SIZE; });
-    player.Settle();
     player.Shot("zoomed_in");
 
     for (int drag = 0; drag < 12; ++drag) player.DragAt(middle, {-500, 0});
@@ -130,12 +127,11 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     for (int drag = 0; drag < 3; ++drag) player.DragAt(middle, {-500, 0});
     player.Wait(0.3);  // time for the room to move, had the drags passed the limit
     EXPECT_EQ(camera->GetTransform().LocalPosition().x, x) << "the pan stops at its limit";
-    player.Shot("panned_to_the_edge");
+    player.ShotAsItIs("panned_to_the_edge");
 
     // The menus answer taps over the room.
     player.Tap("MainMenu/Shop");
     player.WaitFor("ShopMenu/MainFrame");
-    player.Settle();
     player.Shot("shop");
   });
 }
@@ -144,7 +140,7 @@ JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
   Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Shot("full_room");
+    player.ShotAsItIs("full_room");
     EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()),
               player.OnServer([](local::LocalServer& server) {
                 int objects = 0;
@@ -184,7 +180,6 @@ JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
     const engine::Rect shown = RoomCamera()->PixelViewport();
     EXPECT_EQ(shown.min.x, 0);
     EXPECT_EQ(shown.size.x, 1440);
-    player.Settle();
     player.Shot("the_room_on_a_wide_screen");
   });
 }

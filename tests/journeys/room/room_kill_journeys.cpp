@@ -118,8 +118,7 @@ KILL_JOURNEY(a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_onc
              Play({.device = device}, EnterRoomFromHome);
              SeedBallMachine(Server(), 0);
              WithAccount(identity.uniqueId, [](local::Player& player) {
-               player.State<local::UserState>().freeGems = GEMS;
-               player.State<local::UserState>().paidGems = 0;
+               SetGems(player, GEMS);
                // A build of the second level, begun ten minutes ago.
                const local::Possession* owned =
                    local::FindPossession(player, local::Category::ROOM_OBJECT, BALL_MACHINE);

@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_area.h"
@@ -154,9 +155,9 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     ExpectStandingAsStored(full);
     ExpectFurnitureSharingTextures();
     EXPECT_FALSE(Room()->FieldManager()->FieldReverseState());
-    player.Shot("every_object_as_stored");
+    player.ShotAsItIs("every_object_as_stored");
     ZoomOut(player);
-    player.Shot("every_object_as_stored_zoomed_out");
+    player.ShotAsItIs("every_object_as_stored_zoomed_out");
 
     // The atlas goes with the room.
     player.PressBack();
@@ -178,7 +179,7 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     EXPECT_EQ(pieces.size(), 4u) << "each area keeps its own floor and wallpaper";
     ExpectStandingAsStored(quarters);
     ZoomOut(player);
-    player.Shot("four_areas");
+    player.ShotAsItIs("four_areas");
   });
 
   CampDataVO mirrored = quarters;
@@ -189,7 +190,7 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     EXPECT_TRUE(Room()->FieldManager()->FieldReverseState());
     ExpectStandingAsStored(mirrored);
     ZoomOut(player);
-    player.Shot("mirrored");
+    player.ShotAsItIs("mirrored");
   });
 }
 
@@ -214,7 +215,6 @@ JOURNEY(room, of_two_floor_objects_stored_on_one_cell_the_second_goes_to_the_war
         << "one sofa is free in the warehouse";
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/MainFrame");
-    player.Settle();
     player.Shot("the_second_sofa_in_the_warehouse");
   });
   Server().WithPlayer([](local::Player& me) {
@@ -243,7 +243,7 @@ JOURNEY(room, a_stored_wallpaper_whose_record_names_no_file_leaves_the_wall_bare
     const std::vector<Ref<CampObject>> shown = Room()->ObjectManager()->GetAllCampObject(true);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->ObjectData()->Master().Code(), SOFA) << "the rest of the room stands";
-    player.Shot("a_wallpaper_without_a_file");
+    player.ShotAsItIs("a_wallpaper_without_a_file");
   });
 }
 

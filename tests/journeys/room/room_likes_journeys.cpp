@@ -68,14 +68,6 @@ Neighbours AddNeighbours(local::LocalServer& server) {
   return codes;
 }
 
-int Gold(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int gold = 0;
-    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
-    return gold;
-  });
-}
-
 template <class Query>
 void WaitOpen(Player& player, Query isOpen) {
   player.WaitUntil("the popup to open", [isOpen] { return Room() && isOpen(*Room()->PopUpManager()); });
@@ -107,7 +99,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Noa");
     EXPECT_EQ(player.TextOf("Friend1/Room/Name"), "Noa's room");
     EXPECT_FALSE(Player::Sees("Friend2")) << "only friends are listed";
-    player.Shot("friend_list");
+    player.ShotAsItIs("friend_list");
     ExpectClearOfHeader(player, "camp_friend_list/List");
 
     player.Tap("Friend1/Visit");
@@ -117,18 +109,17 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     EXPECT_EQ(player.TextOf("VisiterMenu/RoomName/Label"), "Noa's room");
     EXPECT_TRUE(Player::Sees("VisiterMenu/Owner/Friend"));
     EXPECT_EQ(player.TextOf("VisiterMenu/Like/Count"), "0");
-    player.Shot("visit");
+    player.ShotAsItIs("visit");
 
     // A like: the reward notice, the button off, the count up by one.
-    const int gold = Gold(player);
+    const int gold = ServerGold(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("VisiterMenu/Like/Button");
     player.WaitUntil("the like's reward", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
     player.WaitForTextOf("VisiterMenu/Like/Count", "1");
-    player.Settle();
     player.Shot("like_reward");
     EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
-    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
+    EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
     EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "the like button is off";
     player.Wait(CampNiceRewardPopup::AUTO_CLOSE_SECONDS + 0.5);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "the notice closes by itself";
@@ -142,7 +133,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.Settle();
     EXPECT_EQ(player.TextOf("Nice1/Room/Name"), "Noa's room");
     EXPECT_EQ(player.TextOf("List/Counter/Value"), "1");
-    player.Shot("likes_list");
+    player.ShotAsItIs("likes_list");
     ExpectClearOfHeader(player, "camp_nice_list/List");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
@@ -151,14 +142,14 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     // A room at random, after asking: only Noa's is open to this player.
     player.Tap("VisiterMenu/Ways/Random");
     WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::RandomVisit); });
-    player.Shot("random_visit_asked");
+    player.ShotAsItIs("random_visit_asked");
     const Ref<CampManager> before = Room();
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitUntil("the next room", [&before] { return !before; });
     WaitForRoom(player, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), codes.friendly);
     EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "liked today already";
-    player.Shot("visited_again");
+    player.ShotAsItIs("visited_again");
 
     // Back walks the visits, then the own room, then home.
     player.PressBack();
@@ -172,7 +163,6 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     std::ignore = Proxy<CampProxy>().RequestCampNiceReward(codes.friendly, 1, Proxy<UserProxy>().LoginInfo());
     player.WaitForText("You have liked this room today already.");
-    player.Settle();
     player.Shot("second_like_refused");
     player.Tap("SystemDialog/No");
     player.WaitForScene("Title");
@@ -212,7 +202,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     EXPECT_FALSE(Pressable(player, "Friend3/Visit")) << "a room for nobody";
     EXPECT_TRUE(Pressable(player, "Friend3/Profile"));
     EXPECT_TRUE(Pressable(player, "Friend2/Visit"));
-    player.Shot("friend_list_first_page");
+    player.ShotAsItIs("friend_list_first_page");
 
     player.Tap("List/Bottom/Next");
     player.WaitForTextOf("List/Bottom/Range", "21〜40");
@@ -226,7 +216,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     EXPECT_FALSE(Player::Sees("Friend2"));
     EXPECT_FALSE(Pressable(player, "List/Bottom/Next"));
     EXPECT_TRUE(Pressable(player, "List/Bottom/Back"));
-    player.Shot("friend_list_last_page");
+    player.ShotAsItIs("friend_list_last_page");
 
     // The other order, from the first page again.
     player.Tap("List/Top/SortOrder");
@@ -234,7 +224,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     player.Settle();
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
     EXPECT_EQ(player.TextOf("Friend20/Name"), "Friend 22");
-    player.Shot("friend_list_turned");
+    player.ShotAsItIs("friend_list_turned");
     player.Tap("List/Top/SortOrder");
     // Turned twice, as at first.
     player.WaitForTextOf("Friend1/Name", "Friend 01");
@@ -254,7 +244,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
                                     {"Friend9", "Friend 01"},
                                     {"Friend10", "Friend 06"}})
       EXPECT_EQ(player.TextOf(std::string(row) + "/Name"), name) << row;
-    player.Shot("friend_list_by_rank");
+    player.ShotAsItIs("friend_list_by_rank");
 
     // Turned, the highest first; the sort is kept for the next opening.
     player.Tap("List/Top/SortOrder");
@@ -287,7 +277,6 @@ JOURNEY(room_visits, a_random_visit_with_no_room_to_visit_is_refused_and_leads_t
     WaitOpen(player, [](PopUpManager& popups) { return popups.IsOpen(CampPopup::RandomVisit); });
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitForText("There is no room to visit.");
-    player.Settle();
     player.Shot("no_room_to_visit");
     EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
     player.Tap("SystemDialog/Ok");
@@ -305,7 +294,6 @@ JOURNEY(room, the_own_rooms_refused_by_the_server_lead_to_the_title_and_the_room
     });
     player.Tap("Bottom/Camp");
     player.WaitForText("The rooms are being tidied.");
-    player.Settle();
     player.Shot("own_rooms_refused");
     EXPECT_EQ(Sight::FindAll("SystemDialog/Ok").size(), 1u) << "one dialog";
     EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "the room stays under the loading view";
@@ -338,7 +326,6 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
       SettleAtHome(player);
       std::ignore = Proxy<CampProxy>().RequestVisitCampData(owner);
       player.WaitForText("That room is not open to you.");
-      player.Settle();
       player.Shot("visit_refused");
       player.Tap("SystemDialog/Ok");
       player.WaitForScene("Title");
@@ -346,13 +333,12 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
   }
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    const int gold = Gold(player);
+    const int gold = ServerGold(player);
     OpenPanelButton(player, "Likes");
     player.WaitUntil("the reward notice", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
     player.WaitForTextOf("Nice1/Name", "Noa");
-    player.Settle();
     player.Shot("received_like_reward");
-    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+    EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
     player.Tap("nice_receive_info_popup/Notice/Window");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
@@ -361,7 +347,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     player.WaitUntil("the list", [] { return Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
     player.Wait(1);  // time for a second reward, had the list given one
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
-    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+    EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
 
     // The liker's card leads to their profile.
     player.Tap("Nice1/Card/Body");

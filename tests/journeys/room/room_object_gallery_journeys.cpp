@@ -95,7 +95,6 @@ JOURNEY(room_object_gallery, every_sample_object_stands_in_a_room_from_its_own_p
         player, placed,
         {{"13_470020_00", "13_470020_00"}, {"13_460010_00", "13_460010_00"}, {"13_440010_00", "13_440010_00_ll"}});
     EXPECT_EQ(gallery.Count(), static_cast<int>(placed.size()));
-    player.Settle();
     player.Shot("objects");
   });
 }
@@ -147,7 +146,6 @@ JOURNEY(room_object_gallery, the_debug_aid_marks_an_objects_action_cells_and_bui
     const GameObject& reverse = sofa->GetActionCellParent(true)->Child(0);
     EXPECT_FALSE(reverse.IsActiveSelf()) << "the other way's cell is left off";
     EXPECT_EQ(steps(reverse), 3u);
-    player.Settle();
     player.Shot("sofa_action_cells");
   });
 }

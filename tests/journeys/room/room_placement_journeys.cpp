@@ -5,6 +5,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
@@ -102,14 +103,13 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_TRUE(AllOf(PanelColours(objects), BLUE_PANEL));
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
     EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the menus step aside while a piece is in hand";
-    player.Settle();
     player.Shot("preview_at_its_start");
 
     objects.MoveObject({5, 7}, true);
     EXPECT_TRUE(objects.IsObjectEnable());
     // The bar is still on its way to the piece: the shot keeps that moment.
     player.Wait(0.2);
-    player.Shot("preview_moved");
+    player.ShotAsItIs("preview_moved");
 
     objects.MoveObject({2, 3}, true);
     EXPECT_FALSE(objects.IsObjectEnable()) << "the sofa stands there";
@@ -118,7 +118,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
     // Come to rest, the bar would cover the red piece: the shot keeps it on its way again.
     player.Wait(0.2);
-    player.Shot("preview_on_the_sofa");
+    player.ShotAsItIs("preview_on_the_sofa");
 
     // With the room's usable cells used up, even free cells refuse the piece and the alert says why.
     CampFieldManager& field = *Room()->FieldManager();
@@ -129,7 +129,6 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
     player.WaitFor("ObjectSetAlart/Text");
     EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
-    player.Settle();
     player.Shot("preview_over_the_cell_limit");
     field.SetUsefulCellNum_Now(used);
     objects.MoveObject({2, 3}, true);
@@ -144,7 +143,6 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_FALSE(objects.CurrentObject()->IsMine);
     player.WaitFor("PurchaseCheck/Funds/After");
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
-    player.Settle();
     player.Shot("set_for_the_purchase");
 
     // Another desk is offered while funds, limit, cells and the room's object count allow two more objects.
@@ -182,13 +180,11 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     EXPECT_EQ(references(), (std::vector<Vec2>{{0, 0}, {12, 0}})) << "the axes exchange";
     EXPECT_FALSE(field.CheckEnableAreaCell(12, 0, 12, 12)) << "the mirrored small area covers its new cells";
     EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
-    player.Settle();
     player.Shot("mirrored_once");
     field.ReverseField();
     EXPECT_EQ(references(), first);
     EXPECT_FALSE(field.CheckEnableAreaCell(0, 12, 12, 12));
     EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
-    player.Settle();
     player.Shot("mirrored_back");
 
     // Layout mode: a new area dropped over taken cells is gone, one dropped on the free corner stays.
@@ -207,7 +203,7 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     ASSERT_EQ(field.GetAreaList().size(), 3u);
     EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
     EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));
-    player.Shot("layout_mode_area_dropped_in_the_corner");
+    player.ShotAsItIs("layout_mode_area_dropped_in_the_corner");
     field.SetIsAreaLayoutMode(false);
   });
 }
@@ -235,7 +231,6 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/floor_change"));
     EXPECT_FALSE(take(Default::FLOOR)) << "one floor in hand at a time";
     EXPECT_EQ(objects.CurrentFloorData(), floor);
-    player.Settle();
     player.Shot("floor_in_hand");
 
     // The tile follows the finger and is set when it lets go; zoomed in, carrying it does not pan the room.
@@ -275,7 +270,6 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
         << "the bar names the wallpaper in hand";
     menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
-    player.Settle();
     player.Shot("wallpaper_in_hand");
 
     // A wall piece comes in at the far end of the right wall once the camera has turned to the walls.
@@ -286,7 +280,6 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
     EXPECT_FALSE(objects.IsObjectEnable()) << "a full wallpaper takes no pieces";
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
-    player.Settle();
     player.Shot("wall_piece_in_hand");
   });
 }
@@ -334,7 +327,6 @@ JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_stora
     lay(STRIPES);
     EXPECT_EQ(hanging(), 0) << "full stripes leave no room for them";
     EXPECT_EQ(objects.GetCampObjectData(PENNANTS)->roomObjectUseQuantity, 0) << "they are free in the storage";
-    player.Settle();
     player.Shot("full_wallpaper_set");
   });
   Server().WithPlayer([](local::Player& me) {

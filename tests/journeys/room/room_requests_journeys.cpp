@@ -5,6 +5,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
@@ -79,7 +80,7 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
     EXPECT_TRUE(AwaitRoomAnswer(player, "the removal", production.RequestRemoveCollectObject(LAMP, LAMP_ID)));
     EXPECT_FALSE(setups.contains(LAMP));
     EXPECT_TRUE(Player::CanTap("MainMenu/Shop")) << "every loading view has gone";
-    player.Shot("after_the_object_requests");
+    player.ShotAsItIs("after_the_object_requests");
   });
 }
 
@@ -110,7 +111,6 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
     EXPECT_EQ(player.TextOf("HeaderGroup/Gold/Label"), CampMainMenu::GetValueText(paid)) << "the header too";
     EXPECT_EQ(sofa->roomObjectQuantity, 1);
     EXPECT_FALSE(sale.SellObjectData()) << "the sale is spent";
-    player.Settle();
     player.Shot("sold_and_paid");
     player.Tap("SellResult/Ok");
     player.Settle();

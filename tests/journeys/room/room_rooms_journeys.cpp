@@ -92,18 +92,18 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     EXPECT_TRUE(Player::Sees("MySpace2/Show/Modal")) << "an empty slot cannot be shown";
     EXPECT_TRUE(Player::Sees("MySpace4/Locked"));
     EXPECT_EQ(player.TextOf("MySpace2/Updated/Value"), "---");
-    player.Shot("setting_page");
+    player.ShotAsItIs("setting_page");
     ExpectClearOfHeader(player, "camp_setting_menu_popup/Setting");
 
     // Making the second room.
     OpenRoomMenu(player, 2);
     EXPECT_TRUE(Player::Sees("ControlMenu/Actions/Create"));
     EXPECT_FALSE(Player::Sees("ControlMenu/Actions/Reset"));
-    player.Shot("room_menu_empty_slot");
+    player.ShotAsItIs("room_menu_empty_slot");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("ControlMenu/Actions/Create/Button");
     WaitOpen(player, Shown(CampPopup::ControlCheck));
-    player.Shot("room_check_create");
+    player.ShotAsItIs("room_check_create");
     player.Tap("ControlCheck/Buttons/Create");
     WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_EQ(Calls(player, "/api/rooms", "POST"), 1);
@@ -112,12 +112,12 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
 
     // Naming it: twenty letters keep twelve.
     OpenRoomMenu(player, 2);
-    player.Shot("room_menu");
+    player.ShotAsItIs("room_menu");
     ExpectClearOfHeader(player, "camp_setting_menu_popup/ControlMenu");
     player.Tap("ControlMenu/Room/Rename");
     Enter(player, "NameEntry/Entry", "Practice Hall Number");
     EXPECT_EQ(player.TextOf("NameEntry/Entry/Value"), "Practice Hal");
-    player.Shot("name_entry");
+    player.ShotAsItIs("name_entry");
     player.Tap("NameEntry/Buttons/Decide");
     WaitShut(player, Shown(CampPopup::NameEntry));
     EXPECT_EQ(Stored(player, 2).name, "Practice Hal");
@@ -129,7 +129,6 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     Enter(player, "NameEntry/Entry", "Bad Name");
     player.Tap("NameEntry/Buttons/Decide");
     player.WaitForText("That name cannot be used.");
-    player.Settle();
     player.Shot("name_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -143,7 +142,6 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.WaitFor("ControlMenu/Lock/Locked");
     // A locked room cannot be reset.
     player.WaitFor("ControlMenu/Actions/Reset/Modal");
-    player.Settle();
     player.Shot("room_locked");
     Refuse(player, SETTINGS, "The room cannot be changed now.");
     player.Tap("ControlMenu/Lock/Button");
@@ -161,7 +159,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("ControlMenu/Actions/MakeMain/Button");
     WaitOpen(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Player::Sees("ControlCheck/Main"));
-    player.Shot("room_check_main");
+    player.ShotAsItIs("room_check_main");
     player.Tap("ControlCheck/Buttons/MakeMain");
     WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Stored(player, 2).is_main);
@@ -177,7 +175,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     EXPECT_TRUE(Player::Sees("ControlCheck/Move/Box/Unticked")) << "the option starts unticked";
     player.Tap("ControlCheck/Move/Box");
     EXPECT_TRUE(Player::Sees("ControlCheck/Move/Box/Ticked"));
-    player.Shot("room_check_copy");
+    player.ShotAsItIs("room_check_copy");
     ExpectClearOfHeader(player, "camp_setting_menu_popup/ControlCheck");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("ControlCheck/Buttons/CopyNew");
@@ -190,7 +188,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     EXPECT_FALSE(Player::Sees("ControlMenu/Actions/Reset/Modal"));
     player.Tap("ControlMenu/Actions/Reset/Button");
     WaitOpen(player, Shown(CampPopup::ControlCheck));
-    player.Shot("room_check_reset");
+    player.ShotAsItIs("room_check_reset");
     player.Tap("ControlCheck/Buttons/Reset");
     WaitShut(player, Shown(CampPopup::ControlCheck));
     EXPECT_TRUE(Stored(player, 3).room_data->set_objects.empty());
@@ -201,7 +199,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("Setting/Tools/Disclosure");
     WaitOpen(player, Shown(CampPopup::ControlMenu));
     player.Tap("ControlMenu/Disclosure/Choices/Friends");
-    player.Shot("disclosure");
+    player.ShotAsItIs("disclosure");
     player.Tap("ControlMenu/Window/Close");
     WaitShut(player, Shown(CampPopup::ControlMenu));
     EXPECT_EQ(StoredRange(player), local::RoomRules::PUBLIC_FRIENDS);
@@ -237,13 +235,12 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("MySpaceSelector/Frame/Header");
     player.WaitFor("SelectRoom1/Current");
     player.WaitFor("SelectRoom4/Locked");
-    player.Settle();
     player.Shot("selector_open");
     player.Tap("SelectRoom2");
     player.WaitUntil("the second room", [] { return Room() && Room()->RoomIndex() == 2 && Room()->IsSetupEnd(); });
     WaitForRoom(player);
     EXPECT_EQ(player.TextOf("MySpaceSelector/Frame/Header/Label"), "Practice Hal");
-    player.Shot("second_room");
+    player.ShotAsItIs("second_room");
   });
 }
 

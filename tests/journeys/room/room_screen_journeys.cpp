@@ -11,6 +11,7 @@
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/visit/camp_visit.h"
 #include "screens/room/world/field/camp_camera_manager.h"
@@ -46,7 +47,7 @@ Vec2 ScreenPointOf(Vec2 cell) {
 /// Tables cover the middle of the floor, cells 4 to 19 each way, where a new object comes in.
 void FillTheMiddleWithTables(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) {
-    me.State<local::UserState>().gold = 5000;
+    SetGold(me, 5000);
     CampParamVO& room = *local::RoomsOf(me).rooms.front();
     for (int x = 4; x < 20; x += 2) {
       for (int y = 4; y < 20; y += 2) {
@@ -144,13 +145,12 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
         << "not on a chair";
     EXPECT_FALSE(PlaceRefused());
     ExpectBarOnScreen(player);
-    player.Shot("palm_beside_the_tables");
+    player.ShotAsItIs("palm_beside_the_tables");
 
     player.TapAt(ScreenPointOf(middle));
     // Place refuses the chair's cell.
     player.WaitUntil("the palm refused on the chair's cell",
                      [&] { return palm->ReferenceCellID() == middle && PlaceRefused(); });
-    player.Settle();
     player.Shot("palm_on_a_table_refused");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.Wait(0.5);  // time for the set to take, had it taken the palm there
@@ -161,7 +161,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
       player.TapAt(ScreenPointOf(corner));
       player.Settle();
       ExpectBarOnScreen(player);
-      player.Shot(fmt::format("palm_at_{}_{}", corner.x, corner.y));
+      player.ShotAsItIs(fmt::format("palm_at_{}_{}", corner.x, corner.y));
     }
   });
 }
@@ -188,13 +188,13 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
     ASSERT_TRUE(palm);
     ASSERT_EQ(palm->ReferenceCellID(), Vec2(12, 12));
     EXPECT_GT(DepthOf(*palm), DepthOf(**chair)) << "the palm behind the chair is drawn over the chair's back";
-    player.Shot("palm_behind_a_chair");
+    player.ShotAsItIs("palm_behind_a_chair");
 
     player.TapAt(ScreenPointOf({10, 12}));
     player.WaitUntil("the palm in front of the chair", [&] { return palm->ReferenceCellID() == Vec2(10, 12); });
     player.Settle();
     EXPECT_LT(DepthOf(*palm), DepthOf(**chair)) << "the palm in front of the chair is drawn behind it";
-    player.Shot("palm_before_a_chair");
+    player.ShotAsItIs("palm_before_a_chair");
   });
 }
 
@@ -237,10 +237,10 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     EXPECT_GE(placed, 2) << "the rival has placed several characters";
     EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
     ExpectOwnersTitleClear(player);
-    player.Shot("a_friends_room");
+    player.ShotAsItIs("a_friends_room");
     visit([] { RoomPart<CampVisit>()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
-    player.Shot("a_random_room");
+    player.ShotAsItIs("a_random_room");
   });
 }
 
@@ -253,7 +253,6 @@ JOURNEY(room_screen, a_share_kept_by_a_device_without_a_share_sheet_says_where_t
     player.WaitForText("saved in /home/player/Shared");
     EXPECT_EQ(RecordingDevice::Current().posts.size(), before + 1);
     EXPECT_FALSE(Player::Sees("SystemDialog/Title")) << "the message stands alone, with no empty title band above it";
-    player.Settle();
     player.Shot("share_kept");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -266,14 +265,12 @@ JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
   Server().WithPlayer([](local::Player& me) { me.State<local::UserState>().rank = 50; });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Settle();
     player.Shot("room_panels");
     player.Tap("MySpaceMenu/Toggle");
     player.Settle();
     player.Tap("MySpaceSelector/Frame/Header");
     player.WaitUntil("the second room, not made yet", [] { return Shown("SelectRoom2/Empty"); });
     player.WaitForTextOf("SelectRoom2/Name", "Room 2");
-    player.Settle();
     player.Shot("rooms_not_made_yet");
   });
 }
@@ -299,14 +296,14 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
     RoomPart<CampCameraManager>()->UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
     player.Settle();
     expectFilled("zoomed out");
-    player.Shot("sky_zoomed_out");
+    player.ShotAsItIs("sky_zoomed_out");
     Room()->FieldManager()->SetIsAreaLayoutMode(true);
     player.WaitUntil("the layout's zoom", [] {
       return RoomPart<CampCameraManager>()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
     });
     player.Settle();
     expectFilled("laying out the areas");
-    player.Shot("sky_in_layout_mode");
+    player.ShotAsItIs("sky_in_layout_mode");
     Room()->FieldManager()->SetIsAreaLayoutMode(false);
   });
 }
@@ -346,7 +343,7 @@ JOURNEY(room_screen, a_figure_at_the_top_of_the_room_walks_under_the_header_and_
           << "the figure is not drawn about " << path;
     }
     standWithBodyAt(Vec2(ScreenRectOf(player.WaitFor("Header/Bar/BackButton")->GetTransform()).Center()));
-    player.Shot("a_figure_under_the_back_button");
+    player.ShotAsItIs("a_figure_under_the_back_button");
     place.SetWorldPosition(start);
   });
 }

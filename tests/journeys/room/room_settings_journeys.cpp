@@ -85,7 +85,6 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     EXPECT_THAT(StoredObjects(player, 3), testing::UnorderedElementsAre(SOFA, LANTERN));
     EXPECT_TRUE(StoredObjects(player, 1).empty());
     EXPECT_TRUE(room->ObjectManager()->GetAllCampObject(true).empty());
-    player.Settle();
     player.Shot("emptied_by_the_move");
 
     Await(player, "the reset", [&](Action<> done) { rooms->RequestResetCamp(2, done); });
@@ -110,7 +109,6 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     EXPECT_NE(said, "");
     room->OpenOkDialog("", said, {});
     player.WaitFor("SystemDialog/Ok");
-    player.Settle();
     player.Shot("a_name_too_long");
     player.Tap("SystemDialog/Ok");
     first->SetName("Court Side");
@@ -124,7 +122,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     WaitForRoom(player);
     EXPECT_EQ(Room()->RoomIndex(), 3);
     EXPECT_EQ(Room()->ObjectManager()->GetAllCampObject(true).size(), 2u);
-    player.Shot("the_moved_room");
+    player.ShotAsItIs("the_moved_room");
   });
 }
 

@@ -42,7 +42,7 @@ JOURNEY(room_share, the_share_button_tells_the_server_and_hands_the_rooms_pictur
     ASSERT_TRUE(size.has_value()) << "the shared file is a picture";
     EXPECT_EQ(size->width, 1280);
     EXPECT_EQ(size->height, 720);
-    player.Shot("shared");
+    player.ShotAsItIs("shared");
 
     // The server's objection is shown with its line breaks; the share follows once it is read.
     player.OnServer([](local::LocalServer& server) {
@@ -52,7 +52,6 @@ JOURNEY(room_share, the_share_button_tells_the_server_and_hands_the_rooms_pictur
     player.Tap("ShareButton");
     player.WaitForText("The server is busy.");
     EXPECT_EQ(Posts(), before) << "the share waits for the dialog";
-    player.Settle();
     player.Shot("share_objection");
     EXPECT_NE(player.TextOf("SystemDialog").find("Not today.\nThe server is busy."), std::string::npos);
     player.Tap("SystemDialog/Ok");
@@ -71,7 +70,6 @@ JOURNEY(room_share, a_picture_that_cannot_be_written_is_not_shared_and_leaves_th
     const size_t before = Posts();
     player.Tap("ShareButton");
     player.WaitForText("could not be saved");
-    player.Settle();
     player.Shot("share_not_saved");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -82,7 +80,6 @@ JOURNEY(room_share, a_picture_that_cannot_be_written_is_not_shared_and_leaves_th
     // The room takes taps again: the shop opens.
     player.Tap("MainMenu/Shop");
     player.WaitUntil("the shop", [] { return RoomPopupOpen(CampPopup::Shop); });
-    player.Settle();
     player.Shot("room_usable_after_failed_share");
 
     fs::remove_all(SharedPicture());

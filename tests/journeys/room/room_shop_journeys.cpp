@@ -5,6 +5,7 @@
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_shop_menu.h"
@@ -97,10 +98,6 @@ std::multiset<std::string> ScrollThrough(Player& player, const std::string& stri
   return seen;
 }
 
-void SetFunds(local::LocalServer& server, int gold) {
-  server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
-}
-
 /// The name of the texture that an icon's picture shows, or nothing while it has none.
 std::string PictureOf(const GameObject& icon) {
   const auto picture = icon.FindDeep("Picture");
@@ -116,7 +113,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     EXPECT_TRUE(Shown("MainMenu/Shop/NewMark")) << "a new player has new goods to see";
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     OpenShop(player);
-    player.Shot("shop_picks");
+    player.ShotAsItIs("shop_picks");
     const CampShopMenu& shop = *Shop();
     EXPECT_EQ(shop.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_RECOMMEND);
     EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab1"));
@@ -140,16 +137,16 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab3"));
     EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab10"));
     EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Meeting Table", "Study Desk"}));
-    player.Shot("shop_desks");
+    player.ShotAsItIs("shop_desks");
 
     player.Tap("ShopMenu/SubCategory/Tab11");
     player.WaitUntil("the chairs' tab marked", [] { return TabMarked("ShopMenu/SubCategory/Tab11"); });
     player.Settle();
     EXPECT_FALSE(TabMarked("ShopMenu/SubCategory/Tab10"));
     ASSERT_EQ(shop.ResultObjects().size(), 19u) << "eleven chairs and eight stools";
-    player.Shot("shop_chairs");
+    player.ShotAsItIs("shop_chairs");
     const std::multiset<std::string> seen = ScrollThrough(player, "ShopMenu/Strip", shop);
-    player.Shot("shop_chairs_at_the_end");
+    player.ShotAsItIs("shop_chairs_at_the_end");
     std::multiset<std::string> all;
     for (const auto& data : shop.ResultObjects()) all.insert(data->Master().Name());
     EXPECT_EQ(seen, all) << "scrolled to the end, every chair came into sight once";
@@ -161,7 +158,6 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
       return ShownNames(shop) ==
              std::vector<std::string>{"Practice Bench", "Starlight Lantern", "Festival Lantern", "Comfy Sofa"};
     });
-    player.Settle();
     player.Shot("shop_odds");
 
     player.Tap("ShopMenu/MainTabs/Tab6");
@@ -169,7 +165,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     player.WaitUntil("the stands' tab marked", [] { return TabMarked("ShopMenu/SubCategory/Tab60"); });
     player.Settle();
     EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Timber Base"}));
-    player.Shot("shop_stands");
+    player.ShotAsItIs("shop_stands");
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
@@ -182,7 +178,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
 
 JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_the_object) {
   Play(SettleAtHome);
-  SetFunds(Server(), 1000);
+  SetGold(Server(), 1000);
   Server().WithPlayer([](local::Player& me) {
     me.State<local::RoomShopState>().purchased["room_11_120010_00"] = 2;
     local::AddPossession(me, local::Category::ROOM_OBJECT, "room_11_120010_00", 2);
@@ -197,7 +193,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     };
     EXPECT_EQ(cover("room_11_100010_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE) << "1,200 gold of 1,000";
     EXPECT_EQ(cover("room_11_100020_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE);
-    player.Shot("shop_too_dear");
+    player.ShotAsItIs("shop_too_dear");
     player.Tap("ShopMenu/SubCategory/Tab12");
     // Both pieces bought.
     player.WaitUntil("the sold-out cover", [] {
@@ -209,7 +205,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EXPECT_EQ(cover("room_11_120020_00"), CampObjectContent::DISABLE_CONSTRAINT);
     EXPECT_THAT(player.TextOf(Entry("ShopMenu", "room_11_120020_00") + "/Constraint"), testing::Not(testing::IsEmpty()))
         << "says how it unlocks";
-    player.Shot("shop_sold_out_and_locked");
+    player.ShotAsItIs("shop_sold_out_and_locked");
     player.Tap("ShopMenu/MainTabs/Tab4");
     // 500 gold is within reach.
     player.WaitUntil("the basket uncovered", [] {
@@ -226,7 +222,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gold"));
     EXPECT_TRUE(Shown("object_info_popup/Try")) << "the good can be tried in the room";
     EXPECT_GT(player.WaitFor("object_info_popup/IconNode")->ChildCount(), 0u) << "the object's picture";
-    player.Shot("buy_explains");
+    player.ShotAsItIs("buy_explains");
     player.Tap("object_info_popup/Close");
     player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
     EXPECT_TRUE(Shop()->IsOpen()) << "the shop stays behind the info";
@@ -236,7 +232,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     player.Settle();
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "30");
     EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gem"));
-    player.Shot("info_of_a_gem_price");
+    player.ShotAsItIs("info_of_a_gem_price");
   });
 }
 
@@ -285,7 +281,7 @@ JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken
     player.WaitUntil("the favourites' tab marked", [] { return TabMarked("ShopMenu/MainTabs/Tab2"); });
     player.Settle();
     EXPECT_EQ(ShownNames(*Shop()), (std::vector<std::string>{"Potted Palm"}));
-    player.Shot("shop_favourites");
+    player.ShotAsItIs("shop_favourites");
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
@@ -303,7 +299,7 @@ JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken
     player.WaitUntil("the favourites' empty notice", [] { return Shown("ShopMenu/Empty"); });
     player.Settle();
     EXPECT_TRUE(ShownNames(*Shop()).empty());
-    player.Shot("shop_no_favourites");
+    player.ShotAsItIs("shop_no_favourites");
   });
 }
 
@@ -320,7 +316,7 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
   Play([](Player& player) {
     EnterRoomFromHome(player);
     OpenStorage(player);
-    player.Shot("storage_newest");
+    player.ShotAsItIs("storage_newest");
     const CampWarehouseMenu& storage = *Storage();
     EXPECT_EQ(storage.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_ACQUISITION);
     const std::vector<std::string> names = ShownNames(storage);
@@ -337,7 +333,7 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     EXPECT_EQ(free("room_11_100020_00")->ShownCover(), 0) << "all placed";
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
     EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
-    player.Shot("storage_desks");
+    player.ShotAsItIs("storage_desks");
 
     player.Tap("WarehouseMenu/MainTabs/Tab6");
     player.Tap("WarehouseMenu/SubCategory/Tab50");
@@ -345,14 +341,14 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     player.Settle();
     EXPECT_FALSE(Shown(Entry("WarehouseMenu", "room_13_450010_00") + "/InUse")) << "owned, not on the walls";
     EXPECT_FALSE(Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Free")) << "a wallpaper is not counted";
-    player.Shot("storage_wallpapers");
+    player.ShotAsItIs("storage_wallpapers");
 
     player.Tap(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Picture/Info");
     player.WaitForTextOf("object_info_popup/Name", "Wainscot Trim");
     player.Settle();
     EXPECT_FALSE(Shown("object_info_popup/Own")) << "a room's wallpaper has no count";
     EXPECT_FALSE(Shown("object_info_popup/Value")) << "no price outside the shop";
-    player.Shot("storage_info");
+    player.ShotAsItIs("storage_info");
     player.Tap("object_info_popup/Close");
     player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
     player.Tap("WarehouseMenu/Close");
@@ -378,7 +374,7 @@ JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
       if (std::string(label) == "Visitors in all") {
         player.Settle();
         EXPECT_EQ(player.TextOf("VisiterInfo/Panel/Count"), "1,234");
-        player.Shot("visitors_in_all");
+        player.ShotAsItIs("visitors_in_all");
       }
     }
     player.Tap("VisiterInfo/Toggle");
@@ -388,7 +384,7 @@ JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
     });
     player.Settle();
     EXPECT_FALSE(Player::Sees("VisiterInfo/Panel/Period"));
-    player.Shot("visitors_off");
+    player.ShotAsItIs("visitors_off");
     player.PressBack();
     player.WaitForScene("Home");
   });
@@ -398,7 +394,6 @@ JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
     player.Tap("VisiterInfo/Toggle");
     // On again, from the week.
     player.WaitForTextOf("VisiterInfo/Panel/What", "Visitors this week");
-    player.Settle();
     player.Shot("visitors_on_again");
   });
 }
@@ -413,7 +408,6 @@ JOURNEY(room, the_interface_switch_hides_the_menus_and_header_until_a_release_bu
     EXPECT_FALSE(Player::Sees("VisiterInfo/Toggle"));
     EXPECT_FALSE(Player::Sees("UISwitcher"));
     EXPECT_FALSE(Player::Sees("Header/MenuButton"));
-    player.Settle();
     player.Shot("interface_off");
     player.TapAt({200, 500});
     player.Step(2);
@@ -430,7 +424,7 @@ JOURNEY(room, the_interface_switch_hides_the_menus_and_header_until_a_release_bu
     WaitForSlide(player, Shop, false);
     player.Step(3);
     EXPECT_TRUE(Player::Sees("MainMenu/Shop")) << "the refused request is not kept for later";
-    player.Shot("interface_on_after_the_shop");
+    player.ShotAsItIs("interface_on_after_the_shop");
   });
 }
 

@@ -85,14 +85,12 @@ class RoomPurchaseKillJourney : public KillJourney {
 
 KILL_JOURNEY(a_room_shop_purchase_for_gems_killed_at_any_moment_is_paid_and_counted_once_or_not_at_all,
              RoomPurchaseKillJourney) {
-  KillAtRandomFramesOf(RoomPurchaseMoment(RACKETS_FOR_GEMS, [](local::Player& player) { SetGems(player, 100, 0); }),
+  KillAtRandomFramesOf(RoomPurchaseMoment(RACKETS_FOR_GEMS, [](local::Player& player) { SetGems(player, 100); }),
                        GEM_KILLS, 20);
 }
 
 KILL_JOURNEY(a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or_not_at_all, RoomPurchaseKillJourney) {
-  KillAtRandomFramesOf(
-      RoomPurchaseMoment(DESK_FOR_GOLD, [](local::Player& player) { player.State<local::UserState>().gold = 5000; }), 3,
-      24);
+  KillAtRandomFramesOf(RoomPurchaseMoment(DESK_FOR_GOLD, [](local::Player& player) { SetGold(player, 5000); }), 3, 24);
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     const auto ended = std::make_shared<bool>(false);
     Room()->StartTask(ShowTips(RoomPart<CampTutorial>(), KEY, ended));
     player.WaitUntil("the tips open", TipsOpen);
-    player.Settle();
     player.Shot("tips_first_picture");
     std::vector<const Texture*> shown{Tips()->TipsImage()->Texture().Get()};
     for (int tap = 2; tap <= 3; ++tap) {
@@ -49,7 +48,7 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
       shown.push_back(Tips()->TipsImage()->Texture().Get());
       EXPECT_FALSE(*ended);
     }
-    player.Shot("tips_last_picture");
+    player.ShotAsItIs("tips_last_picture");
     EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3u) << "three pictures, one after another";
     EXPECT_TRUE(std::ranges::none_of(shown, [](const auto& texture) { return !texture; }));
     player.Tap("camp_tips_menu/TapArea");

@@ -76,13 +76,13 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
   Server().ClearCalls();
   Play([](Player& player) {
     TakeLessonsUntil(player, "the pointer at set", [] { return Player::CanTap("TutorialGuide/Set"); });
-    player.Shot("the_chair_tried_in_the_room");
+    player.ShotAsItIs("the_chair_tried_in_the_room");
     const Vec2 free = Room()->ObjectManager()->CurrentObject()->ReferenceCellID();
 
     // On the desk's cells the set is refused, and the pointer comes back for another try.
     CarryTo(player, DESK_CELL);
     ASSERT_EQ(Room()->ObjectManager()->CurrentObject()->ReferenceCellID(), DESK_CELL);
-    player.Shot("the_chair_over_the_desk");
+    player.ShotAsItIs("the_chair_over_the_desk");
     TakeNextLesson(player);
     player.WaitUntil("the set refused", [] { return RoomPart<CampTutorial>()->ObjectSet() == -1; });
     player.WaitUntil("the pointer back at set",
@@ -100,18 +100,16 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     // The saved room is shown once the gift part's tips are through and the pointer waits at the gifts: the save
     // itself ends under the saving view, as those tips begin to come in.
     TakeLessonsUntil(player, "the pointer at the gifts", [] { return Player::CanTap("TutorialGuide/Gift"); });
-    player.Settle();
     player.Shot("the_chair_set");
 
     TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
-    player.Settle();
     player.Shot("the_gift_rewards");
     ExpectClearOfHeader(player, "camp_gift_popup/Result");
     TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });
     const auto onScreen = [&player](const std::string& path) {
       return ScreenRectOf(player.WaitFor(path)->GetTransform());
     };
-    player.Shot("led_on_to_the_characters");
+    player.ShotAsItIs("led_on_to_the_characters");
     // As it bobs, the pointer keeps off the button's name.
     for (int step = 0; step < 10; ++step) {
       const Rect overlap =
@@ -157,7 +155,7 @@ JOURNEY(room_tutorial, entered_in_the_gift_part_or_at_its_end_the_room_takes_the
         }
         return !first.empty();
       });
-      player.Shot(fmt::format("entered_at_{}", at.status));
+      player.ShotAsItIs(fmt::format("entered_at_{}", at.status));
       return first;
     });
     EXPECT_EQ(pointed, at.firstPointed);

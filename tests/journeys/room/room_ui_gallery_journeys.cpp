@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/common/camp_object_data.h"
@@ -99,7 +100,6 @@ JOURNEY(room_gallery, the_command_bar_lays_out_each_step_and_the_alerts_say_why)
     };
     for (const auto& [step, shot] : steps) {
       bar.SetCommandState(step);
-      player.Settle();
       player.Shot(shot);
     }
     EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), "Oak Desk");
@@ -108,12 +108,12 @@ JOURNEY(room_gallery, the_command_bar_lays_out_each_step_and_the_alerts_say_why)
     player.WaitForTextOf("ObjectSetAlart/Text", GetText("camp_set_alert/out_of_hold_size"));
     player.Settle();
     menu.SetMessage(true, false);
-    player.Shot("alert_too_large");
+    player.ShotAsItIs("alert_too_large");
     menu.LevelupObjectAlart(true);
     player.WaitForTextOf("ObjectSetAlart/Text", GetText("camp_set_alert/levelup"));
     player.Settle();
     EXPECT_FALSE(Player::Sees("FloorAndWallMessage")) << "the upgrade alert takes the message's place";
-    player.Shot("alert_upgrading");
+    player.ShotAsItIs("alert_upgrading");
   });
 }
 
@@ -123,7 +123,6 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
     CampShopPurchaseCheck& check = scene.The<CampShopPurchaseCheck>();
     const auto open = [&](const char* shot) {
       check.GetComponent<PopUpController>()->Open({}, true);
-      player.Settle();
       player.Shot(shot);
       check.GetComponent<PopUpController>()->Close({}, true);
       player.Settle();
@@ -148,7 +147,6 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
     auto& result = *scene.GetComponentInChildren<CampShopPurchaseResult>(Search::IncludeInactive);
     result.GetComponent<PopUpController>()->Open({}, true);
     player.WaitForTextOf("PurchaseResult/Owned/Count", "1");
-    player.Settle();
     player.Shot("purchase_result");
   });
 }
@@ -167,7 +165,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.Settle();
     EXPECT_EQ(player.TextOf("Check/Gold/After"), "4,899");
     EXPECT_FALSE(pages.IsCheckBlocked());
-    player.Shot("upgrade_start");
+    player.ShotAsItIs("upgrade_start");
     pages.Close();
     player.Settle();
 
@@ -175,7 +173,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Check/Gold/After", GetText("common/insufficient_item"));
     player.Settle();
     EXPECT_TRUE(pages.IsCheckBlocked()) << "short of gold and of rank";
-    player.Shot("upgrade_start_short");
+    player.ShotAsItIs("upgrade_start_short");
     pages.Close();
     player.Settle();
 
@@ -184,7 +182,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Abort/Refund/Value", "50");
     player.Settle();
     EXPECT_EQ(player.TextOf("Abort/Gold/After"), "5,050");
-    player.Shot("upgrade_abort");
+    player.ShotAsItIs("upgrade_abort");
     pages.Close();
     player.Settle();
 
@@ -192,7 +190,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Complete/Gems/After", GetText("common/insufficient_item"));
     player.Settle();
     EXPECT_TRUE(pages.IsCompleteBlocked());
-    player.Shot("upgrade_finish_now");
+    player.ShotAsItIs("upgrade_finish_now");
   });
 }
 
@@ -212,12 +210,11 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     player.Tap("SellCheck/Count/Plus");
     EXPECT_EQ(player.TextOf("SellCheck/Count/Value"), "3") << "only the pieces not placed";
     EXPECT_EQ(player.TextOf("SellCheck/Get/Value"), "450");
-    player.Shot("sale_check");
+    player.ShotAsItIs("sale_check");
     sale.SellResultPopup()->Setup(vase->Master().Name());
     sale.SellCheckPopup()->GetComponent<PopUpController>()->Close({}, true);
     sale.SellResultPopup()->GetComponent<PopUpController>()->Open({}, true);
     player.WaitForTextOf("SellResult/Said", GetText("camp_object_sell_result_popup/name", "Blue Vase"));
-    player.Settle();
     player.Shot("sale_result");
   });
 }
@@ -253,7 +250,6 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
     shop.OpenMenu({});
     player.WaitUntil("the shop open on its desks", [&] { return shop.CurrentSubCategory() == 10; });
-    player.Settle();
     player.Shot("shop_desks");
     shop.CloseMenu({});
     player.Settle();
@@ -269,7 +265,6 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     storage.OpenMenu({});
     // The desk whose pieces all stand in the room has none free.
     player.WaitUntil("three free in the storage", [&] { return storage.GetTotalQuantityNum() == 3; });
-    player.Settle();
     player.Shot("storage_newest");
     storage.CloseMenu({});
     player.Settle();
@@ -282,7 +277,7 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     player.Settle();
     EXPECT_EQ(player.TextOf("Own/Count"), "×3");
     EXPECT_TRUE(Player::Sees("Try")) << "a good of the shop can be tried in the room";
-    player.Shot("object_info");
+    player.ShotAsItIs("object_info");
   });
 }
 

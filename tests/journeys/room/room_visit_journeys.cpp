@@ -50,7 +50,7 @@ JOURNEY(room, a_visit_from_a_profile_shows_the_owners_room_saves_nothing_and_bac
     EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()), objects);
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes, std::vector<std::string>{owner});
     EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the owner's menus are not the visitor's";
-    player.Shot("visited_room");
+    player.ShotAsItIs("visited_room");
 
     player.PressBack();
     player.WaitForScene("Profile");
@@ -83,7 +83,7 @@ JOURNEY(room, a_random_visit_from_the_own_room_saves_it_names_the_owner_and_back
     EXPECT_NE(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), "")
         << "the random visit learns whose room it is";
     EXPECT_FALSE(Proxy<CampProxy>().RoomVisits().return2Profile);
-    player.Shot("random_visit");
+    player.ShotAsItIs("random_visit");
     // Visiting the shown owner again adds nothing; another owner is one more step of the walk.
     const std::string shown = Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back();
     then([&shown] { RoomPart<CampVisit>()->VisitFriends(shown); }, "OtherCamp");

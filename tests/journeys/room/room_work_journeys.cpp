@@ -14,6 +14,7 @@
 #include "local_server/rules/user.h"
 #include "presentation/chibi/part_ditector.h"
 #include "records/room/camp_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/common/camp_object_data.h"
@@ -47,14 +48,6 @@ constexpr int LEVEL_2_SEC = 3725;
 constexpr int LEVEL_3_SEC = 45;
 
 CampObjectManager& Objects() { return *Room()->ObjectManager(); }
-
-int ServerGold(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int gold = 0;
-    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
-    return gold;
-  });
-}
 
 int ServerLevel(Player& player, const std::string& code = BALL_MACHINE) {
   return player.OnServer(
@@ -114,11 +107,10 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
 
     TakeBallMachine(player);
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Levelup"));
-    player.Shot("the_machine_offers_a_level_up");
+    player.ShotAsItIs("the_machine_offers_a_level_up");
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitForTextOf("object_levelup_meu/Check/Time/Value", "1h 02m 05s to go");
-    player.Settle();
     player.Shot("the_level_up_check");
     ExpectClearOfHeader(player, "object_levelup_meu/Check");
     player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
@@ -130,14 +122,13 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
     EXPECT_NE(sign->BaseTextMesh()->GetText().find("1h 02m"), std::string::npos) << sign->BaseTextMesh()->GetText();
-    player.Shot("the_machine_counts_down");
+    player.ShotAsItIs("the_machine_counts_down");
 
     // A cancel gives back half the cost, rounded down.
     TakeBallMachine(player);
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/LevelupCancel"));
     player.Tap("camp_object_control_menu/Slot/LevelupCancel");
     player.WaitFor("object_levelup_meu/Abort/Buttons/Stop");
-    player.Settle();
     player.Shot("the_abort_check");
     player.Tap("object_levelup_meu/Abort/Buttons/Stop");
     player.WaitUntil("the build stops", [&] { return !growth->IsBuilding(); });
@@ -156,7 +147,6 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Settle();
     PassTime(player, LEVEL_2_SEC + 5);
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
-    player.Settle();
     player.Shot("the_finish_mark");
     const Ref<SpriteRenderer> picture = BallMachine()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>();
     const auto before = picture->Sprite();
@@ -165,12 +155,12 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     // The burst, which plays from the tap, is photographed at a moment of its own as it stands grown.
     const Ref<Animator> burst = player.WaitFor("LevelupEffect")->GetComponent<Animator>();
     player.WaitUntil("the burst to have grown", [&] { return burst->NormalizedTime() >= 0.4f; });
-    player.Shot("the_level_up_burst");
+    player.ShotAsItIs("the_level_up_burst");
     player.WaitUntil("the machine's second look", [&] { return picture->Sprite() != before; });
     player.Settle();
     EXPECT_EQ(growth->ObjectLevel(), 2);
     EXPECT_EQ(BallMachine()->ObjectData()->roomObjectGrade, 2);
-    player.Shot("the_machine_at_level_2");
+    player.ShotAsItIs("the_machine_at_level_2");
 
     // The next level takes under a minute; it can be finished at once only by taps after its time.
     TakeBallMachine(player);
@@ -198,7 +188,7 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     work.levelUpRoom = 1;
     work.levelUpStartedAt = me.world.now - 600;
     work.levelUpSec = LEVEL_2_SEC;
-    me.State<local::UserState>().freeGems = 100, me.State<local::UserState>().paidGems = 0;
+    SetGems(me, 100);
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
@@ -208,7 +198,6 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
     Room()->CanvasManager()->MainMenu()->SwitchObjectLevelupMenu(2);
     player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
     player.WaitForTextOf("object_levelup_meu/Complete/Cost/Value", "30");
-    player.Settle();
     player.Shot("the_finish_now_page");
     player.Tap("object_levelup_meu/Complete/Buttons/Finish");
     player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
@@ -216,14 +205,8 @@ JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) 
                      [&] { return growth->ObjectLevel() == 2 && BallMachine()->ObjectData()->roomObjectGrade == 2; });
     player.Settle();
     EXPECT_FALSE(growth->IsBuilding());
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
-      int gems = 0;
-      server.WithPlayer([&](local::Player& me) { gems = me.State<local::UserState>().freeGems; });
-      return gems;
-    }),
-              70)
-        << "30 gems for the second level";
-    player.Shot("finished_at_once");
+    EXPECT_EQ(GemsOf(player), 70) << "30 gems for the second level";
+    player.ShotAsItIs("finished_at_once");
   });
 }
 
@@ -243,7 +226,7 @@ JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered
     player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
     const float filled = growth->Popup()->Gauge()->GetTransform().LocalScale().x;
     EXPECT_NEAR(filled, 600.0f / LEVEL_2_SEC, 0.02f) << "the gauge stands where the build is";
-    player.Shot("the_build_resumed");
+    player.ShotAsItIs("the_build_resumed");
   });
 }
 
@@ -258,7 +241,6 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.WaitUntil("the balloon of two balls", [] {
       return Box()->ReceivePopItemQuantity == 2 && Box()->Popup()->Owner().IsActiveInHierarchy();
     });
-    player.Settle();
     player.Shot("the_balloon_over_the_machine");
     const int before = ServerGrowthPoints(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
@@ -269,7 +251,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     EXPECT_EQ(ServerGrowthPoints(player), before + 100) << "two balls of 50";
     EXPECT_EQ(CollectList().ContentCount(), 1u);
     EXPECT_TRUE(Player::SeesText("×100"));
-    player.Shot("the_collected_items_slide_in");
+    player.ShotAsItIs("the_collected_items_slide_in");
     player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
     player.WaitUntil("the balloon has burst", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
@@ -281,7 +263,6 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.Settle();
     player.TapAt(BalloonPoint());
     player.WaitFor("SystemDialog");
-    player.Settle();
     player.Shot("an_early_collect_is_refused");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(700); });
     // Asked again once the server's time has come, it gives.
@@ -391,7 +372,6 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     EXPECT_FALSE(Box()->IsEnabled());
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
     player.WaitUntil("the balloon to go", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
-    player.Settle();
     player.Shot("a_machine_past_its_period");
   });
 }
@@ -415,7 +395,6 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.WaitForTextOf("ItemReceiveButton/Contents/Count/Label", "2");
-    player.Settle();
     player.Shot("the_receive_all_button");
     // The timer of the other room's machine adds the third ball on the device's clock.
     Time::SetSteppedDate(Time::UnixSeconds() + 600);
@@ -433,7 +412,7 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     const Rect icon = ScreenRectOf(row->Find("IconNode")->GetComponentInChildren<ItemIcon>()->GetTransform());
     const Rect text = ScreenRectOf(row->Find("Text")->GetTransform());
     EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the text";
-    player.Shot("everything_collected");
+    player.ShotAsItIs("everything_collected");
     EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
     player.Tap("receive_all_item_popup/Ok");
     player.WaitUntil("the totals close", [] { return !RoomPopupOpen(CampPopup::ReceiveAll); });
@@ -468,7 +447,6 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
       player.WaitUntil(fmt::format("the term's mark on {}", side),
                        [&] { return bool(mark->GetComponent<SpriteRenderer>()->Sprite()); });
     }
-    player.Settle();
     player.Shot("the_cats_gift_waits");
     const auto presents = [&] {
       return player.OnServer([](local::LocalServer& server) {
@@ -491,7 +469,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
     });
     EXPECT_EQ(player.TextOf("time_limit_receive_popup/Next"), TimeLimitReceivePopup::NextDateText(next));
     EXPECT_NE(player.TextOf("time_limit_receive_popup/Next").find("/"), std::string::npos) << "MM/dd HH:mm";
-    player.Shot("the_cats_gift_of_the_day");
+    player.ShotAsItIs("the_cats_gift_of_the_day");
     EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
     EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
     player.Tap("time_limit_receive_popup/Ok");
@@ -575,12 +553,11 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     EXPECT_EQ(ServerEventPoints(player), after);
     EXPECT_EQ(player.TextOf("receive_info_popup/Window/Fund/Label"), fmt::format("To use: {}", after));
     EXPECT_FALSE(RewardDialogShown()) << "the rewards wait for the list";
-    player.Shot("the_points_beside_the_list");
+    player.ShotAsItIs("the_points_beside_the_list");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
     EXPECT_FALSE(RoomPopupOpen(CampPopup::ReceiveInfo)) << "the notice went with the list";
     // The reward of 100 points.
     player.WaitForText("100");
-    player.Settle();
     player.Shot("the_rewards_of_the_points");
     player.Tap("event_point_reward_dialog/Ok");
     player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
@@ -604,13 +581,12 @@ JOURNEY(room_work, the_receive_all_popup_shows_the_event_points_and_its_closing_
     EXPECT_EQ(ServerEventPoints(player), 250 + 3 * STAR_POINTS);
     EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Total/Value"), "370");
     EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Fund/Value"), "370");
-    player.Shot("the_points_on_the_receive_all_popup");
+    player.ShotAsItIs("the_points_on_the_receive_all_popup");
     EXPECT_FALSE(RewardDialogShown());
     player.Tap("receive_all_item_popup/Ok");
     player.WaitUntil("the reward dialog", RewardDialogShown, 10);
     // The reward of 300 points.
     player.WaitForText("300");
-    player.Settle();
     player.Shot("the_rewards_after_receive_all");
     player.Tap("event_point_reward_dialog/Ok");
     player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
@@ -676,7 +652,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     ASSERT_TRUE(first);
     EXPECT_EQ(first, SheetCell());
     EXPECT_FALSE(SeatOffered()) << "no figure sits while the popup is up";
-    player.Shot("the_bench_builds");
+    player.ShotAsItIs("the_bench_builds");
 
     // The device's clock is past the build, the server's not yet: the finish is refused.
     Time::SetSteppedDate(Time::UnixSeconds() + BENCH_LEVEL_2_SEC);
@@ -691,7 +667,7 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     EXPECT_EQ(growth->ObjectLevel(), 1) << "refused, the bench is at its level";
     EXPECT_TRUE(growth->IsCompleted()) << "and its mark waits again";
     EXPECT_FALSE(SeatOffered());
-    player.Shot("a_refused_finish_keeps_the_look");
+    player.ShotAsItIs("a_refused_finish_keeps_the_look");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(BENCH_LEVEL_2_SEC); });
     player.Tap("SystemDialog/Yes");
     player.WaitUntil("the bench has its second sheet", [&] { return BenchPicture() != first; }, 6);
@@ -700,7 +676,6 @@ JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_
     EXPECT_EQ(growth->ObjectLevel(), 2);
     EXPECT_EQ(Bench()->ObjectData()->roomObjectGrade, 2);
     player.WaitUntil("the seat is offered again", SeatOffered);
-    player.Settle();
     player.Shot("the_bench_at_level_2");
   });
 }

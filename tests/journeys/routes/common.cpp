@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/widgets/input_field.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/user.h"
 #include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/control/scene_base.h"
 
@@ -38,6 +40,45 @@ void Enter(Player& player, const std::string& field, const std::string& text) {
   player.Type(text);
   player.WaitUntilGone("Bar/Field");
   player.Step();
+}
+
+void SetGold(local::Player& account, int gold) { account.State<local::UserState>().gold = gold; }
+
+void SetGold(local::LocalServer& server, int gold) {
+  server.WithPlayer([gold](local::Player& account) { SetGold(account, gold); });
+}
+
+void SetGems(local::Player& account, int freeGems, int paidGems) {
+  auto& user = account.State<local::UserState>();
+  user.freeGems = freeGems;
+  user.paidGems = paidGems;
+}
+
+void SetGems(local::LocalServer& server, int freeGems, int paidGems) {
+  server.WithPlayer([=](local::Player& account) { SetGems(account, freeGems, paidGems); });
+}
+
+int ServerGold(local::LocalServer& server) {
+  int gold = 0;
+  server.WithPlayer([&](local::Player& account) { gold = account.State<local::UserState>().gold; });
+  return gold;
+}
+
+int ServerGold(Player& player) {
+  return player.OnServer([](local::LocalServer& server) { return ServerGold(server); });
+}
+
+int GemsOf(local::LocalServer& server) {
+  int gems = 0;
+  server.WithPlayer([&](local::Player& account) {
+    const auto& user = account.State<local::UserState>();
+    gems = user.freeGems + user.paidGems;
+  });
+  return gems;
+}
+
+int GemsOf(Player& player) {
+  return player.OnServer([](local::LocalServer& server) { return GemsOf(server); });
 }
 
 }  // namespace tunora::journey

@@ -5,6 +5,10 @@
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/player.h"
 
+namespace tunora::local {
+class Player;
+}
+
 /// The ways that many journeys walk before their own begins, a file for each feature that they lead to. Every route
 /// builds on these.
 namespace tunora::journey {
@@ -27,5 +31,17 @@ bool CanEnter(const std::string& field);
 /// Pages through the tips that a scene shows on the player's first visit, if it has them and they are still to be
 /// seen, until they close.
 void CloseFirstVisitTips(Player& player, SceneName scene);
+
+/// The player's gold and gems on the server. The setters take the server between plays, or the server's player where a
+/// journey is handed one; the readers take the server, or, during a play, the player of the game.
+void SetGold(local::Player& account, int gold);
+void SetGold(local::LocalServer& server, int gold);
+void SetGems(local::Player& account, int freeGems, int paidGems = 0);
+void SetGems(local::LocalServer& server, int freeGems, int paidGems = 0);
+int ServerGold(local::LocalServer& server);
+int ServerGold(Player& player);
+/// The free and the paid gems together.
+int GemsOf(local::LocalServer& server);
+int GemsOf(Player& player);
 
 }  // namespace tunora::journey

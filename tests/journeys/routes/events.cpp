@@ -88,7 +88,7 @@ void PageRankingByHundreds(Player& player, const std::string& row, const std::st
   player.WaitForText("No. 101 and below");
   EXPECT_TRUE(player.Sees(row + "/Here"));
   EXPECT_FALSE(Reacts("Paging/Next")) << "the last rank is on this page";
-  player.Shot(shot);
+  player.ShotAsItIs(shot);
   player.Tap("Paging/Previous");
   player.WaitForText("No. 1–100");
   player.Tap("Bar/Mine");
@@ -104,7 +104,6 @@ void ShowFavouritesThenProfile(Player& player, const std::string& row, const std
            Sight::TextsOf(*Sight::FindAll("SubRanking/Window/Header/Title").front()).find(name) != std::string::npos;
   });
   player.WaitFor("SubRanking/SubRankingNode/Name");
-  player.Settle();
   player.Shot(shot);
   player.Tap("SubRanking/Close");
   player.WaitUntilGone("SubRanking/Window");
@@ -135,7 +134,7 @@ void RefuseGiftWithTwoYeses(Player& player, const std::string& eventCode, int le
   player.Wait(0.3);
   EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
   EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>" + level + "</color>") << "nothing changes";
-  player.Shot("refused");
+  player.ShotAsItIs("refused");
 }
 
 std::string EventPeriodText(int64_t startAt, int64_t endAt) {

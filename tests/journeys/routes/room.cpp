@@ -7,6 +7,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"

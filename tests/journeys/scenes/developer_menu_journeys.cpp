@@ -41,7 +41,7 @@ JOURNEY(developer_menu, opens_changes_tab_and_goes_back) {
     menu->OpenPage<TabsPage>("");
     player.Tap("Tab2");
     EXPECT_FALSE(player.Sees("FirstItem"));
-    player.Shot("developer_menu");
+    player.ShotAsItIs("developer_menu");
 
     player.Tap("SecondItem");
     player.WaitFor("Done");

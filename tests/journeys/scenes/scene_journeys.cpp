@@ -203,7 +203,6 @@ JOURNEY(scenes, failures_offer_a_retry) {
     player.Tap("Put");
     player.WaitForText("Out of order.");
     player.PointOf("Yes");
-    player.Settle();
     player.Shot("retry_dialog");
     player.Tap("Yes");
     player.WaitForText("Put done");
@@ -229,7 +228,6 @@ JOURNEY(scenes, a_damaged_pack_is_fetched_again_on_a_retry) {
 
     player.Tap("Load");
     player.WaitForText("The file tips is damaged");
-    player.Settle();
     player.Shot("damaged_pack_dialog");
     player.Tap("Yes");
     player.WaitForText("Load done");
@@ -252,7 +250,6 @@ JOURNEY(scenes, interrupts_lead_to_the_title) {
     player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, "Back at noon."); });
     player.Tap("Get");
     player.WaitForText("closed for maintenance");
-    player.Settle();
     player.Shot("maintenance_dialog");
     player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, {}); });
     player.PressBack();
@@ -294,7 +291,7 @@ JOURNEY(scenes, a_scene_that_does_not_exist_has_a_way_back) {
     player.WaitForText("No parameters");
     SceneBase::SceneControl().CallScene("Nowhere", false);
     player.WaitForScene("Nowhere");
-    player.Shot("unavailable");
+    player.ShotAsItIs("unavailable");
 
     const auto camera = GameObject::Create("Camera")->AddComponent<Camera>();
     player.Step();

@@ -34,7 +34,6 @@ JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
     player.TapText("Elsewhere");
     player.WaitFor("SystemDialog/Ok");
     EXPECT_TRUE(player.SeesText("https://example.invalid/"));
-    player.Settle();
     player.Shot("no_browser");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -43,7 +42,7 @@ JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
     player.Drag("WebViewObject", {0, 300});
     player.TapText("Onwards");
     player.WaitForText("Welcome");
-    player.Shot("web_page");
+    player.ShotAsItIs("web_page");
     player.PressBack();
     player.WaitUntilGone("WebViewManager");
 
@@ -59,7 +58,6 @@ JOURNEY(web_view, the_loading_mark_shows_only_while_an_announcement_loads) {
     CreateManager(player)->OpenAnnounceDialog([&isOpen] { isOpen = true; });
     player.WaitUntil("the dialog open", [&isOpen] { return isOpen; });
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing()) << "the page was there before the dialog had opened";
-    player.Settle();
     player.Shot("announcements");
 
     player.OnServer([](LocalServer& server) {

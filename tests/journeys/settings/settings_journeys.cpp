@@ -38,7 +38,7 @@ void TapAlong(Player& player, double lateness, const std::string& shot) {
     player.WaitFor("Beat1/Lit");
     player.TapAt(point);
     player.WaitFor("Beat4/Lit");
-    if (bar == 0) player.Shot(shot);
+    if (bar == 0) player.ShotAsItIs(shot);
     player.Wait(lateness);
     player.TapAt(point);
     player.TapAt(point);
@@ -54,7 +54,7 @@ JOURNEY(settings, hold_after_a_restart) {
     player.Tap("Se/Mute");
     player.Tap("RotateRight");
     player.Tap("NotifyCamp");
-    player.Shot("system_settings");
+    player.ShotAsItIs("system_settings");
     Answer(player, "SystemSetting", "Ok");
 
     OpenFromMenu(player, "GameSetting");
@@ -63,7 +63,7 @@ JOURNEY(settings, hold_after_a_restart) {
     player.Tap("Colour2");
     player.Tap("TapSound3");
     player.Tap("Song/Mute");
-    player.Shot("play_settings");
+    player.ShotAsItIs("play_settings");
     EXPECT_EQ(Sound().GetBgmVolume(), 0);
     Answer(player, "GameSetting", "Ok");
     EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.5f);
@@ -74,12 +74,12 @@ JOURNEY(settings, hold_after_a_restart) {
     player.Tap("Calibrate");
     player.WaitForScene("TapTimingSetting");
     player.PointOf("Start");
-    player.Shot("explanation");
+    player.ShotAsItIs("explanation");
     EXPECT_FLOAT_EQ(Sound().GetSeVolume(), 0.7f);
     player.Tap("Start");
     player.WaitUntilGone("Explanation");
     TapAlong(player, 0.2, "measuring_before_a_restart");
-    player.Shot("result");
+    player.ShotAsItIs("result");
     const int measured = std::stoi(player.TextOf("Result/Number"));
     EXPECT_NEAR(measured, 200 + 33 - 9, 2) << "the touch arrives a frame later, and 9 ms late counts as perfect";
     player.Tap("Result/Sub");
@@ -121,7 +121,7 @@ JOURNEY(settings, reset_and_cancel) {
     player.Tap("Song/Slider");
     player.Tap("VolumeSection/Reset");
     player.PointOf("Confirm");
-    player.Shot("reset_question");
+    player.ShotAsItIs("reset_question");
     player.Tap("Confirm");
     EXPECT_FLOAT_EQ(Sound().GetSeVolume(), 0.7f);
     EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.7f);
@@ -169,7 +169,6 @@ void CalibrateAndCancel(Player& player, const std::string& shot) {
   player.Tap("Calibrate");
   player.WaitForScene("TapTimingSetting");
   player.PointOf("Explanation/Cancel");
-  player.Settle();
   player.Shot(shot);
   player.Tap("Explanation/Cancel");
 }
@@ -183,7 +182,7 @@ JOURNEY(settings, calibration_returns_to_the_scene_that_called_it) {
     OpenFromMenu(player, "GameSetting");
     CalibrateAndCancel(player, "from_item_box");
     player.WaitForScene("ItemBox");
-    player.Shot("back_on_item_box");
+    player.ShotAsItIs("back_on_item_box");
     // The item box still goes back to where it was opened from.
     player.PressBack();
     player.WaitForScene("Home");
@@ -198,7 +197,7 @@ JOURNEY(settings, calibration_returns_to_the_scene_that_called_it) {
     player.PointOf("GameSettingManager/Dialog/Ok");
     CalibrateAndCancel(player, "from_order_page");
     player.WaitForScene("MusicSelect");
-    player.Shot("back_on_song_list");
+    player.ShotAsItIs("back_on_song_list");
   });
 }
 
@@ -250,7 +249,6 @@ JOURNEY(settings, the_keyboard_takes_no_more_of_a_name_than_it_keeps) {
       player.Step();
     }
     EXPECT_EQ(field.GetText(), "Championship");
-    player.Settle();
     player.Shot("name_at_its_limit");
 
     field.SetText("");
@@ -274,7 +272,6 @@ void AskForEverything(Player& player, const std::string& shot) {
   OpenFromMenu(player, "SystemSetting");
   player.Tap("Download");
   player.PointOf("SystemDialog/Yes");
-  player.Settle();
   player.Shot(shot);
   EXPECT_FALSE(Player::SeesText(DOWNLOAD_STRIP)) << "no download runs before the player agrees to it";
 }

@@ -23,23 +23,6 @@
 namespace tunora::journey {
 namespace {
 
-void GiveGems(local::LocalServer& server, int gems) {
-  server.WithPlayer([gems](local::Player& account) {
-    auto& user = account.State<local::UserState>();
-    user.freeGems = gems;
-    user.paidGems = 0;
-  });
-}
-
-int GemsOf(local::LocalServer& server) {
-  int gems = 0;
-  server.WithPlayer([&](local::Player& account) {
-    const auto& user = account.State<local::UserState>();
-    gems = user.freeGems + user.paidGems;
-  });
-  return gems;
-}
-
 bool OwnsChibiCostume(local::LocalServer& server, const std::string& id) {
   bool owns = false;
   server.WithPlayer([&](local::Player& account) {
@@ -75,17 +58,16 @@ void OpenStageOutfit(Player& player, const std::string& currency) {
 
 JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop_shows_them_owned) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
     player.Tap("Shops/ChibiCostumes");
     player.WaitForScene("ChibiCharaCostumeShop");
     player.WaitFor("Guide/Next");
-    player.Settle();
     player.Shot("chibi_shop_guide");
     CloseCostumeGuide(player);
-    player.Shot("chibi_shop_list");
+    player.ShotAsItIs("chibi_shop_list");
     EXPECT_EQ(player.TextOf("ShopFunds/Gems/Label"), "2,000");
 
     // With no medals, the medals' price leads to a check that cannot be used, and the page says why.
@@ -93,35 +75,33 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     TapCostumeCharacter(player, "chibi", "0101");
     EXPECT_FALSE(CanCheck(player));
     EXPECT_TRUE(Player::SeesText("Costume Medal short by 5.")) << "the check is held back without a word";
-    player.Shot("chibi_shop_short_of_medals");
+    player.ShotAsItIs("chibi_shop_short_of_medals");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
     player.Settle();
 
     OpenStageOutfit(player, "PULSE_GEM");
-    player.Shot("chibi_shop_characters");
+    player.ShotAsItIs("chibi_shop_characters");
     // Glasses and a cap, a cap alone: each is shown on a figure of its own kind.
     TapCostumeCharacter(player, "chibi", "0101");
     TapCostumeCharacter(player, "chibi", "0102");
     TapCostumeCharacter(player, "chibi", "0103");
     EXPECT_EQ(player.TextOf("Prices/Total/Amount"), "1,500");
     EXPECT_EQ(player.TextOf("Prices/Count/Amount"), "3");
-    player.Shot("chibi_shop_three_ticked");
+    player.ShotAsItIs("chibi_shop_three_ticked");
     player.Tap("Preview/Left");
-    player.Settle();
     player.Shot("chibi_shop_preview_cap_only");
     // The confirmation holds its list of names at its top as it opens, then again as the completion opens.
     const UnstartedTasks unstarted;
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("chibi_shop_confirm");
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0101", "0102", "0103"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
     player.Settle();
     EXPECT_FALSE(player.Sees("ConfirmPopup/Buttons/Ok"));
-    player.Shot("chibi_shop_complete");
+    player.ShotAsItIs("chibi_shop_complete");
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
     EXPECT_THAT(unstarted.lines, testing::IsEmpty());
@@ -130,7 +110,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
       EXPECT_TRUE(player.Sees(std::string("product_chibi_") + id + "/Owned")) << id;
     }
     EXPECT_TRUE(player.Sees("Preview/Placeholder"));
-    player.Shot("chibi_shop_owned");
+    player.ShotAsItIs("chibi_shop_owned");
     player.PressBack();
     player.WaitFor("CostumeList/List/shop_chibi");
     player.Settle();
@@ -167,7 +147,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
   EXPECT_NE(std::find(bought, calls.end(), "/api/game_shops/shop_list"), calls.end());
   EXPECT_EQ(GemsOf(Server()), 500);
 
-  GiveGems(Server(), 1500);
+  SetGems(Server(), 1500);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -176,7 +156,6 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     for (const char* id : {"0201", "0202", "0203"}) TapCostumeCharacter(player, "chibi", id);
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("chibi_shop_confirm_second");
     EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0201", "0202", "0203"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
@@ -187,13 +166,12 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     EXPECT_EQ(player.TextOf("Buttons/Return/Label"), "Back to List");
     player.PressBack();
     player.WaitFor("shop_chibi/SoldOut");
-    player.Settle();
     player.Shot("chibi_shop_sold_out_row");
     player.Tap("shop_chibi/SoldOut");
     player.WaitFor("Characters/product_chibi_0203");
     player.Settle();
     EXPECT_FALSE(player.Sees("Prices/Total")) << "a sold-out set has no purchase controls";
-    player.Shot("chibi_shop_sold_out_set");
+    player.ShotAsItIs("chibi_shop_sold_out_set");
   });
 }
 
@@ -205,7 +183,7 @@ std::string ConfirmedWearer(Player& player) {
 
 JOURNEY(costume_shop, the_check_and_its_completion_show_the_outfit_on_the_character_who_gets_it) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -214,13 +192,11 @@ JOURNEY(costume_shop, the_check_and_its_completion_show_the_outfit_on_the_charac
     TapCostumeCharacter(player, "chibi", "0102");
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("chibi_shop_confirm_one");
     EXPECT_EQ(player.TextOf("ConfirmPopup/Chosen/Names/Name"), "Milo Tanabe");
     EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
-    player.Settle();
     player.Shot("chibi_shop_complete_one");
     EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
     player.Tap("ConfirmPopup/Buttons/Cancel");
@@ -254,7 +230,7 @@ JOURNEY(costume_shop, every_kind_of_figure_that_a_set_needs_is_built_whoever_com
     player.WaitUntil("the outfit of 0201",
                      [&] { return page->FigureOnShow()->BodyObject()->CostumeName() == "body_0201_13"; });
     EXPECT_FALSE(page->Figures().at(Kind::ALL)->IsActiveSelf());
-    player.Shot("chibi_shop_cap_figure_after_the_glasses");
+    player.ShotAsItIs("chibi_shop_cap_figure_after_the_glasses");
   });
 }
 
@@ -276,7 +252,7 @@ JOURNEY(costume_shop, a_character_without_a_figure_of_its_kind_leaves_the_previe
     player.WaitUntil("the cap on show", [&] { return page->FigureOnShow() == cap; });
     player.Settle();
     EXPECT_TRUE(cap->IsActiveSelf()) << "the stage is not left empty";
-    player.Shot("chibi_shop_figure_missing");
+    player.ShotAsItIs("chibi_shop_figure_missing");
 
     TapCostumeCharacter(player, "chibi", "0201");
     player.WaitUntil("the outfit of 0201", [&] { return cap->BodyObject()->CostumeName() == "body_0201_13"; });
@@ -324,13 +300,13 @@ JOURNEY(costume_shop, time_limited_sets_have_a_tab_of_their_own_and_show_when_th
     EXPECT_THAT(player.TextOf("shop_chibi/Period/Date"),
                 testing::MatchesRegex("2(099/12/31|100/01/01) [0-9][0-9]:[0-9][0-9] \\(your time\\)"));
     EXPECT_FALSE(player.Sees("shop_chibi_school/Period/Date"));
-    player.Shot("chibi_shop_two_sets");
+    player.ShotAsItIs("chibi_shop_two_sets");
     player.Tap("Tabs/Limited");
     player.Settle();
     EXPECT_FALSE(player.Sees("CostumeList/List/shop_chibi_school"));
     EXPECT_TRUE(player.Sees("CostumeList/List/shop_chibi"));
     EXPECT_FALSE(player.Sees("CostumeList/NoLimited"));
-    player.Shot("chibi_shop_limited_tab");
+    player.ShotAsItIs("chibi_shop_limited_tab");
     player.Tap("Tabs/All");
     player.WaitFor("CostumeList/List/shop_chibi_school");
   });
@@ -346,7 +322,6 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     player.WaitForScene("Live2DCostumeShop");
     CloseCostumeGuide(player);
     player.WaitFor("CostumeList/List/shop_model");
-    player.Settle();
     player.Shot("model_shop_list");
 
     player.Tap("shop_model/COSTUME_MEDAL");
@@ -356,16 +331,15 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     EXPECT_TRUE(player.Sees("Preview/Sample"));
     TapCostumeCharacter(player, "model", "0202");
     EXPECT_EQ(player.TextOf("Prices/Total/Amount"), "10");
-    player.Shot("model_shop_two_ticked");
+    player.ShotAsItIs("model_shop_two_ticked");
     // A third would cost 15 of the 12 medals held: the check cannot be used.
     TapCostumeCharacter(player, "model", "0203");
     EXPECT_FALSE(CanCheck(player));
-    player.Shot("model_shop_short_of_medals");
+    player.ShotAsItIs("model_shop_short_of_medals");
     player.Tap("Characters/product_model_0203");
     player.WaitUntil("the check", [&] { return CanCheck(player); });
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Settle();
     player.Shot("model_shop_confirm");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
@@ -387,7 +361,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
 
 JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_with_the_new_gems) {
   Play(SettleAtHome);
-  GiveGems(Server(), 1200);
+  SetGems(Server(), 1200);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -399,7 +373,6 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     player.WaitFor("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Shortage");
     player.WaitForTextOf("ConfirmPopup/Funds/After", "0");
-    player.Settle();
     player.Shot("chibi_shop_short_of_gems");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.Tap("Products/Buy");
@@ -412,7 +385,7 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     const int held = std::stoi(std::regex_replace(player.TextOf("ConfirmPopup/Funds/Before"), std::regex(","), ""));
     EXPECT_GT(held, 1200);
     EXPECT_EQ(player.Sees("ConfirmPopup/Shortage"), held < 1500);
-    player.Shot("chibi_shop_after_the_gem_shop");
+    player.ShotAsItIs("chibi_shop_after_the_gem_shop");
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
     player.PressBack();
@@ -438,7 +411,6 @@ void HaveAPurchaseRefused(Player& player, const std::string& other) {
   player.Tap("Buttons/Check");
   player.Tap("ConfirmPopup/Buttons/Ok");
   player.WaitForText("You have that already.");
-  player.Settle();
   player.Shot("chibi_shop_refused");
   player.Tap("SystemDialog/Ok");
   player.WaitUntilGone("SystemDialog");
@@ -449,7 +421,7 @@ void HaveAPurchaseRefused(Player& player, const std::string& other) {
 
 JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_shop_anew_with_its_way_back) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -478,7 +450,7 @@ JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_sh
 
 JOURNEY(costume_shop, a_purchase_whose_answer_is_lost_is_paid_once_when_it_is_tried_again) {
   Play(SettleAtHome);
-  GiveGems(Server(), 2000);
+  SetGems(Server(), 2000);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShopTop(player);
@@ -490,7 +462,6 @@ JOURNEY(costume_shop, a_purchase_whose_answer_is_lost_is_paid_once_when_it_is_tr
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/game_shops/purchase"); });
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("Yes");
-    player.Settle();
     player.Shot("chibi_shop_answer_lost");
     player.Tap("Yes");
     player.WaitFor("ConfirmPopup/Done");

@@ -19,7 +19,7 @@ JOURNEY(gem_shop, with_nothing_on_sale_says_so_and_leaves_home_as_it_was) {
       player.Tap("BuyButton");
       player.WaitForText("No gems are on sale right now.");
       player.Settle();
-      if (visit == 1) player.Shot("gem_shop_empty");
+      if (visit == 1) player.ShotAsItIs("gem_shop_empty");
       player.TapText("OK");
       player.WaitUntilGone("ShopDialog");
       player.Settle();

@@ -1,5 +1,4 @@
 #include "local_server/local_server.h"
-#include "local_server/rules/user.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -33,7 +32,6 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
     player.Tap("Shops/FanClub");
     player.WaitFor("SystemDialog/Ok");
     player.WaitForText("Fan Club memberships are not offered in this edition of Tunora.");
-    player.Settle();
     player.Shot("fan_club_not_offered");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -51,11 +49,7 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
 
 JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_back_to_it) {
   Play(SettleAtHome);
-  Server().WithPlayer([](local::Player& account) {
-    auto& user = account.State<local::UserState>();
-    user.freeGems = 5;
-    user.paidGems = 0;
-  });
+  SetGems(Server(), 5);
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShop(player);
@@ -65,7 +59,6 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
 
     player.Tap("Shops/Gems");
     player.WaitFor("ShopDialog/Close");
-    player.Settle();
     player.Shot("game_shop_gems");
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
@@ -74,7 +67,6 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
 
     player.Tap("Shops/Tickets");
     player.WaitFor("TicketList");
-    player.Settle();
     player.Shot("game_shop_tickets");
     const std::string held = player.TextOf("TicketList/Held/Value");
     // Five gems for a price of ten: the gem shop comes first, and then the question again with the new gems.

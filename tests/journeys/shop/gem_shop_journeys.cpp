@@ -3,6 +3,8 @@
 #include "local_server/rules/user.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/lists/drumlist_scroll.h"
 #include "scenes/root/root.h"
 #include "screens/shop/gems/pg_shop_age_dialogs.h"
@@ -24,7 +26,6 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     const bool wasMultiTouch = Input::MultiTouchEnabled();
     player.Tap("BuyButton");
     player.WaitForText("Starter Pouch");
-    player.Settle();
     player.Shot("gem_shop");
     EXPECT_FALSE(player.SeesText("Fan Club Pass"));
     EXPECT_FALSE(player.SeesText("+0 free"));
@@ -33,7 +34,6 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     // The store asks first, on a sheet of its own; Cancel there is the shop's cancel, and nothing is paid.
     player.Tap("Products/Buy");
     player.WaitFor("StoreSheet/Buy");
-    player.Settle();
     player.Shot("gem_shop_store_sheet");
     EXPECT_EQ(player.TextOf("StoreSheet/Product"), "Starter Pouch");
     EXPECT_EQ(player.TextOf("StoreSheet/Price"), "$0.99");
@@ -47,14 +47,12 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
     player.WaitForText("You got 250 gems, and 250 more");
-    player.Settle();
     player.Shot("gem_shop_success");
     player.Tap("Success/Ok");
     player.WaitUntil("the pack to be sold out", [] { return !Player::SeesText("Starter Pouch"); });
     EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
 
     player.Tap("PaymentServicesAct");
-    player.Settle();
     player.Shot("gem_shop_legal");
     player.PressBack();
     player.Tap("ShopDialog/Close");
@@ -75,7 +73,6 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
     player.WaitForText("Try later.");
     EXPECT_EQ(PaidGems(), 0);
     player.TapText("OK");
-    player.Settle();
     player.Shot("gem_shop_pending");
     player.TapText("OK");
     player.WaitForText("You got 250 gems");
@@ -116,7 +113,6 @@ JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused
     player.WaitForText("Unfinished purchase");
     player.Tap("SystemDialog/Ok");
     player.WaitForText(BOUGHT_OUT);
-    player.Settle();
     player.Shot("gem_shop_restore_refused");
     EXPECT_TRUE(player.SeesText("Purchase failed"));
     EXPECT_FALSE(player.SeesText("Thank you!"));
@@ -128,7 +124,7 @@ JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused
     EXPECT_TRUE(ReadStoreLedger().owned.empty()) << "the refused purchase was not let go";
     EXPECT_FALSE(player.SeesText("Starter Pouch"));
     EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
-    player.Shot("gem_shop_after_refused_restore");
+    player.ShotAsItIs("gem_shop_after_refused_restore");
 
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
@@ -183,7 +179,7 @@ JOURNEY(gem_shop, the_age_picker_refuses_a_month_that_is_not_over) {
     player.Wait(1);
     EXPECT_EQ(input->SelectedMonth(), 2);
     EXPECT_TRUE(player.Sees("Picker"));
-    player.Shot("gem_shop_age");
+    player.ShotAsItIs("gem_shop_age");
   });
 }
 

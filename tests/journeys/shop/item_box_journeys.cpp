@@ -15,11 +15,6 @@ void ChooseTab(Player& player, const std::string& tab) {
   player.Step();
 }
 
-void Photograph(Player& player, const std::string& shot) {
-  player.Settle();
-  player.Shot(shot);
-}
-
 JOURNEY(item_box, lists_what_is_held_by_kind) {
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& account) { local::AddItem(account, "FESTIVAL_RIBBON", 3); });
@@ -29,7 +24,7 @@ JOURNEY(item_box, lists_what_is_held_by_kind) {
     player.Tap("Tools/ItemBox");
     player.WaitForScene("ItemBox");
     player.WaitFor("Tabs/Training");
-    Photograph(player, "item_box_growth");
+    player.Shot("item_box_growth");
     // A new player has no growth items.
     EXPECT_TRUE(player.Sees("Empty"));
     EXPECT_FALSE(player.Sees("Items/Name"));
@@ -38,7 +33,7 @@ JOURNEY(item_box, lists_what_is_held_by_kind) {
     EXPECT_FALSE(player.Sees("Empty"));
     EXPECT_EQ(Sight::FindAll("Items/Name").size(), 3);
     EXPECT_TRUE(player.SeesText("20/9999"));
-    Photograph(player, "item_box_balls");
+    player.Shot("item_box_balls");
 
     // By the order of their strength, not of the server's list.
     ChooseTab(player, "Recovery");
@@ -51,7 +46,7 @@ JOURNEY(item_box, lists_what_is_held_by_kind) {
     EXPECT_TRUE(player.SeesText("Festival Ribbon"));
     EXPECT_TRUE(player.SeesText("Until 2027/09/30 23:59"));
     EXPECT_TRUE(player.SeesText("3/99"));
-    Photograph(player, "item_box_other");
+    player.Shot("item_box_other");
 
     player.PressBack();
     player.WaitForScene("Home");

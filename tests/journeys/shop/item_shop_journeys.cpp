@@ -4,6 +4,7 @@
 #include "local_server/rules/user.h"
 #include "proxies/shop/game_shop_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "server/vo/shop_vo.h"
@@ -30,11 +31,6 @@ const UserDTO& User() { return *Proxy<UserProxy>().LoginInfo()->User(); }
 /// Whether the button takes a tap: it may be shown and still refuse it.
 bool Reacts(Player& player, const std::string& button) {
   return player.WaitFor(button)->GetComponent<Button>()->Interactable();
-}
-
-void Photograph(Player& player, const std::string& shot) {
-  player.Settle();
-  player.Shot(shot);
 }
 
 /// Buys straight through the game's proxy, as another device of the same player would.
@@ -67,7 +63,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     EXPECT_TRUE(player.Sees(Row(AUTO_TICKETS, "New")));
     EXPECT_FALSE(player.Sees(RED_BALLS));
     EXPECT_FALSE(player.Sees("NoItem"));
-    Photograph(player, "item_shop_period");
+    player.Shot("item_shop_period");
 
     player.Tap("Tabs/Training");
     player.WaitFor(RED_BALLS);
@@ -76,7 +72,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     EXPECT_EQ(player.TextOf(Row(RED_BALLS, "Counts/Reset")), "Resets daily");
     EXPECT_EQ(player.TextOf(Row(RED_BALLS, "ByGold/Amount")), "1,000");
     EXPECT_FALSE(player.Sees(Row(RED_BALLS, "ByGems")));
-    Photograph(player, "item_shop_training");
+    player.Shot("item_shop_training");
 
     // Ninety-nine asked for: the holding limit keeps three, and says so.
     player.Tap(Row(RED_BALLS, "ByGold"));
@@ -89,16 +85,16 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/After"), "97,000");
     player.Settle();
     EXPECT_FALSE(Reacts(player, "NumberSelect/Count/Plus"));
-    Photograph(player, "item_shop_count");
+    player.Shot("item_shop_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
     player.WaitForTextOf("Confirm/Item/Count/Value", "3");
     EXPECT_EQ(player.TextOf("Confirm/Funds/Before"), "100,000");
     EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "97,000");
-    Photograph(player, "item_shop_confirm");
+    player.Shot("item_shop_confirm");
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You bought Red Ball ×3.");
-    Photograph(player, "item_shop_bought");
+    player.Shot("item_shop_bought");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("Confirm");
     player.WaitUntil("the list again", [] { return Player::Sees(Row(RED_BALLS, "Counts/Remaining")); });
@@ -118,7 +114,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     EXPECT_FALSE(Reacts(player, "NumberSelect/Buttons/Ok"));
     EXPECT_FALSE(Reacts(player, "NumberSelect/Count/Minus"));
     EXPECT_FALSE(player.Sees("Confirm/Buttons/Ok"));
-    Photograph(player, "item_shop_count_zero");
+    player.Shot("item_shop_count_zero");
 
     // Two asked for, and meanwhile the day's five are bought elsewhere: the server says no, and the list shows it.
     Enter(player, "NumberSelect/Count/Keys", "2");
@@ -129,7 +125,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You cannot buy that many.");
     EXPECT_FALSE(player.Sees("SystemDialog/Window/Header"));
-    Photograph(player, "item_shop_refused");
+    player.Shot("item_shop_refused");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("Confirm");
     player.WaitUntil("the sold-out row",
@@ -151,7 +147,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.WaitForTextOf("Confirm/Funds/Before", "100");
     EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "0");
     EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
-    Photograph(player, "item_shop_confirm_short");
+    player.Shot("item_shop_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
@@ -160,7 +156,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.Tap("ShopDialog/Close");
     player.WaitForTextOf("Confirm/Funds/After", "300");
     EXPECT_EQ(player.TextOf("Confirm/Short"), "");
-    Photograph(player, "item_shop_confirm_after_gems");
+    player.Shot("item_shop_confirm_after_gems");
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You bought Lucky Charm ×2.");
     player.Tap("SystemDialog/Ok");
@@ -182,7 +178,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
 
 JOURNEY(item_shop, a_purchase_whose_answer_is_lost_or_cut_is_sent_again_and_paid_once) {
   Play(SettleAtHome);
-  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().gold = 10000; });
+  SetGold(Server(), 10000);
   const int drinks = Play([](Player& player) {
     EnterItemShop(player, "Items", "ItemShop");
     const int before = player.OnServer([](local::LocalServer& server) {
@@ -201,7 +197,7 @@ JOURNEY(item_shop, a_purchase_whose_answer_is_lost_or_cut_is_sent_again_and_paid
       player.Tap("Confirm/Buttons/Ok");
       // The same purchase once more, from the dialog of the failure.
       player.WaitFor("Yes");
-      player.Shot(std::string("item_shop_retry_") + spoil);
+      player.ShotAsItIs(std::string("item_shop_retry_") + spoil);
       player.Tap("Yes");
       player.WaitForText("You bought Lemon Drink ×1.");
       player.Tap("SystemDialog/Ok");
@@ -257,14 +253,14 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     EXPECT_TRUE(player.Sees(Row(TRAINING_PACK, "Period")));
     EXPECT_THAT(player.TextOf(Row(TRAINING_PACK, "Period/Text")), testing::EndsWith(" (next reset)"));
     EXPECT_EQ(player.TextOf(Row(TRAINING_PACK, "Counts/Reset")), "Resets monthly");
-    Photograph(player, "item_pack_shop");
+    player.Shot("item_pack_shop");
 
     player.Tap(Row(TRAINING_PACK, "Details"));
     player.WaitFor("Detail/Members");
     player.WaitForText("Red Ball ×30");
     EXPECT_TRUE(Player::SeesText("Blue Ball ×30"));
     EXPECT_TRUE(Player::SeesText("Yellow Ball ×30"));
-    Photograph(player, "item_pack_detail");
+    player.Shot("item_pack_detail");
     player.Tap("Detail/Close");
     player.WaitUntilGone("Detail/Members");
 
@@ -273,12 +269,12 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.WaitForTextOf("NumberSelect/Funds/Before", "0");
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Name"), "Training Pack") << "a pack is named alone, with no count";
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Remaining"), "1 more can be bought");
-    Photograph(player, "item_pack_count");
+    player.Shot("item_pack_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
     player.WaitForText("Pulse Gems short by 200.");
     EXPECT_EQ(player.TextOf("Confirm/Item/Name"), "Training Pack");
-    Photograph(player, "item_pack_confirm_short");
+    player.Shot("item_pack_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
@@ -291,7 +287,7 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.Tap("SystemDialog/Ok");
     player.WaitUntil("the sold-out pack", [] { return Player::Sees(Row(TRAINING_PACK, "Cover")); });
     EXPECT_EQ(player.TextOf(Row(TRAINING_PACK, "Counts/Remaining")), "0 left");
-    Photograph(player, "item_pack_sold_out");
+    player.Shot("item_pack_sold_out");
     // What a sold-out pack held can still be looked at.
     player.Tap(Row(TRAINING_PACK, "Details"));
     player.WaitForText("Red Ball ×30");

@@ -2,6 +2,8 @@
 #include "local_server/rules/user.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/feature_dialogs/recovery_dialogs.h"
 #include "scenes/root/root.h"
@@ -34,7 +36,6 @@ void AskForAPlay(Player& player) {
 
 void Photograph(Player& player, const std::string& dialog, const std::string& shot) {
   player.WaitFor(dialog);
-  player.Settle();
   player.Shot(shot);
 }
 

@@ -32,9 +32,8 @@ KILL_JOURNEY(an_item_purchase_killed_at_any_moment_is_paid_and_given_at_most_onc
                                   .setUp =
                                       [this](const std::string& device) {
                                         const Identity identity = NewPlayer(device);
-                                        WithAccount(identity.uniqueId, [](local::Player& player) {
-                                          player.State<local::UserState>().gold = GOLD;
-                                        });
+                                        WithAccount(identity.uniqueId,
+                                                    [](local::Player& player) { SetGold(player, GOLD); });
                                         return identity;
                                       },
                                   .prepare =
@@ -67,10 +66,7 @@ KILL_JOURNEY(a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_all) {
        .setUp =
            [&](const std::string& device) {
              const Identity identity = NewPlayer(device);
-             WithAccount(identity.uniqueId, [](local::Player& player) {
-               player.State<local::UserState>().freeGems = GEMS;
-               player.State<local::UserState>().paidGems = 0;
-             });
+             WithAccount(identity.uniqueId, [](local::Player& player) { SetGems(player, GEMS); });
              return identity;
            },
        .prepare =

@@ -7,6 +7,7 @@
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -27,11 +28,6 @@ bool CanPay(Player& player, const std::string& button) {
   return player.WaitFor(button)->GetComponent<Button>()->Interactable();
 }
 
-void Photograph(Player& player, const std::string& shot) {
-  player.Settle();
-  player.Shot(shot);
-}
-
 JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_the_way) {
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& account) {
@@ -47,11 +43,11 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap("Destinations/Shop");
     player.WaitForScene("GameShop");
     EXPECT_TRUE(player.Sees("Songs/New"));
-    Photograph(player, "game_shop");
+    player.Shot("game_shop");
     player.Tap("Shops/Songs");
     player.WaitForScene("MusicShop");
     player.WaitFor(GOLDEN_DEUCE);
-    Photograph(player, "song_shop");
+    player.Shot("song_shop");
 
     // Highest order first; each price shows only in the currencies that the song is sold for.
     EXPECT_GT(player.PointOf(GOLDEN_DEUCE).y, player.PointOf(MIDNIGHT_TIEBREAK).y);
@@ -81,7 +77,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Wait(2);
     EXPECT_TRUE(player.Sees(Row(GOLDEN_DEUCE, "Listen/Stop")));
     EXPECT_TRUE(player.Sees(Row(MIDNIGHT_TIEBREAK, "Listen/Play")));
-    Photograph(player, "song_shop_intro");
+    player.Shot("song_shop_intro");
     // At its end the bar gives the music back.
     player.WaitUntil("the intro's end", [&] { return plays(shopMusic) && !plays(intro); }, 120);
     EXPECT_TRUE(player.Sees(Row(GOLDEN_DEUCE, "Listen/Play")));
@@ -94,11 +90,11 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     EXPECT_EQ(player.TextOf("Funds/Before"), "3,000");
     EXPECT_EQ(player.TextOf("Funds/After"), "0");
     EXPECT_FALSE(player.Sees("CantPay"));
-    Photograph(player, "song_shop_check");
+    player.Shot("song_shop_check");
     EXPECT_EQ(std::ranges::count(Audio::PlayingCues(), intro), 1);
     player.Tap("CheckButtons/Ok");
     player.WaitFor("DoneButtons");
-    Photograph(player, "song_shop_bought");
+    player.Shot("song_shop_bought");
     EXPECT_EQ(User().Gold(), 0);
     EXPECT_FALSE(player.Sees(GOLDEN_DEUCE));
     // A purchase brings the shop's own music back.
@@ -114,7 +110,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     EXPECT_EQ(player.TextOf("Funds/After"), "0");
     EXPECT_TRUE(player.Sees("CantPay"));
     EXPECT_EQ(player.TextOf("CantPay"), "You do not have enough. Get more to buy it.");
-    Photograph(player, "song_shop_check_short");
+    player.Shot("song_shop_check_short");
     player.Tap("CheckButtons/Ok");
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
@@ -128,7 +124,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap("CheckButtons/Ok");
     player.WaitFor("DoneButtons");
     EXPECT_TRUE(player.Sees("Songs/Nothing"));
-    Photograph(player, "song_shop_sold_out");
+    player.Shot("song_shop_sold_out");
     EXPECT_EQ(User().PulseGemNum(), 400);
 
     player.Tap("DoneButtons/Go");

@@ -27,7 +27,7 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
     WaitForRows(player);
     EXPECT_EQ(player.TextOf(std::string(SMALL_PACK) + "/PriceText"), "$0.99");
     EXPECT_FALSE(player.Sees("AgeInput"));
-    player.Shot("store");
+    player.ShotAsItIs("store");
 
     // A purchase that the server does not take stays with the store.
     player.OnServer([](local::LocalServer& server) {
@@ -37,7 +37,7 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
     player.Tap("StoreSheet/Buy");
     player.WaitForText("purchaseProductFailed.");
     EXPECT_TRUE(player.SeesText("Try later."));
-    player.Shot("store_failed");
+    player.ShotAsItIs("store_failed");
     player.TapText("OK");
     player.WaitUntilGone("ShopDialog");
   });
@@ -46,7 +46,7 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
   Play(IN_STORE, [](Player& player) {
     WaitForRows(player);
     player.WaitForText("Receive it now?");
-    player.Shot("store_restore");
+    player.ShotAsItIs("store_restore");
     player.TapText("Yes");
     player.WaitUntil("the restored purchase's gems", [&player] {
       return player.OnServer([](local::LocalServer& server) { return PaidGems(server); }) > 0;
@@ -62,7 +62,7 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
     player.TapText("OK");
     player.WaitUntilGone("ShopDialog");
     // The header's back button leaves the empty store.
-    player.Shot("store_closed");
+    player.ShotAsItIs("store_closed");
     player.Tap("BackButton");
     player.WaitUntilGone("ModalPanel");
   });
@@ -81,7 +81,7 @@ JOURNEY(store, the_modal_panel_and_the_purchase_dialogs_take_their_states) {
     panel->ErrorPanel("The store is closed.");
     EXPECT_FALSE(player.Sees("Loading"));
     EXPECT_EQ(player.TextOf("Error/Text"), "The store is closed.");
-    player.Shot("modal_error");
+    player.ShotAsItIs("modal_error");
     player.Tap("Error/Button");
     EXPECT_EQ(errors, 1);
     panel->CancelPanel();
@@ -98,7 +98,7 @@ JOURNEY(store, the_modal_panel_and_the_purchase_dialogs_take_their_states) {
     dialogs.SetFanClubSuccessClose([&] { ++closings; });
     dialogs.onFanClubSuccessOpen({});
     player.WaitFor("FanClub/Ok");
-    player.Shot("fan_club");
+    player.ShotAsItIs("fan_club");
     player.Tap("FanClub/Ok");
     EXPECT_EQ(closings, 2);
   });

@@ -6,6 +6,7 @@
 #include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -64,7 +65,6 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     EXPECT_FALSE(player.Sees("AutoSetting/Exchange"));
     player.Tap("AutoSetting/Switch/On");
     player.WaitFor("AutoBalloon");
-    player.Settle();
     player.Shot("auto_on");
     PlayByItself(player);  // the first clear of the song also meets its first goals
 
@@ -74,13 +74,12 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     const Figures single = PlayByItself(player);
     OpenOrderPage(player);
     player.WaitFor("AutoNotice");
-    player.Settle();
     player.Shot("auto_tickets_notice");
     player.Tap("AutoNotice/Ok");
     player.WaitUntilGone("AutoNotice");
     EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×1");
     ChooseBoost(player, 1);
-    player.Shot("auto_ticket_boosted");
+    player.ShotAsItIs("auto_ticket_boosted");
     const Figures tripled = PlayByItself(player);
     EXPECT_EQ(tripled.actionPoints, 3 * single.actionPoints);
     EXPECT_EQ(tripled.gold, 3 * single.gold);
@@ -94,10 +93,9 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     player.WaitFor("TicketList");
     player.Settle();
     EXPECT_EQ(player.TextOf("TicketList/Held/Value"), "0");
-    player.Shot("ticket_shop");
+    player.ShotAsItIs("ticket_shop");
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
-    player.Settle();
     player.Shot("ticket_confirm");
     player.Tap("ConfirmTickets/Ok");
     player.WaitUntilGone("ConfirmTickets");

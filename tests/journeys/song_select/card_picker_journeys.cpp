@@ -69,7 +69,7 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     const size_t owned = Listed(player).size();
 
     Choose(player, {"Key12", "AllOff"});
-    player.Shot("nothing_shown");
+    player.ShotAsItIs("nothing_shown");
     EXPECT_TRUE(Listed(player).empty());
     EXPECT_TRUE(player.SeesText("No card matches this filter."));
     EXPECT_EQ(player.TextOf("ListHeader/Count"), std::to_string(owned)) << "the count is of all owned cards";
@@ -85,7 +85,7 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     const auto schools = player.WaitFor("CardSortDialog/Schools")->GetComponentsInChildren<Toggle>();
     EXPECT_FALSE(schools.empty());
     for (const auto& school : schools) EXPECT_TRUE(school->IsOn()) << Sight::TextsOf(school->Owner());
-    player.Shot("sort_dialog");
+    player.ShotAsItIs("sort_dialog");
     player.Tap("CardSortDialog/Key5");
     player.Tap("CardSortDialog/Cancel");
     player.WaitUntilGone("CardSortDialog");
@@ -101,7 +101,6 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     player.Tap("ListHeader/SortOrder");
     player.WaitFor("ListHeader/Ascending");
     player.WaitUntil("the oldest first", [&] { return std::ranges::is_sorted(Ids(player)); });
-    player.Settle();
     player.Shot("red_oldest_first");
   });
   Play([](Player& player) {
@@ -133,7 +132,7 @@ JOURNEY(card_picker, for_an_empty_slot_only_the_first_deck_keeps_its_leader) {
     pickForLastSlot();
     EXPECT_EQ(greyed(), (std::vector<int64_t>{decks.EditableDecks()[0]->LeaderCard()->ID()}));
     EXPECT_EQ(Sight::FindAll("Grid/Content/Order").size(), 4) << "the card taken out is marked no more";
-    player.Shot("first_deck_empty_slot");
+    player.ShotAsItIs("first_deck_empty_slot");
     player.PressBack();
     player.WaitFor("CostumeTab");
     player.Settle();

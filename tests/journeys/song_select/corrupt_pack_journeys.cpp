@@ -47,7 +47,6 @@ JOURNEY(corrupt_pack, a_spoilt_song_is_fetched_again_after_the_question_and_play
     OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForText("is damaged");
-    player.Settle();
     player.Shot("spoilt_song");
     player.TapText("Yes");
     player.WaitForScene("MusicalScene");

@@ -34,7 +34,6 @@ JOURNEY(costume_picker, tells_how_a_locked_costume_is_won_and_a_cancel_keeps_the
     EXPECT_FALSE(lockedRow->FindDeep("Select")->GetComponent<Button>()->Interactable());
     player.TapAt(Sight::CenterOf(*locked.front()));
     player.WaitFor("costume_condition_dialog/Ok");
-    player.Settle();
     player.Shot("costume_condition");
     EXPECT_EQ(player.TextOf("costume_condition_dialog/Costume"), Sight::TextsOf(*lockedRow->FindDeep("CostumeName")));
     EXPECT_NE(player.TextOf("costume_condition_dialog/Message"), "");

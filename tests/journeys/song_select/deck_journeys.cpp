@@ -50,7 +50,7 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     SwipeDecks(player, -300);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
-    player.Shot("second_deck");
+    player.ShotAsItIs("second_deck");
     SwipeDecks(player, 300);
     SwipeDecks(player, 300);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), DeckDTO::DECK_LIMIT - 1);
@@ -60,7 +60,6 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     player.Tap("CardSlot3");
     const auto pickable = [&] { return player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>(); };
     player.WaitUntil("the cards to pick from", [&] { return !pickable().empty(); });
-    player.Settle();
     player.Shot("card_picker");
     // Another card of the same deck, which changes places with the slot's own; the leader stays, for its costume below.
     const int64_t replaced = Decks().SelectEditableDeck()->CardIds()[2];
@@ -82,18 +81,15 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     player.WaitFor("CostumeDialog");
     player.Settle();
     player.Tap("CostumeDialog/Select");
-    player.Settle();
     player.Shot("costume_chosen");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
     const std::string costume = Decks().PutDecks().front().putCardDTOs[0].costume_master_code;
     EXPECT_EQ(costume, UNIFORM);
-    player.Settle();
     player.Shot("costume_worn");
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("deck_status");
     EXPECT_EQ(player.TextOf("StatusDialog/Sum/Value4"),
               std::to_string(Decks().SelectEditableDeck()->TotalOrderValue()));
@@ -141,7 +137,6 @@ JOURNEY(decks, cards_without_a_leader_skill_or_a_special_skill_leave_those_texts
     EXPECT_EQ(player.TextOf("Panel/SkillName"), "");
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
-    player.Settle();
     player.Shot("no_skills");
     for (const char* text : {"Ability", "SpecialName", "SpecialText"}) {
       const auto shown = Sight::FindAll(std::string("StatusDialog/") + text);

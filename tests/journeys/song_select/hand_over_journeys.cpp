@@ -71,7 +71,6 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     player.WaitForScene("Result");
     LeaveResults(player);
     player.WaitForScene("MusicSelect");
-    player.Settle();
     player.Shot("played");
     const auto played = Proxy<MusicSelectProxy>().PullSelectedMusic();
     EXPECT_EQ(played->MusicMaster()->Code(), code);
@@ -81,7 +80,7 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     EXPECT_TRUE(player.Sees("RewardDialog/Clear/Step1/Reached"));
     player.Settle();
     EXPECT_FALSE(player.Sees("RewardDialog/Clear/Step2/Reached"));
-    player.Shot("rewards_reached");
+    player.ShotAsItIs("rewards_reached");
   });
 }
 
@@ -118,7 +117,6 @@ JOURNEY(song_list, a_damaged_song_is_fetched_again_and_a_refusal_leaves_the_butt
     OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForText("Download it again?");
-    player.Settle();
     player.Shot("damaged");
     player.PressBack();
     player.WaitUntilGone("SystemDialog");
@@ -196,10 +194,9 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
       player.Settle();
     }
     EXPECT_FALSE(Player::CanTap("ButtonDecide"));
-    player.Shot("story_lesson");
+    player.ShotAsItIs("story_lesson");
     player.Tap("TutorialGuide/MenuButton");
     player.WaitFor("TutorialGuide/Story");
-    player.Settle();
     player.Shot("story_lesson_menu");
     EXPECT_FALSE(Player::CanTap("MenuDialog/Home"));
     player.Tap("TutorialGuide/Story");
@@ -210,7 +207,6 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil(std::string("the copy of ") + control,
                        [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
-      player.Settle();
       player.Shot(std::string("story_lesson_") + control);
       player.Tap(std::string("TutorialGuide/") + control);
     }
@@ -221,13 +217,12 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     player.WaitForText("Reading stories brings rewards");
     player.Settle();
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::StoryEnd2));
-    player.Shot("story_lesson_growth_points");
+    player.ShotAsItIs("story_lesson_growth_points");
     player.Tap("StoryRewardPopup/Close");
 
     // Back in the menu, the lesson goes on to the cards' growth points.
     player.WaitForScene("Story");
     player.WaitFor("TutorialGuide/Tip/Next");
-    player.Settle();
     player.Shot("story_lesson_growth_tips");
     for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
       if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
@@ -252,12 +247,10 @@ JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {
     player.WaitForScene("MusicSelect");
     // The guide points at the song's button once it has paused twice.
     player.WaitFor("TutorialGuide/CursorBase/Cursor");
-    player.Settle();
     player.Shot("lesson");
     EXPECT_FALSE(Player::CanTap("Difficulties/Hard"));
     player.Tap("ButtonDecide");
     player.WaitFor("Challenge");
-    player.Settle();
     player.Shot("lesson_tips");
     for (int page = 0; page < 5 && Player::CanTap("TutorialGuide/Next"); ++page) {
       player.Tap("TutorialGuide/Next");

@@ -16,6 +16,8 @@
 #include "records/music/music_dto.h"
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/icons/collection_icons.h"
 #include "scenes/icons/scene_card_icon.h"
@@ -69,7 +71,7 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
   Play([](Player& player) {
     ReachSongList(player);
     OpenOrderPage(player);
-    player.Shot("order");
+    player.ShotAsItIs("order");
     // The hint lies in the gap between the decks and the buttons below them, over none of them.
     const Rect hint = ScreenRectOf(player.WaitFor("Hint")->GetTransform());
     for (const char* part : {"Decks/Strip", "Settings", "Boost", "AutoSetting", "Challenge"}) {
@@ -84,12 +86,11 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     player.Tap("Boost");
     player.Settle();
     player.TapAt(player.PointOf("BoostDialog/Select"));
-    player.Settle();
     player.Shot("boost");
     player.Tap("ItemTab");
     player.WaitFor("BoostDialog/Held");
     EXPECT_FALSE(player.Sees("BoostDialog/Multiple"));
-    player.Shot("boost_items");
+    player.ShotAsItIs("boost_items");
     player.Tap("BoostDialog/Ok");
     player.WaitUntilGone("BoostDialog");
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-" + std::to_string(2 * cost) + ")");
@@ -125,7 +126,7 @@ JOURNEY(order, an_item_boost_is_kept_across_the_picker_and_the_settings_and_cost
     player.WaitFor("GameSettingManager/Dialog/Ok");
     player.Settle();
     EXPECT_FALSE(player.CanTap("Challenge"));
-    player.Shot("order_settings");
+    player.ShotAsItIs("order_settings");
     player.PressBack();
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-0)");
 
@@ -152,7 +153,6 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
 
     player.Tap("Panel/Detail");
-    player.Settle();
     player.Shot("deck_details");
     EXPECT_EQ(player.TextOf("StatusDialog/Sum/Value4"),
               std::to_string(Proxy<DeckProxy>().SelectEditableDeck()->TotalOrderValue()));
@@ -174,10 +174,10 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     player.Tap("ListHeader/Sort");
     player.Tap("CardSortDialog/Red");
     player.Tap("CardSortDialog/Key4");
-    player.Shot("card_sort");
+    player.ShotAsItIs("card_sort");
     player.Tap("CardSortDialog/Ok");
     player.WaitUntilGone("CardSortDialog");
-    player.Shot("order_card_picker");
+    player.ShotAsItIs("order_card_picker");
     const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
     for (const auto& icon : icons) EXPECT_NE(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
     const int64_t picked = icons.back()->CardDTO()->ID();
@@ -186,14 +186,11 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     EXPECT_NE(picked, before[1]);
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], picked);
 
-    player.Settle();
     player.Shot("costumes");
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
-    player.Settle();
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Locked");
-    player.Settle();
     player.Shot("order_costume_condition");
     player.PressBack();
     player.Tap("CostumeDialog/Ok");
@@ -336,7 +333,7 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
     MeetTheGuestFor(12);
     OpenOrderPage(player);
     player.WaitFor("EncounterInfo/Timer");
-    player.Shot("order_encounter");
+    player.ShotAsItIs("order_encounter");
     EXPECT_EQ(player.TextOf("EncounterInfo/Line1"), "+0%");
     // 4 AP, times the deck's power, times 1.5, divided by 6.
     EXPECT_EQ(player.TextOf("EncounterInfo/Line2"),
@@ -344,7 +341,6 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
     player.WaitFor("EncounterInfo/NoContact");
     EXPECT_EQ(player.TextOf("EncounterInfo/Line2"), "---");
     player.Tap("EncounterInfo");
-    player.Settle();
     player.Shot("order_encounter_cards");
   });
 }
@@ -462,7 +458,7 @@ JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_i
     player.Tap("CostumeTab");
     player.Settle();
     EXPECT_FALSE(wears(UNIFORM)) << "an empty place shows a costume";
-    player.Shot("leader_left_out");
+    player.ShotAsItIs("leader_left_out");
     player.Tap("StatusTab");
     player.Settle();
     ChooseTheLastCardForTheSecondPlace(player);
@@ -513,7 +509,7 @@ JOURNEY(order, a_back_as_any_deck_is_laid_out_leaves_for_the_song_list_whose_hea
       ASSERT_TRUE(player.Sees("ButtonDecide"));
       ASSERT_FALSE(player.SeesText("Choose a Deck")) << "the order page's header lies over the song list";
     }
-    player.Shot("song_list_after_backs");
+    player.ShotAsItIs("song_list_after_backs");
     player.PressBack();
     player.WaitForScene("Home");
   });
@@ -531,14 +527,13 @@ JOURNEY(order, the_guide_of_a_first_visit_left_as_it_appears_opens_over_no_other
     player.WaitFor("ButtonDecide");
     player.Settle();
     EXPECT_FALSE(player.Sees("Guide"));
-    player.Shot("song_list_after_a_first_visit_left_at_once");
+    player.ShotAsItIs("song_list_after_a_first_visit_left_at_once");
 
     // The guide from the boost dialog's help, and the back key closes it over the dialog.
     OpenOrderPage(player);
     player.Tap("Boost");
     player.Tap("BoostDialog/Help");
     player.WaitFor("Guide/Next");
-    player.Settle();
     player.Shot("boost_guide");
     player.PressBack();
     player.WaitUntilGone("Guide");

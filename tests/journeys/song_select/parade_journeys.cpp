@@ -14,6 +14,7 @@
 #include "records/music/music_profile_master_dto.h"
 #include "records/music/parade_music_dto.h"
 #include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "screens/song_select/parade/music_select_parade.h"
@@ -74,14 +75,14 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     setenv("TZ", "JST-9", 1);
     tzset();
     ReachParade(player);
-    player.Shot("parade");
+    player.ShotAsItIs("parade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     EXPECT_TRUE(player.CanTap("ButtonDecide"));
     const Color easy = CheckmarkColor(player, "Easy");
 
     player.Tap("Arrows/RightArrow");
     WaitForRest(player);
-    player.Shot("locked");
+    player.ShotAsItIs("locked");
     EXPECT_EQ(SelectedParadeSong(), VICTORY_LAP);
     EXPECT_TRUE(player.Sees("LockJacket"));
     EXPECT_EQ(player.TextOf("Release"), "2026/01/01 21:00 release");
@@ -99,7 +100,6 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     EXPECT_EQ(CheckmarkColor(player, "Easy"), easy);
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Settle();
     player.Shot("missions");
     // A group shows its first mission's text above rewards alone, so that text must tell all of its missions.
     std::vector<std::string> groups;
@@ -110,7 +110,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.WaitUntilGone("ParadeRewardDialog");
 
     OpenOrderPage(player);
-    player.Shot("order");
+    player.ShotAsItIs("order");
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     EXPECT_EQ(Proxy<MusicalProxy>().MusicMasterCode(), "music_30_6001_0001_1");
@@ -120,20 +120,17 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
 
     player.WaitForScene("MusicSelectParade");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Settle();
     player.Shot("missions_completed");
     EXPECT_TRUE(player.SeesText("Victory Lap"));
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
     player.WaitFor("Clear/Stamp");
-    player.Settle();
     player.Shot("first_clear");
     // The page takes no tap for a while after its stamp, even once nothing on it moves any more.
     player.WaitUntil("touch input again", [] { return EventSystem::IsEnabled(); });
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
     player.WaitFor("ParadeRewardDialog/Stamp");
-    player.Settle();
     player.Shot("missions_stamped");
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
@@ -143,11 +140,10 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     WaitForRest(player);
     EXPECT_FALSE(player.Sees("LockJacket"));
     EXPECT_TRUE(IsEnabled(player, "ButtonDecide"));
-    player.Shot("unlocked");
+    player.ShotAsItIs("unlocked");
 
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Fold");
-    player.Settle();
     player.Shot("categories");
     player.Tap("Categories/Parade");  // the category shown is not offered again
     player.Settle();
@@ -187,20 +183,17 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
 
     // The song's dialogs, and the order road there and back.
     player.Tap("Frame/Detail");
-    player.Settle();
     player.Shot("detail");
     player.PressBack();
     player.WaitUntilGone("DetailDialog");
     player.Tap("Frame/Ranking");
     player.WaitFor("RankingDialog");
-    player.Settle();
     player.Shot("ranking");
     player.PressBack();
     player.WaitUntilGone("RankingDialog");
     OpenOrderPage(player);
     player.Tap("CardSlot2");
     player.WaitFor("Grid/Content");
-    player.Settle();
     player.Shot("card_picker");
     player.PressBack();
     player.WaitFor("Challenge");
@@ -208,7 +201,7 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
     player.WaitFor("Songs/Cards");
     player.Settle();
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
-    player.Shot("back_from_the_order");
+    player.ShotAsItIs("back_from_the_order");
 
     // An arrow tapped while a short drag settles turns the page in one run, and the list is not free before it rests.
     const auto& list = *Scene::FindComponent<ParadeMusicList>();
@@ -258,7 +251,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
     player.WaitForText("Confetti March");
     // A moment of the movie, which plays on.
     player.Wait(0.5);
-    player.Shot("parade_movie");
+    player.ShotAsItIs("parade_movie");
     player.Tap("TapArea");
     player.WaitFor("Introduction/Next");
     player.Tap("Introduction/Next");
@@ -267,7 +260,7 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
     player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
-    player.Shot("after_the_movie");
+    player.ShotAsItIs("after_the_movie");
   });
 }
 
@@ -277,11 +270,10 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
     // The categories stay shut until the figure and the background have come.
     player.WaitUntilGone("TermCover");
     EXPECT_TRUE(player.Sees("Term/ParadeNew"));
-    player.Shot("parade_new");
+    player.ShotAsItIs("parade_new");
     // The list of categories shows which one the mark is about.
     player.Tap("RightSlide/Term");
     player.WaitFor("Categories/Parade");
-    player.Settle();
     player.Shot("parade_new_in_the_categories");
     EXPECT_TRUE(player.Sees("Categories/Parade/New"));
     EXPECT_FALSE(player.Sees("Term/ParadeNew"));
@@ -297,7 +289,6 @@ JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen
   });
   Play([](Player& player) {
     ReachSongList(player);
-    player.Settle();
     player.Shot("parade_seen");
     EXPECT_FALSE(player.Sees("Term/ParadeNew")) << "the mark stays away after a restart";
   });
@@ -323,7 +314,7 @@ JOURNEY(parade, a_difficulty_that_the_open_song_lacks_leaves_the_others_to_choos
     ReachSongList(player);
     Proxy<ParadeMusicSelectProxy>().SetDifficulty(MusicDifficulties::Expert);
     EnterParade(player);
-    player.Shot("without_expert");
+    player.ShotAsItIs("without_expert");
     EXPECT_FALSE(IsEnabled(player, "ButtonDecide"));
     EXPECT_FALSE(IsEnabled(player, "Difficulties/Expert"));
     for (const char* open : {"Difficulties/Easy", "Difficulties/Normal", "Difficulties/Hard"}) {
@@ -398,7 +389,7 @@ JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) 
     player.WaitForText("between two songs of a series");
     player.Settle();
     EXPECT_EQ(CurrentScene(), "MusicSelectParade");
-    player.Shot("series_under_way");
+    player.ShotAsItIs("series_under_way");
     player.TapText("No");
     player.WaitForScene("Home");
   });

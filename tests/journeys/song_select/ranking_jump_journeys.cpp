@@ -49,7 +49,6 @@ JOURNEY(song_list, the_ranking_jump_lists_each_tier_once_and_sends_the_chosen_pl
     EXPECT_EQ(player.TextOf("Chosen"), "-");
     EXPECT_EQ(Sight::FindAll("PopUp/Band").size(), 1u);
     player.Drag("PopUp/Frame", {0, 140}, 1);
-    player.Settle();
     player.Shot("jump");
     player.Tap("PopUp/Ok");
     EXPECT_EQ(player.TextOf("Chosen"), "101");

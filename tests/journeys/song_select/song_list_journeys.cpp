@@ -91,7 +91,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
 
     player.Drag("SongList", {0, 200}, 0.1);
     player.Step(2);
-    player.Shot("coasting");
+    player.ShotAsItIs("coasting");
     player.Settle();
     const auto flicked = SelectedSong();
     EXPECT_NE(flicked, first);
@@ -104,7 +104,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     player.Settle();
     EXPECT_EQ(SelectedSong()->ProfileMasterCode(), flicked->ProfileMasterCode());
     EXPECT_EQ(player.TextOf("InfoGroup/Cost"), std::to_string(SelectedSong()->RequiredActionPoint()));
-    player.Shot("expert");
+    player.ShotAsItIs("expert");
 
     Filter(player, "OnlyBlue");
     EXPECT_EQ(SelectedSong()->FeelType(), MusicFeelTypes::Blue);
@@ -114,12 +114,12 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Musical);
     EXPECT_EQ(FigureCount(), 0);
     EXPECT_FALSE(player.Sees("Arrows"));
-    player.Shot("musical");
+    player.ShotAsItIs("musical");
 
     Filter(player, SelectedSong()->FeelType() == MusicFeelTypes::Red ? "OnlyBlue" : "OnlyRed");
     EXPECT_TRUE(player.SeesText("No song matches"));
     EXPECT_FALSE(player.Sees("ButtonDecide"));
-    player.Shot("empty");
+    player.ShotAsItIs("empty");
     ChooseCategory(player, "Standard Songs");
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Default);
     EXPECT_EQ(FigureCount(), 1);
@@ -141,7 +141,7 @@ JOURNEY(song_list, the_wheel_reaches_down_to_the_bar_with_its_middle_row_in_plac
       EXPECT_LT(wheel.Max().y, term.min.y) << "the wheel starts below the buttons at " << width << "x" << height;
       EXPECT_NEAR((term.Center().y - focus.Center().y) / unit, 264, 1)
           << "the middle row keeps its place under the buttons at " << width << "x" << height;
-      if (width == 960) player.Shot("squarer");
+      if (width == 960) player.ShotAsItIs("squarer");
     }
   });
 }
@@ -183,7 +183,6 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
         .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
     player.Tap("MainButtons/Game");
     player.WaitFor("Encounter/Countdown");
-    player.Settle();
     player.Shot("encounter");
     EXPECT_TRUE(player.Sees("UpArrow"));
     const int guestFigure = Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode();
@@ -215,11 +214,9 @@ JOURNEY(song_list, a_ranking_asked_for_while_the_opponent_speaks_leaves_no_loadi
 JOURNEY(song_list, the_dialogs_show_the_selected_song) {
   Play([](Player& player) {
     ReachSongList(player);
-    player.Settle();
     player.Shot("list");
     player.Tap("Frame/Detail");
     player.WaitForTextOf("DetailDialog/Composer", SelectedSong()->Composer());
-    player.Settle();
     player.Shot("detail");
     player.PressBack();
     player.WaitUntilGone("DetailDialog");
@@ -228,18 +225,16 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.WaitFor("RewardDialog/Score/Step4");
     player.Settle();
     EXPECT_FALSE(player.Sees("RewardDialog/Reached"));
-    player.Shot("rewards");
+    player.ShotAsItIs("rewards");
     const std::string threshold = player.TextOf("RewardDialog/Score/Step4");
     player.Tap("RewardDialog/Score/Step4");
     player.WaitForText("SCORE " + threshold);
-    player.Settle();
     player.Shot("reward");
     player.Tap("AchievementDialog/Close");
     player.Tap("RewardDialog/Close");
 
     player.Tap("Frame/Ranking");
     player.WaitForText("(Score:---)");
-    player.Settle();
     player.Shot("ranking");
     const std::string thisWeek = player.TextOf("RankingDialog/Players");
     player.Tap("LastWeek");
@@ -259,7 +254,6 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     // The categories stay shut until the figure and the background have come.
     player.WaitUntilGone("TermCover");
     player.Tap("RightSlide/Term");
-    player.Settle();
     player.Shot("categories");
     const int categories = player.WaitFor("Categories/Fold")->ChildCount();
     EXPECT_EQ(categories, 5) << "with the songs of the sample's point event";

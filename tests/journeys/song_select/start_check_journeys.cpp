@@ -48,11 +48,9 @@ JOURNEY(order, a_boost_item_that_has_run_out_is_exchanged_for_another_boost_befo
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-0)") << "the chosen item boost is kept";
     player.Tap("Challenge");
     player.WaitForText("none of this boost item left");
-    player.Settle();
     player.Shot("boost_run_out");
     player.TapText("OK");
     player.WaitFor("BoostDialog/Ok");
-    player.Settle();
     player.Shot("boost_again");
     EXPECT_TRUE(Sight::FindAll("ApTab").front()->GetComponent<Toggle>()->IsOn())
         << "with no item boost left, the choice is back on action points";
@@ -83,7 +81,7 @@ JOURNEY(order, a_deck_without_a_leader_cannot_start_a_play) {
     player.Tap("DeckArrows/RightArrow");
     player.Settle();
     EXPECT_FALSE(Player::CanTap("Challenge"));
-    player.Shot("no_leader");
+    player.ShotAsItIs("no_leader");
     player.Tap("DeckArrows/LeftArrow");
     player.Settle();
     player.Tap("Challenge");

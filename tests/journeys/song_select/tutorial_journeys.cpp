@@ -28,7 +28,6 @@ void ExpectOnlyPointedAt(Player& player, const std::string& control, const std::
 
 void ReadTips(Player& player, const std::string& shot) {
   player.WaitFor("TutorialGuide/Tip/Next");
-  player.Settle();
   player.Shot(shot);
   for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
     if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
@@ -44,12 +43,12 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     ReachScene(player, "MusicSelect");
 
     ExpectOnlyPointedAt(player, "ButtonDecide", {"Difficulties/Hard", "Arrows/Next", "RightSlide/Sort", "SongList"});
-    player.Shot("pointing_at_the_song");
+    player.ShotAsItIs("pointing_at_the_song");
     player.Tap("TutorialGuide/ButtonDecide");
 
     ReadTips(player, "order_tips");
     ExpectOnlyPointedAt(player, "Challenge", {"Boost", "CardSlot2", "Panel/Detail", "DeckArrows/RightArrow"});
-    player.Shot("pointing_at_the_start");
+    player.ShotAsItIs("pointing_at_the_start");
     player.Tap("TutorialGuide/Challenge");
     player.WaitForScene("MusicalScene");
 
@@ -65,7 +64,7 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     for (int round = 0; round < 300 && CurrentScene() == "Result"; ++round) {
       EXPECT_FALSE(Player::Sees("Result4Page"));
       for (const char* page : {"Result1Page", "Result2Page", "Result3Page"}) {
-        if (Player::Sees(std::string(page) + "/TapNext") && pages.insert(page).second) player.Shot(page);
+        if (Player::Sees(std::string(page) + "/TapNext") && pages.insert(page).second) player.ShotAsItIs(page);
       }
       if (Player::CanTap("Dialogs/Ok")) {
         player.Tap("Dialogs/Ok");
@@ -80,7 +79,6 @@ JOURNEY(tutorial, the_second_play_is_reached_by_the_controls_that_the_overlay_po
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::ResultEnd));
     // Next the overlay leads to the story.
     player.WaitFor("TutorialGuide/Tip");
-    player.Settle();
     player.Shot("after_the_result");
   });
 }

@@ -44,7 +44,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     OpenHarusStories(player);
     EXPECT_EQ(player.TextOf("CharacterFrame/Name"), "Haru Aoki's Stories");
     EXPECT_TRUE(player.Sees("Title/Buttons/Character/New"));
-    player.Shot("menu");
+    player.ShotAsItIs("menu");
 
     player.Tap("Title/Buttons/Card");
     player.WaitUntil("three card stories", [] { return TitlesIn("CardStories").size() >= 3; });
@@ -52,7 +52,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     EXPECT_EQ(TitlesIn("CardStories"),
               (std::vector<std::string>{"Morning Practice", "Morning Practice, After", "Ball Boy Blues"}))
         << "Haru's own cards first";
-    player.Shot("cards");
+    player.ShotAsItIs("cards");
     player.Tap("CardStories/Panel/List/Content/StoryRow#2/Cast");
     player.WaitFor("Cast/Window/Small/List/Content/Template");
     player.WaitUntil("6 of Cast/Window/Small/List/Content/Template",
@@ -60,7 +60,7 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Settle();
     EXPECT_EQ(Sight::FindAll("Cast/Window/Small/List/Content/Template").size(), 6u) << "six fit in the small frame";
     EXPECT_FALSE(player.Sees("Cast/Window/Large"));
-    player.Shot("cast_of_six");
+    player.ShotAsItIs("cast_of_six");
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
     player.Tap("Header/Back");
@@ -78,14 +78,13 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
         << "every kind of chapter in one list, the highest number first";
     EXPECT_TRUE(player.Sees("EventStories/Panel/List/Content/EventHeading#1/Birthday"));
     EXPECT_FALSE(player.Sees("EventStories/Panel/List/Content/EventHeading#2/Birthday"));
-    player.Shot("events");
+    player.ShotAsItIs("events");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
     player.Settle();
 
     player.Tap("Title/Buttons/Main");
     player.WaitFor("MainStories/Panel/List/Content/MainHeading");
-    player.Settle();
     player.Shot("main");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
@@ -95,13 +94,12 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.WaitUntil("three character stories", [] { return TitlesIn("CharacterStories").size() >= 3; });
     player.Settle();
     EXPECT_EQ(TitlesIn("CharacterStories"), (std::vector<std::string>{"Haru Aoki", "Haru Aoki", "Milo Tanabe"}));
-    player.Shot("own_stories");
+    player.ShotAsItIs("own_stories");
 
     player.Tap("CharacterStories/Panel/List/Content/StoryRow/Cast");
     player.WaitFor("Cast/Window/Small/List/Content/Template");
     player.WaitForTextOf("Cast/Window/Title", "Episode 1: The Lighthouse Run");
     EXPECT_EQ(Sight::FindAll("Cast/Window/Small/List/Content/Template").size(), 2u);
-    player.Settle();
     player.Shot("cast");
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
@@ -109,7 +107,6 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Tap("CharacterStories/Panel/List/Content/StoryRow#2");
     player.WaitFor("UnlockPopUp/Close");
     player.WaitForText("Read \"The Lighthouse Run\" to open it.");
-    player.Settle();
     player.Shot("locked_story");
     player.Tap("UnlockPopUp/Close");
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("UnlockPopUp/Close"); });
@@ -119,7 +116,6 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     ReadToTheEnd(player, "StoryAnotherCharacter");
     player.WaitFor("CharacterStories/Panel/List/Content/StoryRow");
     player.WaitFor("CharacterStories/Panel/List/Content/StoryRow/New");
-    player.Settle();
     player.Shot("back_from_the_story");
 
     player.Tap("Header/Back");
@@ -145,7 +141,7 @@ JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_ask
     EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1);
     EXPECT_EQ(Sight::FindAll("Characters/Frame/Panel/Grid/Content/CharacterIcon").size(), 5u) << "a new player's five";
     EXPECT_TRUE(player.Sees("Characters/Frame/Panel/Grid/Content/CharacterIcon#1/New")) << "Haru has new stories";
-    player.Shot("menu_characters");
+    player.ShotAsItIs("menu_characters");
 
     player.TapText("Haru Aoki");
     player.WaitForScene("StoryAnotherCharacter");
@@ -198,7 +194,7 @@ JOURNEY(character_stories, a_cast_of_seven_fills_the_large_frame) {
     EXPECT_EQ(Sight::FindAll("Cast/Window/Large/List/Content/Template").size(), 7u);
     EXPECT_FALSE(player.Sees("Cast/Window/Small"));
     EXPECT_TRUE(Player::SeesText("Coach Ito"));
-    player.Shot("cast_of_seven");
+    player.ShotAsItIs("cast_of_seven");
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
   });

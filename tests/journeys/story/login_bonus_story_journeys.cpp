@@ -46,23 +46,23 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
     player.WaitFor("login_bonus_story_title/Title");
     player.Wait(0.5);  // into the 1.2 s that the script waits by its clock before the first speaker
     EXPECT_FALSE(Player::Sees("name_base_ui1")) << "no name plate before the first speaker";
-    player.Shot("title_card");
+    player.ShotAsItIs("title_card");
 
     player.WaitFor("Msg");
     player.WaitForText("Haru");
     player.Wait(0.3);  // a moment into the typing of the line
     EXPECT_TRUE(Player::Sees("name_base_ui1"));
-    player.Shot("speech_typing");
+    player.ShotAsItIs("speech_typing");
     TapStage(player);  // completes the line; only the next tap goes on
     player.WaitForText("You came out early too?");
     player.Settle();
     EXPECT_TRUE(Player::SeesText("You came out early too?"));
-    player.Shot("speech_whole_with_its_arrow");
+    player.ShotAsItIs("speech_whole_with_its_arrow");
 
     TapStage(player);
     player.WaitForText("The blossoms opened");
     player.Wait(0.4);  // a moment into the line and its voice
-    player.Shot("model_speaking");
+    player.ShotAsItIs("model_speaking");
     TapStage(player);
     WaitForTheWholeLine(player, "The blossoms opened");
     TapStage(player);
@@ -71,7 +71,6 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
     WaitForTheWholeLine(player, "I saved you something");
     TapStage(player);
     player.WaitFor("login_bonus_story_title/Tap");
-    player.Settle();
     player.Shot("blinking_tap_prompt");
     TapStage(player);
 
@@ -86,12 +85,12 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
       const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
       return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
     });
-    player.Shot("reward_card");
+    player.ShotAsItIs("reward_card");
     player.Tap("login_bonus_story_reward/TapArea");
 
     player.WaitForScene("LoginBonus");
     player.WaitFor("LoginBonusManager/Normal");
-    player.Shot("normal_page_after_the_story");
+    player.ShotAsItIs("normal_page_after_the_story");
     ReachHome(player);
   });
   EXPECT_EQ(Server().Calls("/api/login_bonuses").size(), 1u);

@@ -68,7 +68,6 @@ JOURNEY(selector_gallery, the_default_and_a_storys_own_selector_choose_by_their_
     player.WaitFor("VazararovBaseObjectSecond/vazararov_default_selector/BUTTON[1]");
     // The story pauses a moment after its buttons show.
     player.WaitUntil("the story to pause at its choice", [&] { return scene.IsPaused(); });
-    player.Settle();
     player.Shot("default_selector");
     EXPECT_EQ(player.TextOf("BUTTON[0]/Text"), "select=1");
     EXPECT_FALSE(player.CanTap("vazararov_default_selector/Button")) << "the template button stays hidden";
@@ -79,7 +78,6 @@ JOURNEY(selector_gallery, the_default_and_a_storys_own_selector_choose_by_their_
 
     scene.Run("label: start\nselector prefab=in_game/story/common/selector/selector_two\n");
     player.WaitFor("VazararovBaseObjectSecond/selector_two/Choice2");
-    player.Settle();
     player.Shot("own_selector");
     EXPECT_EQ(Selection(), 0);
     player.Tap("selector_two/Choice1");

@@ -45,7 +45,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
         << "the chapter has stories of its own";
     EXPECT_TRUE(player.Sees("SpecialEvent/Backdrop"));
     EXPECT_TRUE(Plays("bgm_32_0001_0018")) << "the event's music";
-    player.Shot("festival_characters");
+    player.ShotAsItIs("festival_characters");
 
     player.TapText("Haru Aoki");
     player.WaitUntil("Haru's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
@@ -53,14 +53,13 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     EXPECT_EQ(Sight::FindAll(CHARACTER_ROWS).size(), 2u);
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Title"), "Haru Aoki");
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Period"), "2026/12/01 〜 2026/12/21");
-    player.Shot("festival_haru");
+    player.ShotAsItIs("festival_haru");
 
     // The second episode is announced for a later date, which its row shows.
     EXPECT_THAT(player.TextOf(std::string(CHARACTER_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Window");
     player.WaitForText("The second part opens on 20 January.");
-    player.Settle();
     player.Shot("festival_announced");
     player.PressBack();
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("EventSpecialStoryUnlockPopUp/Window/Close"); });
@@ -72,7 +71,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.WaitUntil("Haru's stories again", [] { return Player::CanTap(CHARACTER_ROWS); });
     player.Settle();
     EXPECT_FALSE(player.Sees(std::string(CHARACTER_ROWS) + "#1/New")) << "read";
-    player.Shot("festival_haru_after_reading");
+    player.ShotAsItIs("festival_haru_after_reading");
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
@@ -85,7 +84,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.WaitUntil("the event's stories", [] { return Player::CanTap(EVENT_ROWS); });
     player.Settle();
     EXPECT_EQ(Sight::FindAll(EVENT_ROWS).size(), 3u);
-    player.Shot("festival_event_stories");
+    player.ShotAsItIs("festival_event_stories");
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
     player.Settle();
@@ -121,7 +120,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     player.WaitForTextOf("EventSpecialStoryUnlockPopUp/Dates/Period", "Readable from 2027/01/20 00:00");
     player.Settle();
     EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup")) << "no keys open it";
-    player.Shot("festival_running_announced");
+    player.ShotAsItIs("festival_running_announced");
     player.Tap("EventSpecialStoryUnlockPopUp/Close");
     player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Dates");
     player.Settle();
@@ -135,7 +134,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     player.Settle();
     EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates"));
     EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup"));
-    player.Shot("festival_running_epilogue");
+    player.ShotAsItIs("festival_running_epilogue");
     player.Tap("EventSpecialStoryUnlockPopUp/Close");
     player.WaitUntilGone("EventSpecialStoryUnlockPopUp/UnlockText");
     player.Settle();
@@ -154,7 +153,6 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Cost"), "Use Story Key ×1 to unlock this story now.");
     EXPECT_TRUE(Player::Sees("EventSpecialStoryUnlockPopUp/Condition")) << "it needs the part before";
     EXPECT_TRUE(player.WaitFor("EventSpecialStoryUnlockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Settle();
     player.Shot("festival_key_story");
     player.Tap("EventSpecialStoryUnlockPopUp/Release");
 
@@ -166,7 +164,7 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     player.Settle();
     EXPECT_FALSE(Player::Sees(std::string(CHARACTER_ROWS) + "#2/LockCover"));
     EXPECT_TRUE(Player::Sees(std::string(CHARACTER_ROWS) + "#2/New"));
-    player.Shot("festival_key_story_released");
+    player.ShotAsItIs("festival_key_story_released");
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitUntilGone("ReleaseStoryPopUp/Ok");
 
@@ -229,7 +227,7 @@ JOURNEY(special_stories, the_story_after_one_just_unlocked_waits_for_it_to_be_re
     player.Settle();
     EXPECT_FALSE(player.Sees(std::string(EVENT_ROWS) + "#3/LockCover")) << "the second episode is open";
     EXPECT_FALSE(KeysWouldUnlock(player, 4)) << "right after the unlock";
-    player.Shot("valentine_chapter_after_the_unlock");
+    player.ShotAsItIs("valentine_chapter_after_the_unlock");
 
     player.PressBack();
     player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });

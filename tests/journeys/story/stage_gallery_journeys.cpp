@@ -141,22 +141,22 @@ void ReadTheRubyLineAndFade(Player& player, const std::string& prefix) {
   WaitForTheWholeLine(player, "under the");
   player.Settle();
   EXPECT_TRUE(Player::Sees("Msg/さくら")) << "the reading stands over its word";
-  player.Shot(prefix + "ruby_and_camera_effects");
+  player.ShotAsItIs(prefix + "ruby_and_camera_effects");
   player.Tap("TapPanel");
   player.Wait(0.6);  // halfway through the fade's 1.2 s
-  player.Shot(prefix + "fading_out");
+  player.ShotAsItIs(prefix + "fading_out");
   player.WaitUntil("the stage covered", [] {
     const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
     return !overlay.empty() && overlay.front()->GetComponent<Image>()->Color().a == 1;
   });
-  player.Shot(prefix + "faded_out");
+  player.ShotAsItIs(prefix + "faded_out");
   player.WaitUntil("the stage in sight again", [] {
     const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
     return overlay.empty() || !overlay.front()->GetComponent<Image>()->IsEnabled();
   });
   // The script waits 1.4 s from the fade's start, 0.2 s past its end, and takes no tap before.
   WaitForTheEndArrow(player);
-  player.Shot(prefix + "faded_back_in");
+  player.ShotAsItIs(prefix + "faded_back_in");
 }
 
 TEST_F(stage_gallery, shows_every_command_of_the_stage) {
@@ -171,12 +171,11 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     EXPECT_TRUE(Player::Sees("window/sky"));
     EXPECT_EQ(Sight::FindAll("login_bonus_story_title").size(), 2u) << "two titles, neither with its tap prompt";
     EXPECT_FALSE(Player::SeesText("Tap to continue"));
-    player.Shot("sprites_band_mask_template_model");
+    player.ShotAsItIs("sprites_band_mask_template_model");
 
     player.Tap("TapPanel");
     player.Wait(0.3);  // a moment into the tweens, which last 0.8 s to 2 s
-    player.Shot("tweens_under_way");
-    player.Settle();
+    player.ShotAsItIs("tweens_under_way");
     player.Shot("tweens_done");
     player.Tap("TapPanel");
     player.Settle();
@@ -184,7 +183,7 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     EXPECT_FALSE(Player::Sees("sparkle"));
     EXPECT_FALSE(Player::Sees("window"));
     EXPECT_FALSE(Player::Sees("login_bonus_story_title")) << "each hide took a title of its own";
-    player.Shot("tints_and_offs");
+    player.ShotAsItIs("tints_and_offs");
 
     player.Tap("TapPanel");
     ReadTheRubyLineAndFade(player, "");
@@ -193,7 +192,7 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.WaitFor("end");
     EXPECT_FALSE(Player::Sees("band")) << "allOff clears the base objects";
     EXPECT_TRUE(Player::Sees("TopMenu")) << "and keeps the interface";
-    player.Shot("all_off");
+    player.ShotAsItIs("all_off");
     // The reward card's tap is a single skip: it finishes what still moves, at once.
     player.WaitUntil("the prompt under the reward card", [] {
       const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
@@ -207,7 +206,7 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     EXPECT_TRUE(Player::SeesText("one by one.")) << "and the text";
     EXPECT_FALSE(Sight::FindAll("VazararovFadeManager/Overlay").front()->GetComponent<Image>()->IsEnabled())
         << "and the fade";
-    player.Shot("skipped_to_the_end");
+    player.ShotAsItIs("skipped_to_the_end");
     player.Tap("login_bonus_story_reward/TapArea");
     ReachHome(player);
   });
@@ -251,7 +250,7 @@ TEST_F(stage_gallery, a_character_keeps_to_the_picture_of_a_squarer_screen) {
     const Pixel bottom = frame.At(x, frame.Height() - 5);
     EXPECT_EQ(std::tie(top.r, top.g, top.b), std::tie(bottom.r, bottom.g, bottom.b))
         << "nothing of the character hangs into either band";
-    player.Shot("squarer_screen");
+    player.ShotAsItIs("squarer_screen");
   });
 }
 

@@ -54,7 +54,7 @@ TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_w
     player.Tap("TopMenu/Auto");
     EXPECT_TRUE(VazararovManager::IsAutoSkip());
     player.WaitFor("AutoPanel");
-    player.Shot("auto");
+    player.ShotAsItIs("auto");
     // Without a tap: two seconds after the line and its voice have ended.
     player.WaitForText(SECOND_LINE, 10);
     EXPECT_FALSE(Player::SeesText(FIRST_LINE));
@@ -64,7 +64,6 @@ TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_w
     EXPECT_FALSE(VazararovManager::IsAutoSkip()) << "no line goes on behind the backlog";
     EXPECT_THAT(player.TextOf("character_backlog/Line#1"), testing::HasSubstr(FIRST_LINE));
     EXPECT_THAT(player.TextOf("character_backlog/Line#1"), testing::HasSubstr("Haru"));
-    player.Settle();
     player.Shot("backlog");
     player.Tap("character_backlog/Close");
     player.WaitUntilGone("character_backlog");
@@ -84,7 +83,7 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     player.Tap("TopMenu/Hide");
     player.WaitUntilGone("TopMenu");
     EXPECT_FALSE(Player::Sees("message_base_ui1"));
-    player.Shot("hidden");
+    player.ShotAsItIs("hidden");
     player.Tap("TapPanel");
     player.WaitFor("TopMenu/Skip");
     player.Wait(0.3);  // long enough for a tap that read on to have put the next line up
@@ -94,7 +93,6 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     const auto skipAt = [] { return Sight::CenterOf(*Sight::FindAll("TopMenu/Skip").at(0)).x; };
     const float shown = skipAt();
     player.Tap("TopMenu/ShowHide");
-    player.Settle();
     player.Shot("menu_aside");
     // The picture's edge is the screen's, but for the backdrop beside it on a wider screen.
     const float edge = ScreenRectOf(Sight::FindAll("TapPanel").at(0)->GetTransform()).min.x;
@@ -115,7 +113,6 @@ TEST_F(stage_menu, the_back_key_asks_to_skip_and_again_goes_on_with_the_story) {
     ReachFirstLine(player);
     player.PressBack();
     player.WaitFor("skip_zizodozev_dialog/Ok");
-    player.Settle();
     player.Shot("back_key");
     player.PressBack();
     player.WaitUntilGone("skip_zizodozev_dialog");
@@ -131,7 +128,6 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
     ReachFirstLine(player);
     player.Tap("TopMenu/Skip");
     player.WaitFor("skip_zizodozev_dialog/Ok");
-    player.Settle();
     player.Shot("skip_dialog");
     player.Tap("skip_zizodozev_dialog/Cancel");
     player.WaitUntilGone("skip_zizodozev_dialog");
@@ -145,7 +141,7 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
     player.WaitFor("login_bonus_story_reward");
     EXPECT_TRUE(VazararovManager::I()->IsSkip());
     WaitForTheRewardCard(player);
-    player.Shot("reward_after_skip");
+    player.ShotAsItIs("reward_after_skip");
     player.TapAt({80, 80});  // beside the card
     player.WaitForScene("LoginBonus");
   });
@@ -170,7 +166,7 @@ TEST_F(stage_menu, on_a_wide_screen_the_reward_card_dims_the_window_beside_the_p
     const auto [leftAfter, rightAfter] = brightnessBeside();
     EXPECT_LT(leftAfter, leftBefore / 2) << "the card's dimmer reaches the window's left edge";
     EXPECT_LT(rightAfter, rightBefore / 2) << "and its right edge";
-    player.Shot("wide_reward");
+    player.ShotAsItIs("wide_reward");
     player.TapAt({20, 360});
     player.WaitForScene("LoginBonus");
   });

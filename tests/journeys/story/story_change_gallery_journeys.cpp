@@ -31,7 +31,6 @@ JOURNEY(story_change_gallery, ok_switches_the_group_and_cancel_puts_back_the_las
     StoryChangeGallery& scene = *player.WaitFor("StoryChangeGallery")->GetComponent<StoryChangeGallery>();
     scene.Open();
     player.WaitFor("Change/Window/Ok");
-    player.Settle();
     player.Shot("open");
 
     player.Tap("Choices/Haru");
@@ -43,7 +42,7 @@ JOURNEY(story_change_gallery, ok_switches_the_group_and_cancel_puts_back_the_las
     player.WaitFor("Change/Window/Ok");
     player.Settle();
     player.Tap("Choices/Milo");
-    player.Shot("another_choice");
+    player.ShotAsItIs("another_choice");
     player.Tap("Change/Window/Cancel");
     player.WaitUntilGone("Change/Window/Cancel");
     EXPECT_EQ(scene.chosen.size(), 1u) << "cancel raises nothing";

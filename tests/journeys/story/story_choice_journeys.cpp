@@ -52,7 +52,7 @@ class story_choice : public Journey {
         player.Settle();
         EXPECT_FALSE(Player::Sees("AutoPanel"));
         EXPECT_FALSE(Player::Sees("name_base_ui1")) << "a narration has no name plate";
-        player.Shot("narration_in_auto");
+        player.ShotAsItIs("narration_in_auto");
         player.WaitForText(QUESTION, 10);
         player.WaitFor("AutoPanel");
         player.Tap("TopMenu/Auto");  // off again before the choices
@@ -65,24 +65,24 @@ class story_choice : public Journey {
       player.WaitFor("VazararovBaseObjectSecond/selector_two/Choice2");
       player.Settle();
       EXPECT_TRUE(Player::SeesText(QUESTION)) << "the question stays under its answers";
-      if (answer == 1) player.Shot("own_selector");
+      if (answer == 1) player.ShotAsItIs("own_selector");
       player.Tap(answer == 2 ? "selector_two/Choice2" : "selector_two/Choice1");
       player.WaitUntilGone("selector_two");
       ReadOn(player, answer == 2 ? "Let us sit here then." : "Walking it is!");
-      player.Shot(second + "answer_to_the_walk");
+      player.ShotAsItIs(second + "answer_to_the_walk");
       EXPECT_FALSE(Player::SeesText(answer == 2 ? "Walking it is!" : "Let us sit here then."));
 
       ReadOn(player, GAME);
       player.WaitFor("VazararovBaseObjectSecond/vazararov_default_selector/BUTTON[1]");
       player.WaitForTextOf("BUTTON[1]/Text", "select=2");
       player.Settle();
-      if (answer == 1) player.Shot("default_selector");
+      if (answer == 1) player.ShotAsItIs("default_selector");
       player.Tap(answer == 2 ? "BUTTON[1]" : "BUTTON[0]");
       player.WaitUntilGone("vazararov_default_selector");
       // The flower is a variable of the script: the second answer changes it, the first shows it as declared.
       ReadOn(player, answer == 2 ? "Two? Then your flower is a tulip. Bright and brave!"
                                  : "One? Then your flower is a cherry blossom.");
-      player.Shot(second + "flower");
+      player.ShotAsItIs(second + "flower");
       EXPECT_FALSE(Player::SeesText("{flower}"));
 
       ReadOn(player, LAST_LINE);

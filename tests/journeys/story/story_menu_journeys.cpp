@@ -60,13 +60,12 @@ std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterLis
 JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
   Play([](Player& player) {
     OpenStoryMenu(player);
-    player.Shot("top");
+    player.ShotAsItIs("top");
     EXPECT_TRUE(player.Sees("Menu/main/New")) << "nothing of the main story has been read";
     EXPECT_FALSE(player.Sees("Birthday")) << "nobody has a birthday today";
 
     player.Tap("Menu/main");
     player.WaitFor("EditionPopUp/StoryEditionNode#2");
-    player.Settle();
     player.Shot("edition_pop_up");
     EXPECT_TRUE(player.Sees("StoryEditionNode#2/Lock")) << "the second season wants a higher rank";
     player.Tap("StoryEditionNode#2");
@@ -79,14 +78,12 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
     player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
-    player.Settle();
     player.Shot("chapters");
     EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 0") << "the tutorial's prologue comes first";
     EXPECT_EQ(player.TextOf("MainStoryListIcon#2/Chapter"), "Chapter 1");
 
     player.Tap("MainStoryListIcon#2");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
-    player.Settle();
     player.Shot("episodes");
     for (int n = 1; n <= 3; ++n) {
       EXPECT_THAT(player.TextOf(EpisodeRow(n)), testing::HasSubstr("Episode " + std::to_string(n)))
@@ -104,14 +101,12 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     ReadStory(player, EpisodeRow(1) + "/List", AN_EMPTY_COURT);
     player.WaitFor("StoryRewardPopup/Close");
-    player.Settle();
     player.Shot("reward");
     EXPECT_TRUE(Player::SeesText("Growth Point"));
     player.Tap("StoryRewardPopup/Close");
 
     player.WaitForScene("Story");
     player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
-    player.Settle();
     player.Shot("episodes_after_reading");
     EXPECT_FALSE(player.Sees(EpisodeRow(1) + "/New")) << "a story read loses its mark";
     EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock")) << "the next episode is open";
@@ -188,7 +183,6 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_TRUE(Plays(MENU_BGM));
     player.Tap("Menu/event");
     player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
-    player.Settle();
     player.Shot("event_chapters");
     const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
     EXPECT_GT(page.EventChapters()->Chapters().size(), 12u);
@@ -200,7 +194,7 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_EQ(page.Pool().Index(), static_cast<int>(page.EventChapters()->Chapters().size()) - 1)
         << "the last chapter is drawn at the bottom";
     ExpectRowsShowTheirChapters(player, "at the bottom");
-    player.Shot("event_chapters_bottom");
+    player.ShotAsItIs("event_chapters_bottom");
     for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, -500}, 0.2);
     WaitForChapters(player, page, 11, "the first chapters");
     EXPECT_EQ(page.Pool().Index(), 11);
@@ -212,7 +206,6 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     player.TapText("Rain Delay");
     player.WaitUntil("the chapter's stories",
                      [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
-    player.Settle();
     player.Shot("event_stories");
     EXPECT_TRUE(player.Sees("Event/EventBg")) << "the event's picture";
     EXPECT_TRUE(Plays("bgm_32_0001_0009")) << "the event's music";
@@ -237,10 +230,9 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     OpenStoryMenu(player);
     ASSERT_TRUE(player.Sees("Birthday"));
     EXPECT_EQ(player.TextOf("Birthday/Name"), "Milo Tanabe");
-    player.Shot("birthday_top");
+    player.ShotAsItIs("birthday_top");
     player.Tap("Birthday");
     player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
-    player.Settle();
     player.Shot("birthday_chapter");
     EXPECT_TRUE(player.Sees("Stories/Chapter/Birthday"));
     EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::Not(testing::HasSubstr("〜")))
@@ -250,7 +242,6 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.Settle();
     player.PressBack();
     player.WaitForScene("Home");
-    player.Settle();
     player.Shot("home_on_a_birthday");
 
     player.WaitUntil(
@@ -306,7 +297,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
   Play([](Player& player) {
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
-    player.Shot("sunset_rivals");
+    player.ShotAsItIs("sunset_rivals");
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/Song"));
     EXPECT_TRUE(player.Sees(StoryRow(3) + "/LockCover"));
     EXPECT_TRUE(player.Sees(StoryRow(4) + "/LockCover"));
@@ -316,7 +307,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
-    player.Shot("song_dialog");
+    player.ShotAsItIs("song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
@@ -328,44 +319,40 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_EQ(RewardRows(), 5);
     for (const char* difficulty : {"EASY", "NORMAL", "HARD", "EXPERT"}) EXPECT_TRUE(Player::SeesText(difficulty));
     EXPECT_TRUE(Player::Sees("StoryRewardPopup/MoveMusicSelect"));
-    player.Shot("song_rewards");
+    player.ShotAsItIs("song_rewards");
 
     // The song's button leads to the song list with that song chosen; from there, Home and the chapter again.
     player.Tap("StoryRewardPopup/MoveMusicSelect");
     player.WaitForScene("MusicSelect");
     player.WaitUntil("the song list", [] { return Proxy<MusicSelectProxy>().PullSelectedMusic() != nullptr; });
     EXPECT_EQ(Proxy<MusicSelectProxy>().PullSelectedMusic()->ProfileMasterCode(), "music_profile_30_0202_0002");
-    player.Settle();
     player.Shot("song_list_with_the_song");
     player.PressBack();
     player.WaitForScene("Home");
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
     EXPECT_FALSE(player.Sees(StoryRow(2) + "/New")) << "a story read loses its mark";
-    player.Shot("after_the_song");
+    player.ShotAsItIs("after_the_song");
 
     // The key story, now that the episode before it is read.
     player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
     player.WaitForTextOf("StoryUnLockPopUp/Held", "×2");
     EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Settle();
     player.Shot("key_story");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");
     player.WaitForTextOf("ReleaseStoryPopUp/Diff/Before", "2");
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
-    player.Settle();
     player.Shot("key_check");
     // The answer is cut off halfway after the server has run the unlock; tried again from the dialog, the keys are
     // still taken once.
     player.OnServer([](local::LocalServer& server) { server.CutNext("/api/stories/use_item"); });
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitUntil("the cut answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Shot("key_unlock_cut");
+    player.ShotAsItIs("key_unlock_cut");
     player.Tap("Yes");
     player.WaitForText("Story Unlocked!");
-    player.Settle();
     player.Shot("key_released");
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover"));
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
@@ -382,7 +369,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
       EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
       EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "3/4");
     }
-    player.Shot("chapters_after_the_keys");
+    player.ShotAsItIs("chapters_after_the_keys");
     player.TapText(SUNSET_RIVALS);
     player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(3)); });
     player.Settle();
@@ -403,7 +390,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     ASSERT_TRUE(chapter);
     EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
     EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "4/4");
-    player.Shot("chapters_all_open");
+    player.ShotAsItIs("chapters_all_open");
     player.PressBack();
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
     EXPECT_TRUE(Plays(MENU_BGM));
@@ -419,7 +406,6 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Skip");
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
-    player.Settle();
     player.Shot("song_dialog_read_before");
     player.Tap("game_skip_dialog/Dialog/Skip");
     player.WaitUntil("the part after the song", [] {
@@ -471,7 +457,7 @@ JOURNEY(story_menu, a_story_that_stops_on_an_error_goes_back_to_its_chapter_with
     EXPECT_FALSE(Player::Sees("game_skip_dialog"));
     EXPECT_FALSE(Player::Sees("StoryRewardPopup/Close"));
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/New")) << "the story was not read";
-    player.Shot("back_after_the_error");
+    player.ShotAsItIs("back_after_the_error");
   });
   EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 0u);
   EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 0u);
@@ -494,12 +480,10 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
     ReadStoryLines(player, {THE_PROLOGUE.back()});
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Settle();
     player.Shot("clear_lost");
     player.Tap("Yes");
     player.WaitFor("StoryRewardPopup/Close");
     player.WaitForText("Gold");
-    player.Settle();
     player.Shot("rewards_after_the_retry");
     player.Tap("StoryRewardPopup/Close");
     BackOnTheStories(player, 1);
@@ -528,7 +512,6 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     });
     ReadStoryLines(player, {THE_EPILOGUE.back()});
     player.WaitForText("That story is still locked.");
-    player.Settle();
     player.Shot("clear_refused");
     player.Tap("No");
     player.WaitForScene("Title");
@@ -556,7 +539,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     player.Settle();
     EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Player::Sees("StoryUnLockPopUp/Condition"));
-    player.Shot("unlock_needs_the_story_before");
+    player.ShotAsItIs("unlock_needs_the_story_before");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Release");
   });
@@ -576,7 +559,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Cost"), "You need Story Key ×2 to unlock this story.");
     player.Settle();
     EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Shot("unlock_too_few_keys");
+    player.ShotAsItIs("unlock_too_few_keys");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Release");
   });
@@ -609,7 +592,6 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     });
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("You do not have enough keys.");
-    player.Settle();
     player.Shot("release_refused");
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& held) { local::AddItem(held, "STORY_KEY", 2); });
@@ -617,7 +599,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     });
     player.Tap("Yes");
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Shot("release_lost");
+    player.ShotAsItIs("release_lost");
     player.Tap("Yes");
 
     player.WaitForText("Story Unlocked!");
@@ -625,7 +607,7 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     player.Settle();
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
-    player.Shot("released_after_the_retry");
+    player.ShotAsItIs("released_after_the_retry");
     ReadStory(player, "ReleaseStoryPopUp/Ok", KEY_STORY_LINES);
     CloseRewardsBackOnTheStories(player, 3);
   });

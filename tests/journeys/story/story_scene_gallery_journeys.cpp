@@ -40,14 +40,14 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     OpenStory(player, EVENING_MATCH, true);
     WaitForTheFirstTap(player);
     EXPECT_TRUE(Player::SeesText(BEFORE_THE_SONG.front()));
-    player.Shot("first_line");
+    player.ShotAsItIs("first_line");
     ReadStoryLines(player, BEFORE_THE_SONG);
 
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
     EXPECT_TRUE(Player::SeesText("The story goes on with a song!"));
-    player.Shot("song_dialog_new");
+    player.ShotAsItIs("song_dialog_new");
     player.Tap("game_skip_dialog/Dialog/Play");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
@@ -62,7 +62,7 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     EXPECT_TRUE(Player::SeesText("Midnight Tiebreak"));
     EXPECT_TRUE(Player::SeesText("EXPERT"));
     EXPECT_TRUE(Player::Sees("StoryRewardPopup/MoveMusicSelect"));
-    player.Shot("rewards_with_song");
+    player.ShotAsItIs("rewards_with_song");
     player.Tap("StoryRewardPopup/Close");
     GalleryOf(player);
     EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
@@ -80,7 +80,7 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
     player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Play"));
-    player.Shot("song_dialog_read_again");
+    player.ShotAsItIs("song_dialog_read_again");
     player.Tap("game_skip_dialog/Dialog/Skip");
     // The scene comes again for the part after the song, with auto play off.
     player.WaitUntil("the part after the song", [] {

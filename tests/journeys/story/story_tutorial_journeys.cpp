@@ -49,14 +49,13 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.Tap("StartButton");
     player.Tap("Agreement/Agree");
     player.WaitForScene("VazararovScene");
-    player.Settle();
     player.Shot("first_story");
     ReadStoryLines(player, FIRST_PART);
 
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Settle();
     EXPECT_EQ(player.TextOf("game_skip_dialog/Description"), "") << "the lesson's song needs no description";
-    player.Shot("lesson_song_dialog");
+    player.ShotAsItIs("lesson_song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
     player.WaitForScene("MusicalScene");
     PlayTheLesson(player);
@@ -67,12 +66,11 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitForText("Reading stories brings rewards");
     player.Settle();
     EXPECT_FALSE(Player::Sees("StoryRewardPopup/MoveMusicSelect")) << "the lesson goes on in the menu, not the songs";
-    player.Shot("first_rewards");
+    player.ShotAsItIs("first_rewards");
     player.Tap("StoryRewardPopup/Close");
     player.WaitForScene("Story");
     // The menu opens on the chapter of the story just read.
     player.WaitUntil("the prologue's episodes", [] { return Player::SeesText("The First Morning"); });
-    player.Settle();
     player.Shot("menu_after_the_first_story");
 
     // The lesson goes on: its tips, then the global menu's button and its song list.
@@ -86,7 +84,6 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
       player.WaitFor("TutorialGuide/Cursor");
       player.WaitUntil(std::string("the copy of ") + control,
                        [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
-      player.Settle();
       player.Shot(std::string("first_sequence_") + control);
       player.Tap(std::string("TutorialGuide/") + control);
     }

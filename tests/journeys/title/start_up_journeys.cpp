@@ -88,7 +88,7 @@ JOURNEY(start_up, panel_missions_are_shown_once_a_day_and_lead_nowhere) {
     player.WaitForText("Get a full combo");
     EXPECT_FALSE(Player::Sees("NextButton"));
     player.WaitFor("NextButton");
-    player.Shot("first_sheet");
+    player.ShotAsItIs("first_sheet");
     EXPECT_TRUE(Player::Sees("Jump/ButtonMask"));
     EXPECT_FALSE(Player::Sees("LeftArrow")) << "there is only one campaign";
     player.Tap("PreviousSheet");
@@ -122,16 +122,16 @@ JOURNEY(start_up, a_completed_sheet_is_celebrated_and_the_next_received) {
 
     player.Tap("TabPanel");
     player.Wait(4);  // a moment of the stamping, which goes on by its own clock
-    player.Shot("stamps");
+    player.ShotAsItIs("stamps");
     player.WaitFor("Achievement");
     // Too early: the achievement takes no tap for 2 s, which nothing on the screen tells.
     player.Tap("TapPlace");
     player.Wait(3);
-    player.Shot("achievement");
+    player.ShotAsItIs("achievement");
     player.Tap("TapPlace");
     player.WaitUntilGone("TabPanel/Mention");
     player.WaitUntilGone("Inhibit");
-    player.Shot("second_sheet");
+    player.ShotAsItIs("second_sheet");
   });
 
   const auto claims = Server().Calls("/add_clear_rewards");
@@ -169,7 +169,7 @@ JOURNEY(start_up, birthday_pages_show_their_characters_in_turn) {
     invite(*gorgeous, "0201", 0);
     play(*gorgeous);
     player.WaitUntil("the clip's end", [&] { return !gorgeous->InAnimation(); });
-    player.Shot("gorgeous_birthday");
+    player.ShotAsItIs("gorgeous_birthday");
     EXPECT_EQ(Sight::FindAll("PresentIcon").size(), 3u);
     EXPECT_TRUE(Player::Sees("StoryNote"));
     EXPECT_THAT(gallery.events, ElementsAre("BirthdayPlayScript cv_26_0101_0092"));
@@ -190,7 +190,6 @@ JOURNEY(start_up, birthday_pages_show_their_characters_in_turn) {
     invite(*normal, "0103", 0);
     play(*normal);
     normal->SkipAnimation();
-    player.Settle();
     player.Shot("birthday");
     EXPECT_EQ(Sight::FindAll("PresentIcon").size(), 1u);
     EXPECT_THAT(gallery.events, ElementsAre("SkipFadeLive2d cv_26_0103_0092"));

@@ -4,6 +4,8 @@
 #include "engine/platform/screen.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "screens/home/loading/loading_page.h"
 #include "tests/journeys/rig/journey.h"
@@ -38,19 +40,14 @@ void OpenTitleMenuEntry(Player& player, const std::string& entry) {
   player.Tap("TitleMenu/" + entry);
 }
 
-void ShotAtRest(Player& player, const std::string& what) {
-  player.Settle();
-  player.Shot(what);
-}
-
 JOURNEY(title, a_new_player_agrees_is_named_and_comes_back) {
   Play([](Player& player) {
     player.WaitFor("Studio");
-    ShotAtRest(player, "studio");
+    player.Shot("studio");
     player.WaitFor("Publisher");
-    ShotAtRest(player, "publisher");
+    player.Shot("publisher");
     player.WaitFor("MenuButton");
-    ShotAtRest(player, "title");
+    player.Shot("title");
     EXPECT_EQ(player.TextOf("Id"), "ID -");
 
     player.Tap("StartButton");
@@ -58,10 +55,10 @@ JOURNEY(title, a_new_player_agrees_is_named_and_comes_back) {
     player.WaitUntilGone("Agreement");
     player.Tap("StartButton");
     player.WaitFor("Agreement/First");
-    ShotAtRest(player, "agreement");
+    player.Shot("agreement");
     player.Tap("ReadTerms");
     player.WaitFor("WebViewDialog");
-    ShotAtRest(player, "terms");
+    player.Shot("terms");
     player.Tap("WebViewDialog/CloseButton");
     player.Tap("Agreement/Agree");
 
@@ -78,10 +75,10 @@ JOURNEY(title, a_new_player_agrees_is_named_and_comes_back) {
     Enter(player, "NameField", "Admin");
     player.Tap("UserNameRegister/Ok");
     player.WaitForText("That name cannot be used.");
-    ShotAtRest(player, "name_refused");
+    player.Shot("name_refused");
     player.Tap("NameError/Ok");
     Enter(player, "NameField", "Championship15");
-    ShotAtRest(player, "name");
+    player.Shot("name");
     player.Tap("UserNameRegister/Ok");
     player.WaitUntilGone("UserNameRegister");
     EXPECT_TRUE(ReachHomeAndTellOfBonus(player));
@@ -119,13 +116,13 @@ JOURNEY(title, the_menu_shows_news_and_clears_the_cache) {
     ReachTitle(player);
     player.PressBack();
     player.WaitForText("Quit Tunora?");
-    ShotAtRest(player, "quit");
+    player.Shot("quit");
     player.Tap("SystemDialog/No");
     player.Tap("MenuButton");
-    ShotAtRest(player, "menu");
+    player.Shot("menu");
     OpenTitleMenuEntry(player, "News");
     player.WaitFor("AnnounceDialog");
-    ShotAtRest(player, "news");
+    player.Shot("news");
     player.Tap("AnnounceDialog/CloseButton");
 
     OpenTitleMenuEntry(player, "CacheClear");
@@ -134,7 +131,7 @@ JOURNEY(title, the_menu_shows_news_and_clears_the_cache) {
     EXPECT_TRUE(std::filesystem::exists(Root::Get().Proxy().DownloadsPath() + "/common"));
     OpenTitleMenuEntry(player, "CacheClear");
     player.WaitFor("CacheClearView");
-    ShotAtRest(player, "cache_clear");
+    player.Shot("cache_clear");
     player.Tap("CacheClearView/Clear");
     player.WaitUntilGone("MenuButton");
     ReachHome(player);
@@ -163,7 +160,7 @@ JOURNEY(title, clearing_the_cache_keeps_the_guides_that_were_seen) {
     // A first visit's guide would come once the page's pictures are in, which the screen's standing still waits for.
     player.Settle();
     EXPECT_FALSE(player.Sees("Guide")) << "the guide to boosts";
-    player.Shot("order_after_cache_clear");
+    player.ShotAsItIs("order_after_cache_clear");
   });
   EXPECT_EQ(Server().Calls(UI_PACK).size(), 1u);
   EXPECT_THAT(Server().Calls("/api/masters/card_masters"), testing::SizeIs(1));
@@ -177,12 +174,12 @@ JOURNEY(title, the_character_pages_turn_during_the_download) {
     player.Tap("Agreement/Agree");
     player.WaitFor("LoadingManager/Bar");
     LoadingPage& pages = *player.WaitFor("LoadingPage")->GetComponent<LoadingPage>();
-    ShotAtRest(player, "download");
+    player.Shot("download");
 
     const Vec2 arrow = player.PointOf("LeftArrow");
     player.TapAt(arrow);
     player.TapAt(arrow);  // ignored: the first slide still runs
-    ShotAtRest(player, "last_page");
+    player.Shot("last_page");
     EXPECT_EQ(pages.PageIndex(), 8);
     EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(8));
     for (const auto& [distance, page] : {std::pair{-25.0f, 8}, {-60.0f, 0}, {-900.0f, 1}}) {
@@ -206,7 +203,7 @@ JOURNEY(title, maintenance_and_a_dead_server_keep_the_player_out) {
     player.WaitForText("closed for maintenance");
     player.Tap("SystemDialog/Ok");
     player.WaitForText("restringing");
-    ShotAtRest(player, "maintenance");
+    player.Shot("maintenance");
     player.Tap("MaintenancePopup/ShowInfo");
     player.Tap("WebViewDialog/CloseButton");
     player.Tap("MaintenancePopup/CloseButton");
@@ -217,7 +214,7 @@ JOURNEY(title, maintenance_and_a_dead_server_keep_the_player_out) {
   StopServer();
   Play([](Player& player) {
     player.WaitForText("could not be reached");
-    ShotAtRest(player, "server_down");
+    player.Shot("server_down");
     player.StartServer();
     player.Tap("SystemDialog/Ok");
     ReachHome(player);
@@ -246,10 +243,10 @@ JOURNEY(title, an_update_gives_the_store_address_once_when_no_browser_opens_it_a
     // The next request is told of the update: the player is shown it, then the store's address.
     player.Tap("Left/PresentBox");
     player.WaitForText("newer version of Tunora");
-    ShotAtRest(player, "update_required");
+    player.Shot("update_required");
     answer();
     player.WaitForText("No browser could open");
-    ShotAtRest(player, "update_store_address");
+    player.Shot("update_store_address");
     EXPECT_TRUE(Player::SeesText(store));
     answer();
 
@@ -259,7 +256,7 @@ JOURNEY(title, an_update_gives_the_store_address_once_when_no_browser_opens_it_a
       player.Settle();
       EXPECT_EQ(CurrentScene(), "Title");
       EXPECT_FALSE(Player::SeesText("No browser could open"));
-      if (time == 0) player.Shot("update_again_at_the_title");
+      if (time == 0) player.ShotAsItIs("update_again_at_the_title");
       answer();
     }
     EXPECT_THAT(device.openedUrls, testing::IsEmpty());
@@ -285,7 +282,7 @@ JOURNEY(title, an_account_moves_to_another_device) {
     };
     openTransfer();
     Enter(player, "SettingPassword/Password", " seven77 ");
-    player.Shot("transfer_password");
+    player.ShotAsItIs("transfer_password");
     player.Tap("SettingPassword/Ok");
     player.WaitForText("at least 8");
     player.Tap("Error/Ok");
@@ -293,7 +290,7 @@ JOURNEY(title, an_account_moves_to_another_device) {
     player.Tap("SettingPassword/Ok");
     player.Tap("Confirmation/Copy");
     player.Tap("Copied/Ok");
-    ShotAtRest(player, "transfer_code");
+    player.Shot("transfer_code");
     const std::string code = player.TextOf("Confirmation/Code");
     EXPECT_THAT(Device::Current().ClipboardText(), testing::AllOf(HasSubstr(code), HasSubstr("eight888")));
     player.Tap("Confirmation/Done");
@@ -301,7 +298,7 @@ JOURNEY(title, an_account_moves_to_another_device) {
 
     openTransfer();
     EXPECT_EQ(player.TextOf("ResetPassword/Code"), code);
-    ShotAtRest(player, "transfer_reset");
+    player.Shot("transfer_reset");
     return code;
   });
 
@@ -317,10 +314,10 @@ JOURNEY(title, an_account_moves_to_another_device) {
     player.WaitForText("password is wrong");
     player.Tap("Error/Ok");
     Enter(player, "Input/Password", "eight888");
-    player.Shot("transfer");
+    player.ShotAsItIs("transfer");
     player.Tap("Input/Ok");
     player.WaitFor("Success");
-    ShotAtRest(player, "transferred");
+    player.Shot("transferred");
     player.Tap("Success/Ok");
     player.WaitUntilGone("InheritanceManager");
     ReachHome(player);

@@ -8,6 +8,7 @@
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "records/home/banner_dto.h"
+#include "records/home/home_dto.h"
 #include "records/music/music_master_dto.h"
 #include "scenes/control/scene_control_manager.h"
 #include "server/vo/story_master_vo.h"
@@ -136,7 +137,7 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
     if (const std::string moment = Moment(); CurrentScene() != "" && shot.insert(moment).second) {
       player.Settle();
       // The picture is named after what it shows, which may have moved on meanwhile.
-      if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.Shot(shown);
+      if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.ShotAsItIs(shown);
     }
     // From the first step on: before it, the player may not even exist on the server.
     const int lastStatus = day.steps.empty() ? static_cast<int>(UserRegistration) : day.steps.back().status;
@@ -178,18 +179,16 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     TakeLessonsWithShots(player, [&] { return StatusOnServer(player) == AllClear; }, shot, seen);
     // The start after the name goes by the loading to the login bonus, which the home route taps through.
     TakeLessonsWithShots(player, [] { return CurrentScene() == "LoginBonus" || CurrentScene() == "Home"; }, shot, seen);
-    player.Settle();
     player.Shot("the_first_login_bonus");
     ReachHome(player);
     // What greets the player at home, each in turn, with a picture of each.
     int greetings = 0;
     seen.homePopups = CloseHomePopUps(player, [&](const std::string& shown) {
-      player.Settle();
       player.Shot(fmt::format("home_{}_{}", ++greetings, shown.substr(0, shown.find(':'))));
     });
     NoteEventScenes(seen.eventScenes);
     SettleAtHome(player);
-    player.Shot("home_after_the_tutorial");
+    player.ShotAsItIs("home_after_the_tutorial");
     for (const auto& banner : Proxy<HomeProxy>().Home()->BannerList()) seen.bannerEvents.push_back(banner->LinkParam());
     seen.moments.assign(shot.begin(), shot.end());
     return seen;

@@ -5,6 +5,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/event/event_return_dto.h"
 #include "records/home/banner_dto.h"
+#include "records/home/home_dto.h"
 #include "records/reward/reward_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/support/proxy_test.h"

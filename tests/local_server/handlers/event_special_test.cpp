@@ -3,6 +3,7 @@
 #include "proxies/event/event_proxy.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_special_dto.h"
+#include "records/story/story_chapter_dto.h"
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
 #include "server/vo/story_master_vo.h"

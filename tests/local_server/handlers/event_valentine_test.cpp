@@ -11,6 +11,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_rankings_dto.h"
 #include "records/event/event_special_dto.h"
+#include "records/story/story_chapter_dto.h"
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
 #include "server/vo/music_master_vo.h"

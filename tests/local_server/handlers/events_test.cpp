@@ -5,6 +5,7 @@
 #include "proxies/event/event_proxy.h"
 #include "records/event/event_point_dto.h"
 #include "records/item/item_master_dto.h"
+#include "records/story/story_master_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/item_master_vo.h"
 #include "server/vo/music_master_vo.h"

@@ -20,6 +20,7 @@
 #include "records/play/rhythm_end_dto.h"
 #include "records/story/story_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/story_master_vo.h"
 #include "tests/support/proxy_test.h"

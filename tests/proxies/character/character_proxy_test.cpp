@@ -8,6 +8,7 @@
 #include "records/character/character_rank_reward_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/user/login_dto.h"
 #include "tests/proxies/card/cards_test.h"
 
 namespace tunora {

@@ -4,6 +4,7 @@
 #include "local_server/rules/cards.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/deck/deck_costume_dto.h"
+#include "records/user/login_dto.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/encounter_vo.h"
 #include "tests/proxies/card/cards_test.h"

@@ -4,6 +4,7 @@
 #include "records/home/appeal_animation_dto.h"
 #include "records/home/banner_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
 #include "server/load/load_proxy.h"
 #include "tests/proxies/card/cards_test.h"
 

@@ -1,5 +1,7 @@
 #include "proxies/friend/friend_proxy.h"
 #include "records/profile/decoration_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "tests/proxies/card/cards_test.h"
 
 namespace tunora {

@@ -2,7 +2,9 @@
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/home/home_dto.h"
 #include "records/item/bg_image_master_dto.h"
+#include "records/user/login_dto.h"
 #include "tests/proxies/card/cards_test.h"
 
 namespace tunora {

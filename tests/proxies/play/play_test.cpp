@@ -25,6 +25,7 @@
 #include "records/story/story_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
 #include "server/vo/play_vo.h"
 #include "tests/support/played_taps.h"
 #include "tests/support/proxy_test.h"
@@ -302,6 +303,28 @@ TEST_F(PlayTest, AKeptEndThatTheServerNoLongerAnswersIsLetGoWithoutAResult) {
   EXPECT_EQ(*leads, MusicalProxy::KeptEndLeads::WithoutResult);
   EXPECT_FALSE(Play().HasResumeData());
   Server().WithPlayer([](local::Player& player) { EXPECT_EQ(local::RecordOf(player, FIRST_SERVE_EASY).playCount, 0); });
+}
+
+// The kept end is turned down when it goes again after the restart, as it would be at every start after: it is let
+// go, and the failure is told once, with no retry offered. One that gets no answer stays for the next start.
+TEST_F(PlayTest, AKeptEndThatTheServerTurnsDownIsLetGoAndOneWithoutAnAnswerStays) {
+  for (const int status : {400, 500}) {
+    SCOPED_TRACE(status);
+    Start({});
+    Server().FailNext("/api/musics");
+    std::ignore = SendEnd(40000, 20);
+    AwaitFailure();
+    QuitClient();
+    LogIn();
+    std::ignore = Play().LoadResumeData();
+    Server().FailNext("/api/musics", status, "That result cannot be right.");
+    const auto leads = Play().RequestKeptEnd(Login(), &Proxy<ResultProxy>(), nullptr, nullptr);
+    const Failure failure = AwaitFailure();
+    EXPECT_EQ(failure.code, status);
+    EXPECT_EQ(static_cast<bool>(failure.retry), status != 400);
+    EXPECT_FALSE(HasArrived(leads));
+    EXPECT_EQ(Play().HasResumeData(), status != 400);
+  }
 }
 
 TEST_F(PlayTest, AutoPlaysCountForFewerGoals) {

@@ -2,6 +2,8 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "records/card/card_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/reward_vo.h"
 #include "tests/proxies/card/cards_test.h"
 

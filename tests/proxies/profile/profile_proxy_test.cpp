@@ -2,6 +2,8 @@
 #include "records/card/card_master_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "tests/proxies/card/cards_test.h"
 
 namespace tunora {

@@ -5,6 +5,7 @@
 #include "proxies/room/camp_proxy.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/system_master_vo.h"
 #include "tests/support/proxy_test.h"

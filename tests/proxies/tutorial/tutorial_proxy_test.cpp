@@ -1,6 +1,8 @@
 #include "proxies/tutorial/tutorial_proxy.h"
 
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

@@ -8,6 +8,8 @@
 #include "records/event/event_repeat_master_dto.h"
 #include "records/event/event_special_dto.h"
 #include "records/series/event_series_dto.h"
+#include "records/story/story_chapter_dto.h"
+#include "records/story/story_dto.h"
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/event_vo.h"

@@ -10,6 +10,7 @@
 #include "records/series/series_dto.h"
 #include "records/series/series_result_dto.h"
 #include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"

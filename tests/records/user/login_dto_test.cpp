@@ -2,6 +2,8 @@
 
 #include "records/character/character_dto.h"
 #include "records/deck/deck_dto.h"
+#include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/user_vo.h"
 #include "tests/proxies/card/cards_test.h"

@@ -1,5 +1,6 @@
 #include "proxies/card/card_proxy.h"
 #include "records/card/card_master_dto.h"
+#include "records/user/login_dto.h"
 #include "screens/events/series/select_supporter/effect_values_header.h"
 #include "screens/events/series/select_supporter/supporter_recommend.h"
 #include "screens/events/series/series_top.h"

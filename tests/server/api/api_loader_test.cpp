@@ -53,7 +53,8 @@ class ApiLoaderTest : public ServerTest {
 
   Result<Shared<Tally>> Send(const ApiRequest& request, const std::string& path = TALLY) {
     Result<Shared<Tally>> answer;
-    proxy->RequestJson<Tally>(path, request, answer.Setter(), [this](bool is404) { aborts.push_back(is404); });
+    proxy->RequestJson<Tally>(path, request, answer.Setter(),
+                              [this](const ApiFailure& failure) { aborts.push_back(failure.IsNotFound()); });
     return answer;
   }
   Result<Shared<Tally>> Get() { return Send(ApiRequest::CreateGet()); }
@@ -356,19 +357,25 @@ TEST_F(ApiLoaderTest, AFailedAnswerSaysWhy) {
 
   const struct {
     const char* name;
-    HttpMethods method;
+    ApiRequest request;
     local::Reply reply;
     Failed why;
   } cases[] = {
-      {"a failed GET, which offers no retry", HttpMethods::Get, local::Reply::Error(500, "Busy."), Failed::Refused},
-      {"a PUT that is not found", HttpMethods::Put, local::Reply::Error(404, "Gone."), Failed::Refused},
-      {"a failed PUT whose retry goes untaken", HttpMethods::Put, local::Reply::Error(500, "Busy."), Failed::Declined},
-      {"an interrupt", HttpMethods::Get, WithHeader("X-App-Maintenance", "1"), Failed::Refused},
+      {"a failed GET, which offers no retry", ApiRequest::CreateGet(), local::Reply::Error(500, "Busy."),
+       Failed::NoRetry},
+      {"a PUT that is not found", ApiRequest::CreatePut(), local::Reply::Error(404, "Gone."), Failed::NoRetry},
+      {"a failed PUT whose retry goes untaken", ApiRequest::CreatePut(), local::Reply::Error(500, "Busy."),
+       Failed::Declined},
+      {"a turned down PUT whose retry goes untaken", ApiRequest::CreatePut(), local::Reply::Error(400, "No."),
+       Failed::Declined},
+      {"a PUT turned down for good", ApiRequest::CreatePut().SetRefusalFinal(true), local::Reply::Error(400, "No."),
+       Failed::NoRetry},
+      {"an interrupt", ApiRequest::CreateGet(), WithHeader("X-App-Maintenance", "1"), Failed::NoRetry},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     Server().Serve(TALLY, test.reply);
-    const auto answer = Ask(*proxy, ApiRequest(test.method, true));
+    const auto answer = Ask(*proxy, test.request);
     AwaitFailure();
     EXPECT_EQ(Await(answer).Why(), test.why);
     Server().StopServing(TALLY);

@@ -5,6 +5,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/deck/deck_costume_dto.h"
+#include "records/user/login_dto.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/deck/order_list_base.h"
 

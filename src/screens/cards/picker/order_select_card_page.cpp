@@ -2,6 +2,7 @@
 
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
 #include "scenes/paging/slide.h"
 #include "screens/cards/deck/event_badges.h"
 #include "screens/cards/deck/order_content_base.h"

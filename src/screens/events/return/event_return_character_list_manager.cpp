@@ -12,6 +12,7 @@
 #include "records/event/event_return_dto.h"
 #include "records/item/bg_image_master_dto.h"
 #include "records/profile/school_master_dto.h"
+#include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/icons/character_icon_builder.h"

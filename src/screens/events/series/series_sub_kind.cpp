@@ -1,6 +1,7 @@
 #include "foundation/async/answer.h"
 #include "records/event/event_ranking_reward_master_dto.h"
 #include "records/series/event_series_dto.h"
+#include "records/story/story_dto.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/series/series_sub.h"
 

@@ -10,6 +10,8 @@
 #include "proxies/user/user_proxy.h"
 #include "records/birthday/birthday_room_master_dto.h"
 #include "records/event/event_master_dto.h"
+#include "records/home/banner_dto.h"
+#include "records/home/home_dto.h"
 #include "records/item/bg_image_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"

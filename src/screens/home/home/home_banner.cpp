@@ -4,6 +4,7 @@
 #include "engine/graphics/texture.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/home/home_proxy.h"
+#include "records/home/banner_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/view/banner_events.h"
 #include "scenes/web_view/outside_page.h"

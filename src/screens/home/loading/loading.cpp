@@ -13,6 +13,8 @@
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "screens/home/boot/title_voices.h"
 #include "screens/home/loading/loading_page.h"

@@ -7,6 +7,7 @@
 #include "foundation/async/signal_answer.h"
 #include "foundation/logging/debug.h"
 #include "proxies/home/home_proxy.h"
+#include "records/home/home_dto.h"
 
 namespace tunora {
 namespace {

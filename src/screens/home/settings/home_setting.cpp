@@ -8,6 +8,7 @@
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/home/home_dto.h"
 #include "records/item/bg_image_master_dto.h"
 #include "screens/home/settings/home_setting_manager.h"
 #include "server/master/master_proxy.h"

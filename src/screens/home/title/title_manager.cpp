@@ -16,6 +16,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/home/title_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/dialog/maintenance_popup.h"
 #include "scenes/web_view/web_view_manager.h"

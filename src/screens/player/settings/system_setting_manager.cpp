@@ -6,6 +6,8 @@
 #include "proxies/notification/local_notification_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/feature_hooks.h"

@@ -11,6 +11,7 @@
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/camp_character_codes.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "server/load/assets_binder.h"

@@ -5,6 +5,7 @@
 #include "proxies/room/camp_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/room/room_action_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/camp_character_codes.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "server/load/assets_binder.h"

@@ -5,6 +5,7 @@
 #include "proxies/root/root_proxy.h"
 #include "records/character/character_rank_reward_dto.h"
 #include "records/item/item_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
 #include "server/master/master_proxy.h"
 

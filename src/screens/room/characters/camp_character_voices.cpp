@@ -3,6 +3,7 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/character/character_master_dto.h"
 #include "records/room/room_action_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "screens/room/characters/camp_character_codes.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"

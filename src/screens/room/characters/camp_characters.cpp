@@ -11,6 +11,7 @@
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"

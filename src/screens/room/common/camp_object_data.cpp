@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/unix_time.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_master_dto.h"
 
 namespace tunora {
 
@@ -42,6 +43,16 @@ void CampObjectData::SetObjectState(const CampPossessionObjectDTO& dto, int room
   if (IsWallOrFloor()) return;
   const bool isEffective = isLimitedEffectObject && m_master->LimitedEndAt() >= UnixTime::Now();
   roomObjectUseQuantity = dto.RoomObjectUseQuantity(roomIndex, isEffective);
+}
+
+bool CampObjectData::IsLevelUpObject() const { return !m_master->RoomObjectGrowthMasters().empty(); }
+
+bool CampObjectData::IsActionObject() const {
+  return !m_master->LeftActionCellCode().empty() || !m_master->RightActionCellCode().empty();
+}
+
+bool CampObjectData::IsWallOrFloor() const {
+  return m_master->object_type() == RoomObjectType::ROOM_WALL || m_master->object_type() == RoomObjectType::ROOM_FLOOR;
 }
 
 bool CampObjectData::IsSpecialObject() const {

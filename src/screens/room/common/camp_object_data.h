@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/room/room_object_master_dto.h"
-
 namespace engine {
 class Texture;
 }
@@ -10,6 +8,8 @@ namespace tunora {
 
 class CampBaseObjectDataDTO;
 class CampPossessionObjectDTO;
+class RoomObjectMasterDTO;
+class RoomPopItemLevelMasterDTO;
 
 /// One kind of room object as the player sees it: its master and what the player has of it. The lists, menus
 /// and placed objects share one record, so a change through one is seen by all. It is
@@ -51,17 +51,12 @@ struct CampObjectData {
   /// The same, with the count in use in that room. A floor's or wallpaper's use is the room world's own count.
   void SetObjectState(const CampPossessionObjectDTO& dto, int roomIndex);
 
-  bool IsLevelUpObject() const { return !m_master->RoomObjectGrowthMasters().empty(); }
-  bool IsActionObject() const {
-    return !m_master->LeftActionCellCode().empty() || !m_master->RightActionCellCode().empty();
-  }
+  bool IsLevelUpObject() const;
+  bool IsActionObject() const;
   /// A limited look with a text of its own is on.
   bool IsSpecialObject() const;
   std::string IconTextureName() const;
-  bool IsWallOrFloor() const {
-    return m_master->object_type() == RoomObjectType::ROOM_WALL ||
-           m_master->object_type() == RoomObjectType::ROOM_FLOOR;
-  }
+  bool IsWallOrFloor() const;
 
   /// Recomputes the grade from the level.
   int GetObjectGrade();

@@ -18,6 +18,7 @@ class CampMotionDataManager;
 class CampObjectControlMenu;
 struct CampObjectLevelupCompDTO;
 struct CampObjectLevelupVO;
+class RoomObjectMasterDTO;
 using CampObjectLevelupDTO = CampObjectLevelupVO;
 class CampObjectReceiveDTO;
 class CampSetupObjectDTO;

@@ -5,6 +5,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
 

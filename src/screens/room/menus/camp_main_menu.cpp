@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_set_alart.h"
 #include "screens/room/menus/camp_item_receive_button.h"

@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture.h"
 #include "foundation/async/signal_answer.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/characters/gifts/camp_gift_menu.h"

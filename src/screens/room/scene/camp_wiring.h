@@ -17,6 +17,8 @@
 
 namespace tunora {
 
+class RoomObjectMasterDTO;
+
 /// The room's composition root: what the scene hands each of its parts, the managers of the world and the interface,
 /// built in one place from the parts that the scene's layout binds and from what the scene keeps (the rooms' record,
 /// the funds, the save queue, the lesson). No part is handed the scene or a sibling: each gets values and callbacks.

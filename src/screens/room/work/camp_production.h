@@ -15,6 +15,7 @@ class CampObjectPresentBox;
 class EventRewardDTO;
 class ItemDTO;
 class LoginDTO;
+class RoomObjectMasterDTO;
 class CampReceiveAllPopup;
 class CampReceiveInfoPopup;
 struct CampObjectReceiveDataDTO;

@@ -7,6 +7,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/item/auto_ticket_dto.h"
 #include "records/reward/reward_dto.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/shop/gems/pg_shop_manager.h"

@@ -8,6 +8,7 @@
 #include "records/item/item_master_dto.h"
 #include "records/shop/game_shop_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"

@@ -7,6 +7,8 @@
 #include "proxies/tracking/event_tracker.h"
 #include "proxies/user/user_proxy.h"
 #include "records/shop/shop_product_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/web_view/web_view_manager.h"

@@ -6,6 +6,8 @@
 #include "proxies/user/user_proxy.h"
 #include "records/item/item_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/feature_dialogs/recovery_dialogs.h"

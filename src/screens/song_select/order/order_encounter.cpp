@@ -5,6 +5,7 @@
 #include "proxies/event/event_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/music/music_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/view/music_select_event.h"
 #include "screens/cards/deck/order_encounter_info.h"
 #include "screens/events/encounter/encounter_bonus_views.h"

@@ -10,6 +10,8 @@
 #include "proxies/user/user_proxy.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/event/event_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/paging/slide.h"
 #include "scenes/ui_scene/feature_hooks.h"

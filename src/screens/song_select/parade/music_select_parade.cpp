@@ -19,6 +19,7 @@
 #include "records/item/auto_ticket_dto.h"
 #include "records/music/music_auto_mode_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
 #include "screens/song_select/parade/music_select_parade_page.h"
 #include "screens/song_select/parade/parade_events.h"

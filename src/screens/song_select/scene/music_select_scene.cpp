@@ -19,6 +19,7 @@
 #include "records/item/auto_ticket_dto.h"
 #include "records/music/music_auto_mode_dto.h"
 #include "records/music/music_boost_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/menu/menu_dialog.h"
 #include "scenes/tips/guide.h"
 #include "scenes/tutorial/tutorial_guide.h"

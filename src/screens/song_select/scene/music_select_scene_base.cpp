@@ -20,6 +20,7 @@
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "records/ranking/ranking_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"

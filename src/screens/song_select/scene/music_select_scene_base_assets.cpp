@@ -9,6 +9,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
+#include "records/user/login_dto.h"
 #include "screens/song_select/list/music_select_page.h"
 #include "server/load/load_proxy.h"
 

@@ -6,6 +6,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
+#include "records/user/login_dto.h"
 #include "screens/cards/deck/order_costume.h"
 #include "screens/cards/deck/order_voice.h"
 #include "screens/cards/picker/order_select_card_page.h"

@@ -8,6 +8,7 @@
 #include "records/music/music_profile_master_dto.h"
 #include "records/shop/game_shop_dto.h"
 #include "records/shop/shop_product_master_dto.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "screens/shop/song_purchase/music_shop_purchase_check.h"
 #include "screens/song_select/shop/music_shop_manager.h"

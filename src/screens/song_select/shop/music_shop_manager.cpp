@@ -6,6 +6,7 @@
 #include "proxies/shop/game_shop_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/shop/game_shop_dto.h"
+#include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/paging/slide.h"

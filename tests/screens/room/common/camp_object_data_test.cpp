@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 

@@ -1,12 +1,12 @@
 #include "screens/room/characters/gifts/camp_gift_menu.h"
 
-#include "screens/room/characters/gifts/camp_gift_content.h"
-
 #include "records/character/character_dto.h"
 #include "records/character/character_rank_reward_dto.h"
 #include "records/item/item_dto.h"
 #include "records/item/item_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/camp_characters.h"
+#include "screens/room/characters/gifts/camp_gift_content.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"

@@ -9,6 +9,7 @@
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/profile/school_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 
 namespace tunora {

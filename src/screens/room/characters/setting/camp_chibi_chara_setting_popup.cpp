@@ -7,6 +7,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/profile/school_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"

@@ -5,6 +5,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/dialog/pop_up_controller.h"

@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/widgets/long_press_button.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/icons/room_icon_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/menus/camp_main_menu.h"

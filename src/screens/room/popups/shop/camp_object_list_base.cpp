@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/shop/camp_object_content.h"

@@ -1,6 +1,7 @@
 #include "screens/room/popups/shop/camp_shop.h"
 
 #include "proxies/room/camp_proxy.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 
@@ -31,8 +32,8 @@ CampAnswer<Shared<CampShopBuyDTO>> CampShop::RequestSellCampObject(int objectId,
 
 Task CampShop::TakeSold(Answer<Shared<CampShopBuyDTO>> answer) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   if (!co_await answer) co_return;
   m_room.fundsFromLogin();
 }

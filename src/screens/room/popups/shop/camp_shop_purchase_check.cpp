@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/shop/camp_shop_purchase_result.h"
 

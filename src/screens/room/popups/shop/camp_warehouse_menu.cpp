@@ -1,5 +1,6 @@
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
 
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/world/field/camp_area.h"

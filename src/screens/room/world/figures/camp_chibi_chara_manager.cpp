@@ -13,6 +13,7 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/room/room_action_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/world/field/camp_field_manager.h"

@@ -5,6 +5,7 @@
 #include "engine/input/collider.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "presentation/chibi/chibi_chara_sound.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/common/camp_object_data.h"

@@ -2,6 +2,7 @@
 
 #include "engine/format/format.h"
 #include "records/room/room_action_master_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_motion_data_manager.h"
 #include "screens/room/world/objects/camp_object.h"

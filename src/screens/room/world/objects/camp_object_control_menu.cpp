@@ -6,6 +6,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/text/text.h"
 #include "engine/widgets/layout_group.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 

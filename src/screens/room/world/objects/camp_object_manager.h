@@ -28,6 +28,7 @@ class CampObjectControlMenu;
 class CampShopBuyDTO;
 class CampWallData;
 class IAssetsBinder;
+class RoomObjectMasterDTO;
 
 /// The room's object controller: the placed objects, the records, what is in hand, and the wiring of its parts, each
 /// handed what it uses: the records (the catalogues, the numbers and counts), the packs (the templates and the shared

@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_camera_manager.h"

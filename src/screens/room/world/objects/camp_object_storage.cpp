@@ -111,8 +111,8 @@ Task CampObjectStorage::RemoveCollectObject(Shared<CampObjectData> data, int roo
   // The room's save waits for the answer, whatever it is.
   m_room.saves.holdSave();
   const auto removed = m_room.requests.removeCollect(data->Master().Code(), room_object_id);
-  co_await removed.AnsweredOrRefused();
-  if (removed.IsRefused()) {
+  co_await removed.AnsweredOrTold();
+  if (removed.IsTold()) {
     m_room.saves.releaseSave();
     done();
   }

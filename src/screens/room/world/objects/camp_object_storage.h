@@ -12,6 +12,7 @@ namespace tunora {
 class CampObject;
 class CampObjectActions;
 class CampObjectRecords;
+class RoomObjectMasterDTO;
 
 /// The way of a piece out of the room: put into the storage (one, or all of the ticked kinds, one after the other),
 /// with the server told to forget what a producing piece makes; a piece new to the room dropped; and a bought piece

@@ -1,5 +1,6 @@
 #include "screens/room/world/objects/camp_object_surfaces.h"
 
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_floor_data.h"
 #include "screens/room/world/objects/camp_object.h"

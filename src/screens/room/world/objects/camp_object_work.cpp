@@ -8,6 +8,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/system/push_notification_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/common/camp_depth.h"
@@ -139,8 +140,8 @@ Task CampObjectWork::LevelUp(Ref<CampObject> object, std::vector<Ref<CampObject>
   const Shared<CampObjectData> data = object->ObjectData();
   const auto started = m_room.requests.levelUp(
       data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID);
-  co_await started.AnsweredOrRefused();
-  if (started.IsRefused()) PutInHand(nullptr);
+  co_await started.AnsweredOrTold();
+  if (started.IsTold()) PutInHand(nullptr);
   const auto levelUp = co_await started;
   if (!levelUp) co_return;
   if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp((*levelUp)->remain_level_up_sec);
@@ -167,8 +168,8 @@ Task CampObjectWork::CancelLevelUp(Ref<CampObject> object, int wait) {
   const Shared<CampObjectData> data = object->ObjectData();
   const auto cancelled = m_room.requests.cancelLevelUp(
       data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, wait);
-  co_await cancelled.AnsweredOrRefused();
-  if (cancelled.IsRefused()) PutInHand(nullptr);
+  co_await cancelled.AnsweredOrTold();
+  if (cancelled.IsTold()) PutInHand(nullptr);
   const auto answer = co_await cancelled;
   if (!answer) co_return;
   if (object && object->ObjectGrowth()) {
@@ -211,8 +212,8 @@ void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bo
 Task CampObjectWork::FinishLevelUp(Ref<CampObject> object, int objectId, bool forceFinish, bool eventBox, int wait) {
   const Shared<CampObjectData> data = object->ObjectData();
   const auto finished = m_room.requests.finishLevelUp(objectId, forceFinish);
-  co_await finished.AnsweredOrRefused();
-  if (finished.IsRefused()) {
+  co_await finished.AnsweredOrTold();
+  if (finished.IsTold()) {
     // Refused: the object keeps its level and look, and waits to be finished as before, unless a retry that the
     // server accepts overturns it.
     if (m_LvUpEffect) m_LvUpEffect->SetActive(false);

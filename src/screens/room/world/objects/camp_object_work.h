@@ -15,6 +15,7 @@ class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
 class CampOjbectTimeLimitReceiveItemPopup;
 class CampObjectTimeLimitReceive;
+class RoomObjectMasterDTO;
 struct CampObjectPopupMakers;
 
 /// The works of the placed objects: their level-ups with the server and the level-up effect, the sparkle where a

@@ -2,6 +2,7 @@
 #include "engine/assets/resources.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_shop_menu.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"

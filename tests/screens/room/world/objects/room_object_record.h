@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/support/fake_masters.h"
