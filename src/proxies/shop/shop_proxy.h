@@ -19,8 +19,6 @@ class ShopProxy : public MasterUsableProxy {
   enum class PurchaseErrors { PurchaseProduct, PurchaseProductAPI, PurchaseProductCancelled };
 
   using ProductList = std::vector<Shared<ShopProductDTO>>;
-  using OnPurchased = Action<Shared<ShopProductDTO>>;
-  using OnPurchaseError = Action<PurchaseErrors, std::string>;
 
   /// How a start ended: its products, or its error with the store's detail.
   struct Started {
@@ -68,23 +66,16 @@ class ShopProxy : public MasterUsableProxy {
   int CalcAge() const;
 
  private:
-  // The store answers through its events, which these hold until then.
-  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
-  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
-                OnPurchaseError onError);
-  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
-               Action<std::string> onAbort);
-
+  // The store answers through its events: the request that it answers holds the answer's setter until then.
   struct StartRequest {
-    Action<ProductList> onComplete;
-    Action<StartErrors, std::string> onError;
+    Action<Started> give;
   };
 
   struct PurchaseRequest {
     Shared<LoginDTO> login;
-    OnPurchased onComplete;
-    OnPurchaseError onError;
-    Action<std::string> onAbort;
+    Action<Purchased> give;
+    /// A restore that the store aborts ends as a failed purchase; an aborted purchase ends unanswered.
+    bool isRestore = false;
     bool isExecuted = false;
   };
 
@@ -93,8 +84,8 @@ class ShopProxy : public MasterUsableProxy {
   void FailStart(StartErrors error, const std::string& detail);
 
   void OnPurchaseProductSucceeded(const Pursely::PurselyTransaction& transaction);
-  /// Fetches the new counts or the fan club's state: a paid purchase is complete once they are answered or have been
-  /// refused.
+  /// Fetches the new counts or the fan club's state: a paid purchase is complete once they are answered or have failed
+  /// before the player.
   Task CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login);
   Answer<Shared<PulseGemUpdatedVO>> RequestPulseGemDetail();
   /// `login` may be none.
