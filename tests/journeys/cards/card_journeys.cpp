@@ -2,6 +2,8 @@
 #include "engine/audio/audio.h"
 #include "engine/format/format.h"
 #include "engine/graphics/raw_image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
@@ -59,6 +61,16 @@ void OpenDetail(Player& player, const std::string& code) {
   player.Settle();
 }
 
+/// The card's side and its values stand together in the middle of the screen, as the other pages' panels do, however
+/// wide the screen is.
+void ExpectTheDetailTogether(Player& player) {
+  const Rect side = ScreenRectOf(player.WaitFor("Page/CardSide")->GetTransform());
+  const Rect values = ScreenRectOf(player.WaitFor("Page/Values")->GetTransform());
+  const float width = Screen::Size().x;
+  EXPECT_LT(values.min.x - side.Max().x, 0.05f * width) << "the space between the card's picture and its values";
+  EXPECT_NEAR(side.min.x, width - values.Max().x, 2) << "the room left and right of the page";
+}
+
 void Choose(Player& player, const std::vector<std::string>& toggles) {
   player.Tap("ListHeader/Sort");
   player.WaitFor("CardSortDialog/Ok");
@@ -112,6 +124,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
 
     OpenDetail(player, TUTORIAL_CARD);
     player.ShotAsItIs("card_detail");
+    ExpectTheDetailTogether(player);
     const Shared<CardDTO> card = Proxy<CardProxy>().SelectCard();
     EXPECT_EQ(card->CardMaster()->Code(), TUTORIAL_CARD);
     const int level = card->Level();
@@ -120,6 +133,8 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.Tap("Actions/LevelUp");
     player.WaitFor("LevelUpPanel/Popup/Decide");
     player.Shot("level_up_panel");
+    EXPECT_EQ(player.TextOf("Left/Value"), player.TextOf("HeaderGroup/Growth/Label"))
+        << "the points held, written as the header writes them";
     player.Tap("Steps/Plus");
     player.Tap("Steps/Plus");
     player.Tap("Steps/Minus");

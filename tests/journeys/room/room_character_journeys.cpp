@@ -26,6 +26,7 @@
 #include "server/vo/character_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/room_menus.h"
 
 namespace tunora::journey {
 namespace {
@@ -65,8 +66,9 @@ std::set<std::string> Standing() {
 /// The owned characters' codes in the order of the select list.
 std::vector<std::string> Cards() {
   std::vector<std::string> codes;
-  for (const auto& card : SettingPopup()->CharacterSelectPopup()->SelectMiniInfoList())
-    codes.push_back(card->CharacterCode());
+  const Ref<GameObject> grid = Below(SettingPopup()->Owner(), "CharacterSelect/Grid/Viewport/Content");
+  for (const Ref<GameObject>& card : grid->Children())
+    codes.push_back(card->GetComponent<CampChibiCharaMiniInfo>()->CharacterCode());
   return codes;
 }
 
@@ -151,10 +153,13 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     player.ShotAsItIs("slots");
     ExpectClearOfHeader(player, "chibichara_setting_popup/ChibiCharaSetting");
     const auto& slots = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents();
-    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->LockedContent(), i >= 4) << i;
+    const auto locked = [](const Ref<ChibiCharaSettingContent>& slot) {
+      return slot->Owner().Find("Locked")->IsActiveSelf();
+    };
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(locked(slots[i]), i >= 4) << i;
     EXPECT_TRUE(player.SeesText("Opens at rank 20"));
     EXPECT_TRUE(player.SeesText("Opens at rank 70"));
-    EXPECT_EQ(SettingPopup()->CharacterSelectPopup()->OpenSlotCount(), 4);
+    EXPECT_EQ(std::ranges::count_if(slots, [&](const auto& slot) { return !locked(slot); }), 4);
     const std::vector<std::string> first = SlotCodes();
     ASSERT_FALSE(first[0].empty());
     ASSERT_TRUE(first[3].empty()) << "the first room holds three at first";
@@ -345,7 +350,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     ExpectClearOfHeader(player, "camp_gift_popup/List");
     const auto& rows = Gifts()->SelectPopUp()->GiftContents();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->GiftItemDTO()->MasterCode(), "RANK_UP_S") << "the smaller gift first";
+    EXPECT_EQ(rows[0], Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_S")) << "the smaller gift first";
 
     TapInGiftRow(player, "RANK_UP_S", "Info");
     player.WaitUntil("what the gift is", [] { return RoomPopupOpen(CampPopup::GiftInfo); });
@@ -360,13 +365,13 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.Shot("choose the receiver");
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
-    EXPECT_EQ(check->UseNum(), 1);
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "1");
     EXPECT_EQ(check->AfterRank(), 2) << "50 experience leave rank 1";
     player.Hold("Count/Plus", 1.5);
-    EXPECT_EQ(check->UseNum(), 10);
-    EXPECT_TRUE(check->PlusDisabled());
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "10");
+    EXPECT_TRUE(Player::Sees("Check/Count/Plus/Mask"));
     EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
-    EXPECT_EQ(check->RankExp(), 0);
+    EXPECT_EQ(player.TextOf("Check/Exp/Now"), "0");
     player.ShotAsItIs("gift count held up");
     // Back to the choice of the receiver, and from there to the list by the back key, which the header, switched off
     // meanwhile, leaves to the choice's own Back.
@@ -384,9 +389,9 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     ChooseGiftReceiver(player, RECEIVER);
     player.Tap("Count/Plus");
     player.Tap("Count/Plus");
-    EXPECT_EQ(check->UseNum(), 3);
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "3");
     EXPECT_EQ(check->AfterRank(), 8) << "1,500 experience reach rank 8 with 100 over";
-    EXPECT_EQ(check->RankExp(), 100);
+    EXPECT_EQ(player.TextOf("Check/Exp/Now"), "100");
     player.ShotAsItIs("gift check");
     ExpectClearOfHeader(player, "camp_gift_popup/Check");
     player.Tap("Check/Give");
@@ -395,14 +400,23 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the result", [] { return RoomPopupOpen(CampPopup::GiftRewardItem); });
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
-    EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
-    for (const Ref<CampRewardContent>& row : Gifts()->GiftResultPopUp()->Rows()) {
+    const std::vector<Ref<CampRewardContent>> resultRows =
+        Gifts()->GiftResultPopUp()->GetComponentsInChildren<CampRewardContent>();
+    EXPECT_GE(resultRows.size(), 4u);
+    for (const Ref<CampRewardContent>& row : resultRows) {
       const Rect icon = ScreenRectOf(row->GetObject()->Find("Icon")->Child(0).GetTransform());
       const Rect text = ScreenRectOf(row->GetObject()->Find("Name")->GetTransform());
       EXPECT_GE(icon.min.x, ScreenRectOf(row->GetTransform()).min.x) << "the icon sticks out of its row";
       EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the name";
     }
-    EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
+    // The portrait stands inside the window, in line with the rewards under it.
+    const Rect portrait =
+        ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Character/Icon")->Child(0).GetTransform());
+    const Rect rewards = ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Rewards")->GetTransform());
+    EXPECT_GE(portrait.min.x, rewards.min.x) << "the portrait sticks out to the window's edge";
+    EXPECT_LE(portrait.Max().y,
+              ScreenRectOf(player.WaitFor("camp_gift_popup/Result/Character")->GetTransform()).Max().y)
+        << "the portrait reaches out of the window's top";
     player.Tap("Result/Ok");
     for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
       player.WaitUntil("a situation card", [] { return RoomPopupOpen(CampPopup::GiftRewardCard); });
@@ -420,6 +434,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
       player.Settle();
     }
     player.WaitUntil("back at the list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
+    EXPECT_FALSE(RoomPopupOpen(CampPopup::GiftRewardCard)) << "two situation cards, and no more";
     EXPECT_EQ(Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_L")->PossesionNum(), 0);
     player.Tap("List/Close");
     player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
@@ -449,10 +464,10 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
     EXPECT_EQ(check->AfterRank(), 3) << "500 experience would reach rank 5";
-    EXPECT_FALSE(check->PlusDisabled());
+    EXPECT_FALSE(Player::Sees("Check/Count/Plus/Mask"));
     player.Tap("Count/Plus");
-    EXPECT_EQ(check->UseNum(), 1) << "at the cap plus only shows its cover";
-    EXPECT_TRUE(check->PlusDisabled());
+    EXPECT_EQ(player.TextOf("Check/Count/Value"), "1") << "at the cap plus only shows its cover";
+    EXPECT_TRUE(Player::Sees("Check/Count/Plus/Mask"));
     for (const char* shown : {"Check/Exp/Now", "Check/Exp/Max"})
       EXPECT_EQ(Sight::TextsOf(*Sight::FindAll(shown).front()), "100") << "the need of the rank below the cap";
     player.ShotAsItIs("gift count at the rank cap");

@@ -102,7 +102,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.Shot("the_sofa_dragged");
 
     const int before = Placed(SOFA)->RotateStateID();
-    CampObjectControlMenu& bar = *Objects().ObjectControlMenu();
+    CampObjectControlMenu& bar = *Room()->CanvasManager()->ObjectControlMenu();
     player.Tap("camp_object_control_menu/Slot/Rotate");
     // Past the bar's hold on its commands, which would take the presses below for a second one.
     player.WaitUntil("the turn and the bar's hold to be over", [&] {
@@ -320,7 +320,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.ShotAsItIs("a_floor_in_hand");
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
     const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
-    player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(area->GetNewFloor()); });
+    player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(NewFloorShownOn(*area)); });
     player.Shot("the_floor_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
     WaitForState(player, ControlState::STATE_SELECT);

@@ -159,17 +159,17 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
     figure = FigureToTouch(player);
     // In the character's own pose, which the hand's table holds by the head.
-    Figure::Weights weights = figure->BaseMotionPatternWeight();
+    Figure::Weights weights = figure->Patterns().BaseMotionPatternWeight;
     weights[2] = {1, 0, 0};
     figure->SetBaseMotionPatternWeight(weights);
     const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.WaitUntil("the hold to pick the figure up", [&] { return figure->CharaState() == Figure::ACT_PICKUP; });
-    EXPECT_TRUE(Figures()->MasterHand()->IsShown());
-    EXPECT_EQ(figure->CurrentPickupPattern(), 0);
-    ASSERT_TRUE(Figures()->MasterHand()->TargetParts());
-    EXPECT_EQ(Figures()->MasterHand()->TargetParts()->Name(), "head") << "as the table says of the pose's clip";
-    EXPECT_TRUE(Figures()->MasterHand()->TargetParts()->IsWithin(*figure->GetObject()));
+    EXPECT_TRUE(RoomPart<CampMasterHand>()->IsShown());
+    EXPECT_EQ(figure->Patterns().CurrentPickupPattern, 0);
+    ASSERT_TRUE(RoomPart<CampMasterHand>()->TargetParts());
+    EXPECT_EQ(RoomPart<CampMasterHand>()->TargetParts()->Name(), "head") << "as the table says of the pose's clip";
+    EXPECT_TRUE(RoomPart<CampMasterHand>()->TargetParts()->IsWithin(*figure->GetObject()));
     for (const Vec2& cell : {figure->GetNowCell(), figure->GetTargetCell()})
       EXPECT_FALSE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "a carried figure holds no cell";
     const Vec2 edge(Screen::Size().x * 0.05f, from.y);
@@ -198,7 +198,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
         << "it lands on the free cell nearest the release";
     EXPECT_TRUE(Room()->FieldManager()->IsCharaExistCell(landed.x, landed.y));
     player.Shot("a_figure_set_down");
-    player.WaitUntil("the hand has let go", [] { return !Figures()->MasterHand()->IsShown(); });
+    player.WaitUntil("the hand has let go", [] { return !RoomPart<CampMasterHand>()->IsShown(); });
 
     // A double tap: the camera follows the figure.
     figure = FigureToTouch(player);
@@ -227,13 +227,13 @@ JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_c
     const Vec2 under = figure->GetNowCell();
 
     CampObjectManager& objects = *Room()->ObjectManager();
-    const Shared<CampObjectData> desk = objects.GetCampShopObjectData(DESK);
+    const Shared<CampObjectData> desk = objects.Records().GetCampShopObjectData(DESK);
     ASSERT_TRUE(desk);
     objects.SetIsShopObjectControl(true);
     bool added = false;
     objects.AddObject(desk, [&added](Ref<GameObject>) { added = true; });
     player.WaitUntil("the desk in hand", [&added] { return added; });
-    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, desk, nullptr);
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(desk, nullptr);
     objects.MoveObject(under, true);
     ASSERT_TRUE(objects.SetObject(true));
     const Vec2 after = figure->GetNowCell();
@@ -404,13 +404,13 @@ JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_m
                                    [](const auto& action) { return action != nullptr; });
     };
     const auto before = registered();
-    const Shared<CampObjectData> sofa = objects.GetCampShopObjectData(SOFA);
+    const Shared<CampObjectData> sofa = objects.Records().GetCampShopObjectData(SOFA);
     ASSERT_TRUE(sofa);
     objects.SetIsShopObjectControl(true);
     bool added = false;
     objects.AddObject(sofa, [&added](Ref<GameObject>) { added = true; });
     player.WaitUntil("the sofa in hand", [&added] { return added; });
-    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, sofa, nullptr);
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(sofa, nullptr);
     objects.MoveObject(SOFA_CELL, true);
     ASSERT_TRUE(objects.SetObject(true));
     EXPECT_EQ(registered(), before + 1) << "set, its seat's motion is known to the figures";

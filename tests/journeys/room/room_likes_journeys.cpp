@@ -14,10 +14,10 @@
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/visit/camp_nice_list.h"
-#include "screens/room/visit/camp_visiter_main_menu.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/room_menus.h"
 
 namespace tunora::journey {
 namespace {
@@ -115,14 +115,14 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     const int gold = ServerGold(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("VisiterMenu/Like/Button");
-    player.WaitUntil("the like's reward", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
+    player.WaitUntil("the like's reward", [] { return RoomPopupOpen(CampPopup::NiceReward); });
     player.WaitForTextOf("VisiterMenu/Like/Count", "1");
     player.Shot("like_reward");
     EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
     EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
-    EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "the like button is off";
+    EXPECT_FALSE(ButtonOn(player, "VisiterMenu/Like/Button")) << "the like button is off";
     player.Wait(CampNiceRewardPopup::AUTO_CLOSE_SECONDS + 0.5);
-    EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "the notice closes by itself";
+    EXPECT_FALSE(RoomPopupOpen(CampPopup::NiceReward)) << "the notice closes by itself";
 
     // The likes list: the given tab holds Noa's room.
     player.Tap("VisiterMenu/Ways/Likes");
@@ -148,7 +148,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     player.WaitUntil("the next room", [&before] { return !before; });
     WaitForRoom(player, "OtherCamp");
     EXPECT_EQ(Proxy<CampProxy>().RoomVisits().ownerDisplayCodes.back(), codes.friendly);
-    EXPECT_TRUE(RoomPart<CampVisiterMainMenu>()->IsNiced()) << "liked today already";
+    EXPECT_FALSE(ButtonOn(player, "VisiterMenu/Like/Button")) << "liked today already";
     player.ShotAsItIs("visited_again");
 
     // Back walks the visits, then the own room, then home.
@@ -335,7 +335,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     EnterRoomFromHome(player);
     const int gold = ServerGold(player);
     OpenPanelButton(player, "Likes");
-    player.WaitUntil("the reward notice", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
+    player.WaitUntil("the reward notice", [] { return RoomPopupOpen(CampPopup::NiceReward); });
     player.WaitForTextOf("Nice1/Name", "Noa");
     player.Shot("received_like_reward");
     EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
@@ -346,7 +346,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     player.Tap("MySpaceMenu/Panel/Likes");
     player.WaitUntil("the list", [] { return Room()->PopUpManager()->IsOpen(CampPopup::NiceList); });
     player.Wait(1);  // time for a second reward, had the list given one
-    EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
+    EXPECT_FALSE(RoomPopupOpen(CampPopup::NiceReward)) << "a reward is given once";
     EXPECT_EQ(ServerGold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
 
     // The liker's card leads to their profile.

@@ -250,8 +250,8 @@ std::optional<Vec2> ShownPopUp(Production kind) {
       node = object->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon");
     } else if (kind == Production::LEVEL_UP_MARK && object->ObjectGrowth() && object->ObjectGrowth()->Popup()) {
       node = object->ObjectGrowth()->Popup()->GetObject()->FindDeep("Complete");
-    } else if (kind == Production::GIFT && object->TimeLimitReceive() && object->TimeLimitReceive()->Popup()) {
-      node = object->TimeLimitReceive()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon");
+    } else if (const auto balloon = kind == Production::GIFT ? GiftOfTheDayBalloon(*object) : nullptr) {
+      node = balloon->GetObject()->FindDeep("pre_camp_gift_icon");
     }
     if (!node || !node->IsActiveInHierarchy()) continue;
     const Vec3 at = RoomCamera()->WorldToScreenPoint(node->GetTransform().WorldPosition() + Vec3(0, 24, 0));

@@ -5,6 +5,7 @@
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_action_cell.h"
 #include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
 #include "server/load/assets_binder.h"
 #include "server/vo/room_master_vo.h"
@@ -30,7 +31,7 @@ class RoomObjectGallery : public SceneBase {
     int loading = 0;
     const auto load = [&](const std::string& file, Action<Shared<IAssetsBinder>> then) {
       ++loading;
-      m_objects->LoadAssetBundle(file, [&loading, then](Shared<IAssetsBinder> binder) {
+      m_objects->Packs()->LoadAssetBundle(file, [&loading, then](Shared<IAssetsBinder> binder) {
         then(std::move(binder));
         --loading;
       });
@@ -38,7 +39,7 @@ class RoomObjectGallery : public SceneBase {
     // The floor stands at its area's reference cell, the background and the pedestal at the grid's middle.
     for (const auto& [pack, name] : pictures) {
       load(pack, [this, pack, name](Shared<IAssetsBinder> binder) {
-        const Ref<GameObject> picture = CampObjectManager::LoadObjectData(*binder, pack, name);
+        const Ref<GameObject> picture = CampObjectPacks::LoadObjectData(*binder, pack, name);
         picture->SetParent(GetObject());
         picture->GetTransform().SetLocalPosition(Vec3(0, pack == name ? 768 : 0, 0));
       });
@@ -61,7 +62,7 @@ class RoomObjectGallery : public SceneBase {
 
  private:
   void Place(const Shared<IAssetsBinder>& binder, const Placed& placed) {
-    const Ref<CampObject> object = CampObjectManager::LoadCampObject(binder, placed.file);
+    const Ref<CampObject> object = CampObjectPacks::LoadCampObject(binder, placed.file);
     object->Owner().SetParent(m_objects->GetObjectFolder());
     object->GetTransform().SetWorldPosition(CampFieldManager::CellPosition(placed.cell) + Vec3(0, 0, -4000));
     if (placed.mirrored) object->Rotate(true);

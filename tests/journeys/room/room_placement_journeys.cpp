@@ -19,6 +19,7 @@
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
 #include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -81,7 +82,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
   Play([](Player& player) {
     EnterRoomFromHome(player);
     CampObjectManager& objects = *Room()->ObjectManager();
-    const Shared<CampObjectData> desk = objects.GetCampShopObjectData(DESK);
+    const Shared<CampObjectData> desk = objects.Records().GetCampShopObjectData(DESK);
     ASSERT_TRUE(desk) << "the desk is on sale";
     // The view's middle well inside an area, where the desk fits as it is (the room's first figure may have drawn
     // the view to an area's edge).
@@ -94,8 +95,8 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     ASSERT_TRUE(objects.CurrentObject());
     // What the placement controller does with a shop piece in hand: the bar shows the shop's commands.
     Room()->CanvasManager()->MainMenu()->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_CONTROL);
-    objects.ObjectControlMenu()->SetObjectData(desk);
-    objects.ObjectControlMenu()->SetCommandState(CampObjectControlMenu::COMMAND_SHOP_NORMAL_STEP);
+    Room()->CanvasManager()->ObjectControlMenu()->SetObjectData(desk);
+    Room()->CanvasManager()->ObjectControlMenu()->SetCommandState(CampObjectControlMenu::COMMAND_SHOP_NORMAL_STEP);
     const Vec3 centre = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), CampFieldManager::CalcCellID(centre))
         << "a new piece starts under the middle of the view";
@@ -123,20 +124,21 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     // With the room's usable cells used up, even free cells refuse the piece and the alert says why.
     CampFieldManager& field = *Room()->FieldManager();
     const int used = field.UsefulCellNum_Now();
-    field.SetUsefulCellNum_Now(field.UsefulCellNum_Max() + 1);
+    const int overLimit = field.UsefulCellNum_Max() + 1 - used;
+    field.UpdateUsefulCellNum(overLimit, false);
     objects.MoveObject({8, 8}, true);
     EXPECT_FALSE(objects.IsObjectEnable());
     EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
     player.WaitFor("ObjectSetAlart/Text");
     EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
     player.Shot("preview_over_the_cell_limit");
-    field.SetUsefulCellNum_Now(used);
+    field.UpdateUsefulCellNum(overLimit, true);
     objects.MoveObject({2, 3}, true);
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "over a taken cell the tint says enough";
 
     objects.MoveObject({5, 7}, true);
     // The controller gives the purchase check its piece when it takes it into hand.
-    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, desk, nullptr);
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(desk, nullptr);
     ASSERT_TRUE(objects.SetObject(true));
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_PURCHASE_CHECK) << "a shop piece is bought next";
     EXPECT_FALSE(objects.SizeObject());
@@ -151,14 +153,14 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     const int placed = static_cast<int>(objects.GetAllCampObject(true).size());
     const int limit = field.MaxObjectNum();
     ASSERT_GE(limit, placed + 2);
-    check.Setup(true, 10'000, 0, grid);
-    EXPECT_FALSE(check.IsContinueMasked());
+    check.Setup(true, 10'000, 0, CampShopPurchaseCheck::RoomForAnotherOf(grid));
+    EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask"));
     field.SetMaxObjectNum(placed + 1);
-    check.Setup(true, 10'000, 0, grid);
-    EXPECT_TRUE(check.IsContinueMasked()) << "two more objects would pass the room's limit";
+    check.Setup(true, 10'000, 0, CampShopPurchaseCheck::RoomForAnotherOf(grid));
+    EXPECT_TRUE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask")) << "two more objects would pass the room's limit";
     field.SetMaxObjectNum(placed + 2);
-    check.Setup(true, 10'000, 0, grid);
-    EXPECT_FALSE(check.IsContinueMasked()) << "exactly at the limit is still allowed";
+    check.Setup(true, 10'000, 0, CampShopPurchaseCheck::RoomForAnotherOf(grid));
+    EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask")) << "exactly at the limit is still allowed";
     field.SetMaxObjectNum(limit);
   });
 }
@@ -225,8 +227,8 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(take(TILES));
     const Ref<CampFloorData> floor = objects.CurrentFloorData();
     ASSERT_TRUE(floor);
-    EXPECT_EQ(floor->GetFloorName(3), std::string(TILES).substr(5) + "_ll");
-    EXPECT_EQ(floor->GetFloorName(4), "error");
+    EXPECT_EQ(CampObjectPacks::FloorPieceName(TILES, 3), std::string(TILES).substr(5) + "_ll")
+        << "the piece that the tile lays on the largest area";
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/floor_change"));
     EXPECT_FALSE(take(Default::FLOOR)) << "one floor in hand at a time";
@@ -239,14 +241,13 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
     const Vec3 still = camera.GetCameraCenterPos();
     menu.ActivateImageChangeObject();
-    ASSERT_TRUE(floor->IsDrag());
+    ASSERT_TRUE(floor->IsActiveSelf()) << "the tile is up, following the finger";
     const Vec2 middle = Screen::Size() / 2.f;
     player.DragAt(middle, {120, -60}, 0.4);
     player.WaitUntil("the area to show the dropped floor",
-                     [] { return bool(Room()->FieldManager()->GetAreaList().front()->GetNewFloor()); });
+                     [] { return bool(NewFloorShownOn(*Room()->FieldManager()->GetAreaList().front())); });
     player.Settle();
     EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
-    EXPECT_FALSE(floor->IsDrag());
     EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides while the area shows its piece";
     EXPECT_EQ(camera.GetCameraCenterPos(), still) << "in the middle of the screen the tile moves, not the room";
     objects.SetIsObjectDrag(false);

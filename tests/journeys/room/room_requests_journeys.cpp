@@ -117,8 +117,8 @@ JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_s
 
     CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
     const auto closeTheResult = [&](bool set) {
-      check.Initialize(nullptr, sofa, nullptr);
-      check.Setup(set, paid, 0, room.FieldManager());
+      check.Initialize(sofa, nullptr);
+      check.Setup(set, paid, 0, CampShopPurchaseCheck::RoomForAnotherOf(room.FieldManager()));
       player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
       // Each switch is given the time of a save, which the count says whether it asked for.
       menu.SwitchCampMenuState(Type::CAMP_MENU_PURCHASE_RESULT);

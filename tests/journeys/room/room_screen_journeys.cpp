@@ -34,6 +34,7 @@ constexpr char TABLE[] = "room_11_100020_00";
 constexpr char PALM[] = "room_12_332010_00";
 /// The chair that the room's lesson buys and sets.
 constexpr char CHAIR[] = "room_13_111130_00";
+constexpr char TELEVISION[] = "room_12_221010_00";
 /// The cell under the middle of the screen as the room opens.
 constexpr Vec2 MIDDLE{11, 11};
 
@@ -195,6 +196,47 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
     player.Settle();
     EXPECT_LT(DepthOf(*palm), DepthOf(**chair)) << "the palm in front of the chair is drawn behind it";
     player.ShotAsItIs("palm_before_a_chair");
+  });
+}
+
+// Try It on a good's information brings that good, whether the information was opened from the good's picture or from
+// its Buy button, and whatever was tried before.
+JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_it_was_opened) {
+  Play(SettleAtHome);
+  // The room as its lesson leaves it: the lesson's chair placed.
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CHAIR);
+    local::RoomsOf(me).rooms.front()->room_data->set_objects.push_back(
+        MakeShared<CampSetObjectVO>(CampSetObjectVO{CHAIR, 11, 12, 0, 0}));
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Shop");
+    const auto inHand = [] {
+      const Ref<CampObject> held = Objects().CurrentObject();
+      return Objects().CurrentControlState() == ControlState::STATE_MOVE && held ? held->ObjectData()->Master().Code()
+                                                                                 : std::string("nothing");
+    };
+    // The first in a room just opened, before anything was tried; the last after another good was tried.
+    for (const auto& [code, opener, shot] :
+         {std::tuple{PALM, "Picture/Info", "palm_tried_from_its_picture"},
+          std::tuple{TELEVISION, "Buy/Button", "television_tried_from_buy"},
+          std::tuple{PALM, "Picture/Info", "palm_tried_from_its_picture_after_the_television"}}) {
+      player.WaitFor("ShopMenu/MainTabs/Tab1");
+      player.Settle();
+      player.Tap(
+          fmt::format("ShopMenu/room_cntent_{}/{}", std::string(code).substr(std::string("room_").size()), opener));
+      player.WaitFor("object_info_popup/Try");
+      player.Settle();
+      player.Tap("object_info_popup/Try");
+      player.WaitUntil("the information to close", [] { return !Player::CanTap("object_info_popup/Try"); });
+      player.Settle();
+      EXPECT_EQ(inHand(), code) << "tried from its " << opener;
+      if (inHand() == "nothing") continue;
+      player.ShotAsItIs(shot);
+      player.Tap("camp_object_control_menu/Slot/Cancel");
+      player.WaitUntil("the shop back", [] { return Objects().CurrentControlState() == ControlState::STATE_SELECT; });
+    }
   });
 }
 

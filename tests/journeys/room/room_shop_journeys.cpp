@@ -14,6 +14,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/room_menus.h"
 
 namespace tunora::journey {
 namespace {
@@ -69,6 +70,19 @@ void OpenStorage(Player& player) {
 
 bool TabMarked(const std::string& tab) { return Shown(tab + "/Current"); }
 
+/// The names of the chairs that the server has on sale now, which the shop's chairs' tab lists.
+std::vector<std::string> ChairsOnSale(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    std::vector<std::string> names;
+    server.WithWorld([&](local::World& world) {
+      for (const RoomObjectMasterVO& row : world.masters.All<RoomObjectMasterVO>())
+        if (row.category_1 == "1" && row.category_2 == "11" && local::IsOnSale(row, world.now))
+          names.push_back(row.name);
+    });
+    return names;
+  });
+}
+
 /// Until the strip, let go of, has glided or sprung back to rest.
 void WaitForStripAtRest(Player& player, const std::string& strip) {
   const Ref<ScrollView> view = player.WaitFor(strip)->GetComponentInParent<ScrollView>();
@@ -115,8 +129,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     OpenShop(player);
     player.ShotAsItIs("shop_picks");
     const CampShopMenu& shop = *Shop();
-    EXPECT_EQ(shop.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_RECOMMEND);
-    EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab1"));
+    EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab1")) << "the picks' tab";
     EXPECT_FALSE(Shown("ShopMenu/SubCategory"));
     EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Welcome Chair", "Potted Palm", "Television", "Court Tiles",
                                                           "Starry Night", "Study Desk"}))
@@ -132,7 +145,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     EXPECT_EQ(Calls(player, CHECK_NEW_GOODS), 1) << "seen once, the goods are not sent again";
 
     player.Tap("ShopMenu/MainTabs/Tab3");
-    player.WaitUntil("furniture to open on its desks", [&] { return shop.CurrentSubCategory() == 10; });
+    player.WaitUntil("furniture to open on its desks", [] { return TabMarked("ShopMenu/SubCategory/Tab10"); });
     player.Settle();
     EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab3"));
     EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab10"));
@@ -143,13 +156,13 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     player.WaitUntil("the chairs' tab marked", [] { return TabMarked("ShopMenu/SubCategory/Tab11"); });
     player.Settle();
     EXPECT_FALSE(TabMarked("ShopMenu/SubCategory/Tab10"));
-    ASSERT_EQ(shop.ResultObjects().size(), 19u) << "eleven chairs and eight stools";
+    const std::vector<std::string> chairs = ChairsOnSale(player);
+    ASSERT_EQ(chairs.size(), 19u) << "eleven chairs and eight stools";
     player.ShotAsItIs("shop_chairs");
     const std::multiset<std::string> seen = ScrollThrough(player, "ShopMenu/Strip", shop);
     player.ShotAsItIs("shop_chairs_at_the_end");
-    std::multiset<std::string> all;
-    for (const auto& data : shop.ResultObjects()) all.insert(data->Master().Name());
-    EXPECT_EQ(seen, all) << "scrolled to the end, every chair came into sight once";
+    EXPECT_EQ(seen, std::multiset<std::string>(chairs.begin(), chairs.end()))
+        << "scrolled to the end, every chair came into sight once";
 
     player.Tap("ShopMenu/MainTabs/Tab4");
     player.Tap("ShopMenu/SubCategory/Tab22");
@@ -188,31 +201,26 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     OpenShop(player);
     player.Tap("ShopMenu/MainTabs/Tab3");
     player.Settle();
-    const auto cover = [](const std::string& code) {
-      return ListOf<CampObjectContent>(Entry("ShopMenu", code))->ShownCover();
-    };
-    EXPECT_EQ(cover("room_11_100010_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE) << "1,200 gold of 1,000";
-    EXPECT_EQ(cover("room_11_100020_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE);
+    const auto cover = [](const std::string& code) { return CoverOf(Entry("ShopMenu", code)); };
+    EXPECT_EQ(cover("room_11_100010_00"), "Short") << "1,200 gold of 1,000";
+    EXPECT_EQ(cover("room_11_100020_00"), "Short");
     player.ShotAsItIs("shop_too_dear");
     player.Tap("ShopMenu/SubCategory/Tab12");
     // Both pieces bought.
-    player.WaitUntil("the sold-out cover", [] {
-      const auto entry = ListOf<CampObjectContent>(Entry("ShopMenu", "room_11_120010_00"));
-      return entry && entry->ShownCover() == CampObjectContent::DISABLE_LIMIT;
-    });
+    player.WaitUntil("the sold-out cover", [] { return CoverOf(Entry("ShopMenu", "room_11_120010_00")) == "SoldOut"; });
     player.Settle();
     EXPECT_EQ(player.TextOf(Entry("ShopMenu", "room_11_120010_00") + "/Price/Count"), "2\n/\n2");
-    EXPECT_EQ(cover("room_11_120020_00"), CampObjectContent::DISABLE_CONSTRAINT);
+    EXPECT_EQ(cover("room_11_120020_00"), "Locked");
     EXPECT_THAT(player.TextOf(Entry("ShopMenu", "room_11_120020_00") + "/Constraint"), testing::Not(testing::IsEmpty()))
         << "says how it unlocks";
     player.ShotAsItIs("shop_sold_out_and_locked");
     player.Tap("ShopMenu/MainTabs/Tab4");
     // 500 gold is within reach.
     player.WaitUntil("the basket uncovered", [] {
-      const auto entry = ListOf<CampObjectContent>(Entry("ShopMenu", "room_12_220010_00"));
-      return entry && entry->ShownCover() == -1;
+      return Player::Sees(Entry("ShopMenu", "room_12_220010_00")) &&
+             CoverOf(Entry("ShopMenu", "room_12_220010_00")).empty();
     });
-    EXPECT_EQ(cover("room_12_220020_00"), -1) << "a gem price is never covered for gold";
+    EXPECT_EQ(cover("room_12_220020_00"), "") << "a gem price is never covered for gold";
 
     // Buy explains the object first; it cannot be tried in the room yet.
     player.Tap(Entry("ShopMenu", "room_12_220010_00") + "/Buy/Button");
@@ -318,7 +326,7 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     OpenStorage(player);
     player.ShotAsItIs("storage_newest");
     const CampWarehouseMenu& storage = *Storage();
-    EXPECT_EQ(storage.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_ACQUISITION);
+    EXPECT_TRUE(TabMarked("WarehouseMenu/MainTabs/Tab1")) << "the newest first";
     const std::vector<std::string> names = ShownNames(storage);
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0], "Comfy Sofa");
@@ -328,9 +336,9 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     player.Settle();
     const auto free = [](const std::string& code) { return ListOf<CampObjectContent>(Entry("WarehouseMenu", code)); };
     EXPECT_EQ(free("room_11_100010_00")->ObjectQuantity(), 2) << "three owned, one placed";
-    EXPECT_EQ(free("room_11_100010_00")->ShownCover(), -1);
+    EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100010_00")), "");
     EXPECT_EQ(free("room_11_100020_00")->ObjectQuantity(), 0);
-    EXPECT_EQ(free("room_11_100020_00")->ShownCover(), 0) << "all placed";
+    EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100020_00")), "NoneLeft") << "all placed";
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
     EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
     player.ShotAsItIs("storage_desks");

@@ -21,6 +21,11 @@ Ref<CampTips> Tips() { return Room()->PopUpManager()->TipsPopup()->m_CampTips; }
 
 bool TipsOpen() { return RoomPopupOpen(CampPopup::Tips); }
 
+/// The picture that the tips show now.
+const Texture* ShownPicture(Player& player) {
+  return player.WaitFor("camp_tips_menu/Picture")->GetComponent<RawImage>()->Texture().Get();
+}
+
 /// A task of the room's own, as the room would run it; marks when the tips have ended.
 Task ShowTips(Ref<CampTutorial> tutorial, std::string key, std::shared_ptr<bool> ended) {
   co_await tutorial->SetupTips(std::move(key));
@@ -39,13 +44,13 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     Room()->StartTask(ShowTips(RoomPart<CampTutorial>(), KEY, ended));
     player.WaitUntil("the tips open", TipsOpen);
     player.Shot("tips_first_picture");
-    std::vector<const Texture*> shown{Tips()->TipsImage()->Texture().Get()};
+    std::vector<const Texture*> shown{ShownPicture(player)};
     for (int tap = 2; tap <= 3; ++tap) {
       player.Tap("camp_tips_menu/TapArea");
       player.WaitUntil("the tips closed between pictures", [] { return !TipsOpen(); });
       player.WaitUntil("the next picture", TipsOpen);
       player.Settle();
-      shown.push_back(Tips()->TipsImage()->Texture().Get());
+      shown.push_back(ShownPicture(player));
       EXPECT_FALSE(*ended);
     }
     player.ShotAsItIs("tips_last_picture");

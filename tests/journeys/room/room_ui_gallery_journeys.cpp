@@ -9,12 +9,14 @@
 #include "screens/room/popups/objects/camp_object_info.h"
 #include "screens/room/popups/objects/camp_object_levelup_menu.h"
 #include "screens/room/popups/objects/camp_object_sell_popup.h"
+#include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_shop_menu.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/popups/shop/camp_shop_purchase_result.h"
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room_menus.h"
 #include "tests/screens/room/world/objects/room_object_record.h"
 #include "tests/support/fake_masters.h"
 
@@ -128,15 +130,15 @@ JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_
       player.Settle();
     };
 
-    check.Initialize(nullptr, Record("Oak Desk", 800), nullptr);
+    check.Initialize(Record("Oak Desk", 800), nullptr);
     check.Setup(true, 300, 0, nullptr);
     EXPECT_THAT(Shown(check.TypeButtons()), testing::ElementsAre("Gold", "GoldMore"))
         << "gold is offered even when short; the server decides";
     EXPECT_EQ(player.TextOf("PurchaseCheck/Funds/After"), GetText("camp_shop_purchase_check/fund_error"));
-    EXPECT_TRUE(check.IsContinueMasked());
+    EXPECT_TRUE(ShownBelow(check, "Buttons/GoldMore/Mask"));
     open("purchase_gold_short");
 
-    check.Initialize(nullptr, Record("Star Lamp", 0, 30), nullptr);
+    check.Initialize(Record("Star Lamp", 0, 30), nullptr);
     check.Setup(false, 0, 100, nullptr);
     EXPECT_THAT(Shown(check.TypeButtons()), testing::ElementsAre("Gem", "GemMore"));
     open("purchase_gems");
@@ -164,7 +166,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     player.WaitForTextOf("Check/Time/Value", "1h 02m 05s to go");
     player.Settle();
     EXPECT_EQ(player.TextOf("Check/Gold/After"), "4,899");
-    EXPECT_FALSE(pages.IsCheckBlocked());
+    EXPECT_FALSE(ShownBelow(pages, "Check/Buttons/Upgrade/Mask"));
     player.ShotAsItIs("upgrade_start");
     pages.Close();
     player.Settle();
@@ -172,7 +174,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     pages.OpenPage(desk, 0, {.gold = 30, .pulseGem = 10, .rank = 2});
     player.WaitForTextOf("Check/Gold/After", GetText("common/insufficient_item"));
     player.Settle();
-    EXPECT_TRUE(pages.IsCheckBlocked()) << "short of gold and of rank";
+    EXPECT_TRUE(ShownBelow(pages, "Check/Buttons/Upgrade/Mask")) << "short of gold and of rank";
     player.ShotAsItIs("upgrade_start_short");
     pages.Close();
     player.Settle();
@@ -189,7 +191,7 @@ JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
     pages.OpenPage(desk, 2, {.gold = 5000, .pulseGem = 10, .rank = 8});
     player.WaitForTextOf("Complete/Gems/After", GetText("common/insufficient_item"));
     player.Settle();
-    EXPECT_TRUE(pages.IsCompleteBlocked());
+    EXPECT_TRUE(ShownBelow(pages, "Complete/Buttons/Finish/Mask"));
     player.ShotAsItIs("upgrade_finish_now");
   });
 }
@@ -249,7 +251,7 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     shop.ContentSetup(goods);
     shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
     shop.OpenMenu({});
-    player.WaitUntil("the shop open on its desks", [&] { return shop.CurrentSubCategory() == 10; });
+    player.WaitUntil("the shop open on its desks", [] { return Player::Sees("ShopMenu/SubCategory/Tab10/Current"); });
     player.Shot("shop_desks");
     shop.CloseMenu({});
     player.Settle();
@@ -264,7 +266,11 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     storage.ContentOpen(true);
     storage.OpenMenu({});
     // The desk whose pieces all stand in the room has none free.
-    player.WaitUntil("three free in the storage", [&] { return storage.GetTotalQuantityNum() == 3; });
+    player.WaitUntil("three free in the storage", [&] {
+      return std::ranges::count_if(storage.GetAllContent(), [](const Ref<CampObjectContent>& card) {
+               return card->IsActiveSelf() && card->ObjectData() && !ShownBelow(*card, "NoneLeft");
+             }) == 3;
+    });
     player.Shot("storage_newest");
     storage.CloseMenu({});
     player.Settle();

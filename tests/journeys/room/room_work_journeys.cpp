@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "engine/text/world_text.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -22,7 +23,6 @@
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/work/camp_collect_item_menu.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
 #include "screens/room/world/field/camp_field_manager.h"
@@ -86,7 +86,15 @@ int ServerGrowthPoints(Player& player) {
   });
 }
 
-CampCollectItemMenu& CollectList() { return *Room()->PopUpManager()->CollectItemMenu(); }
+/// Until the list of what was collected has come in: each of its rows has slid in and shows its count in full.
+void WaitForCollectedList(Player& player) {
+  player.WaitUntil("the list is all in", [] {
+    const auto rows = Sight::FindAll("gift_slide_popup/Items/Row");
+    return RoomPopupOpen(CampPopup::CollectItem) && !rows.empty() && std::ranges::all_of(rows, [](const auto& row) {
+             return row->Find("Count")->template GetComponent<Text>()->Color().a >= 1;
+           });
+  });
+}
 
 Ref<CampObjectPresentBox> Box() { return BallMachine()->ObjectPresentBox(); }
 
@@ -121,7 +129,8 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     const Ref<CampObjectLevelupPopup> sign = growth->Popup();
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
-    EXPECT_NE(sign->BaseTextMesh()->GetText().find("1h 02m"), std::string::npos) << sign->BaseTextMesh()->GetText();
+    const std::string left = sign->GetObject()->FindDeep("Time")->GetComponent<WorldText>()->GetText();
+    EXPECT_NE(left.find("1h 02m"), std::string::npos) << left;
     player.ShotAsItIs("the_machine_counts_down");
 
     // A cancel gives back half the cost, rounded down.
@@ -224,7 +233,7 @@ JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered
     EnterRoomFromHome(player);
     const Ref<CampObjectGrowthBase> growth = BallMachine()->ObjectGrowth();
     player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
-    const float filled = growth->Popup()->Gauge()->GetTransform().LocalScale().x;
+    const float filled = growth->Popup()->GetObject()->FindDeep("Fill")->GetTransform().LocalScale().x;
     EXPECT_NEAR(filled, 600.0f / LEVEL_2_SEC, 0.02f) << "the gauge stands where the build is";
     player.ShotAsItIs("the_build_resumed");
   });
@@ -245,11 +254,11 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     const int before = ServerGrowthPoints(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.TapAt(BalloonPoint());
-    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    WaitForCollectedList(player);
     player.Settle();
     EXPECT_EQ(Calls(player, "/api/room_objects/collect_item", "PUT"), 1);
     EXPECT_EQ(ServerGrowthPoints(player), before + 100) << "two balls of 50";
-    EXPECT_EQ(CollectList().ContentCount(), 1u);
+    EXPECT_EQ(Sight::FindAll("gift_slide_popup/Items/Row").size(), 1u);
     EXPECT_TRUE(Player::SeesText("×100"));
     player.ShotAsItIs("the_collected_items_slide_in");
     player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
@@ -267,7 +276,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(700); });
     // Asked again once the server's time has come, it gives.
     player.Tap("SystemDialog/Yes");
-    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    WaitForCollectedList(player);
     EXPECT_EQ(ServerGrowthPoints(player), before + 150) << "the later tap collects";
     player.WaitUntil("the list has gone", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
 
@@ -405,7 +414,7 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     player.WaitFor("receive_all_item_popup/Ok");
     player.WaitForText("×150");
     player.Settle();
-    EXPECT_EQ(Room()->PopUpManager()->ReceiveAllPopup()->RowCount(), 1u);
+    EXPECT_EQ(Sight::FindAll("receive_all_item_popup/Items/Row").size(), 1u);
     EXPECT_EQ(ServerGrowthPoints(player), before + 150);
     // The item's icon stands clear of its row's text.
     const Ref<GameObject> row = player.WaitFor("receive_all_item_popup/Row");
@@ -435,11 +444,11 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
   });
   Play([&](Player& player) {
     EnterRoomFromHome(player);
-    Ref<CampObjectTimeLimitReceive> cat;
+    Ref<CampObject> cat;
     player.WaitUntil("the cat's balloon", [&] {
       for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-        if (object->TimeLimitReceive()) cat = object->TimeLimitReceive();
-      return cat && cat->Popup() && cat->Popup()->Owner().IsActiveInHierarchy();
+        if (object->TimeLimitReceive()) cat = object;
+      return cat && GiftOfTheDayBalloon(*cat) && GiftOfTheDayBalloon(*cat)->Owner().IsActiveInHierarchy();
     });
     for (const char* side : {"TermL", "TermR"}) {
       const Ref<GameObject> mark = cat->GetObject()->FindDeep(side);
@@ -456,7 +465,8 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
       });
     };
     const int before = presents();
-    player.TapAt(RoomScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
+    player.TapAt(
+        RoomScreenPoint(GiftOfTheDayBalloon(*cat)->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
     player.WaitFor("time_limit_receive_popup/Ok");
     player.Settle();
     const int64_t next = player.OnServer([](local::LocalServer& server) {
@@ -470,7 +480,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
     EXPECT_EQ(player.TextOf("time_limit_receive_popup/Next"), TimeLimitReceivePopup::NextDateText(next));
     EXPECT_NE(player.TextOf("time_limit_receive_popup/Next").find("/"), std::string::npos) << "MM/dd HH:mm";
     player.ShotAsItIs("the_cats_gift_of_the_day");
-    EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
+    EXPECT_FALSE(GiftOfTheDayBalloon(*cat)->Owner().IsActiveInHierarchy()) << "the balloon has gone";
     EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
     player.Tap("time_limit_receive_popup/Ok");
   });
@@ -544,7 +554,7 @@ JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_rewar
     ASSERT_LT(before + 3 * STAR_POINTS, 300) << "the points reach the 100 reward only";
     player.TapAt(RoomScreenPoint(Lantern()->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"),
                                  Vec3(0, 24, 0)));
-    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    WaitForCollectedList(player);
     const int after = before + 3 * STAR_POINTS;
     // The points come with the list.
     player.WaitUntil("the points' notice", [] { return RoomPopupOpen(CampPopup::ReceiveInfo); });

@@ -14,11 +14,13 @@
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_present_box.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -145,6 +147,18 @@ void TakeBallMachine(Player& player) {
     return Room() && Room()->ObjectManager()->CurrentControlState() == CampObjectManager::ControlState::STATE_SELECTED;
   });
   player.Settle();
+}
+
+Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& object) {
+  // Balloons stand under the object's holder of popups.
+  const Ref<GameObject> holder = object.GetObject()->Find("PopupIcon");
+  return holder ? holder->GetComponentInChildren<CampOjbectTimeLimitReceiveItemPopup>(Search::IncludeInactive)
+                : nullptr;
+}
+
+Ref<GameObject> NewFloorShownOn(const CampArea& area) {
+  const Ref<GameObject> holder = area.GetObject()->FindDeep("NewFloor");
+  return holder && holder->ChildCount() > 0 ? holder->Children().front() : nullptr;
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }

@@ -9,9 +9,11 @@ class Camera;
 }
 
 namespace tunora {
+class CampArea;
 class CampChibiChara;
 class CampManager;
 class CampObject;
+class CampOjbectTimeLimitReceiveItemPopup;
 namespace local {
 class LocalServer;
 }
@@ -69,6 +71,10 @@ Ref<CampObject> BallMachine();
 Vec2 RoomScreenPoint(const Ref<GameObject>& node, Vec3 offset = {});
 /// Taps the machine and waits until it is selected, with its bar open.
 void TakeBallMachine(Player& player);
+/// The balloon of an object's gift of the day, shown or hidden; none until it is made.
+Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& object);
+/// The piece of a new floor that the area shows in place of its own, or none.
+Ref<GameObject> NewFloorShownOn(const CampArea& area);
 
 // Gifts.
 /// The gift menu's page now: below 0 closed, 2 while the receiver is chosen, 3 at the count.

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
+#include "engine/graphics/raycast.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
@@ -57,6 +58,18 @@ const std::vector<std::string> AN_EMPTY_COURT{"Nobody has booked the court all w
 
 std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterListIcon#" + std::to_string(n); }
 
+/// A row's mark lies wholly inside the list that shows it, not cut off by the list's edges.
+void ExpectWholeInList(Player& player, const std::string& mark, const std::string& list) {
+  const Rect shown = ScreenRectOf(player.WaitFor(list + "/Viewport")->GetTransform());
+  const Rect tag = ScreenRectOf(player.WaitFor(mark)->GetTransform());
+  constexpr float SLACK = 0.5f;  // pixels
+  EXPECT_TRUE(tag.min.x >= shown.min.x - SLACK && tag.min.y >= shown.min.y - SLACK &&
+              tag.Max().x <= shown.Max().x + SLACK && tag.Max().y <= shown.Max().y + SLACK)
+      << mark << " at " << tag.min.x << ", " << tag.min.y << " to " << tag.Max().x << ", " << tag.Max().y
+      << " is cut off by " << list << " at " << shown.min.x << ", " << shown.min.y << " to " << shown.Max().x << ", "
+      << shown.Max().y;
+}
+
 JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
   Play([](Player& player) {
     OpenStoryMenu(player);
@@ -79,12 +92,14 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Tap("StoryEditionNode#1");
     player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
     player.Shot("chapters");
+    ExpectWholeInList(player, "MainStoryListIcon#1/New", "MainStoryList");
     EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 0") << "the tutorial's prologue comes first";
     EXPECT_EQ(player.TextOf("MainStoryListIcon#2/Chapter"), "Chapter 1");
 
     player.Tap("MainStoryListIcon#2");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
     player.Shot("episodes");
+    ExpectWholeInList(player, EpisodeRow(1) + "/List/New", "MainStoryChapterList");
     for (int n = 1; n <= 3; ++n) {
       EXPECT_THAT(player.TextOf(EpisodeRow(n)), testing::HasSubstr("Episode " + std::to_string(n)))
           << "the episodes shown follow one another";

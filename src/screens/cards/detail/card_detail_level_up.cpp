@@ -22,6 +22,8 @@ using LocalizationManager::GetText;
 namespace {
 
 constexpr char RAISED[] = "<color=#16ade7>{0}</color>";
+// Growth points are grouped in thousands, as the header writes them.
+constexpr char POINTS[] = "{0:#,0}";
 constexpr double VOICE_DELAY = 0.5;  // seconds
 constexpr double VOICE_PAUSE = 1;    // seconds
 
@@ -75,8 +77,8 @@ void CardDetailLevelUp::SetData(const Shared<CardDTO>& card) {
 
 void CardDetailLevelUp::ShowPoints() {
   if (m_GrowthPoint.size() < 2) return;
-  m_GrowthPoint[0]->SetText(std::to_string(m_UseTotalPoint));
-  m_GrowthPoint[1]->SetText(std::to_string(m_HaveTotalPoint));
+  m_GrowthPoint[0]->SetText(Format(POINTS, m_UseTotalPoint));
+  m_GrowthPoint[1]->SetText(Format(POINTS, m_HaveTotalPoint));
 }
 
 void CardDetailLevelUp::SetPlusEnabled(bool isEnabled) {

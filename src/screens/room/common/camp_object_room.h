@@ -15,7 +15,6 @@ namespace tunora {
 
 class CampDTO;
 class CampMotionDataManager;
-class CampObjectControlMenu;
 struct CampObjectLevelupCompDTO;
 struct CampObjectLevelupVO;
 class RoomObjectMasterDTO;
@@ -142,8 +141,6 @@ struct CampObjectMenus {
   Action<int> setCommand;
   Action<float, float, Ref<engine::Camera>, float, float> followPiece;
   Action<Vec3> placeCommandBar;
-  /// The bar itself, for the name under which the room's checks read it.
-  std::function<Ref<CampObjectControlMenu>()> commandBar;
 };
 
 }  // namespace tunora

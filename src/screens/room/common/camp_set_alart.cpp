@@ -32,6 +32,4 @@ void CampSetAlart::SetupCharacter(bool batch) {
   SetKey(batch ? "camp_set_alert/character_multiple" : "camp_set_alert/character_single");
 }
 
-const std::string& CampSetAlart::AlartText() const { return m_AlartText->GetText(); }
-
 }  // namespace tunora

@@ -22,7 +22,6 @@ class CampSetAlart : public BaseView {
   void SetupFloorMessage();
   /// Why the character setting refuses: the last character cannot leave, or nobody was numbered.
   void SetupCharacter(bool batch);
-  const std::string& AlartText() const;
 
  private:
   void SetKey(const std::string& key);

@@ -139,16 +139,7 @@ void CampCanvasManager::SetUIState(bool enableState) {
   SetActiveIfAny(switched, enableState);
   SetActiveIfAny(m_CampUISwitcher, enableState);
   SetActiveIfAny(m_FullScreenButton, !enableState);
-  m_IsUIOn = enableState;
   if (m_showHeader) m_showHeader(enableState);
-}
-
-void CampCanvasManager::SetUIEnableState(bool enableState) {
-  if (enableState) {
-    SetUIState(true);
-  } else {
-    m_UIOffRequeest = true;
-  }
 }
 
 void CampCanvasManager::OnLateUpdate() {

@@ -50,8 +50,6 @@ class CampCanvasManager : public Component {
   void SetBaseUIEnableState(bool enableState);
   /// The player's switch: every menu and the header.
   void SetUIState(bool enableState);
-  /// True switches the whole interface on at once; false asks for it to go off at the end of the frame.
-  void SetUIEnableState(bool enableState);
   /// While shown it swallows every touch on the menus below.
   void SetTapMaskState(bool state);
   bool IsMenuOpen() const;
@@ -68,9 +66,6 @@ class CampCanvasManager : public Component {
   /// The main canvas taken at set-up, the owner's or the visitor's.
   Ref<GameObject> MainCanvas() const { return m_MainCanvas; }
   Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_ObjectControlMenu; }
-  void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
-  /// Whether the whole interface is on.
-  bool IsUIOn() const { return m_IsUIOn; }
   Ref<GameObject> TapMask() const { return m_TapMask; }
 
  protected:
@@ -101,7 +96,6 @@ class CampCanvasManager : public Component {
   /// Active only while the interface is off: a release on it brings the interface back.
   Ref<GameObject> m_FullScreenButton;
   bool m_UIOffRequeest = false;
-  bool m_IsUIOn = true;
   Ref<VoiceSubtitlePanel> m_SubtitlePanel;
   Ref<GameObject> m_TapMask;
 };

@@ -98,6 +98,4 @@ void CampItemReceiveButton::ReceiveAllItem() {
 
 void CampItemReceiveButton::SetShowState(bool show) { m_Contents->SetActive(show); }
 
-bool CampItemReceiveButton::IsShown() const { return m_Contents->IsActiveSelf(); }
-
 }  // namespace tunora

@@ -30,7 +30,6 @@ class CampItemReceiveButton : public BasePage {
     /// Adds an item when the wait is over (one at most each call), writes the count into that record of the rooms
     /// and calls `completion`.
     void UpdateState(const Shared<CampDTO>& camp, const Action<>& completion);
-    int Quantity() const { return m_Quantity; }
 
    private:
     int64_t m_StartTime;
@@ -51,7 +50,6 @@ class CampItemReceiveButton : public BasePage {
   void AddTimerDictionary(const std::string& id, const CampSetupObjectDTO& record,
                           const RoomPopItemLevelMasterDTO& pop);
   void RemoveTimerDictionary(int objectId);
-  bool IsShown() const;
 
  protected:
   void OnUpdate() override;

@@ -113,8 +113,6 @@ void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Tex
   LoadAssetAsync<Texture>(iconName, std::move(completion));
 }
 
-void CampMainMenu::SetInvisible(Ref<GameObject> object) { m_InvisibleObjectList.push_back(std::move(object)); }
-
 void CampMainMenu::OnLateUpdate() {
   if (m_InvisibleObjectList.empty()) return;
   for (const auto& object : std::exchange(m_InvisibleObjectList, {}))

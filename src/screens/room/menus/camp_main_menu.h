@@ -153,16 +153,13 @@ class CampMainMenu : public BaseView {
   void Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters, Menus menus);
 
   int GoldNum() const { return m_room.gold ? m_room.gold() : 0; }
-  const CampPopups& CampPopUpManager() const { return m_Popups; }
   Ref<Text> MySpaceName() const { return m_MySpaceName; }
   int CurrentGiftPage() const { return m_Characters->CurrentGiftPage(); }
   /// The buttons that the lesson points at.
   Ref<GameObject> ShopButton() const { return m_ShopButton; }
   Ref<GameObject> GiftButton() const { return m_GiftButton; }
-  bool IsNewItemCheck() const { return m_IsNewItemCheck; }
   void SetIsNewItemCheck(bool isNew);
   bool IsEnableObjectControlMenu() const { return m_IsEnableObjectControlMenu; }
-  int BeforeStep() const { return m_BeforeStep; }
   Ref<UIIconBuilder> IconBuilder();
 
   /// The number text of every price and fund: thousands with commas, "error" below 0.
@@ -192,11 +189,8 @@ class CampMainMenu : public BaseView {
     return m_room.iconsLoaded && m_room.iconsLoaded(categoryKey);
   }
   const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
-  Ref<CampSelector> Selector() const { return m_CampSelector; }
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
-  /// Hidden at the end of this frame.
-  void SetInvisible(Ref<GameObject> object);
 
   // The placement alerts, shown by the placement controller and the shop.
   void ObjectSetAlart(bool show, int alertType, bool isWall);
@@ -208,7 +202,6 @@ class CampMainMenu : public BaseView {
   // Bound to buttons.
   void ShareScreenShot();
   void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
-  void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
   void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
   void OpenMySpaceSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SETTING); }
   void SwitchFriendList() { SwitchCampMenuState(CampMenuType::CAMP_FRIEND_LIST); }
@@ -223,7 +216,6 @@ class CampMainMenu : public BaseView {
     m_Characters->SetupSelectManu(slotIndex, characterCode);
   }
   void ExecBatchSelect() { m_Characters->ExecBatchSelect(); }
-  void SwitchChibiCharaBatchSelectPopup() { m_Characters->SwitchChibiCharaBatchSelectPopup(); }
   void ChangeGiftPage(int page) { m_Characters->ChangeGiftPage(page); }
   CampChibiCharaManager::Menus FiguresMenus() { return m_Characters->FiguresMenus(); }
 

@@ -22,8 +22,6 @@ class CampSelectContents : public BaseView {
   /// Room `roomIndex` of that record of the rooms; `shown` when it is the room on screen.
   void Initialize(Shared<CampDTO> camp, int roomIndex, bool shown, RoomPictureOf pictureOf);
   void UpdateContent();
-  int RoomIndex() const { return m_RoomIndex; }
-  int ContentIndex() const { return m_ContentIndex; }
 
  private:
   int m_ContentIndex = -1;

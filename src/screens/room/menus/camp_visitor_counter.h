@@ -27,7 +27,6 @@ class CampVisitorCounter : public BaseView {
 
   /// The counts of the week, the month and all time; `masters` keeps the period.
   void Initialize(MasterProxy* masters, std::array<int, 3> counts);
-  Period CurrentPeriod() const { return m_Period; }
 
   // Bound to buttons.
   void SwitchVisiterInfoState();

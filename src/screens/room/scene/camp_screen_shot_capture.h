@@ -32,8 +32,6 @@ class CampScreenShotCapture : public Component {
   /// The caller's request has ended: the picture taken is shared, once.
   void FinishAPIRequest();
   void SetTwitterText(std::string text) { m_text = std::move(text); }
-  const std::string& TwitterText() const { return m_text; }
-  const std::array<std::string, 2>& EventCoopTags() const { return m_EventCoopTags; }
 
   /// The room's main canvas, whose width fits the picture's viewport; without one the viewport stays as it is.
   void SetCanvas(std::function<Ref<GameObject>()> canvas) { m_canvas = std::move(canvas); }

@@ -28,6 +28,9 @@ constexpr float MODAL_FADE = 0.2f;  // seconds
 constexpr char TUTORIAL_OBJECT[] = "room_13_111130_00";
 /// From the middle of the menu's character button to the tip of the pointer.
 constexpr Vec2 CHARACTER_CURSOR_OFFSET{50, 20};
+/// From the middle of the shop button, down on its left: straight above it the pointer would lie over the visitor
+/// counter's words.
+constexpr Vec2 SHOP_CURSOR_OFFSET{-50, -20};
 
 /// The open wait: ten frames at the target rate.
 double OpenWait() { return 10.0 / std::max(FrameLoop::TargetRate(), 1); }
@@ -96,12 +99,13 @@ Ref<GameObject> CampTutorial::Target(const std::string& name) {
   return found == m_Targets.end() ? nullptr : found->second;
 }
 
-Task CampTutorial::IndicateTarget(std::string name, int cursor) {
+Task CampTutorial::IndicateTarget(std::string name, int cursor, Vec2 cursorOffset) {
   const Ref<GameObject> target = Target(name);
   if (target) {
     if (const auto button = target->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
   }
-  co_await m_room.guide.guide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
+  co_await m_room.guide.guide()->RequestShowIndicator(
+      target, {.cursor = static_cast<Cursor>(cursor), .cursorOffset = cursorOffset});
 }
 
 Task CampTutorial::IndicateOnceOpen(std::string name, double openWait) {
@@ -120,7 +124,7 @@ Task CampTutorial::Play() {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpace);
     guide->SetCameraParam(m_room.camera.cameraSize());
     co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("Shop", static_cast<int>(Cursor::TopLeft));
+    co_await IndicateTarget("Shop", static_cast<int>(Cursor::BottomLeft), SHOP_CURSOR_OFFSET);
     guide->ResetCameraParam();
     co_await Seconds{0.2};
     co_await Seconds{SHORT_WAIT};

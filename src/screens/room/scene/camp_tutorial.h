@@ -115,7 +115,7 @@ class CampTutorial : public BasePage {
   /// The named target, looked for again when it was not there, or is gone, since the last look.
   Ref<GameObject> Target(const std::string& name);
   /// Points at a copy of the target and waits for the player's tap on it.
-  Task IndicateTarget(std::string name, int cursor);
+  Task IndicateTarget(std::string name, int cursor, Vec2 cursorOffset = {0, 0});
   /// Once what the last tap opened has come in (`openWait`), and a moment more: the same from below on its right.
   Task IndicateOnceOpen(std::string name, double openWait);
   Task SetObject();

@@ -327,7 +327,6 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
     menus.setCommand = Bind(bar, &CampObjectControlMenu::SetCommandState);
     menus.followPiece = Bind(bar, &CampObjectControlMenu::FollowObject);
     menus.placeCommandBar = Bind(bar, [cast = bar.Get()](Vec3 at) { cast->GetTransform().SetLocalPosition(at); });
-    menus.commandBar = [bar] { return bar; };
   }
   return menus;
 }
@@ -420,8 +419,11 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
     return shop ? shop->RequestBuyCampObject(data, quantity, buyType) : CampAnswer<Shared<CampShopBuyDTO>>();
   };
   strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
-  ui.setFavorite = [proxy = &scene.GetCampProxy()](const std::string& code, bool favorite) {
-    return favorite ? proxy->RequestRegistrationFavoriteCampObject(code) : proxy->RequestRemoveFavoriteCampObject(code);
+  // No answer comes once the scene has gone, and with it the lists.
+  ui.setFavorite = [room](const std::string& code, bool favorite) {
+    if (!room) return Answer<>{};
+    CampProxy& proxy = room->GetCampProxy();
+    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
   };
 
   ui.characters = [characters = scene.m_Characters, figures = scene.m_CampChibicharaManager,

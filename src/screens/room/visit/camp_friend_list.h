@@ -43,8 +43,6 @@ class CampFriendNode : public BaseView {
   void OnVisitCamp();
   void OnMoveProfile();
 
-  const Shared<FriendDTO>& Friend() const { return m_Friend; }
-
  private:
   Ref<GameObject> m_IconBase;
   Ref<GameObject> m_DecorationBase;
@@ -80,8 +78,6 @@ class CampFriendListPopup : public PopUpController {
   void UpdateSortTypeLabel(FriendSort::Sort type);
   /// Turns the order over.
   void UpdateSortOrderLabel();
-
-  int NowPage() const { return m_NowPage; }
 
  private:
   Task SetupTask(bool sortOrder, FriendSort::Sort sortType);

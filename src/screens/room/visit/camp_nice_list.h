@@ -56,9 +56,6 @@ class CampNiceListPopup : public PopUpController {
   void OnSwitchNiceCount();
   void SetupNiceCount(int period, bool isNice);
 
-  bool IsNiceTab() const { return m_IsNice; }
-  int NowPage() const { return m_NowPage; }
-
  private:
   Task SetupTask();
   Task CreateNiceList();
@@ -137,7 +134,6 @@ class CampNiceRewardPopup : public Component {
   void SetClosedCallback(Action<> callback) { m_ClosedCallback = std::move(callback); }
   void Open(Action<> onOpened, Action<> onClosed);
   void Close();
-  bool IsOpen() const { return m_IsMenuOpen; }
   Ref<PopUpController> Controller() const { return m_popupController; }
 
  protected:

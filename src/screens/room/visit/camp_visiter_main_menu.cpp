@@ -110,8 +110,6 @@ void CampVisiterMainMenu::StopCountUpAnimationUIOff() {
   if (!m_Nice->Interactable()) CountAnimationStop();
 }
 
-bool CampVisiterMainMenu::IsNiced() const { return !m_Nice->Interactable(); }
-
 Task CampVisiterMainMenu::PlayNiceEffect() {
   m_NiceEffect->SetActive(true);
   m_NiceEffect->GetTransform().SetLocalScale(0.4f);

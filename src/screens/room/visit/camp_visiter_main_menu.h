@@ -43,8 +43,6 @@ class CampVisiterMainMenu : public UIBasePage {
   void ReturnToMineCamp();
   void GoToProfile();
 
-  bool IsNiced() const;
-
  protected:
   void OnEnable() override;
 

@@ -21,7 +21,6 @@ class CampCollectionItemContent : public BaseView {
  public:
   void Setup(int index, const Shared<ItemMasterDTO>& item, int num, const Ref<UIIconBuilder>& builder);
   void SlideIn(Action<> half, Action<> end);
-  Vec3 EndPosition() const { return m_EndPosition; }
 
  protected:
   void OnUpdate() override;
@@ -56,9 +55,6 @@ class CampCollectItemMenu : public BaseView {
   void Open(Action<> openCallback, Action<> closeCallback);
   void Close();
   void SkipCloseWait() { m_AutoCloseTime = 0; }
-  bool IsMenuOpen() const { return m_IsMenuOpen; }
-  size_t ContentCount() const { return m_Contents.size(); }
-  float AutoCloseTime() const { return m_AutoCloseTime; }
 
  protected:
   void OnUpdate() override;

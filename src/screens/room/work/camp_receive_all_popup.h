@@ -49,7 +49,6 @@ class CampReceiveAllPopup : public BaseView {
   void Close();
   void OnOpen();
   void OnClose();
-  size_t RowCount() const { return m_Rows.size(); }
 
  private:
   Ref<GameObject> m_EventPointLine;

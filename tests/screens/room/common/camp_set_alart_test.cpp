@@ -12,6 +12,9 @@ class CampSetAlartTest : public EngineTest {
  protected:
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampSetAlart"));
   Ref<CampSetAlart> m_alert = m_root->GetComponentInChildren<CampSetAlart>();
+
+  /// What the alert says.
+  std::string Said() const { return m_root->Find("Alert/Text")->GetComponent<Text>()->GetText(); }
 };
 
 TEST_F(CampSetAlartTest, ChoosesTheTextByTypeAndWallAndLeavesOtherTypesEmpty) {
@@ -27,12 +30,12 @@ TEST_F(CampSetAlartTest, ChoosesTheTextByTypeAndWallAndLeavesOtherTypesEmpty) {
   };
   for (const auto& c : cases) {
     m_alert->SetupObject(c.type, c.isWall);
-    EXPECT_EQ(m_alert->AlartText(), LocalizationManager::GetText(c.key)) << c.type << c.isWall;
+    EXPECT_EQ(Said(), LocalizationManager::GetText(c.key)) << c.type << c.isWall;
   }
   m_alert->SetupObject(7, false);
-  EXPECT_EQ(m_alert->AlartText(), "");
+  EXPECT_EQ(Said(), "");
   m_alert->SetupWall(true);
-  EXPECT_EQ(m_alert->AlartText(), LocalizationManager::GetText("camp_set_alert/out_wall_door"));
+  EXPECT_EQ(Said(), LocalizationManager::GetText("camp_set_alert/out_wall_door"));
 }
 
 }  // namespace

@@ -51,10 +51,6 @@ void CampGiftCheck::SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item) {
 
 int CampGiftCheck::BeforeRank() const { return m_Rank->BeforeRank(); }
 int CampGiftCheck::AfterRank() const { return m_Rank->AfterRank(); }
-int CampGiftCheck::RankExp() const { return m_Rank->RankExp(); }
-
-bool CampGiftCheck::PlusDisabled() const { return m_DisablePlus->IsActiveSelf(); }
-bool CampGiftCheck::MinusDisabled() const { return m_DisableMinus->IsActiveSelf(); }
 
 void CampGiftCheck::Setup(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character) {
   if (!character || !m_ItemDTO) return;

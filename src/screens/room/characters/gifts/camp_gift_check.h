@@ -54,19 +54,11 @@ class CampGiftCheck : public BaseView {
   void Present();
   void End();
 
-  int UseNum() const { return m_UseNum; }
   int BeforeRank() const;
   int AfterRank() const;
-  int RankExp() const;
-  bool IsPresented() const { return m_IsPresented; }
   void SetIsPresented(bool value) { m_IsPresented = value; }
   /// The loading view that a gift shows until its page closes.
   LoadingViewHold TakePresentLoading() { return std::move(m_PresentLoading); }
-  const Shared<ItemDTO>& CurrentItemDTO() const { return m_ItemDTO; }
-  const Ref<CampGiftContent>& CurrentGiftContent() const { return m_GiftContent; }
-  const Shared<tunora::CharacterMasterDTO>& CurrentCharacter() const { return m_CurrentDTO; }
-  bool PlusDisabled() const;
-  bool MinusDisabled() const;
 
  private:
   Ref<GameObject> m_GiveButton;

@@ -30,7 +30,6 @@ class CampGiftContent : public BaseView {
   void Present();
   void OpenInfo();
 
-  const Shared<ItemDTO>& GiftItemDTO() const { return m_ContentDTO; }
   int PossesionNum() const { return m_PossesionNum; }
   /// The master's gain of rank experience, by which the list is ordered.
   int EffectValue() const;

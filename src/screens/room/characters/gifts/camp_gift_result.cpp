@@ -63,15 +63,6 @@ void CampGiftResult::Setup(const Shared<CharacterMasterDTO>& character, int rank
   }
 }
 
-bool CampGiftResult::IsMultiContent() const { return m_Contents->ChildCount() > 1; }
-
-std::vector<Ref<CampRewardContent>> CampGiftResult::Rows() const {
-  std::vector<Ref<CampRewardContent>> rows;
-  for (int i = 0; i < m_Contents->ChildCount(); ++i)
-    rows.push_back(m_Contents->Child(i).GetComponent<CampRewardContent>());
-  return rows;
-}
-
 void CampGiftResult::OnClick() {
   if (!m_pages.changePage) return;
   if (m_SituationCardData.empty()) {

@@ -33,9 +33,6 @@ class CampGiftResult : public BaseView {
   void OnClick();
 
   bool IsRankup() const { return m_IsRankup; }
-  bool IsMultiContent() const;
-  std::vector<RewardSituationCardStruct>& SituationCardData() { return m_SituationCardData; }
-  std::vector<Ref<CampRewardContent>> Rows() const;
 
  private:
   Ref<GameObject> m_OkButton;

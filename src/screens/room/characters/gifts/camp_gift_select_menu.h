@@ -20,11 +20,8 @@ class CampGiftSelectMenu : public BaseView {
 
   void Initialize(CampGiftPages pages);
   void ContentSetup(const std::vector<Shared<ItemDTO>>& items);
-  void AddContent(const Shared<ItemDTO>& item);
   void ContentsAdjust();
   Ref<CampGiftContent> GetGiftContent(const std::string& code) const;
-  bool UpdateGiftQuantity(const std::string& code, int change);
-  bool UpdateGiftTotalQuantity(const std::string& code, int count);
   const std::vector<Ref<CampGiftContent>>& GiftContents() const { return m_GiftContents; }
 
  protected:

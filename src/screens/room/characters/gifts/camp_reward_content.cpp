@@ -48,6 +48,4 @@ bool CampRewardContent::SetData(const Shared<RewardDTO>& reward) {
   return true;
 }
 
-const std::string& CampRewardContent::CategoryText() const { return m_CategoryName->GetText(); }
-
 }  // namespace tunora

@@ -21,7 +21,6 @@ class CampRewardContent : public BaseView {
   void Initialize(Ref<UIIconBuilder> icons) { m_icons = std::move(icons); }
   /// False for a kind that the list does not show; the row then stays empty.
   bool SetData(const Shared<RewardDTO>& reward);
-  const std::string& CategoryText() const;
 
  private:
   Ref<Text> m_CategoryName;

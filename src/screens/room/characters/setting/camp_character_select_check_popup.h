@@ -34,8 +34,6 @@ class CampCharacterSelectCheckPopup : public CampChibiCharaDetailPopup {
   void CheckYesFunc();
   void CheckNoFunc();
 
-  bool RemoveCheck() const { return m_RemoveCheck; }
-
  private:
   Setting m_setting;
   Ref<Text> m_CheckText;

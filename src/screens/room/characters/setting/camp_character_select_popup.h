@@ -31,7 +31,6 @@ class CampCharacterSelectPopup : public BaseView {
                   const std::vector<std::string>& placedCodes);
   /// Marks the cards of that code as the figure of the slot being edited.
   void SetCurrentCharacter(const std::string& code);
-  void SetSelectedCharacter();
   void RefreshBatchSelectContent();
   /// Places the numbered cards; false, with the alert, when none is numbered.
   bool BatchSelectSwitch();
@@ -41,10 +40,7 @@ class CampCharacterSelectPopup : public BaseView {
   void AddUnlockSlotNum() { ++m_OpenSlotCount; }
   void SetAlart();
 
-  bool BatchSelectMode() const { return m_IsBatchSelectMode; }
   void SetBatchSelectMode(bool batch);
-  int OpenSlotCount() const { return m_OpenSlotCount; }
-  const std::vector<Ref<CampChibiCharaMiniInfo>>& SelectMiniInfoList() const { return m_SelectMiniInfoList; }
   const std::vector<Ref<CampChibiCharaMiniInfo>>& BatchSelectedInfos() const { return m_BatchSelectedInfos; }
   void ClearBatchSelectedInfos() { m_BatchSelectedInfos.clear(); }
 

@@ -45,7 +45,6 @@ class CampChibiCharaMiniInfo : public BaseView {
   std::string CharacterCode() const;
   Shared<tunora::CharacterMasterDTO> CharacterMasterDTO() const;
   const Shared<tunora::CharacterDTO>& CharacterDTO() const { return m_CharacterDTO; }
-  const Shared<Texture>& ChibiCharaTexture() const { return m_ChibiCharaTexture; }
   /// The picture's name, for its large form.
   const std::string& IconName() const { return m_IconName; }
   bool IsRemoveChara() const { return m_IsRemoveChara; }
@@ -55,7 +54,6 @@ class CampChibiCharaMiniInfo : public BaseView {
   bool IsBatchSelectedChara() const { return m_IsBatchSelectedChara; }
   int SelectedIndex() const { return m_SelectedIndex; }
   void SetSelectedIndex(int index) { m_SelectedIndex = index; }
-  const Ref<GameObject>& SelectFrames() const { return m_SelectFrames; }
   const Ref<Image>& SchoolLabel() const { return m_SchoolLabel; }
   bool CostumeChangeEnable() const { return m_CostumeChangeEnable; }
 

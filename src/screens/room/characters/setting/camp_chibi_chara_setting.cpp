@@ -47,14 +47,6 @@ void CampChibiCharaSetting::RemoveContent(int index) {
   m_ChibiCharaSettingContents[static_cast<size_t>(at)]->Remove();
 }
 
-void CampChibiCharaSetting::SetupContents(const std::string& code) {
-  for (const auto& slot : m_ChibiCharaSettingContents) {
-    if (!slot->IsExistsCharacterData(code)) continue;
-    SetupContent(slot->ContentIndex(), code, false);
-    return;
-  }
-}
-
 void CampChibiCharaSetting::UpdateContents() {
   for (const auto& slot : m_ChibiCharaSettingContents) slot->UpdateContent();
 }

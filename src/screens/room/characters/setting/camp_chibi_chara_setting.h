@@ -22,8 +22,6 @@ class CampChibiCharaSetting : public BaseView {
   void SetupContent(int index, const std::string& code, bool isCostumeChange);
   /// Empties that slot, or the current one when the index is below 0.
   void RemoveContent(int index);
-  /// Sets that character's first slot up again; a slot that shows it already keeps its card.
-  void SetupContents(const std::string& code);
   void UpdateContents();
   Ref<CampChibiCharaMiniInfo> GetCurrentContentInfo() const;
   void ResetCurrentContentIndexToEmptySlot();

@@ -194,7 +194,6 @@ void CampChibiCharaSettingPopup::CloseChibiCharaInfoPopup() { m_CampChibiCharaIn
 bool CampChibiCharaSettingPopup::IsSelectPopUpActove() const { return m_CharacterSelectPopup->IsActive(); }
 bool CampChibiCharaSettingPopup::IsSelectCheckActive() const { return m_CharacterSelectCheckPopup->IsActive(); }
 bool CampChibiCharaSettingPopup::IsSelectWarningActive() const { return m_CharacterSelectWarningPopup->IsActive(); }
-bool CampChibiCharaSettingPopup::IsChibiCharaInfoActive() const { return m_CampChibiCharaInfoPopup->IsActive(); }
 
 std::vector<std::string> CampChibiCharaSettingPopup::SlotCharacters(bool dropBatchMarks) const {
   // A slot's copy keeps no slot of its own, so the characters go in the order of their slots.

@@ -91,7 +91,6 @@ class CampChibiCharaSettingPopup : public BaseView {
   bool IsSelectPopUpActove() const;
   bool IsSelectCheckActive() const;
   bool IsSelectWarningActive() const;
-  bool IsChibiCharaInfoActive() const;
 
   // What the main menu's characters' routes ask of the setting.
   /// The characters in the order of their slots, "" for an empty one; none when no slot holds one. With
@@ -113,8 +112,6 @@ class CampChibiCharaSettingPopup : public BaseView {
   void CloseCostumeChangePopup();
   /// The picker is open and stands at its full size.
   bool IsCostumeChangeActive() const;
-  /// From the start of an opening until the picker is up.
-  bool IsCostumeChangeOpening() const { return m_IsCostumeOpening; }
   void SetupCostume(const CostumeDialog::CostumeDataPack& pack, const std::string& selectedCostumeCode,
                     Action<Shared<CostumeMasterDTO>> costumeChosen, int64_t serverTime);
   void AddCostumeChangeChibiChara(const Ref<ChibiCharaBase>& figure);
@@ -124,13 +121,6 @@ class CampChibiCharaSettingPopup : public BaseView {
 
   Ref<CampChibiCharaSetting> ChibiCharaSetting() const { return m_ChibiCharaSetting; }
   Ref<CampCharacterSelectPopup> CharacterSelectPopup() const { return m_CharacterSelectPopup; }
-  Ref<CampCharacterSelectCheckPopup> CharacterSelectCheckPopup() const { return m_CharacterSelectCheckPopup; }
-  Ref<CampCharacterSelectWarningPopup> CharacterSelectWarningPopup() const { return m_CharacterSelectWarningPopup; }
-  Ref<CampChibiCharaInfoPopup> ChibiCharaInfoPopup() const { return m_CampChibiCharaInfoPopup; }
-  Ref<CostumeDialog> CostumeDialogInstance() const { return m_CostumeDialogInstance; }
-  Ref<ScrollRect2Button> ScrollRect() const { return m_ScrollRect; }
-  Vec2 ContentSize() const { return m_ContentSize; }
-  Vec2 ContentSpace() const { return m_ContentSpace; }
   Ref<UIIconBuilder> IconBuilder() const;
   /// The height of the card grid for that many cards.
   float GridHeight(int count) const;

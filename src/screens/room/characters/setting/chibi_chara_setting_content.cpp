@@ -21,8 +21,6 @@ void ChibiCharaSettingContent::Initialize(const CampCharacterSlots& slots, int c
 }
 
 void ChibiCharaSettingContent::SetupLockStatus(bool isLock, int unlockRank) {
-  m_LockedContent = isLock;
-  m_UnlockRank = unlockRank;
   m_EnableContent->SetActive(!isLock);
   m_DisableContent->SetActive(isLock);
   if (unlockRank > 0) m_LockText->SetText(GetText("chibi_chara_setting_content/unlock", unlockRank));
@@ -60,8 +58,6 @@ void ChibiCharaSettingContent::UpdateContent() {
 bool ChibiCharaSettingContent::IsExistsCharacterData(const std::string& code) const {
   return m_MiniInfo && m_MiniInfo->CharacterDTO() && m_MiniInfo->CharacterCode() == code;
 }
-
-bool ChibiCharaSettingContent::IsCostumeChangeMasked() const { return m_CostumeChangeMask->IsActiveSelf(); }
 
 void ChibiCharaSettingContent::OnSelect() {
   if (!m_slots.switchState) return;

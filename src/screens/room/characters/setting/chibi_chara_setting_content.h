@@ -26,9 +26,6 @@ class ChibiCharaSettingContent : public BaseView {
   bool IsExistsCharacterData(const std::string& code) const;
 
   int ContentIndex() const { return m_ContentIndex; }
-  int UnlockRank() const { return m_UnlockRank; }
-  bool LockedContent() const { return m_LockedContent; }
-  bool IsCostumeChangeMasked() const;
 
   // Bound to buttons.
   void OnSelect();
@@ -43,8 +40,6 @@ class ChibiCharaSettingContent : public BaseView {
   Ref<Text> m_LockText;
   Ref<GameObject> m_CostumeChangeMask;
   int m_ContentIndex = 0;
-  int m_UnlockRank = 0;
-  bool m_LockedContent = false;
   Ref<CampChibiCharaMiniInfo> m_MiniInfo;
 };
 

@@ -35,7 +35,6 @@ class CampObjectInfo : public BaseView {
 
   bool ToObjectController() const { return m_ToObjectController; }
   void SetToObjectController(bool value) { m_ToObjectController = value; }
-  const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
   const Ref<Button>& TryButton() const { return m_SetTry; }
 
   // Bound to the popup's buttons.

@@ -133,9 +133,6 @@ void CampObjectLevelupMenu::Close() {
     if (IsOpen(page)) page->Close({}, true);
 }
 
-bool CampObjectLevelupMenu::IsCheckBlocked() const { return m_CheckDisableMask->IsActiveSelf(); }
-bool CampObjectLevelupMenu::IsCompleteBlocked() const { return m_CompleteDisableMask->IsActiveSelf(); }
-
 void CampObjectLevelupMenu::SwitchCampMenuState(int type) {
   if (m_answers.switchState) m_answers.switchState(static_cast<CampMainMenu::CampMenuType>(type), -1);
 }

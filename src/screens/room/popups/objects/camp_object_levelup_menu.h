@@ -49,8 +49,6 @@ class CampObjectLevelupMenu : public BaseView {
   Ref<PopUpController> LevelupCheck() const { return m_LevelupCheck; }
   Ref<PopUpController> LevelupAbort() const { return m_LevelupAbort; }
   Ref<PopUpController> LevelupComplete() const { return m_LevelupComplete; }
-  bool IsCheckBlocked() const;
-  bool IsCompleteBlocked() const;
 
   // Bound to the pages' buttons.
   void SwitchCampMenuState(int type);

@@ -30,8 +30,6 @@ class CampObjectSellCheckPopup : public BaseView {
   void SellNumPlus();
   void SellNumMinus();
   void OnSellClick();
-  int SellNum() const { return m_SellNum; }
-  int GetMoney() const { return m_GetMoney; }
 
  private:
   void ShowCount();
@@ -84,7 +82,6 @@ class CampObjectSellPopup : public BaseView {
   const Shared<CampObjectData>& SellObjectData() const { return m_CurrentCampObjectData; }
   void SetSellObjectData(Shared<CampObjectData> data);
   int SellObjectQuantity() const { return m_CurrentCampObjectSellQuantity; }
-  void SetSellObjectQuantity(int quantity) { m_CurrentCampObjectSellQuantity = quantity; }
   void Reset();
   void SwitchCampMenuState(int type);
 

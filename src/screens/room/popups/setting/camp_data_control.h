@@ -49,14 +49,10 @@ class CampDataControlMenu : public BaseView {
   void SetLockButton(bool isLock);
   /// The first disclosure toggle that is on, or -1.
   int DisclosureType() const;
-  bool CheckMatchDisclosureType(int type) const { return type == DisclosureType(); }
   /// Sends the chosen range when it differs from the stored one; `callback` runs when that is settled.
   void UpdateDisclosureSetting(Action<> callback);
   /// Bound to the close button.
   void OnClose();
-
-  int NowUIType() const { return m_NowUIType; }
-  int RoomIndex() const { return m_RoomIndex; }
 
  private:
   Task SetUITypeTask(int uiType, int roomIndex, Action<> ready);
@@ -115,9 +111,6 @@ class CampDataControlCheck : public BasePage {
   std::vector<int> GetPossessionEffectObjectList(int roomIndex) const;
   /// The placed objects of that room that are being upgraded.
   std::vector<int> GetPLevelupObjectList(int roomIndex) const;
-
-  int RoomIndex() const { return m_RoomIndex; }
-  int TargetRoomIndex() const { return m_TargetRoomIndex; }
 
  private:
   void CloseBoth();

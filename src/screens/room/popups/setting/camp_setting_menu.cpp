@@ -44,8 +44,6 @@ void CampControlContent::Initialize(Action<int, int> openMenu, CampRoomsShown ro
   UpdateContent();
 }
 
-const std::string& CampControlContent::MySpaceName() const { return m_MySpaceName->GetText(); }
-
 std::string CampControlContent::UnmadeRoomName(int roomIndex) {
   return Format(GetText("camp_control_contents/my_space"), roomIndex);
 }

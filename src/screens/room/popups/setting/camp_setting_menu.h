@@ -28,10 +28,8 @@ class CampControlContent : public BaseView {
   /// `openMenu` opens the menu of a form (`CampDataControlMenu::ControlMenuUIType`) for a room.
   void Initialize(Action<int, int> openMenu, CampRoomsShown rooms, int roomIndex, RoomPictureOf pictureOf);
   void UpdateContent();
-  const std::string& MySpaceName() const;
   /// What a room that has not been made is called until it is named.
   static std::string UnmadeRoomName(int roomIndex);
-  int RoomIndex() const { return m_RoomIndex; }
 
  private:
   std::string m_BeforeName;
@@ -106,10 +104,8 @@ class CampSettingMenuManager : public BasePage {
   Ref<CampSettingMenu> SettingMenu() const { return m_SettingMenu; }
   Ref<CampObjectEffectMenu> EffectMenu() const { return m_EffectMenu; }
   Ref<CampNameEntryPopup> NameEntry() const { return m_NameEntry; }
-  Ref<GameObject> NameError() const { return m_NameError; }
   Ref<CampDataControlMenu> ControlMenu() const { return m_ControlMenu; }
   Ref<CampDataControlCheck> ControlCheck() const { return m_ControlCheck; }
-  Ref<CommonKeyboard> KeyBoard() const { return m_KeyBoard; }
 
  private:
   void ShowNameOfShownRoom(int roomIndex, const std::string& name);

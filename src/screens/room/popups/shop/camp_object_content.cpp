@@ -102,43 +102,20 @@ void CampObjectContent::ShowCover(int pattern) {
     if (m_DisableCovers[i]) m_DisableCovers[i]->SetActive(static_cast<int>(i) == pattern);
 }
 
-int CampObjectContent::ShownCover() const {
-  for (size_t i = 0; i < m_DisableCovers.size(); ++i)
-    if (m_DisableCovers[i] && m_DisableCovers[i]->IsActiveSelf()) return static_cast<int>(i);
-  return -1;
-}
-
 void CampObjectContent::OnInfo() {
-  if (!m_ObjectData || !m_menu.fillInfo) return;
+  if (!m_ObjectData) return;
+  // The shop's information offers Try It, which must try this card's object.
+  if (m_ShopContent && m_menu.openForPurchase) return m_menu.openForPurchase(Ref<CampObjectContent>(this));
+  if (!m_menu.fillInfo) return;
   m_menu.fillInfo(m_ShopContent, m_ObjectData, Bind(this, [this] {
                     if (m_menu.switchState) m_menu.switchState(CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
                   }));
-}
-
-void CampObjectContent::ContentUpdate(const Shared<CampObjectData>& data) {
-  if (!data || !m_ObjectData) return;
-  m_ObjectData->roomObjectQuantity = data->roomObjectQuantity;
-  m_ObjectData->roomObjectUseQuantity = data->roomObjectUseQuantity;
-  m_ObjectData->roomObjectPurchaseQuantity = data->roomObjectPurchaseQuantity;
-  m_ObjectData->roomObjectLastGainAt = data->roomObjectLastGainAt;
-  if (m_ShopContent) {
-    m_ObjectNum->SetText(std::to_string(m_ObjectData->roomObjectPurchaseQuantity));
-  } else {
-    m_Quantiry = m_ObjectData->roomObjectQuantity - m_ObjectData->roomObjectUseQuantity;
-    m_ObjectNum->SetText(std::to_string(m_Quantiry));
-  }
-}
-
-void CampObjectContent::UsedFloorAndWall(bool isUse) {
-  if (m_AlartText) m_AlartText->SetActive(isUse);
 }
 
 void CampObjectContent::CheckIconLoad() {
   if (!m_ObjectData || !m_menu.fetchPicture) return;
   m_Picture->Load(m_ObjectData, m_menu.icons ? m_menu.icons() : nullptr, m_menu.fetchPicture);
 }
-
-void CampObjectContent::DestroyIcon(bool all) { m_Picture->DestroyIcon(all); }
 
 const Shared<Texture>& CampObjectContent::GetIconTexture() const { return m_Picture->GetTexture(); }
 

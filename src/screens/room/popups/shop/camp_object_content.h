@@ -36,22 +36,17 @@ class CampObjectContent : public BaseView {
     CampMenuStateSwitch switchState;
     /// The object's information filled for a record of the shop (true) or the storage; `ready` runs once it is.
     Action<bool, Shared<CampObjectData>, Action<>> fillInfo;
+    /// A shop card's information opened as its Buy button opens it, with the card's object to try.
+    Action<Ref<CampObjectContent>> openForPurchase;
   };
   /// Set once, as the list makes the card.
   void SetMenu(Menu menu) { m_menu = std::move(menu); }
   void InitializeObjectContent(const Shared<CampObjectData>& data, bool isShop);
   void UpdateObjectContent(const Shared<CampObjectData>& data);
-  /// Takes the four counters of the record and rewrites only the count.
-  void ContentUpdate(const Shared<CampObjectData>& data);
-  /// The floor or wall is laid in this room.
-  void UsedFloorAndWall(bool isUse);
   void CheckIconLoad();
-  void DestroyIcon(bool all);
 
   const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
   int ObjectQuantity() const { return m_Quantiry; }
-  bool IsWarehousePossesion() const { return m_ObjectData && m_ObjectData->roomObjectQuantity > 0; }
-  int GetContentLinkIndex() const { return m_ObjectData ? m_ObjectData->contentLinkIndex : -1; }
   int ContentIndex() const { return m_ContentIndex; }
   void SetContentIndex(int index) { m_ContentIndex = index; }
   Ref<Button> GetSetButton() const;
@@ -59,8 +54,6 @@ class CampObjectContent : public BaseView {
   Ref<Button> GetFavoriteButton() const { return m_FavoriteButton; }
   const Shared<Texture>& GetIconTexture() const;
   Ref<GameObject> IconObject() const;
-  /// Which cover shows, or -1.
-  int ShownCover() const;
 
  private:
   void ShowCover(int pattern);

@@ -46,6 +46,7 @@ DESCRIBE(CampObjectListBase) {
 
 void CampObjectListBase::Initialize(Menu menu, Objects objects) {
   m_menu = std::move(menu);
+  m_menu.cards.openForPurchase = Bind(this, &CampObjectListBase::OnBuy);
   m_objects = std::move(objects);
 }
 
@@ -299,10 +300,6 @@ void CampObjectListBase::SelectedSubCategory(int category, bool resetScroll) {
 
 void CampObjectListBase::UpdateCategoryContents() { Refill(m_CurrentMainCategory, m_CurrentSubCategory); }
 
-void CampObjectListBase::UpdateCategoryContents(int mainCategory, int subCategory) {
-  Refill(mainCategory, subCategory);
-}
-
 void CampObjectListBase::ContentOpen(bool defaultCategory) {
   if (defaultCategory) {
     m_CurrentMainCategory = DefaultCategory();
@@ -334,50 +331,11 @@ void CampObjectListBase::UpdateContent(const Shared<CampObjectData>& data) {
   }
 }
 
-void CampObjectListBase::RefreshContent() {
-  for (const auto& content : GetAllContent())
-    if (content->ObjectData()) content->UpdateObjectContent(content->ObjectData());
-}
-
-void CampObjectListBase::UpdateContentData(const Shared<CampObjectData>& data) {
-  if (!data) return;
-  for (const auto& own : m_ObjectDataList) {
-    if (own->Master().Code() != data->Master().Code()) continue;
-    own->roomObjectID = data->roomObjectID;
-    own->roomObjectLevel = data->roomObjectLevel;
-    own->roomObjectGrade = data->roomObjectGrade;
-    own->roomObjectQuantity = data->roomObjectQuantity;
-    own->roomObjectUseQuantity = data->roomObjectUseQuantity;
-    own->roomObjectPurchaseQuantity = data->roomObjectPurchaseQuantity;
-    own->roomObjectLastGainAt = data->roomObjectLastGainAt;
-    return;
-  }
-}
-
-Shared<CampObjectData> CampObjectListBase::GetContentData(const std::string& code) const {
-  if (code.empty()) return nullptr;
-  for (const auto& data : m_ObjectDataList)
-    if (data->Master().Code() == code) return data;
-  return nullptr;
-}
-
-Ref<CampObjectContent> CampObjectListBase::GetContent(const std::string& code) const {
-  for (const auto& content : GetAllContent())
-    if (content->ObjectData() && content->ObjectData()->Master().Code() == code) return content;
-  return nullptr;
-}
-
 std::vector<Ref<CampObjectContent>> CampObjectListBase::GetAllContent() const {
   std::vector<Ref<CampObjectContent>> contents;
   for (const auto& child : m_ContentParent->Children())
     if (const auto content = child->GetComponent<CampObjectContent>()) contents.push_back(content);
   return contents;
-}
-
-int CampObjectListBase::GetActiveContentNum() const {
-  int count = 0;
-  for (const auto& child : m_ContentParent->Children()) count += child->IsActiveSelf() ? 1 : 0;
-  return count;
 }
 
 // ---- Recycling while the strip scrolls

@@ -92,21 +92,12 @@ class CampObjectListBase : public BaseView {
   void SelectedSubCategory(int category, bool resetScroll);
   void SwitchSubCategory(int category, bool resetScroll);
   void UpdateCategoryContents();
-  void UpdateCategoryContents(int mainCategory, int subCategory);
   Records GetCategoryObject(int mainCategory, int subCategory);
   void ContentsAdjust(Records& records, ContentSortType sortType);
 
   virtual void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture);
   virtual void UpdateContent(const Shared<CampObjectData>& data);
-  void RefreshContent();
-  void UpdateContentData(const Shared<CampObjectData>& data);
-  const Records& GetAllContentData() const { return m_ObjectDataList; }
-  Shared<CampObjectData> GetContentData(const std::string& code) const;
-  Ref<CampObjectContent> GetContent(const std::string& code) const;
   std::vector<Ref<CampObjectContent>> GetAllContent() const;
-  int GetActiveContentNum() const;
-  /// The records now shown, sorted.
-  const Records& ResultObjects() const { return m_ResultObject; }
 
   /// Opens on the list's own default category, or where it was left.
   void ContentOpen(bool defaultCategory);
@@ -117,9 +108,6 @@ class CampObjectListBase : public BaseView {
   void CloseMenu(Action<> finish) { m_Slide->Close(std::move(finish)); }
   bool IsOpen() const { return m_Slide->IsOpen(); }
   bool IsMoving() const { return m_Slide->IsMoving(); }
-  bool IsSetupEnd() const { return m_IsSetupEnd; }
-  int CurrentMainCategory() const { return m_CurrentMainCategory; }
-  int CurrentSubCategory() const { return m_CurrentSubCategory; }
 
  protected:
   void OnUpdate() override;

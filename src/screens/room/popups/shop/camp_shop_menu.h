@@ -51,7 +51,6 @@ class CampShopMenu : public CampObjectListBase {
   void TutorialPurchase();
   /// The result's close: the same good again after a "buy another", else the strip.
   void ClosePurchaseResult();
-  int NowShopCommand() const { return m_NowShopCommand; }
 
  private:
   static constexpr int GOLD = 1;

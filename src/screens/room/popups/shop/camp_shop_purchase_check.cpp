@@ -116,8 +116,4 @@ void CampShopPurchaseCheck::UpdatePGMenu(int pulseGem) {
 bool CampShopPurchaseCheck::IsBuyAndSet() const { return m_PurchaseResult->IsBuyAndSet(); }
 void CampShopPurchaseCheck::SetIsBuyAndSet(bool value) { m_PurchaseResult->SetIsBuyAndSet(value); }
 
-bool CampShopPurchaseCheck::IsContinueMasked() const {
-  return !m_AgreePurchaseContinueMasks.empty() && m_AgreePurchaseContinueMasks[0]->IsActiveSelf();
-}
-
 }  // namespace tunora

@@ -24,21 +24,11 @@ class CampShopPurchaseCheck : public BaseView {
  public:
   /// Takes the record and a copy of its entry's picture.
   void Initialize(const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject);
-  /// The same, in the form whose first argument once named the main menu: the check is handed nothing else now.
-  void Initialize(std::nullptr_t, const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject) {
-    Initialize(data, iconObject);
-  }
   /// Whether the room takes one more piece of that many cells, with room under its object limit for two more.
   using RoomForAnother = std::function<bool(int cells)>;
   /// `setPattern`: the object stays where the player put it; otherwise it goes into the warehouse. Without
   /// `roomForAnother` no second piece is offered.
   void Setup(bool setPattern, int gold, int pulseGem, const RoomForAnother& roomForAnother);
-  /// The same, asking the room's grid.
-  template <class Field>
-    requires std::same_as<Field, CampFieldManager>
-  void Setup(bool setPattern, int gold, int pulseGem, const Ref<Field>& field) {
-    Setup(setPattern, gold, pulseGem, RoomForAnotherOf(field));
-  }
   template <class Field>
     requires std::same_as<Field, CampFieldManager>
   static RoomForAnother RoomForAnotherOf(const Ref<Field>& field) {
@@ -50,7 +40,6 @@ class CampShopPurchaseCheck : public BaseView {
   bool IsBuyAndSet() const;
   void SetIsBuyAndSet(bool value);
   const std::vector<Ref<GameObject>>& TypeButtons() const { return m_TypeButtons; }
-  bool IsContinueMasked() const;
 
  private:
   Ref<Text> m_Header;

@@ -53,12 +53,6 @@ void CampWarehouseMenu::UpdateContent(const Shared<CampObjectData>& data) {
   UpdateCategoryContents();
 }
 
-int CampWarehouseMenu::GetTotalQuantityNum() const {
-  int count = 0;
-  for (const auto& content : GetAllContent()) count += content->ObjectQuantity() > 0 ? 1 : 0;
-  return count;
-}
-
 void CampWarehouseMenu::SwitchCampMenuState(int type) { m_menu.switchState(static_cast<CampMenuType>(type), -1); }
 
 }  // namespace tunora

@@ -14,8 +14,6 @@ class CampWarehouseMenu : public CampObjectListBase {
   void OpenList(bool defaultCategory) { ContentOpen(defaultCategory); }
   void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) override;
   void UpdateContent(const Shared<CampObjectData>& data) override;
-  /// Entries that have at least one piece free.
-  int GetTotalQuantityNum() const;
 
   void SwitchCampMenuState(int type);
 };

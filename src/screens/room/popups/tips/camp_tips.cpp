@@ -17,12 +17,6 @@ void CampTips::SetUp(const std::string& key, std::shared_ptr<Table> table, Actio
   LoadContents();
 }
 
-void CampTips::SetKey(const std::string& key, Action<> /*callback*/) {
-  if (!m_TipsImageDic || !m_TipsImageDic->contains(key)) return;
-  m_Key = key;
-  LoadContents();
-}
-
 std::vector<Shared<Texture>>* CampTips::TextureList() const {
   if (!m_TipsImageDic) return nullptr;
   const auto found = m_TipsImageDic->find(m_Key);

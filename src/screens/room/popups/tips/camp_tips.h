@@ -31,12 +31,8 @@ class CampTips : public BaseView {
   }
   /// Shows the first picture of the key; a key that the table lacks shows nothing and never ends.
   void SetUp(const std::string& key, std::shared_ptr<Table> table, Action<> callback);
-  /// Goes on with another key of the same table; the end is still told to the callback of SetUp.
-  void SetKey(const std::string& key, Action<> callback);
   void LoadContents();
   void OnButtonClick();
-
-  const Ref<RawImage>& TipsImage() const { return m_TipsImage; }
 
  private:
   std::vector<Shared<Texture>>* TextureList() const;

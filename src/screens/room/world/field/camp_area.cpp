@@ -173,8 +173,6 @@ std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool is_sa
 
 Ref<GameObject> CampArea::GetFloor() const { return FirstChild(m_FloorObject); }
 
-Ref<GameObject> CampArea::GetNewFloor() const { return FirstChild(m_NewFloorObject); }
-
 bool CampArea::SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode) {
   if (!wallData) return false;
   m_CurrentWallData = wallData;

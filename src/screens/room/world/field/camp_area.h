@@ -39,26 +39,16 @@ class CampArea : public Component {
   };
   void Setup(Field field, Objects objects);
 
-  bool ReverseState() const { return m_ReverseState; }
-  void SetReverseState(bool value) { m_ReverseState = value; }
-  bool IsCustomMode() const { return m_IsCustomMode; }
-  void SetIsCustomMode(bool value) { m_IsCustomMode = value; }
   bool IsNewWall() const { return m_IsNewWall; }
-  void SetIsNewWall(bool value) { m_IsNewWall = value; }
-  bool DragMode() const { return bDragMode; }
   void SetDragMode(bool value) { bDragMode = value; }
-  bool InField() const { return bInField; }
   void SetInField(bool value) { bInField = value; }
   bool Swaped() const { return bSwaped; }
   void SetSwaped(bool value) { bSwaped = value; }
   int SizeType() const { return sizeType; }
-  void SetSizeType(int value) { sizeType = value; }
   Vec2 ReferenceCellID() const { return referenceCellID; }
   void SetReferenceCellID(Vec2 cell) { referenceCellID = cell; }
   Vec2 SubReferenceCellID() const { return subReferenceCellID; }
   void SetSubReferenceCellID(Vec2 cell) { subReferenceCellID = cell; }
-  const std::vector<Vec2>& ReferenceCellList() const { return referenceCellList; }
-  bool IsAdded() const { return !bAddArea; }
   void SetAdded() { bAddArea = false; }
   Vec2 GetAreaSize() const { return {static_cast<float>(AreaSizeX), static_cast<float>(AreaSizeY)}; }
   void SetCollisionState(bool active);
@@ -86,7 +76,6 @@ class CampArea : public Component {
   /// The code of the floor that was replaced; empty when there was none or nothing was previewed.
   std::string ConfirmNewFloor(const std::string& master_code, bool is_save);
   Ref<GameObject> GetFloor() const;
-  Ref<GameObject> GetNewFloor() const;
 
   // The walls.
   bool SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode);

@@ -87,9 +87,6 @@ class CampCameraManager : public Component {
   /// Whether the first finger lies on more than `border` interface elements.
   bool IsCanvasHit(int border) const;
   void RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func);
-  void SetLayoutEndAction(Action<> func) { m_LayoutEndFunc = std::move(func); }
-  /// Registers a placed object that plays sounds, by the identity of its node (SoundHashOf).
-  void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
   static int SoundHashOf(const GameObject& object);
   /// The sounds of the objects and the voices of the figures, by their distance.
   void UpdateSoundVolume();
@@ -100,15 +97,11 @@ class CampCameraManager : public Component {
   Ref<CommonInput> Input() const { return m_CommonInput; }
 
   const Ref<engine::Camera>& MainCamera() const { return m_MainCamera; }
-  void SetMainCamera(Ref<engine::Camera> camera) { m_MainCamera = std::move(camera); }
   float CameraScaleRatio() const { return m_CameraScaleRatio; }
-  void SetCameraScaleRatio(float ratio) { m_CameraScaleRatio = ratio; }
   bool IsCameraMove() const { return m_IsCameraMove; }
-  void SetIsCameraMove(bool value) { m_IsCameraMove = value; }
   const Ref<GameObject>& FollowCharacter() const { return m_FollowCharacter; }
   int RayCastBorder() const { return m_RaycastBorder; }
   void SetRayCastBorder(int border) { m_RaycastBorder = border; }
-  LayoutModeSeq LayoutSeq() const { return m_LayoutSeq; }
 
  protected:
   void OnUpdate() override;

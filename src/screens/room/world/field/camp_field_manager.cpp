@@ -37,10 +37,6 @@ Vec3 CampFieldManager::CellPosition(Vec2 cell) {
   return {(cell.y - cell.x) * camp_grid::CELL_WIDTH_HALF, (cell.x + cell.y) * camp_grid::CELL_HEIGHT_HALF, 0};
 }
 
-Vec2 CampFieldManager::CellOffset(Vec2 cells) {
-  return {camp_grid::CELL_WIDTH_HALF * (cells.y - cells.x), camp_grid::CELL_HEIGHT_HALF * (cells.x + cells.y)};
-}
-
 void CampFieldManager::OnCreate() {
   m_OccupancyRightWallStatusList.clear();
   m_OccupancyLeftWallStatusList.clear();
@@ -103,12 +99,6 @@ Ref<CampObject> CampFieldManager::ObjectOfActionCell(const Ref<CampObjectActionC
 CampFieldManager::CampPanel* CampFieldManager::GetCampPanel(int x, int y) {
   const auto found = m_Panels.find(PanelName(x, y));
   return found == m_Panels.end() ? nullptr : &found->second;
-}
-
-std::vector<CampFieldManager::CampPanel*> CampFieldManager::GetCampPanels() {
-  std::vector<CampPanel*> panels;
-  for (auto& [name, panel] : m_Panels) panels.push_back(&panel);
-  return panels;
 }
 
 Vec2 CampFieldManager::CalcCellID(Vec3 pos) {
@@ -183,11 +173,6 @@ Ref<GameObject> CampFieldManager::GetNearestPanel(Vec3 pos, bool checkUnUse) con
   return nearest;
 }
 
-Ref<GameObject> CampFieldManager::GetNearestPanel(Vec2 cell, bool checkUnUse) const {
-  const Ref<GameObject> panel = GetCell(cell);
-  return panel ? GetNearestPanel(panel->GetTransform().WorldPosition(), checkUnUse) : nullptr;
-}
-
 Ref<GameObject> CampFieldManager::GetCurrentPanel(bool checkUnUse) const {
   return GetNearestPanel(CommonInput::GetTapPosition_World(0), checkUnUse);
 }
@@ -253,16 +238,6 @@ bool CampFieldManager::ConfirmNewBGs(bool isPurchase) {
 
 bool CampFieldManager::ConfirmNewFoundations(bool isPurchase) {
   return ConfirmNew(m_FieldFoundations, m_FieldFoundationMasterCodes, isPurchase);
-}
-
-std::string CampFieldManager::GetBGName() const {
-  const Ref<GameObject> current = FirstChild(m_FieldBGs[0]);
-  return current ? current->Name() : "";
-}
-
-std::string CampFieldManager::GetFoundationName() const {
-  const Ref<GameObject> current = FirstChild(m_FieldFoundations[0]);
-  return current ? current->Name() : "";
 }
 
 void CampFieldManager::SaveCampData(const Shared<CampDTO>& record, int room_index) {
@@ -558,11 +533,6 @@ Ref<CampArea> CampFieldManager::GetArea(Vec2 cell) const {
   return nullptr;
 }
 
-Ref<CampArea> CampFieldManager::GetArea(const std::string& key) const {
-  const auto found = m_AreaDict.find(key);
-  return found == m_AreaDict.end() ? nullptr : found->second;
-}
-
 std::vector<Ref<CampArea>> CampFieldManager::GetAreaList() const {
   std::vector<Ref<CampArea>> areas;
   if (!areaFolder) return areas;
@@ -592,43 +562,6 @@ bool CampFieldManager::CheckEnableSize(int line, const CampArea& area) const {
   if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_S)) return !holds(AreaSizeType::AREA_M);
   if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_M)) return !holds(AreaSizeType::AREA_S);
   return true;
-}
-
-std::vector<Ref<CampArea>> CampFieldManager::CheckSwapCell(const Ref<CampArea>& baseArea) {
-  std::vector<Ref<CampArea>> candidates;
-  if (!currentArea) return candidates;
-  const Vec2 baseSize = baseArea->GetAreaSize();
-  const Vec2 baseCentre = GetCellID(baseArea->GetTransform().WorldPosition()) + baseSize / 2.0f;
-  for (const Ref<CampArea>& area : GetAreaList()) {
-    if (area == baseArea || area == currentArea) continue;
-    const Vec2 size = area->GetAreaSize();
-    const Vec2 delta = area->ReferenceCellID() + size / 2.0f - baseCentre;
-    const bool overlaps = std::fabs(delta.x) < (baseSize.x / 2 - 1) + (size.x / 2 - 1) &&
-                          std::fabs(delta.y) < (baseSize.y / 2 - 1) + (size.y / 2 - 1);
-    if (overlaps && CheckEnableSize(static_cast<int>(area->ReferenceCellID().x), *currentArea) &&
-        CheckEnableSize(static_cast<int>(currentArea->SubReferenceCellID().x), *area) && !area->Swaped())
-      candidates.push_back(area);
-  }
-  return candidates;
-}
-
-void CampFieldManager::DestroyAllArea() {
-  const std::vector<Ref<CampArea>> areas = GetAreaList();
-  for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
-    const Vec2 cell = CalcCellID((*area)->GetTransform().WorldPosition());
-    const Vec2 size = (*area)->GetAreaSize();
-    SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, true);
-    (*area)->Owner().DestroyImmediate();
-  }
-}
-
-void CampFieldManager::SetAllArea() {
-  for (const Ref<CampArea>& area : GetAreaList()) {
-    area->SetCollisionState(false);
-    if (const Ref<GameObject> floor = area->GetFloor()) {
-      if (const auto picture = floor->GetComponent<SpriteRenderer>()) picture->SetColor(Color::WHITE);
-    }
-  }
 }
 
 void CampFieldManager::ReverseField() {

@@ -19,7 +19,6 @@ class WeightCheckData {
  public:
   bool CheckTarget() const { return isCheckTarget; }
   void SetCheckTarget(bool value) { isCheckTarget = value; }
-  int Weight() const { return weight; }
   void SetWeight(int value) { weight = value; }
   Vec2 CellID() const { return cellID; }
   void SetCellID(Vec2 cell) { cellID = cell; }
@@ -83,7 +82,6 @@ class CampFieldManager : public Component {
 
   /// The world position of a cell's centre, and of an offset of cells.
   static Vec3 CellPosition(Vec2 cell);
-  static Vec2 CellOffset(Vec2 cells);
 
   /// The room camera's touch input.
   Ref<CommonInput> Input() const;
@@ -93,7 +91,6 @@ class CampFieldManager : public Component {
   Ref<GameObject> GetCell(float x, float y) const { return GetCell(static_cast<int>(x), static_cast<int>(y)); }
   Ref<GameObject> GetCell(Vec2 cell) const { return GetCell(cell.x, cell.y); }
   CampPanel* GetCampPanel(int x, int y);
-  std::vector<CampPanel*> GetCampPanels();
   /// The action cells that lie on a cell; none outside the grid.
   Ref<CampCell> GetCampCell(int x, int y) const;
   Ref<CampCell> GetCampCell(Vec2 cell) const { return GetCampCell(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
@@ -123,7 +120,6 @@ class CampFieldManager : public Component {
   /// With `checkUnUse` the whole grid is searched for a cell that no figure holds or keeps out of; without, the 3 × 3
   /// cells around the position.
   Ref<GameObject> GetNearestPanel(Vec3 pos, bool checkUnUse) const;
-  Ref<GameObject> GetNearestPanel(Vec2 cell, bool checkUnUse) const;
   Ref<GameObject> GetCurrentPanel(bool checkUnUse) const;
   /// With `show` exactly one of the floor grid and the wall grid shows.
   void ShowGrid(bool show, bool is_wall);
@@ -137,14 +133,10 @@ class CampFieldManager : public Component {
   /// True when an older picture was replaced.
   bool ConfirmNewBGs(bool isPurchase);
   bool ConfirmNewFoundations(bool isPurchase);
-  std::string GetBGName() const;
-  std::string GetFoundationName() const;
   const std::string& FieldBGMasterCode() const { return m_FieldBGMasterCodes[0]; }
-  void SetFieldBGMasterCode(std::string code) { m_FieldBGMasterCodes[0] = std::move(code); }
   const std::string& NewFieldBGMasterCode() const { return m_FieldBGMasterCodes[1]; }
   void SetNewFieldBGMasterCode(std::string code) { m_FieldBGMasterCodes[1] = std::move(code); }
   const std::string& FieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[0]; }
-  void SetFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[0] = std::move(code); }
   const std::string& NewFieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[1]; }
   void SetNewFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[1] = std::move(code); }
 
@@ -188,13 +180,7 @@ class CampFieldManager : public Component {
     SetCharaExistCell(static_cast<int>(x), static_cast<int>(y), exist);
   }
   bool CheckOccupancyWall(bool right, int id, int w) const;
-  bool CheckOccupancyWall(bool right, float id, float w) const {
-    return CheckOccupancyWall(right, static_cast<int>(id), static_cast<int>(w));
-  }
   void SetOccupancyWallState(bool right, int id, int w, bool state);
-  void SetOccupancyWallState(bool right, float id, float w, bool state) {
-    SetOccupancyWallState(right, static_cast<int>(id), static_cast<int>(w), state);
-  }
   void UpdateUsefulCellNum(int useNum, bool remove) { m_UsefulCellNum_Now += remove ? -useNum : useNum; }
   /// One more object of that many cells still fits.
   bool CheckUsefulCellNum(int size) const { return m_UsefulCellNum_Max >= size + m_UsefulCellNum_Now; }
@@ -202,7 +188,6 @@ class CampFieldManager : public Component {
   bool CheckMaxObjectNum(int check_offset) const;
   int UsefulCellNum_Now() const { return m_UsefulCellNum_Now; }
   int UsefulCellNum_Max() const { return m_UsefulCellNum_Max; }
-  void SetUsefulCellNum_Now(int value) { m_UsefulCellNum_Now = value; }
   int MaxObjectNum() const { return m_MaxObjectNum; }
   void SetMaxObjectNum(int value) { m_MaxObjectNum = value; }
   /// The four steps a figure may take from the cell, (0, 0) where it may not.
@@ -215,7 +200,6 @@ class CampFieldManager : public Component {
   void AddArea(const std::string& key, int areaType);
   void AddLayoutArea(const std::string& key, int areaType);
   Ref<CampArea> GetArea(Vec2 cell) const;
-  Ref<CampArea> GetArea(const std::string& key) const;
   std::vector<Ref<CampArea>> GetAreaList() const;
   bool CheckEnableAreaCell(int x, int y, int w, int h);
   bool CheckEnableAreaCell(float x, float y, float w, float h) {
@@ -226,20 +210,15 @@ class CampFieldManager : public Component {
     SetEnableAreaCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
   }
   bool CheckEnableSize(int line, const CampArea& area) const;
-  std::vector<Ref<CampArea>> CheckSwapCell(const Ref<CampArea>& baseArea);
-  void DestroyAllArea();
-  void SetAllArea();
   /// Mirrors the room: the grid's x and y change places for every area.
   void ReverseField();
   bool IsMove() const;
   bool IsAreaLayoutMode() const { return m_AreaLayoutMode; }
   void SetIsAreaLayoutMode(bool value) { m_AreaLayoutMode = value; }
   bool FieldReverseState() const { return m_FieldReverseState; }
-  void SetFieldReverseState(bool value) { m_FieldReverseState = value; }
   const Ref<CampArea>& CurrentArea() const { return currentArea; }
   void SetCurrentArea(Ref<CampArea> area) { currentArea = std::move(area); }
   Vec2 DragDiff() const { return dragDiff; }
-  void SetDragDiff(Vec2 diff) { dragDiff = diff; }
   /// What the room's objects tell and do for the field and its areas: the objects placed (`withoutHand` leaves out
   /// the one in hand), the folder that holds them, the room saved, and a piece put into the storage.
   struct Objects {

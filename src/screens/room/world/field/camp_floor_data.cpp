@@ -5,21 +5,11 @@
 
 namespace tunora {
 
-DESCRIBE(CampFloorData) { FIELDS(m_Floor_S_Name, m_Floor_M_Name, m_Floor_L_Name, m_Floor_LL_Name); }
+DESCRIBE(CampFloorData) {}
 
 void CampFloorData::Initialize(Shared<Texture> iconTexture, Ref<CommonInput> input) {
   m_Texture = std::move(iconTexture);
   m_CommonInput = std::move(input);
-}
-
-std::string CampFloorData::GetFloorName(int sizeType) const {
-  switch (sizeType) {
-    case 0: return m_Floor_S_Name;
-    case 1: return m_Floor_M_Name;
-    case 2: return m_Floor_L_Name;
-    case 3: return m_Floor_LL_Name;
-    default: return "error";
-  }
 }
 
 void CampFloorData::StartDrag() {

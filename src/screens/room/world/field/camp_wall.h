@@ -10,7 +10,6 @@ class CampWall : public Component {
 
  public:
   Vec2 GetWallCellID() const { return m_WallCellID; }
-  void SetWallCellID(Vec2 cell) { m_WallCellID = cell; }
 
   /// The wallpaper on it is laid over the base wall.
   bool IsDecoration = false;

@@ -68,15 +68,4 @@ std::string CampWallData::PieceName(bool left, int index) const {
 
 std::string CampWallData::WallCenterName() const { return m_CenterWallName ? m_CenterWallName->Owner().Name() : ""; }
 
-std::string CampWallData::GetWallName(int size, bool left) const {
-  switch (size) {
-    case 0: return WallCenterName();
-    case 8: return Wall08Name(left);
-    case 12: return Wall12Name(left);
-    case 16: return Wall16Name(left);
-    case 24: return Wall24Name(left);
-    default: return "";
-  }
-}
-
 }  // namespace tunora

@@ -22,7 +22,6 @@ class CampWallContent : public Component {
   void ChangeImageColor(Color color);
   bool IsDecoration() const { return m_IsDecoration; }
   void SetIsDecoration(bool value) { m_IsDecoration = value; }
-  const Ref<engine::SpriteRenderer>& Picture() const { return m_SpriteRenderer; }
 
  private:
   Ref<engine::SpriteRenderer> m_SpriteRenderer;
@@ -40,9 +39,6 @@ class CampWallData : public Component {
 
   void Initialize(Shared<engine::Texture> icon, Ref<CommonInput> input);
   const Shared<engine::Texture>& IconTexture() const { return m_Texture; }
-  void SetIconTexture(Shared<engine::Texture> texture) { m_Texture = std::move(texture); }
-  bool IsDrag() const { return m_IsDrag; }
-  void SetIsDrag(bool value) { m_IsDrag = value; }
   bool IsSet() const { return m_IsSet; }
   void SetIsSet(bool value) { m_IsSet = value; }
   bool IsDecoration() const { return m_IsDecoration; }
@@ -59,8 +55,6 @@ class CampWallData : public Component {
   std::string Wall16Name(bool left) const { return PieceName(left, 2); }
   std::string Wall24Name(bool left) const { return PieceName(left, 3); }
   std::string WallCenterName() const;
-  /// Size 0 is the centre piece.
-  std::string GetWallName(int size, bool left) const;
 
  protected:
   void OnUpdate() override;

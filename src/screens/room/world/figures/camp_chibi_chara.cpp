@@ -185,8 +185,6 @@ void CampChibiChara::SetCharaDist(int dist) {
   if (chibiChara && dist >= 0 && dist < MOVE_MAX) m_walk.walkVec = DistWalkVector(dist);
 }
 
-float CampChibiChara::WalkSpeed() const { return m_walk.fWalkSpeed * Time::Delta(); }
-
 float CampChibiChara::GetTimeRequired2Dist(Vec3 v) const { return m_walk.TimeTo(v); }
 
 // Motion names and patterns.

@@ -128,7 +128,6 @@ class CampChibiChara : public Component {
   Ref<CampObject> GetUseOject() const;
   /// What an action cell moves and plays of the figure while it uses the cell, and what the cell's object lends it.
   CampObjectActionCell::User CellUser(const Ref<CampObject>& object = nullptr);
-  bool CheckDist(int dist) const { return m_walk.charaDist == dist; }
 
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
   const Ref<ChibiCharaBase>& ChibiCharaBaseData() const { return chibiChara; }
@@ -136,7 +135,6 @@ class CampChibiChara : public Component {
   const std::string& CurrentVoiceWords() const { return m_Voice->CurrentWords(); }
   bool IsAppeal() const { return m_IsAppeal; }
   void SetIsAppeal(bool value) { m_IsAppeal = value; }
-  const Action<>& AppealEndAction() const { return m_AppealEndAction; }
   void SetAppealEndAction(Action<> action) { m_AppealEndAction = std::move(action); }
   bool IsTalking() const { return m_Voice->IsTalking(); }
   void SetIsTalking(bool value) { m_Voice->SetIsTalking(value); }
@@ -148,17 +146,12 @@ class CampChibiChara : public Component {
   void SetWeightOffset(int value) { m_WeightOffset = value; }
   /// The figure's choice among its motion patterns, which the building of its motions fills in.
   CampFigurePatterns& Patterns() { return m_patterns; }
-  const CampFigurePatterns& Patterns() const { return m_patterns; }
-  const Weights& BaseMotionPatternWeight() const { return m_patterns.BaseMotionPatternWeight; }
   void SetBaseMotionPatternWeight(const Weights& weights) { m_patterns.BaseMotionPatternWeight = weights; }
   const Ref<CampObjectActionCell>& CurrentActionCell() const { return m_CurrentActionCell; }
-  bool IsGiftTargetSelectWait() const { return m_IsGiftTargetSelectWait; }
   void SetIsGiftTargetSelectWait(bool value) { m_IsGiftTargetSelectWait = value; }
-  bool IsGiftTarget() const { return m_IsGiftTarget; }
   void SetIsGiftTarget(bool value) { m_IsGiftTarget = value; }
   bool HasAttach() const { return m_HasAttach; }
   void SetHasAttach(bool value) { m_HasAttach = value; }
-  int CharaDist() const { return m_walk.charaDist; }
   void SetCharaDist(int dist);
   ChibiActState CharaState() const { return nowState; }
   void SetCharaState(ChibiActState state) {
@@ -166,14 +159,9 @@ class CampChibiChara : public Component {
     nowState = state;
   }
   ChibiActState CharaBeforeState() const { return beforeState; }
-  float WalkSpeed() const;
-  void SetWalkSpeed(float speed) { m_walk.fWalkSpeed = speed; }
-  ObjectActionState GetObjectActionState() const { return m_ObjectActionState; }
   bool IsLoopEndWait() const { return m_IsLoopEndWait; }
   bool IsWalkEndWait() const { return m_IsWalkEndWait; }
   float ActChangeInterval() const { return m_ActChangeInterval; }
-  bool IsRepresentative() const { return m_IsRepresentative; }
-  int CurrentPickupPattern() const { return m_patterns.CurrentPickupPattern; }
 
  protected:
   void OnCreate() override;

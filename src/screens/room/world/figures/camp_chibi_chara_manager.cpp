@@ -290,19 +290,6 @@ void CampChibiCharaManager::RemoveUnit(int chibiCode) {
   figure->GetObject()->Destroy();
 }
 
-void CampChibiCharaManager::SetVisible(bool visible) {
-  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
-    if (!figure) continue;
-    if (visible) {
-      figure->GetObject()->SetActive(true);
-      figure->ActionInit();
-    } else {
-      figure->ActionAbort();
-      figure->GetObject()->SetActive(false);
-    }
-  }
-}
-
 void CampChibiCharaManager::EscapeFromCells(int x, int y, int w, int h) {
   Figures escaped;
   for (int i = x; i < x + w; ++i) {
@@ -332,23 +319,6 @@ Shared<CharacterData> CampChibiCharaManager::GetCampCharacterData(const std::str
 Shared<CharacterDTO> CampChibiCharaManager::GetCharacterDTO(const std::string& code) const {
   const auto data = GetCampCharacterData(code);
   return data ? data->CharacterDTO() : nullptr;
-}
-
-std::vector<Shared<CharacterDTO>> CampChibiCharaManager::GetCharacterDTOs() const {
-  std::vector<Shared<CharacterDTO>> list;
-  for (const auto& [code, data] : m_CampCharacterDataDictionary) list.push_back(data->CharacterDTO());
-  return list;
-}
-
-std::vector<Shared<CharacterMasterDTO>> CampChibiCharaManager::GetCharacterMasterDTOs() const {
-  std::vector<Shared<CharacterMasterDTO>> list;
-  for (const auto& [code, data] : m_CampCharacterDataDictionary) list.push_back(data->CharacterMasterDTO());
-  return list;
-}
-
-Shared<CharacterMasterDTO> CampChibiCharaManager::GetCharacterMasterDTO(const std::string& code) const {
-  const auto data = GetCampCharacterData(code);
-  return data ? data->CharacterMasterDTO() : nullptr;
 }
 
 std::vector<Shared<ChibiCharaMasterDTO>> CampChibiCharaManager::GetChibiCharaMasterDTOs() const {

@@ -39,14 +39,12 @@ class CampChibiCharaManager : public Component {
     void UpdateCharacterData(const Shared<CharacterDTO>& character);
     /// The voices that it may say: none until its unlock list is set, then those free and those unlocked.
     std::vector<Shared<RoomCharacterVoiceMasterDTO>> GetRoomVoiceDTOs() const;
-    const std::optional<std::vector<std::string>>& EnableRoomVoiceList() const { return m_EnableRoomVoiceCodes; }
     void SetEnableRoomVoiceList(std::vector<std::string> codes) { m_EnableRoomVoiceCodes = std::move(codes); }
 
     Shared<CostumeMasterDTO> GetCurrentCostumeMasterDTO() const {
       return GetAvailableCostumeMasterDTO(m_CurrentCostumeCode);
     }
     Shared<CostumeMasterDTO> GetAvailableCostumeMasterDTO(const std::string& code) const;
-    int AvailableCostumeNum() const { return static_cast<int>(m_AvailableCostumeMasters.size()); }
     std::vector<Shared<CostumeMasterDTO>> GetCostumeMasterDTOs() const;
     std::vector<Shared<CostumeMasterDTO>> GetAvailableCostumeMasterDTOs() const;
     void AddCostumeMasterDTO(const Shared<CostumeMasterDTO>& costume);
@@ -62,15 +60,9 @@ class CampChibiCharaManager : public Component {
     void AddMotionSetDictionary(const std::string& key,
                                 Shared<CampMotionDataManager::CharacterMotionDetailData> detail);
     Shared<CampMotionDataManager::CharacterMotionDetailData> GetMotionSetDictionary(const std::string& key) const;
-    void ClearMotionSetDictionary() { MotionSetDictionary.clear(); }
 
     const std::string& CharaCode() const { return m_CharaCode; }
-    const std::string& CharacterName() const { return m_CharacterName; }
     int ChibiCharaCode() const { return m_ChibiCharaCode; }
-    const std::string& DefaultFaceCode() const { return m_FaceCode[0]; }
-    const std::string& SubFaceCode() const { return m_FaceCode[1]; }
-    const std::string& DefaultBodyCode() const { return m_DefaultBodyCode; }
-    int CharacterSize() const { return m_CharacterSize; }
     const Shared<tunora::CharacterDTO>& CharacterDTO() const { return m_Character; }
     const Shared<tunora::CharacterMasterDTO>& CharacterMasterDTO() const { return m_CharacterMaster; }
     bool InitCostumeCheck() const { return m_InitCostumeCheck; }
@@ -179,22 +171,14 @@ class CampChibiCharaManager : public Component {
   Ref<CampChibiChara> GetUnit(int x, int y) const;
   Ref<CampChibiChara> GetTargetingUnit(int x, int y) const;
   void RemoveUnit(int chibiCode);
-  void SetVisible(bool visible);
   /// Every figure on or walking to one of those cells moves off to the nearest free one.
   void EscapeFromCells(int x, int y, int w, int h);
   const Figures& GetUnits() const { return m_ChibiCharaList; }
 
   bool IsUnitPickup() const { return static_cast<bool>(m_PickingUpUnit) && m_IsPickupMove; }
-  const Ref<CampChibiChara>& PickupUnit() const { return m_PickingUpUnit; }
   void SetPickupUnit(Ref<CampChibiChara> unit) { m_PickingUpUnit = std::move(unit); }
-  bool IsPickupMove() const { return m_IsPickupMove; }
   int IsGiftPresentState() const { return m_IsGiftPresentState; }
-  bool ChibiCharaUpdateState() const { return m_ChibiCharaUpdate; }
-  void SetChibiCharaUpdateState(bool value) { m_ChibiCharaUpdate = value; }
   const Shared<CharacterRankupRewardsDTO>& CharacterRankUpRewards() const { return m_CharacterRankUpRewards; }
-  const Ref<CampMasterHand>& MasterHand() const { return m_MasterHand; }
-  void SetMasterHand(Ref<CampMasterHand> hand) { m_MasterHand = std::move(hand); }
-  const Ref<CampChibiChara>& AppealUnit() const { return m_AppealUnit; }
 
   /// -1 no gift, 0 and 1 the gift pages (figures stand still), 2 choosing the receiver, 3 the receiver chosen.
   void SetGiftCheckState(int state);
@@ -220,9 +204,6 @@ class CampChibiCharaManager : public Component {
   std::vector<Shared<CampCharacterData>> GetCampCharacterDatas() const;
   Shared<CampCharacterData> GetCampCharacterData(const std::string& code) const;
   Shared<CharacterDTO> GetCharacterDTO(const std::string& code) const;
-  std::vector<Shared<CharacterDTO>> GetCharacterDTOs() const;
-  std::vector<Shared<tunora::CharacterMasterDTO>> GetCharacterMasterDTOs() const;
-  Shared<tunora::CharacterMasterDTO> GetCharacterMasterDTO(const std::string& code) const;
   std::vector<Shared<ChibiCharaMasterDTO>> GetChibiCharaMasterDTOs() const;
   Shared<ChibiCharaMasterDTO> GetChibiCharaMasterDTO(const std::string& code) const;
   /// The records of those codes that have one, in their order.

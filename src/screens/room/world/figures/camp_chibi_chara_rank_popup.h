@@ -20,11 +20,8 @@ class CampChibiCharaRankPopup : public Component {
   void Initialize();
   void Setup(const CharacterDTO& character);
 
-  int Rank() const { return m_Rank; }
   void SetRank(int value);
-  int RankExp() const { return m_RankExp; }
   void SetRankExp(int value);
-  int RankExpMax() const { return m_RankExpMax; }
   void SetRankExpMax(int value);
 
  private:

@@ -95,10 +95,7 @@ void CampObject::UpdateFunc() {
   if (const std::optional<Vec2> cell = m_field.cellUnderFinger()) MovePosition(*cell, true);
 }
 
-void CampObject::SetRotateState(RotatePattern rotate) {
-  m_BeforeRotateState = m_RotateState;
-  m_RotateState = rotate;
-}
+void CampObject::SetRotateState(RotatePattern rotate) { m_RotateState = rotate; }
 
 bool CampObject::FacesLeft() const {
   return m_RotateState == RotatePattern::ROTATE_0 || m_RotateState == RotatePattern::ROTATE_180;
@@ -160,10 +157,6 @@ void CampObject::ChangeImageColor(const Color& color) {
   if (const auto group = GetCurrentGroup()) group->ChangePartsColor(color);
 }
 
-void CampObject::SetCollisionState(bool active) {
-  if (const auto collider = GetComponent<Collider>()) collider->SetEnabled(active);
-}
-
 std::vector<Vec2> CampObject::GetKeepOutAreaSizes() const {
   const auto group = GetCurrentGroup();
   return group ? group->GetKeepOutAreaSizes() : std::vector<Vec2>();
@@ -172,10 +165,6 @@ std::vector<Vec2> CampObject::GetKeepOutAreaSizes() const {
 std::vector<Vec2> CampObject::GetKeepOutAreaOffsets() const {
   const auto group = GetCurrentGroup();
   return group ? group->GetKeepOutAreaOffsets() : std::vector<Vec2>();
-}
-
-int CampObject::GetDiff() const {
-  return static_cast<int>(m_OccupancyAreaSize.x) + static_cast<int>(m_OccupancyAreaSize.y) - 2;
 }
 
 Ref<GameObject> CampObject::GetActionCellParent() const { return GetActionCellParent(!FacesLeft()); }
@@ -330,10 +319,6 @@ void CampObject::StartFixedTimeAnimation() {
 
 void CampObject::StartRandamIdleAnimation(int max_pattern) {
   if (const auto group = GetCurrentGroup()) group->StartRandamIdleAnimation(FacesLeft(), max_pattern);
-}
-
-void CampObject::EndAnimation() {
-  if (const auto group = GetCurrentGroup()) group->EndAnimation();
 }
 
 void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups, Shared<bool> collecting) {

@@ -44,19 +44,15 @@ class CampObject : public Component {
   bool IsPartitionObject() const { return m_IsPartitionObject; }
   bool IsWallObject() const { return m_IsWallObject; }
   bool IsPositionAdjust() const { return m_PositionAdjust; }
-  bool IsMirroringObject() const { return m_IsMirroringObject; }
   RotatePattern RotateState() const { return m_RotateState; }
   void SetRotateState(RotatePattern rotate);
   int RotateStateID() const { return static_cast<int>(m_RotateState); }
-  RotatePattern BeforeRotateState() const { return m_BeforeRotateState; }
   RotatePattern BeforeSettedRotateState() const { return m_BeforeSettedRotateState; }
   void SetBeforeSettedRotateState(RotatePattern rotate) { m_BeforeSettedRotateState = rotate; }
   Vec2 ObjectOccupancySize() const { return m_OccupancyAreaSize; }
   void SetObjectOccupancySize(Vec2 size) { m_OccupancyAreaSize = size; }
-  Vec2 ObjectDefaultOccupancySize() const { return m_DefaultOccupancyAreaSize; }
   void SetObjectDefaultOccupancySize(Vec2 size) { m_DefaultOccupancyAreaSize = size; }
   int PosWeight() const { return posWeight; }
-  bool DragMode() const { return bDragMode; }
   void SetDragMode(bool drag) { bDragMode = drag; }
   bool InField() const { return bInField; }
   void SetInField(bool inField) { bInField = inField; }
@@ -93,10 +89,8 @@ class CampObject : public Component {
   /// To a stored turn.
   void Rotate(RotatePattern rotate);
   void ChangeImageColor(const Color& color);
-  void SetCollisionState(bool active);
   std::vector<Vec2> GetKeepOutAreaSizes() const;
   std::vector<Vec2> GetKeepOutAreaOffsets() const;
-  int GetDiff() const;
   /// Of the way it faces.
   Ref<GameObject> GetActionCellParent() const;
   Ref<GameObject> GetActionCellParent(bool reverse) const;
@@ -126,8 +120,6 @@ class CampObject : public Component {
   void StartChibiCharaAction(const Ref<CampChibiChara>& chara, const std::string& clipName, int pattern);
   /// The figure gives the lent parts back.
   void EndChibiCharaAction(const Ref<CampChibiChara>& chara);
-  /// The figures that hold a part of the object, by "chara_" and the figure code in four digits.
-  const std::map<std::string, Ref<CampChibiChara>>& ObjectUserChara() const { return m_lending.Users(); }
 
   // The parts of an object that grows and makes items.
   /// Starts the growth part, which keeps that record of the rooms up to date.
@@ -149,7 +141,6 @@ class CampObject : public Component {
   void StartAnimation(int pattern);
   void StartFixedTimeAnimation();
   void StartRandamIdleAnimation(int max_pattern);
-  void EndAnimation();
 
   /// Owned by the player: false for a shop object not yet bought.
   bool IsMine = false;
@@ -174,7 +165,6 @@ class CampObject : public Component {
   bool m_IsWallObject = false;
   bool m_PositionAdjust = false;
   RotatePattern m_RotateState = RotatePattern::ROTATE_0;
-  RotatePattern m_BeforeRotateState = RotatePattern::ROTATE_0;
   RotatePattern m_BeforeSettedRotateState = RotatePattern::ROTATE_270;
   std::vector<Ref<CampObjectPartsGroup>> m_ObjectPratsGroup;
   Vec2 m_OccupancyAreaSize{-1, -1};

@@ -236,21 +236,6 @@ void CampObjectActionCell::ResetController() {
   if (m_Controller) m_Controller->Reset();
 }
 
-void CampObjectActionCell::ViewerSetting() {
-  float x = 0, y = 0;
-  if (const int n = std::abs(static_cast<int>(m_CellOffset.x)); n >= 1) {
-    const float c = static_cast<float>(2 * n - 1) * (m_CellOffset.x > 0 ? -1.0f : 1.0f);
-    y -= 32 * c;
-    x += 64 * c;
-  }
-  if (const int m = std::abs(static_cast<int>(m_CellOffset.y)); m >= 1) {
-    const float c = static_cast<float>(2 * m - 1) * (m_CellOffset.y < 0 ? -1.0f : 1.0f);
-    y += 32 * c;
-    x += 64 * c;
-  }
-  GetTransform().SetLocalPosition(Vec3(x, y, 0));
-}
-
 bool CampObjectActionCell::IsEnableActionCell(const std::string& charaCode) const {
   if (!m_Controller || !m_usable || !m_usable()) return false;
   if (!m_motionActive || !m_motionActive(charaCode, m_MotionStateName)) return false;
@@ -267,18 +252,6 @@ void CampObjectActionCell::StartAction(User user, Action<> callback) {
   m_Controller->SetIsActive(true);
   m_Controller->SetUser(std::move(user));
   m_Controller->SetCallback(std::move(callback));
-}
-
-void CampObjectActionCell::StartViewerAction(User user, Action<> callback) {
-  if (!m_Controller) return;
-  m_Controller->SetBaseMotionState(m_Controller->MotionState());
-  const Ref<GameObject> figure = user.object;
-  StartAction(std::move(user), std::move(callback));
-  if (figure) {
-    Vec3 at = figure->GetTransform().LocalPosition();
-    at.z = m_PositioningOffset;
-    figure->GetTransform().SetLocalPosition(at);
-  }
 }
 
 void CampObjectActionCell::OnUpdate() {

@@ -105,7 +105,6 @@ class CampObjectActionCell : public Component {
     bool IsActive() const { return m_IsActive; }
     void SetIsActive(bool value) { m_IsActive = value; }
     const std::string& MotionState() const { return m_MotionState; }
-    const std::string& BaseMotionState() const { return m_BaseMotionState; }
     void SetBaseMotionState(std::string state) { m_BaseMotionState = std::move(state); }
     /// Whether a figure uses the cell now.
     bool HasUser() const { return static_cast<bool>(m_User.object); }
@@ -115,7 +114,6 @@ class CampObjectActionCell : public Component {
     /// The figure is let go and idles on.
     void BreakOffUser();
     void SetCallback(Action<> callback) { m_Callback = std::move(callback); }
-    bool HasRouter() const { return m_HasRouter; }
 
    private:
     /// Starts the router at the figure and tweens it linearly by `offset`; `ended` is set when it arrives.
@@ -152,19 +150,15 @@ class CampObjectActionCell : public Component {
   /// `clipsOf` gives the object clips that a figure plays at the cell.
   void SetupOrders(ClipsOf clipsOf, int stateIndex, std::vector<Shared<ActionOrder>> orders);
   void ResetController();
-  void ViewerSetting();
   void SetCoolDownTime(float time) { m_CoolDown = time; }
   bool IsEnableActionCell(const std::string& charaCode) const;
   void StandbyAction(const Ref<ChibiCharaBase>& chibiBase);
   void StartAction(User user, Action<> callback);
-  void StartViewerAction(User user, Action<> callback);
 
   int ActionCellWeight() const { return m_Weight; }
-  int MotionPattern() const { return m_MotionPattern; }
   const std::string& BaseActionCode() const { return m_BaseActionCode; }
   Vec2 CellOffset() const { return m_CellOffset; }
   Vec2 MoveOffset() const { return m_MoveOffset; }
-  float PositioningOffset() const { return m_PositioningOffset; }
   float CoolDown() const { return m_CoolDown; }
   int AnimationControllerStateIndex() const { return m_AnimationControllerStateIndex; }
   void SetAnimationControllerStateIndex(int index) { m_AnimationControllerStateIndex = index; }

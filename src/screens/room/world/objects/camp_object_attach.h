@@ -22,7 +22,6 @@ class CampObjectAttach : public MotionPartsController {
   void CheckAttachParent();
   void PlayAnimation(bool left);
   const std::string& AttachParentName() const { return m_AttachParentName; }
-  void SetAttachParentName(std::string name) { m_AttachParentName = std::move(name); }
 
  protected:
   void OnStart() override;

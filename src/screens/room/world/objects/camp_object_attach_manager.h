@@ -12,10 +12,6 @@ class CampObjectAttachManager : public Component {
   /// Those of the last pack that names the figure, or "all"; with `random` one of them.
   virtual std::vector<Ref<CampObjectAttach>> CheckAttach(const std::string& chara_code, const std::string& clipName,
                                                          bool random);
-  std::vector<Ref<CampObjectAttach>> BorrowAttach(const std::string& chara_code, const std::string& clipName,
-                                                  bool random) {
-    return CheckAttach(chara_code, clipName, random);
-  }
 
  protected:
   /// None when nothing matched.

@@ -77,8 +77,6 @@ void CampObjectControlMenu::SetCommandState(int command) {
   for (const auto& button : buttons) button->SetParent(m_CommandSlot);
 }
 
-std::vector<Ref<GameObject>> CampObjectControlMenu::VisibleCommands() const { return m_CommandSlot->Children(); }
-
 void CampObjectControlMenu::AdjustRectSize(int n) {
   const auto layout = m_CommandSlot->GetComponent<HorizontalLayout>();
   const float spacing = layout ? layout->Spacing() : 0;

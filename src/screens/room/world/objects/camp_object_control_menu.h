@@ -67,14 +67,11 @@ class CampObjectControlMenu : public BaseView {
   void SetButtonDisableIsActive(bool isActive);
   /// Covers put away, cancel and rotate for the whole tutorial.
   void InitTutorialCommand();
-  const std::vector<Ref<GameObject>>& GetTutorialCommand() const { return m_TutorialCommand; }
 
   /// The buttons' presses: a placement state by its number. Cancel and rotate hold off further presses for two
   /// frames, so that one press acts once.
   void SetState(int state);
   void OnImageChangeDown();
-  /// The buttons now in the slot, left to right.
-  std::vector<Ref<GameObject>> VisibleCommands() const;
   bool IsCommandExecuted() const { return m_IsCommandExecuted; }
 
  private:

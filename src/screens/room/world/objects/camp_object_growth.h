@@ -91,18 +91,12 @@ class CampObjectGrowthBase : public BaseView {
   void ReapplyFinish();
 
   int ObjectLevel() const { return m_ObjectLevel; }
-  void SetObjectLevel(int level) { m_ObjectLevel = level; }
-  int ObjectMaxLevel() const { return m_ObjectMaxLevel; }
-  void SetObjectMaxLevel(int level) { m_ObjectMaxLevel = level; }
-  int BuildSec() const { return m_BuildSec; }
-  void SetBuildSec(int seconds) { m_BuildSec = seconds; }
   bool IsBuilding() const { return m_IsBuilding; }
   void SetIsBuilding(bool building) { m_IsBuilding = building; }
   bool IsCompleted() const { return m_IsCompleted; }
   void SetIsCompleted(bool completed) { m_IsCompleted = completed; }
   bool IsPossibleLevelUp() const { return m_ObjectLevel < m_ObjectMaxLevel; }
   const Ref<CampObjectLevelupPopup>& Popup() const { return m_Popup; }
-  Vec3 PopupPos() const { return m_PopupPos; }
 
  protected:
   void OnUpdate() override;
@@ -144,8 +138,6 @@ class CampObjectGrowth : public CampObjectGrowthBase {
  public:
   void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) override;
   void ChangeImage(int level) override;
-  const Ref<engine::SpriteRenderer>& BaseSpriteRender() const { return m_BaseSpriteRender; }
-  void SetBaseSpriteRender(Ref<engine::SpriteRenderer> renderer) { m_BaseSpriteRender = std::move(renderer); }
   /// Used by the object's present box for its picture with items waiting.
   void SetSprite(const Shared<engine::Sprite>& sprite);
 

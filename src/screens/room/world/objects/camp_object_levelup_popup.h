@@ -27,9 +27,6 @@ class CampObjectLevelupPopup : public Component {
   /// How the object gives the finish mark its own touch shape; none when the mark keeps its own.
   using GiveTouchShape = Action<Ref<GameObject>, Vec2>;
   void SetGiveTouchShape(GiveTouchShape give) { m_giveTouchShape = std::move(give); }
-  bool IsBuilding() const { return m_IsBuilding; }
-  const Ref<engine::WorldText>& BaseTextMesh() const { return m_BaseTextMesh; }
-  const Ref<GameObject>& Gauge() const { return m_Gauge; }
 
  protected:
   void OnStart() override;

@@ -213,14 +213,6 @@ void CampObjectManager::SaveCampData(Action<> callback) {
   if (callback) callback();
 }
 
-std::vector<std::string> CampObjectManager::GetStatusUpObjectList() const {
-  std::vector<std::string> codes;
-  for (const auto& object : GetAllCampObject(false)) {
-    if (std::string code = object->GetStatusUpMasterCode(); !code.empty()) codes.push_back(std::move(code));
-  }
-  return codes;
-}
-
 std::vector<Ref<GameObject>> CampObjectManager::GetObjectPopupIconList() const {
   std::vector<Ref<GameObject>> icons;
   for (const auto& object : GetAllCampObject(false)) {

@@ -24,18 +24,15 @@ class CampArea;
 class CampFloorData;
 class CampObject;
 class CampObjectActionCell;
-class CampObjectControlMenu;
 class CampShopBuyDTO;
 class CampWallData;
-class IAssetsBinder;
-class RoomObjectMasterDTO;
 
 /// The room's object controller: the placed objects, the records, what is in hand, and the wiring of its parts, each
 /// handed what it uses: the records (the catalogues, the numbers and counts), the packs (the templates and the shared
 /// atlas), the intake (what comes into hand from a record), the cells (the piece in hand on the grid and its set), the
 /// storage (the way out of the room), the floors and wallpapers shown, the size marker (the tint, the panels and the
 /// alerts), the placement (the state machine that the menus drive), the works and the action cells. It keeps the
-/// operations that the scene, the menus and the room's checks call as one-line forwards.
+/// operations that the scene and the menus call as one-line forwards.
 class CampObjectManager : public BasePage {
   COMPONENT(CampObjectManager, BasePage);
 
@@ -46,32 +43,11 @@ class CampObjectManager : public BasePage {
 
   /// The catalogues, the numbers of the placed objects and their counts.
   CampObjectRecords& Records() { return *m_records; }
-  // The records that the scene, the lists and the shop ask for by these names.
-  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
-    m_records->AddCampObjectData(master, std::move(data));
-  }
+  /// The player's record of that object, as the scene, the lists and the shop ask for it.
   Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records->GetCampObjectData(code); }
-  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
-    m_records->AddCampShopObjectData(key, std::move(data));
-  }
-  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const {
-    return m_records->GetCampShopObjectData(key);
-  }
-  void UpdateCampShopObjectData(const std::string& key, int statusType) {
-    m_records->UpdateCampShopObjectData(key, statusType);
-  }
-  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records->GetCampObjectDataList(); }
-  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
-    return m_records->GetCampShopObjectDataList();
-  }
-  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
-    m_records->UpdateCampObjectData(data, buy);
-  }
-  void UpdateUsedWallContent(const std::string& code, bool isUse) { m_records->UpdateUsedWallContent(code, isUse); }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
   std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
-  std::vector<std::string> GetStatusUpObjectList() const;
   /// Queues the room's save (after its quiet frames); `callback` runs once the queue has run empty.
   void SaveCampData(Action<> callback);
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
@@ -103,8 +79,6 @@ class CampObjectManager : public BasePage {
   }
   bool IsPopupEnable() const { return m_Placement->IsPopupEnable(); }
   const Ref<GameObject>& AlternateObject() const { return m_Placement->AlternateObject(); }
-  /// The command bar, by the name that the room's checks know.
-  Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_menu.commandBar ? m_menu.commandBar() : nullptr; }
 
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
                             const Shared<CampShopBuyDTO>& shop_dto) {
@@ -117,7 +91,6 @@ class CampObjectManager : public BasePage {
   void SetState(ControlState state) { m_Placement->SetState(state); }
   /// Placements build the stored room rather than follow the player.
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
-  bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.
@@ -141,18 +114,6 @@ class CampObjectManager : public BasePage {
 
   // The packs and their templates, kept by their own part.
   const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
-  /// Loads the pack into a new binder that the scene keeps under the pack's name, and hands that on.
-  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin) {
-    m_Packs->LoadAssetBundle(prefabName, std::move(bin));
-  }
-  /// The templates that the galleries show, by the names that they know.
-  static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
-                                        const std::string& prefabName) {
-    return CampObjectPacks::LoadObjectData(binder, assetName, prefabName);
-  }
-  static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
-    return CampObjectPacks::LoadCampObject(binder, prefabName);
-  }
   /// The area's floor and wallpaper as the stored room has them.
   Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
     return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
@@ -180,9 +141,6 @@ class CampObjectManager : public BasePage {
   }
   Task ForceReceiptObject(Ref<CampObject> targetObject) {
     return m_Storage->ForceReceiptObject(std::move(targetObject));
-  }
-  Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {
-    return m_Storage->ReceiptAllCampObject(floor, wall, effect, std::move(done));
   }
   void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
     m_Storage->StartReceiptAll(floor, wall, effect, std::move(done));
@@ -219,9 +177,6 @@ class CampObjectManager : public BasePage {
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                               const AnimationClips& clips) {
     m_actions->AddChibiCharaAnimation(chara_code, state_code, clips);
-  }
-  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const {
-    return m_actions->GetChibiCharaAnimation(chara_code, state_code);
   }
   void ClearOjectAnimationDictionary() { m_actions->ClearOjectAnimationDictionary(); }
 

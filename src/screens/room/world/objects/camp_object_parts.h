@@ -18,9 +18,7 @@ class CampObjectParts : public MotionPartsController {
   /// Flat on the floor: always drawn at z = -15.
   bool IsFloorParts() const { return m_IsFloorParts; }
   Vec2 KeepOutAreaSize() const { return m_KeepOutAreaSize; }
-  void SetKeepOutAreaSize(Vec2 size) { m_KeepOutAreaSize = size; }
   Vec2 KeepOutAreaOffset() const { return m_KeepOutAreaOffset; }
-  void SetKeepOutAreaOffset(Vec2 offset) { m_KeepOutAreaOffset = offset; }
 
   /// Mirrored, the keep-out area turns with the object.
   void Rotate(bool rotate);

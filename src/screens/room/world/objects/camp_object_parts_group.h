@@ -16,7 +16,6 @@ class CampObjectPartsGroup : public Component {
   COMPONENT(CampObjectPartsGroup, Component);
 
  public:
-  const std::vector<Ref<CampObjectParts>>& GetParts() const { return m_ObjectParts; }
   void Rotate(CampObjectRotate rotate);
   void ChangePartsColor(const Color& color);
   /// One for each part, in order.

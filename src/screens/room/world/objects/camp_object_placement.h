@@ -108,7 +108,6 @@ class CampObjectPlacement : public BasePage {
   void SetCurrentControlState(ControlState state) { m_ControlState = state; }
   /// A request for the next frame's step.
   void SetState(ControlState state) { m_NextState = state; }
-  ControlState NextState() const { return m_NextState; }
   /// A tapped node of another object, selected once the one in hand is back.
   const Ref<GameObject>& AlternateObject() const { return m_AlternateObject; }
 

@@ -59,8 +59,6 @@ class CampObjectPresentBox : public BaseView {
   void Initialize(int level);
   /// The server's count: seconds to the next item and the items waiting.
   void Setup(int remain_sec, int item_quantity);
-  void SetRemainReceiveSec(int remain_sec);
-  void ResetRemainTime();
   /// The seconds until the box is full by the client's count; -1 once that time has passed.
   int GetMaxReceiveSec() const;
   void SetActivation(bool active) { m_IsActivation = active; }
@@ -81,7 +79,6 @@ class CampObjectPresentBox : public BaseView {
     if (m_growth.collecting) *m_growth.collecting = collecting;
     m_IsCollecting_local = collecting;
   }
-  bool IsCollectingHere() const { return m_IsCollecting_local; }
   static int64_t NowTime();
 
   float BaseRemainPopItemReceiveSec = 0;
@@ -167,7 +164,6 @@ class CampObjectTimeLimitReceive : public BaseView {
   void InactivePopup();
   /// Watches for the moment the device's clock passes `date`, Unix seconds.
   void SetupReceiveCheckTimer(int64_t date);
-  const Ref<CampOjbectTimeLimitReceiveItemPopup>& Popup() const { return m_popup; }
   const Shared<CampSetupObjectDTO>& SetupRecord() const { return m_setup; }
 
  private:

@@ -43,8 +43,6 @@ class CampObjectSizeMarker : public Component {
   void ObjectPickupState(bool up);
   /// The object in hand can be set where it is.
   bool IsObjectEnable() const { return m_ObjectEnable; }
-  /// The cells under the object in hand are another piece's.
-  bool CellsTaken() const { return m_OccupancyObject; }
   void SetCellsTaken(bool taken) { m_OccupancyObject = taken; }
 
  private:

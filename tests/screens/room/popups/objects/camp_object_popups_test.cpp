@@ -46,7 +46,7 @@ TEST_F(CampObjectSellPopupTest, TheCountStepsBetweenOneAndTheFreePiecesAndPrices
   m_check->SellNumPlus();
   m_check->SellNumPlus();
   m_check->SellNumPlus();
-  EXPECT_EQ(m_check->SellNum(), 3) << "no more than are free";
+  EXPECT_EQ(Text("Count"), "3") << "no more than are free";
   EXPECT_TRUE(Covered("Plus"));
   EXPECT_EQ(m_group->SellObjectQuantity(), 3);
   EXPECT_EQ(Text("Get"), "75");
@@ -54,7 +54,7 @@ TEST_F(CampObjectSellPopupTest, TheCountStepsBetweenOneAndTheFreePiecesAndPrices
   m_check->SellNumMinus();
   m_check->SellNumMinus();
   m_check->SellNumMinus();
-  EXPECT_EQ(m_check->SellNum(), 1);
+  EXPECT_EQ(Text("Count"), "1");
   EXPECT_TRUE(Covered("Minus"));
 }
 
@@ -66,15 +66,15 @@ TEST_F(CampObjectSellPopupTest, HoldingPlusRepeatsEveryFrameAfterHalfASecond) {
   const auto plus = m_root->FindDeep("Plus")->GetComponent<LongPressButton>();
   plus->PressDown();
   StepSeconds(0.4);
-  EXPECT_EQ(m_check->SellNum(), 1);
+  EXPECT_EQ(Text("Count"), "1");
   StepSeconds(0.2);
-  const int after = m_check->SellNum();
+  const int after = std::stoi(Text("Count"));
   EXPECT_GT(after, 1);
   StepFrames(3);
-  EXPECT_EQ(m_check->SellNum(), after + 3);
+  EXPECT_EQ(Text("Count"), std::to_string(after + 3));
   plus->PressUp();
   StepFrames(3);
-  EXPECT_EQ(m_check->SellNum(), after + 3);
+  EXPECT_EQ(Text("Count"), std::to_string(after + 3));
 }
 
 }  // namespace

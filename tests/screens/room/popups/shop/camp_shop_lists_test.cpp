@@ -50,6 +50,22 @@ std::vector<std::string> ShownCodes(const List& list) {
   return codes;
 }
 
+/// The card that shows the record of that code, or none.
+Ref<CampObjectContent> Card(const CampObjectListBase& list, const std::string& code) {
+  for (const auto& content : list.GetAllContent())
+    if (content->ObjectData() && content->ObjectData()->Master().Code() == code) return content;
+  return nullptr;
+}
+
+/// The cover shown over a card, by its name ("Short", "Locked", "SoldOut", "NoneLeft"), or none.
+std::string CoverOf(const Ref<CampObjectContent>& card) {
+  for (const char* cover : {"Short", "GemShort", "Locked", "SoldOut", "NoneLeft"}) {
+    const Ref<GameObject> node = card->Owner().FindDeep(cover);
+    if (node && node->IsActiveSelf()) return node->Name();
+  }
+  return "";
+}
+
 class CampWarehouseMenuTest : public EngineTest {
  protected:
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampWarehouseList"));
@@ -60,7 +76,7 @@ TEST_F(CampWarehouseMenuTest, ShowsWhatIsOwnedNewestFirstWithTiesByOrder) {
   m_list->ContentSetup(
       {Record("a", 1, 100, 1), Record("b", 2, 300, 2), Record("none", 9, 900, 0), Record("c", 5, 100, 1)});
   EXPECT_THAT(ShownCodes(*m_list), ElementsAre("b", "c", "a"));
-  EXPECT_EQ(m_list->GetContentData("none"), nullptr) << "nothing owned is not in the storage";
+  EXPECT_EQ(Card(*m_list, "none"), nullptr) << "nothing owned is not in the storage";
 }
 
 TEST_F(CampWarehouseMenuTest, AKindBoughtAfterTheRoomOpenedGetsACardOfItsOwn) {
@@ -83,12 +99,12 @@ TEST_F(CampWarehouseMenuTest, AFacilityCardHidesItsCountAndAFullyPlacedOneIsCove
   auto desk = Record("desk", 2, 2, 2);
   desk->roomObjectUseQuantity = 2;
   m_list->ContentSetup({floor, desk});
-  const auto floorCard = m_list->GetContent("floor");
-  const auto deskCard = m_list->GetContent("desk");
+  const auto floorCard = Card(*m_list, "floor");
+  const auto deskCard = Card(*m_list, "desk");
   EXPECT_FALSE(floorCard->Owner().FindDeep("Free")->IsActiveSelf());
   EXPECT_EQ(deskCard->ObjectQuantity(), 0);
-  EXPECT_EQ(deskCard->ShownCover(), 0) << "none left to place";
-  EXPECT_EQ(floorCard->ShownCover(), -1);
+  EXPECT_EQ(CoverOf(deskCard), "NoneLeft") << "none left to place";
+  EXPECT_EQ(CoverOf(floorCard), "");
 }
 
 class CampShopMenuTest : public EngineTest {
@@ -117,13 +133,12 @@ TEST_F(CampShopMenuTest, ListsWhatIsOnSaleAndCoversWhatCannotBeBought) {
   m_list->ContentSetup({open, endless, future, over, soldOut, locked, dear});
 
   EXPECT_THAT(ShownCodes(*m_list), ElementsAre("dear", "locked", "sold_out", "endless", "open"));
-  EXPECT_EQ(m_list->GetContent("sold_out")->ShownCover(), CampObjectContent::DISABLE_LIMIT)
-      << "the limit wins over the lock";
-  const auto lockedCard = m_list->GetContent("locked");
-  EXPECT_EQ(lockedCard->ShownCover(), CampObjectContent::DISABLE_CONSTRAINT);
+  EXPECT_EQ(CoverOf(Card(*m_list, "sold_out")), "SoldOut") << "the limit wins over the lock";
+  const auto lockedCard = Card(*m_list, "locked");
+  EXPECT_EQ(CoverOf(lockedCard), "Locked");
   EXPECT_EQ(lockedCard->Owner().FindDeep("Constraint")->GetComponent<Text>()->GetText(), "At rank 20");
-  EXPECT_EQ(m_list->GetContent("dear")->ShownCover(), CampObjectContent::DISABLE_GOLD_SHORTAGE);
-  EXPECT_EQ(m_list->GetContent("open")->ShownCover(), -1);
+  EXPECT_EQ(CoverOf(Card(*m_list, "dear")), "Short");
+  EXPECT_EQ(CoverOf(Card(*m_list, "open")), "");
 }
 
 TEST_F(CampShopMenuTest, ScrollingForthAndBackShowsEveryRecordOnceWithSeventeenCards) {
@@ -173,21 +188,22 @@ TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenT
   };
 
   auto desk = Record("desk", 1, [](RoomObjectMasterVO& row) { row.buy_gold_price = 500; });
-  check.Initialize(nullptr, desk, nullptr);
+  check.Initialize(desk, nullptr);
   check.Setup(true, 120, 0, nullptr);
   EXPECT_THAT(shown(), ElementsAre("Gold", "GoldMore"));
   EXPECT_EQ(after(), LocalizationManager::GetText("camp_shop_purchase_check/fund_error"));
   EXPECT_TRUE(check.IsBuyAndSet());
 
   auto lamp = Record("lamp", 2, [](RoomObjectMasterVO& row) { row.buy_pulse_gem_price = 30; });
-  check.Initialize(nullptr, lamp, nullptr);
+  check.Initialize(lamp, nullptr);
   check.Setup(false, 0, 10, nullptr);
   EXPECT_THAT(shown(), ElementsAre("GemShort"));
   EXPECT_FALSE(check.IsBuyAndSet());
   check.UpdatePGMenu(45);
   EXPECT_THAT(shown(), ElementsAre("Gem", "GemMore")) << "after buying gems the check is refreshed in place";
   EXPECT_EQ(after(), "15");
-  EXPECT_TRUE(check.IsContinueMasked()) << "without the room's grid no second piece is offered";
+  EXPECT_TRUE(check.Owner().FindDeep("GemMore")->FindDeep("Mask")->IsActiveSelf())
+      << "without the room's grid no second piece is offered";
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(CampChibiCharaTest, AStepOfTheGridChoosesTheDirectionAndTheTargetCellFoll
                                          {0, 1, Figure::CHARA_BACK},
                                          {0, 0, Figure::CHARA_BACK}}) {
     m_figure->CharacterDistChange(c.dx, c.dy);
-    EXPECT_EQ(m_figure->CharaDist(), c.dist) << c.dx << ", " << c.dy;
+    EXPECT_EQ(m_figure->GetDistTag(), Figure::DistTag(c.dist)) << c.dx << ", " << c.dy;
   }
 }
 

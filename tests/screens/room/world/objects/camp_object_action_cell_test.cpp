@@ -4,6 +4,7 @@
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/support/engine_test.h"
@@ -66,15 +67,10 @@ class CampObjectActionCellTest : public EngineTest {
   Ref<Figure> m_figure = m_figureNode->AddComponent<Figure>();
 };
 
-TEST_F(CampObjectActionCellTest, ACellStandsAtItsOffsetCellAndTheViewerSpreadsLongerOffsets) {
+TEST_F(CampObjectActionCellTest, ACellStandsAtItsOffsetCell) {
   EXPECT_EQ(Cell({.position_x = 1})->GetTransform().LocalPosition(), Vec3(-64, 32, 0));
-  const Ref<CampObjectActionCell> far = Cell({.position_y = 2});
-  EXPECT_EQ(far->GetTransform().LocalPosition(), Vec3(128, 64, 0));
-  far->ViewerSetting();
-  EXPECT_EQ(far->GetTransform().LocalPosition(), Vec3(192, 96, 0)) << "three cell steps for two";
-  const Ref<CampObjectActionCell> near = Cell({.position_x = -1});
-  near->ViewerSetting();
-  EXPECT_EQ(near->GetTransform().LocalPosition(), Vec3(64, -32, 0)) << "one cell is placed alike";
+  EXPECT_EQ(Cell({.position_y = 2})->GetTransform().LocalPosition(), Vec3(128, 64, 0));
+  EXPECT_EQ(Cell({.position_x = -1})->GetTransform().LocalPosition(), Vec3(64, -32, 0));
 }
 
 TEST_F(CampObjectActionCellTest, StepsAreTheMoveOffTheMotionAndTheMoveBackOfWhatTheCellHas) {
@@ -105,7 +101,6 @@ TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReady
       Cell({.room_action_master_code = "OBJ_SIT", .offset_x = 24, .offset_y = 12, .weight = 1});
   m_manager->CreateActionOrder(0, cell);
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
-  m_figure->SetWalkSpeed(Figure::WALK_SPEED);
   m_figure->GetTransform().SetLocalPosition(Vec3(100, 50, -3000));
   int finished = 0;
   Vec3 farthest{};
@@ -121,7 +116,7 @@ TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReady
   EXPECT_NEAR(farthest.x, 124, 0.5) << "stepped off by the offset";
   EXPECT_NEAR(farthest.y, 62, 0.5);
   EXPECT_EQ(m_figure->GetTransform().LocalPosition(), Vec3(100, 50, -3000)) << "and back; its depth untouched";
-  EXPECT_EQ(m_figure->CharaDist(), Figure::CHARA_BACK) << "it walked off towards the object";
+  EXPECT_EQ(m_figure->GetDistTag(), Figure::DistTag(Figure::CHARA_BACK)) << "it walked off towards the object";
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(cell->Controller()->IsActive());
   EXPECT_FALSE(cell->Controller()->HasUser());
@@ -136,7 +131,6 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
   const Ref<CampObjectActionCell> cell = Cell({.offset_x = 200, .offset_y = 100, .weight = 1});
   m_manager->CreateActionOrder(0, cell);
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
-  m_figure->SetWalkSpeed(Figure::WALK_SPEED);
   cell->StartAction(m_figure->CellUser(), {});
   StepFrames(4);
   ASSERT_EQ(Types(*cell).front(), Order::ACTION_OFFSET_MOVE_WAIT);
@@ -228,20 +222,20 @@ TEST_F(CampObjectActionCellTest, ObjectClipSetsAreNamedByTheirFirstClipAndKeepWh
     made->SetName(name);
     return made;
   };
+  CampObjectActions actions;
   const auto start = clip("obj_sit_l_start"), loop = clip("obj_sit_l_loop"), other = clip("obj_sit_l_loop_2");
-  m_manager->AddChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START", {nullptr, start, loop});
-  EXPECT_EQ(m_manager->GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"),
-            (AnimationClips{nullptr, start, loop}));
-  m_manager->AddChibiCharaAnimation("chara_0202", "OBJ_ACT_0001_START", {nullptr, start, nullptr, other});
-  EXPECT_EQ(m_manager->GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"),
+  actions.AddChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START", {nullptr, start, loop});
+  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"), (AnimationClips{nullptr, start, loop}));
+  actions.AddChibiCharaAnimation("chara_0202", "OBJ_ACT_0001_START", {nullptr, start, nullptr, other});
+  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"),
             (AnimationClips{nullptr, start, loop, other}))
       << "one set of that name: the later clips join it, the empty place keeps the older clip";
-  m_manager->AddChibiCharaAnimation("chara_0303", "OBJ_ACT_0001_START", {nullptr, nullptr});
-  EXPECT_EQ(m_manager->GetChibiCharaAnimation("chara_0303", "OBJ_ACT_0001_START"), AnimationClips(12))
+  actions.AddChibiCharaAnimation("chara_0303", "OBJ_ACT_0001_START", {nullptr, nullptr});
+  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0303", "OBJ_ACT_0001_START"), AnimationClips(12))
       << "nothing stored without a clip";
-  EXPECT_EQ(m_manager->GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0002_END"), AnimationClips(12));
-  m_manager->ClearOjectAnimationDictionary();
-  EXPECT_EQ(m_manager->GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"), AnimationClips(12));
+  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0002_END"), AnimationClips(12));
+  actions.ClearOjectAnimationDictionary();
+  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"), AnimationClips(12));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class CampObjectControlMenuTest : public EngineTest {
  protected:
   std::vector<std::string> Shown() const {
     std::vector<std::string> names;
-    for (const auto& button : m_bar->VisibleCommands()) names.push_back(button->Name());
+    for (const auto& button : m_root->FindDeep("Slot")->Children()) names.push_back(button->Name());
     return names;
   }
   float Width() const { return m_bar->GetTransform().Size().x; }
@@ -66,18 +66,24 @@ TEST_F(CampObjectControlMenuTest, EachStepLaysOutItsButtonsInOrderAndSizesTheBar
 }
 
 TEST_F(CampObjectControlMenuTest, CancelAndRotateHoldFurtherPressesForTwoFramesAndALayoutEndsTheHold) {
+  std::vector<int> asked;
+  m_bar->Initialize({}, [&asked](int state) { asked.push_back(state); });
   m_bar->SetState(6);
-  EXPECT_TRUE(m_bar->IsCommandExecuted());
+  m_bar->SetState(6);
+  EXPECT_THAT(asked, ElementsAre(6));
   StepFrames(1);
-  EXPECT_TRUE(m_bar->IsCommandExecuted());
+  m_bar->SetState(2);
+  EXPECT_THAT(asked, ElementsAre(6)) << "held a frame later";
   StepFrames(1);
-  EXPECT_FALSE(m_bar->IsCommandExecuted());
+  m_bar->SetState(2);
+  EXPECT_THAT(asked, ElementsAre(6, 2));
 
   m_bar->SetState(2);
-  EXPECT_FALSE(m_bar->IsCommandExecuted()) << "a move asks for no hold";
+  EXPECT_THAT(asked, ElementsAre(6, 2, 2)) << "a move asks for no hold";
   m_bar->SetState(5);
   m_bar->SetCommandState(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1);
-  EXPECT_FALSE(m_bar->IsCommandExecuted());
+  m_bar->SetState(2);
+  EXPECT_THAT(asked, ElementsAre(6, 2, 2, 5, 2));
 }
 
 TEST_F(CampObjectControlMenuTest, TheNameAndEffectLinesHideWhenTheyHaveNothingToSay) {

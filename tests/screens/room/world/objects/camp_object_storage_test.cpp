@@ -65,5 +65,35 @@ TEST_F(CampObjectStorageTest, PuttingEverythingAwayLeavesPiecesUnderALevelUpAndB
   m_root->DestroyImmediate();
 }
 
+TEST_F(CampObjectStorageTest, ARemovalThatARetryAnswersAfterARefusalLetsTheSaveGoAndEndsOnce) {
+  std::vector<std::string> seen;
+  int holds = 1;  // another part's
+  CampObjectRoom room;
+  room.saves.save = [&seen](Action<> then) {
+    seen.push_back("save");
+    if (then) then();
+  };
+  room.saves.holdSave = [&holds] { ++holds; };
+  room.saves.releaseSave = [&holds] { holds = std::max(holds - 1, 0); };
+  const Answer<> removal;
+  const auto give = removal.Setter();
+  const auto tell = removal.Teller();
+  room.requests.removeCollect = [&removal](std::string, int) { return CampAnswer<>(removal); };
+  m_storage->SetRoom(room);
+
+  StartGlobalTask(m_storage->RemoveCollectObject(RecordOf({}), 7, true, [&seen] { seen.push_back("ended"); }));
+  StepFrames(2);
+  EXPECT_EQ(holds, 2) << "the save waits for the answer";
+  tell();
+  StepFrames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ended"})) << "a failure told ends the put-away at once";
+  EXPECT_EQ(holds, 2) << "while a retry may still answer";
+  give();
+  StepFrames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ended", "save"}));
+  EXPECT_EQ(holds, 1) << "the other part's hold stays";
+  m_root->DestroyImmediate();
+}
+
 }  // namespace
 }  // namespace tunora

@@ -82,9 +82,10 @@ TEST_F(CampObjectTest, AnOrdinaryObjectAlternatesWhileAPartitionGoesAllRound) {
   EXPECT_EQ(ordinary->RotateState(), Rotate::ROTATE_0) << "an ordinary object never faces 180";
   EXPECT_EQ(ordinary->ObjectOccupancySize(), Vec2(2, 1));
   EXPECT_EQ(m_root->Find("Mirrored/LR")->GetTransform().LocalScale().x, 1);
-  const Rotate before = ordinary->BeforeRotateState();
   ordinary->Rotate(Rotate::ROTATE_0);
-  EXPECT_EQ(ordinary->BeforeRotateState(), before) << "turning to the present turn does nothing";
+  EXPECT_EQ(ordinary->RotateState(), Rotate::ROTATE_0) << "turning to the present turn does nothing";
+  EXPECT_EQ(ordinary->ObjectOccupancySize(), Vec2(2, 1));
+  EXPECT_EQ(m_root->Find("Mirrored/LR")->GetTransform().LocalScale().x, 1);
 
   const auto partition = Object("Partition");
   seen.clear();
