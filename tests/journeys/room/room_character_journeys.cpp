@@ -1,5 +1,7 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -442,6 +444,43 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
   EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 8);
   EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_L"); }), 0);
   EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_S"); }), 10);
+}
+
+// While the receiver is chosen, a figure near the top of the room, in sight below the header, has its rank label in
+// sight too: the label comes down from over its head to stay clear of the header.
+JOURNEY(room_gifts, a_figure_below_the_header_shows_its_rank_label_clear_of_it) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Settle();
+    const float headerFoot = ScreenRectOf(player.WaitFor("Header/Bar")->GetTransform()).min.y;
+    const auto figures = RoomPart<CampChibiCharaManager>()->GetUnits();
+    ASSERT_FALSE(figures.empty());
+    CampChibiChara& figure = *figures.front();
+    Transform& place = figure.GetTransform();
+    const auto plateTop = [&] {
+      const Ref<GameObject> plate = figure.RankPop()->GetObject()->FindDeep("Plate");
+      const Vec3 top = plate->GetTransform().TransformPoint(
+          Vec3(0, plate->GetComponent<SpriteRenderer>()->LocalBounds().Max().y, 0));
+      return RoomCamera()->WorldToScreenPoint(top).y;
+    };
+    // Its feet a little way below the header, and then lower down, where the label stands over its head.
+    for (const float below : {60.f, 160.f, 260.f}) {
+      SCOPED_TRACE(below);
+      const Vec3 feet = RoomCamera()->ScreenToWorldPoint(Vec3(Screen::Size().x * 0.4f, headerFoot - below, 0));
+      place.SetWorldPosition({feet.x, feet.y, place.WorldPosition().z});
+      player.Step(1);
+      place.SetWorldPosition({feet.x, feet.y, place.WorldPosition().z});
+      player.Step(1);
+      EXPECT_LE(plateTop(), headerFoot + 0.5f) << "the label reaches under the header";
+      EXPECT_GT(plateTop(), RoomCamera()->WorldToScreenPoint(place.WorldPosition()).y) << "the label under the feet";
+      if (below == 60.f) player.ShotAsItIs("rank_label_below_the_header");
+    }
+  });
 }
 
 // A character two ranks below its cap: one charm would carry it past the cap, so the count stops there, and the

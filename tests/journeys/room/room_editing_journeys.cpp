@@ -136,7 +136,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     Objects().MoveObject({10, 16}, true);
     player.WaitFor("camp_object_control_menu/Slot/Set/Disable");
     player.Settle();
-    EXPECT_FALSE(Objects().IsObjectEnable());
+    EXPECT_TRUE(PieceInHandRefused());
     player.ShotAsItIs("the_sofa_over_the_desk");
     player.Tap("camp_object_control_menu/Slot/Cancel");
     WaitForState(player, ControlState::STATE_SELECT);

@@ -107,13 +107,13 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     player.Shot("preview_at_its_start");
 
     objects.MoveObject({5, 7}, true);
-    EXPECT_TRUE(objects.IsObjectEnable());
+    EXPECT_FALSE(PieceInHandRefused());
     // The bar is still on its way to the piece: the shot keeps that moment.
     player.Wait(0.2);
     player.ShotAsItIs("preview_moved");
 
     objects.MoveObject({2, 3}, true);
-    EXPECT_FALSE(objects.IsObjectEnable()) << "the sofa stands there";
+    EXPECT_TRUE(PieceInHandRefused()) << "the sofa stands there";
     EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
     EXPECT_FALSE(objects.SetObject(false));
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
@@ -127,7 +127,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     const int overLimit = field.UsefulCellNum_Max() + 1 - used;
     field.UpdateUsefulCellNum(overLimit, false);
     objects.MoveObject({8, 8}, true);
-    EXPECT_FALSE(objects.IsObjectEnable());
+    EXPECT_TRUE(PieceInHandRefused());
     EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
     player.WaitFor("ObjectSetAlart/Text");
     EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
@@ -279,7 +279,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_TRUE(objects.CurrentObject()->IsWallObject());
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), Vec2(22, 24)) << "24 less its width of 2";
     EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
-    EXPECT_FALSE(objects.IsObjectEnable()) << "a full wallpaper takes no pieces";
+    EXPECT_TRUE(PieceInHandRefused()) << "a full wallpaper takes no pieces";
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
     player.Shot("wall_piece_in_hand");
   });

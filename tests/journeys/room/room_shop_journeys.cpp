@@ -334,10 +334,12 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
 
     player.Tap("WarehouseMenu/MainTabs/Tab3");
     player.Settle();
-    const auto free = [](const std::string& code) { return ListOf<CampObjectContent>(Entry("WarehouseMenu", code)); };
-    EXPECT_EQ(free("room_11_100010_00")->ObjectQuantity(), 2) << "three owned, one placed";
+    const auto free = [&](const std::string& code) {
+      return player.TextOf(Entry("WarehouseMenu", code) + "/Free/Count");
+    };
+    EXPECT_EQ(free("room_11_100010_00"), "2") << "three owned, one placed";
     EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100010_00")), "");
-    EXPECT_EQ(free("room_11_100020_00")->ObjectQuantity(), 0);
+    EXPECT_EQ(free("room_11_100020_00"), "0");
     EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100020_00")), "NoneLeft") << "all placed";
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
     EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";

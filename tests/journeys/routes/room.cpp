@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -20,6 +21,8 @@
 #include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
+#include "screens/room/world/objects/camp_object_parts.h"
+#include "screens/room/world/objects/camp_object_parts_group.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -159,6 +162,16 @@ Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& o
 Ref<GameObject> NewFloorShownOn(const CampArea& area) {
   const Ref<GameObject> holder = area.GetObject()->FindDeep("NewFloor");
   return holder && holder->ChildCount() > 0 ? holder->Children().front() : nullptr;
+}
+
+bool PieceInHandRefused() {
+  const Ref<CampObject> piece = Room()->ObjectManager()->CurrentObject();
+  const Ref<CampObjectPartsGroup> look = piece ? piece->GetCurrentGroup() : nullptr;
+  const Ref<CampObjectParts> part = look ? look->GetObject()->GetComponentInChildren<CampObjectParts>() : nullptr;
+  if (!part) return false;
+  Ref<SpriteRenderer> picture = part->GetComponent<SpriteRenderer>();
+  if (!picture) picture = part->GetObject()->GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive);
+  return picture && picture->Color() != Color::WHITE;
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }

@@ -75,6 +75,8 @@ void TakeBallMachine(Player& player);
 Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& object);
 /// The piece of a new floor that the area shows in place of its own, or none.
 Ref<GameObject> NewFloorShownOn(const CampArea& area);
+/// Whether the piece in hand is drawn reddened, as where it cannot be set.
+bool PieceInHandRefused();
 
 // Gifts.
 /// The gift menu's page now: below 0 closed, 2 while the receiver is chosen, 3 at the count.

@@ -1,5 +1,7 @@
 #include "screens/room/scene/camp_wiring.h"
 
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
@@ -679,6 +681,10 @@ CampChibiCharaManager::Room CampWiring::FiguresRoom(CampManager& scene) {
   });
   room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
   room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
+  room.shownTop = [self] {
+    const Ref<HeaderManager> header = self ? self->Header() : nullptr;
+    return header && header->HeaderGroup ? ScreenRectOf(header->HeaderGroup->GetTransform()).min.y : Screen::Size().y;
+  };
   return room;
 }
 

@@ -28,10 +28,7 @@ void CampGiftRankPreview::SetAfterRank(int rank) {
   m_AfterCharaRank->SetText(std::to_string(rank));
 }
 
-void CampGiftRankPreview::SetRankExp(int exp) {
-  m_RankExp = exp;
-  m_RankValue->SetText(std::to_string(exp));
-}
+void CampGiftRankPreview::SetRankExp(int exp) { m_RankValue->SetText(std::to_string(exp)); }
 
 void CampGiftRankPreview::Setup(const CharacterDTO& character) {
   SetAfterRank(character.Rank());

@@ -29,7 +29,6 @@ class CampGiftRankPreview : public BaseView {
 
   int BeforeRank() const { return m_BeforeRank; }
   int AfterRank() const { return m_AfterRank; }
-  int RankExp() const { return m_RankExp; }
   bool IsAtCap() const { return m_AfterRank >= m_RankCap; }
 
  private:
@@ -49,7 +48,6 @@ class CampGiftRankPreview : public BaseView {
   MasterProxy* m_masters = nullptr;
   int m_BeforeRank = 0;
   int m_AfterRank = 0;
-  int m_RankExp = 0;
   int m_StartRankExp = -1;
   int m_RankCap = -1;
   /// Rank, as decimal text -> the experience that leaving it takes. Shared by every character and kept.

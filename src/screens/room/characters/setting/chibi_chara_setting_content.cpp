@@ -55,10 +55,6 @@ void ChibiCharaSettingContent::UpdateContent() {
   if (m_MiniInfo) m_MiniInfo->UpdateInfo(m_MiniInfo->CharacterDTO());
 }
 
-bool ChibiCharaSettingContent::IsExistsCharacterData(const std::string& code) const {
-  return m_MiniInfo && m_MiniInfo->CharacterDTO() && m_MiniInfo->CharacterCode() == code;
-}
-
 void ChibiCharaSettingContent::OnSelect() {
   if (!m_slots.switchState) return;
   m_slots.switchState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT, -1);

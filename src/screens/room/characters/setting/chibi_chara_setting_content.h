@@ -23,7 +23,6 @@ class ChibiCharaSettingContent : public BaseView {
   void Remove();
   void UpdateContent();
   const Ref<CampChibiCharaMiniInfo>& GetInfo() const { return m_MiniInfo; }
-  bool IsExistsCharacterData(const std::string& code) const;
 
   int ContentIndex() const { return m_ContentIndex; }
 

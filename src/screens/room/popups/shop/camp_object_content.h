@@ -46,7 +46,6 @@ class CampObjectContent : public BaseView {
   void CheckIconLoad();
 
   const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
-  int ObjectQuantity() const { return m_Quantiry; }
   int ContentIndex() const { return m_ContentIndex; }
   void SetContentIndex(int index) { m_ContentIndex = index; }
   Ref<Button> GetSetButton() const;

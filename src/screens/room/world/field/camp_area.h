@@ -42,12 +42,10 @@ class CampArea : public Component {
   bool IsNewWall() const { return m_IsNewWall; }
   void SetDragMode(bool value) { bDragMode = value; }
   void SetInField(bool value) { bInField = value; }
-  bool Swaped() const { return bSwaped; }
   void SetSwaped(bool value) { bSwaped = value; }
   int SizeType() const { return sizeType; }
   Vec2 ReferenceCellID() const { return referenceCellID; }
   void SetReferenceCellID(Vec2 cell) { referenceCellID = cell; }
-  Vec2 SubReferenceCellID() const { return subReferenceCellID; }
   void SetSubReferenceCellID(Vec2 cell) { subReferenceCellID = cell; }
   void SetAdded() { bAddArea = false; }
   Vec2 GetAreaSize() const { return {static_cast<float>(AreaSizeX), static_cast<float>(AreaSizeY)}; }

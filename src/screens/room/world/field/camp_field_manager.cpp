@@ -109,11 +109,6 @@ Vec2 CampFieldManager::CalcCellID(Vec3 pos) {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-Vec2 CampFieldManager::GetCellID(Vec3 pos) const {
-  const Ref<GameObject> panel = GetNearestPanel(pos, false);
-  return panel ? ConvertCellID(panel->Name()) : Vec2(-1, -1);
-}
-
 Vec2 CampFieldManager::ConvertCellID(const std::string& name) {
   const size_t first = name.find('_');
   const size_t second = name.find('_', first + 1);

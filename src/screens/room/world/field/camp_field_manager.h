@@ -100,8 +100,6 @@ class CampFieldManager : public Component {
   Ref<CampObject> ObjectOfActionCell(const Ref<CampObjectActionCell>& actionCell) const;
   /// The cell by a rounding rule that is exact at every panel's centre; not clamped to the grid.
   static Vec2 CalcCellID(Vec3 pos);
-  /// The cell of the panel whose centre is nearest.
-  Vec2 GetCellID(Vec3 pos) const;
   static Vec2 ConvertCellID(const std::string& name);
   static bool CheckCursorInField(Vec2 cell);
   /// The wall cell under a world position: right of x = 0 the right wall (i, 24), else the left (24, i).

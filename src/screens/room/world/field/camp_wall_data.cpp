@@ -61,11 +61,4 @@ Ref<CampWallContent> CampWallData::GetWallContent(int wallType, int size) const 
   }
 }
 
-std::string CampWallData::PieceName(bool left, int index) const {
-  const auto& pieces = left ? m_LeftWallNames : m_RightWallNames;
-  return index < static_cast<int>(pieces.size()) && pieces[index] ? pieces[index]->Owner().Name() : "";
-}
-
-std::string CampWallData::WallCenterName() const { return m_CenterWallName ? m_CenterWallName->Owner().Name() : ""; }
-
 }  // namespace tunora

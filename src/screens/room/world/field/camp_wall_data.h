@@ -50,18 +50,11 @@ class CampWallData : public Component {
   static int Size2Index(int size) { return size / 8; }
   /// The template of the piece for that holder and side length; none for another holder.
   Ref<CampWallContent> GetWallContent(int wallType, int size) const;
-  std::string Wall08Name(bool left) const { return PieceName(left, 0); }
-  std::string Wall12Name(bool left) const { return PieceName(left, 1); }
-  std::string Wall16Name(bool left) const { return PieceName(left, 2); }
-  std::string Wall24Name(bool left) const { return PieceName(left, 3); }
-  std::string WallCenterName() const;
 
  protected:
   void OnUpdate() override;
 
  private:
-  std::string PieceName(bool left, int index) const;
-
   // Set by the wallpaper's template.
   Ref<CampWallContent> m_CenterWallName;
   std::vector<Ref<CampWallContent>> m_LeftWallNames;

@@ -358,6 +358,7 @@ void CampChibiCharaManager::OnUpdate() {
     UpdateTouches();
   }
   StepFigures();
+  if (m_IsGiftPresentState == 2) KeepRankPopupsInSight();
   if (m_AppealUnit && !m_AppealUnit->IsAppeal()) {
     m_AppealUnit->SetIsTalking(false);
     m_AppealUnit->SetAppealEndAction({});
@@ -610,6 +611,17 @@ void CampChibiCharaManager::ShowRankPopups(bool show) {
     if (!show || !figure->ChibiCharaBaseData()) continue;
     if (const auto character = GetCharacterDTO(KeyOf(figure->ChibiCharaBaseData()->ChibiCharaCode())))
       figure->RankPop()->Setup(*character);
+  }
+  if (show) KeepRankPopupsInSight();
+}
+
+void CampChibiCharaManager::KeepRankPopupsInSight() {
+  const Ref<Camera> camera = m_world.camera.main ? m_world.camera.main() : nullptr;
+  if (!camera || !m_room.shownTop) return;
+  const float top = m_room.shownTop();
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
+    if (figure && figure->RankPop() && figure->RankPop()->GetObject()->IsActiveSelf())
+      figure->RankPop()->KeepBelow(top, *camera);
   }
 }
 

@@ -119,6 +119,8 @@ class CampChibiCharaManager : public Component {
     /// Whether an object is in the player's hand, and the objects put back to rest.
     std::function<bool()> isObjectInHand;
     Action<> resetObjects;
+    /// How high the room shows on the screen, in pixels from its foot, below the header that lies over its top.
+    std::function<float()> shownTop;
   };
   /// What the main menu does for the figures' gifts.
   struct Menus {
@@ -218,6 +220,8 @@ class CampChibiCharaManager : public Component {
  private:
   bool IsTutorial() const;
   void UpdateGiftTargetChoice();
+  /// Keeps the rank labels shown clear of the header.
+  void KeepRankPopupsInSight();
   void UpdateTouches();
   void StepFigures();
   void OnReleased();

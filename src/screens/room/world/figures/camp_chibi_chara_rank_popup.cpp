@@ -1,5 +1,7 @@
 #include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "records/character/character_dto.h"
 
@@ -14,7 +16,7 @@ constexpr char NO_VALUE[] = "--";
 }  // namespace
 
 DESCRIBE(CampChibiCharaRankPopup) {
-  REQUIRED_FIELDS(m_RankText, m_RankExpText, m_PerText, m_RankExpMaxText, m_Gauge, m_MaxIcon);
+  REQUIRED_FIELDS(m_RankText, m_RankExpText, m_PerText, m_RankExpMaxText, m_Gauge, m_MaxIcon, m_Label, m_Plate);
   FIELDS(m_OutLineSize, m_RankOutlineColor, m_RankExpOutlineColor);
 }
 
@@ -36,6 +38,7 @@ std::vector<Ref<WorldText>> CampChibiCharaRankPopup::MakeOutline(const Ref<World
 
 void CampChibiCharaRankPopup::Initialize() {
   if (!m_RankTextOutline.empty()) return;
+  m_LabelRest = m_Label->GetTransform().LocalPosition();
   m_RankTextOutline = MakeOutline(m_RankText, m_RankOutlineColor);
   m_RankExpTextOutline = MakeOutline(m_RankExpText, m_RankExpOutlineColor);
   m_PerTextOutline = MakeOutline(m_PerText, m_RankExpOutlineColor);
@@ -79,6 +82,20 @@ void CampChibiCharaRankPopup::Setup(const CharacterDTO& character) {
     m_MaxIcon->SetActive(true);
   }
   m_Gauge->GetTransform().SetLocalScale(Vec3(gauge, 1, 1));
+}
+
+void CampChibiCharaRankPopup::KeepBelow(float screenTop, const Camera& camera) {
+  Transform& label = m_Label->GetTransform();
+  label.SetLocalPosition(m_LabelRest);
+  const float reach = m_Plate->LocalBounds().Max().y;
+  const float top = camera.WorldToScreenPoint(m_Plate->GetTransform().TransformPoint(Vec3(0, reach, 0))).y;
+  if (top <= screenTop) return;
+  // The camera looks straight at the room: the screen's height runs evenly with the label's.
+  const float feet = camera.WorldToScreenPoint(GetTransform().WorldPosition()).y;
+  const float perUnit = (top - feet) / (m_LabelRest.y + reach);
+  if (perUnit <= 0) return;
+  const float lowered = std::max(m_LabelRest.y - (top - screenTop) / perUnit, 0.f);
+  label.SetLocalPosition(Vec3(m_LabelRest.x, lowered, m_LabelRest.z));
 }
 
 }  // namespace tunora

@@ -272,11 +272,6 @@ void CampObject::SetZPosition(const std::vector<int>& weightMap) {
   }
 }
 
-std::string CampObject::GetStatusUpMasterCode() const {
-  if (!m_ObjectData || m_ObjectData->Master().work_category().empty()) return "";
-  return fmt::format("{}_{}", m_ObjectData->Master().work_category(), m_ObjectData->roomObjectLevel);
-}
-
 void CampObject::CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom) {
   if (m_AttachManager) m_lending.Collect(*m_AttachManager, chara_code, clipName, ramdom);
 }

@@ -110,8 +110,6 @@ class CampObject : public Component {
   void RemoveAreaChild() { m_AreaStoodIn = nullptr; }
   /// The area that counts it among its objects.
   const Ref<CampArea>& AreaStoodIn() const { return m_AreaStoodIn; }
-  /// "" without a work category, else the category and the level.
-  std::string GetStatusUpMasterCode() const;
   /// Collects the parts lent to every figure ("all") once, or those for one figure.
   void CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom);
   /// Takes back every lent part and stops its animations and sounds; figures at its action cells start afresh.

@@ -104,8 +104,6 @@ class CampObjectActionCell : public Component {
     int ActionOrderStep() const { return m_ActionOrderStep; }
     bool IsActive() const { return m_IsActive; }
     void SetIsActive(bool value) { m_IsActive = value; }
-    const std::string& MotionState() const { return m_MotionState; }
-    void SetBaseMotionState(std::string state) { m_BaseMotionState = std::move(state); }
     /// Whether a figure uses the cell now.
     bool HasUser() const { return static_cast<bool>(m_User.object); }
     void SetUser(User user) { m_User = std::move(user); }

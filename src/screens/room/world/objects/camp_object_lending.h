@@ -29,8 +29,6 @@ class CampObjectLending {
 
   const Parts& Common() const { return m_common; }
   const std::map<std::string, Parts>& ByFigure() const { return m_byFigure; }
-  /// By "chara_" and the figure code in four digits.
-  const std::map<std::string, Ref<CampChibiChara>>& Users() const { return m_users; }
 
  private:
   static void Put(const Ref<CampObjectAttach>& attach, const CampObjectAttachManager& lender);

@@ -132,7 +132,6 @@ class CampObjectManager : public BasePage {
   // What shows whether the object in hand can be set, done by its own part: its tint, the panels of its size under it
   // and the alerts.
   const Ref<GameObject>& SizeObject() const { return m_SizeMarker->SizeObject(); }
-  bool IsObjectEnable() const { return m_SizeMarker->IsObjectEnable(); }
 
   // The way of a piece out of the room, done by its own part.
   void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,

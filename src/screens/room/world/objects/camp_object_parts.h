@@ -31,7 +31,6 @@ class CampObjectParts : public MotionPartsController {
   void StartFixeTimeAnimation(bool left);
   void StartRandamIdleAnimation(bool left, int max_pattern);
   void ResetAnimation();
-  void EndAnimation();
 
  protected:
   void OnCreate() override;

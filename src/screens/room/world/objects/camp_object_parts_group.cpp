@@ -125,10 +125,4 @@ void CampObjectPartsGroup::ResetAnimation() {
   }
 }
 
-void CampObjectPartsGroup::EndAnimation() {
-  for (const auto& part : m_ObjectParts) {
-    if (part) part->EndAnimation();
-  }
-}
-
 }  // namespace tunora

@@ -41,8 +41,6 @@ class CampObjectSizeMarker : public Component {
   const Ref<GameObject>& SizeObject() const { return m_SizeObject; }
   /// Lifts the pictures of the object in hand, or puts them down.
   void ObjectPickupState(bool up);
-  /// The object in hand can be set where it is.
-  bool IsObjectEnable() const { return m_ObjectEnable; }
   void SetCellsTaken(bool taken) { m_OccupancyObject = taken; }
 
  private:

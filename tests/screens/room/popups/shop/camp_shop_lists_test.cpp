@@ -102,7 +102,7 @@ TEST_F(CampWarehouseMenuTest, AFacilityCardHidesItsCountAndAFullyPlacedOneIsCove
   const auto floorCard = Card(*m_list, "floor");
   const auto deskCard = Card(*m_list, "desk");
   EXPECT_FALSE(floorCard->Owner().FindDeep("Free")->IsActiveSelf());
-  EXPECT_EQ(deskCard->ObjectQuantity(), 0);
+  EXPECT_EQ(deskCard->Owner().Find("Free/Count")->GetComponent<Text>()->GetText(), "0");
   EXPECT_EQ(CoverOf(deskCard), "NoneLeft") << "none left to place";
   EXPECT_EQ(CoverOf(floorCard), "");
 }

@@ -97,7 +97,6 @@ TEST_F(CampFieldTest, PanelsAndWallPanelsAreFoundByTheirCellsAndTheNearestCentre
   EXPECT_EQ(m_field->GetWall(true, 23)->Name(), "wall_R_23");
   EXPECT_EQ(m_field->GetWall(false, 0)->Name(), "wall_L_00");
   EXPECT_FALSE(m_field->GetWall(true, 24));
-  EXPECT_EQ(m_field->GetCellID(Vec3(0, 17, 0)), Vec2(0, 0)) << "rounding says (1, 0), the nearest centre (0, 0)";
 
   const Vec3 between(-32, 16, 0);  // as far from (0, 0) as from (1, 0)
   EXPECT_EQ(m_field->GetNearestPanel(between, false)->Name(), "panel_00_00");
@@ -207,7 +206,6 @@ TEST_F(CampFieldTest, AreasCoverTheirCellsAndMirroringTwiceRestoresTheRoom) {
   EXPECT_FALSE(m_field->FieldReverseState());
   EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
-  EXPECT_EQ(small->SubReferenceCellID(), Vec2(0, 12));
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
   EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 12, 1, 1));
 }

@@ -150,19 +150,6 @@ TEST_F(CampObjectTest, TheLastMatchingPackLendsItsPartsHiddenAndAResetTakesThemB
   EXPECT_EQ(racket->AttachParentName(), "attach_r");
 }
 
-TEST_F(CampObjectTest, TheStatusUpCodeIsTheWorkCategoryAtTheObjectsLevel) {
-  const Ref<GameObject> node = GameObject::Create("Well");
-  const auto object = node->AddComponent<CampObject>();
-  EXPECT_EQ(object->GetStatusUpMasterCode(), "");
-  object->SetObjectData(RecordOf({}));
-  EXPECT_EQ(object->GetStatusUpMasterCode(), "");
-  const auto data = RecordOf({.work_category = "WELL"});
-  data->roomObjectLevel = 3;
-  object->SetObjectData(data);
-  EXPECT_EQ(object->GetStatusUpMasterCode(), "WELL_3");
-  node->DestroyImmediate();
-}
-
 TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
   const Ref<GameObject> room = GameObject::Create("Room");
   room->AddComponent<GrowthRoom>();
