@@ -41,6 +41,13 @@ Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {
   return path.empty() ? object : object->Find(path);
 }
 
+bool HearsPointer(Component& component) {
+  return dynamic_cast<IPointerDownHandler*>(&component) || dynamic_cast<IPointerUpHandler*>(&component) ||
+         dynamic_cast<IPointerClickHandler*>(&component) || dynamic_cast<IPointerHoverHandler*>(&component) ||
+         dynamic_cast<IDragHandler*>(&component) || dynamic_cast<IScrollHandler*>(&component) ||
+         dynamic_cast<ISubmitHandler*>(&component);
+}
+
 }  // namespace
 
 DESCRIBE(TutorialTip) {}
@@ -179,6 +186,12 @@ TutorialGuide::Cursor TutorialGuide::CursorOnScreen(Vec2 at) const {
 
 void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap) {
   const bool forwards = control && control->IsActiveSelf();
+  // A copy keeps its control's components, bound as the control's are to the scene: any of them that heard the tap
+  // would act on the scene once more, besides the control that the tap is handed on to (a hold-to-repeat plus would
+  // count each tap twice). Only the copy's button hears the finger.
+  for (const auto& component : button.Owner().Components()) {
+    if (component.get() != &button && HearsPointer(*component)) component->SetEnabled(false);
+  }
   button.OnClick() = {};  // with the layout's handlers, which a copy keeps
   button.OnClick().Add([=] {
     if (forwards) EventSystem::Send(control, PointerEventKind::Click);
@@ -189,6 +202,7 @@ void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>&
   using enum PointerEventKind;
   const auto trigger = button.Owner().GetOrAddComponent<EventTrigger>();
   trigger->Clear();
+  trigger->SetEnabled(true);
   for (const PointerEventKind kind : {Down, Up, Enter, Exit}) {
     trigger->On(kind).Add(control,
                           [control, kind](const PointerEvent& event) { EventSystem::Send(control, kind, event); });

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/graphics/raycast.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
@@ -44,6 +46,12 @@ void TapPointed(Player& player, const std::string& control, const std::string& s
   player.Tap("TutorialGuide/" + control);
 }
 
+/// The level that the level-up panel shows the card will reach.
+int PreviewedLevel(Player& player) {
+  const std::string shown = std::regex_replace(player.TextOf("LevelUpPanel/LevelRow/After"), std::regex("<[^>]*>"), "");
+  return std::stoi(shown);
+}
+
 void ReadTips(Player& player, const std::string& shot) {
   player.WaitFor("TutorialGuide/Tip/Next");
   player.Shot(shot);
@@ -83,7 +91,7 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
 
     ReadTips(player, "level_up_tips");
     TapPointed(player, "LevelUp", "pointing_at_level_up");
-    // Plus is pointed at until the points buy no further level.
+    // Plus is pointed at until the points buy no further level, and each tap on it raises the level by one.
     int pluses = 0;
     for (; pluses < 40; ++pluses) {
       player.WaitFor("TutorialGuide/Cursor");
@@ -96,9 +104,11 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
       // What the lesson holds back while it points at plus does not look ready, even once plus has raised the level.
       EXPECT_TRUE(Player::Sees("LevelUpPanel/Decide/Cover")) << "Level Up looks ready at plus " << pluses;
       EXPECT_TRUE(Player::Sees("LevelUpPanel/Minus/Cover")) << "minus looks ready at plus " << pluses;
+      const int level = PreviewedLevel(player);
       player.Tap("TutorialGuide/Plus");
+      EXPECT_EQ(PreviewedLevel(player), level + 1) << "plus " << pluses + 1 << " from level " << level;
     }
-    EXPECT_GT(pluses, 1);
+    EXPECT_EQ(pluses, 19) << "one tap for each level from 1 to the cap";
     EXPECT_TRUE(player.Sees("LevelUpPanel/Steps/Plus/Cover")) << "the lesson stops at a disabled plus";
     TapPointed(player, "Decide", "pointing_at_the_level_up_button");
     player.WaitFor("LevelUpEffect/Burst");

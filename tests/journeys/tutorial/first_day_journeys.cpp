@@ -215,7 +215,16 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
                          "TrainingPointObtaining CardList: Card List Level up and train your cards",
                          "TrainingPointObtaining CardIcon: Lv.2",
                          "TrainingPointObtaining LevelUp: Level Up",
-                         // Once for each level that the second story's points buy.
+                         // Once for each level that the second story's points buy, from 2 to the cap of 20.
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
                          "TrainingPointObtaining Plus: ",
                          "TrainingPointObtaining Plus: ",
                          "TrainingPointObtaining Plus: ",
