@@ -3,6 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sort_order.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -23,6 +24,18 @@ Vec3 ScaleOfParent(const GameObject& object) {
   return glm::mix(scale, Vec3(1), glm::equal(scale, Vec3(0)));
 }
 
+/// The canvas that the object is drawn in: the nearest above it that is sorted on its own, or the outermost.
+const Canvas* ItemCanvasAbove(const GameObject& object) {
+  const Canvas* outermost = nullptr;
+  for (Ref<GameObject> above = object.Parent(); above; above = above->Parent()) {
+    const Ref<Canvas> canvas = above->GetComponent<Canvas>();
+    if (!canvas) continue;
+    if (canvas->SortsApart()) return canvas.Get();
+    outermost = canvas.Get();
+  }
+  return outermost;
+}
+
 }  // namespace
 
 DESCRIBE(Canvas) {
@@ -32,6 +45,7 @@ DESCRIBE(Canvas) {
   FIELD("sorting_layer", m_sortingLayer);
   FIELD("order", m_sortingOrder);
   FIELD("override_sorting", m_overrideSorting);
+  FIELD("raises_only", m_raisesOnly);
 }
 
 Ref<Canvas> Canvas::RootOf(const Transform& transform) {
@@ -60,6 +74,14 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
 void Canvas::SetPlaneDistance(float distance) {
   m_planeDistance = distance;
   Fit();
+}
+
+bool Canvas::SortsApart() const {
+  if (!m_overrideSorting) return false;
+  if (!m_raisesOnly) return true;
+  const Canvas* outer = ItemCanvasAbove(Owner());
+  return !outer ||
+         SortOrder(m_sortingLayer, m_sortingOrder, 0) > SortOrder(outer->SortingLayerName(), outer->SortingOrder(), 0);
 }
 
 bool Canvas::IsRoot() const { return RootOf(GetTransform()) == this; }

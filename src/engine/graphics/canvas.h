@@ -36,6 +36,13 @@ class Canvas final : public Component {
   /// Sorted on its own, free of the masks above it, rather than drawn at its place in the outer canvas.
   bool OverrideSorting() const { return m_overrideSorting; }
   void SetOverrideSorting(bool own) { m_overrideSorting = own; }
+  /// With the sorting overridden, it is sorted on its own only where its layer and order put it above the canvas that
+  /// it lies in, and is drawn at its place there otherwise: it may lift its tree over others, but never below what
+  /// holds it.
+  bool RaisesOnly() const { return m_raisesOnly; }
+  void SetRaisesOnly(bool raises) { m_raisesOnly = raises; }
+  /// Whether, within another canvas, it is sorted on its own rather than drawn at its place there.
+  bool SortsApart() const;
 
   bool IsRoot() const;
   bool IsOverlay() const;
@@ -65,6 +72,7 @@ class Canvas final : public Component {
   std::string m_sortingLayer = "Default";
   int m_sortingOrder = 0;
   bool m_overrideSorting = false;
+  bool m_raisesOnly = false;
   Placement m_beforeFit;
   std::optional<Placement> m_afterFit;
 };

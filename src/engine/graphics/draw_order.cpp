@@ -76,7 +76,7 @@ std::vector<const GameObject*> DrawOrder::ChildrenInItem(const GameObject& paren
     const GameObject& child = parent.Child(i);
     if (!child.IsActiveSelf()) continue;
     const Canvas* canvas = FindOwn<Canvas>(child, false);
-    if (!canvas || (canvas->IsEnabled() && !canvas->OverrideSorting())) children.push_back(&child);
+    if (!canvas || (canvas->IsEnabled() && !canvas->SortsApart())) children.push_back(&child);
   }
   return children;
 }
@@ -86,7 +86,7 @@ void DrawOrder::Collect(const GameObject& object, const Canvas* rootCanvas, cons
   if (const Canvas* canvas = FindOwn<Canvas>(object, false)) {
     if (!canvas->IsEnabled()) return;
     if (!rootCanvas) rootCanvas = canvas;
-    if (canvas == rootCanvas || canvas->OverrideSorting()) {
+    if (canvas == rootCanvas || canvas->SortsApart()) {
       m_items.push_back({.object = &object, .canvas = canvas, .rootCanvas = rootCanvas, .groups = above});
     }
   }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -10,16 +11,29 @@
 
 namespace tunora {
 
-/// What a task gets from awaiting an Answer: the value, or none when the answer failed. `*outcome` is the value, and
-/// `outcome->` reaches into it, through the Shared of a record as well.
+/// Why an answer failed. How the call failed on the way (its status) is the transport's, for the proxy that asked.
+enum class Failed {
+  /// Its setter went uncalled with no reason given: what would have answered went first, or the game started over and
+  /// forgot its request. Nobody has told the player.
+  LetGo,
+  /// The root told the player that the request failed and offered to send it again, which the player declined.
+  Declined,
+  /// The request failed and no retry was offered: the root told the player (a call that is never sent again, one
+  /// that the server does not know or turned down for good, an interrupt), or the proxy took the failure as its own.
+  NoRetry,
+};
+
+/// What a task gets from awaiting an Answer: the value, or none when the answer failed, with why. `*outcome` is the
+/// value, and `outcome->` reaches into it, through the Shared of a record as well. That of an Answer<> stands for
+/// whether it came.
 template <class T>
 class Outcome {
  public:
   /// A failure.
-  Outcome() = default;
+  explicit Outcome(Failed why = Failed::LetGo) : m_why(why) {}
   explicit Outcome(T value) : m_value(std::move(value)) {}
 
-  explicit operator bool() const { return m_value.has_value(); }
+  explicit(!std::is_same_v<T, std::monostate>) operator bool() const { return m_value.has_value(); }
   /// Throws when the answer failed.
   const T& operator*() const { return m_value.value(); }
   decltype(auto) operator->() const {
@@ -29,15 +43,48 @@ class Outcome {
       return &**this;
     }
   }
+  /// Why the answer failed; of no meaning when it came.
+  Failed Why() const { return m_why; }
 
  private:
   std::optional<T> m_value;
+  Failed m_why = Failed::LetGo;
+};
+
+/// Stands where the code that ends a request lets go of the callbacks that it was handed, and says why: a setter of an
+/// answer that goes uncalled with them fails its answer for that reason. Once the request has been answered
+/// (`Answered`), every setter should have been called, and one that goes uncalled is logged as an error: a mistake of
+/// the callback that dropped it. A setter that goes where none stands fails its answer as let go. Main thread only.
+class SettersGo {
+ public:
+  /// After a failure of the request, named by `request`.
+  SettersGo(Failed why, std::string_view request) : SettersGo(std::optional(why), request) {}
+  /// After the request has been answered.
+  static SettersGo Answered(std::string_view request) { return SettersGo(std::nullopt, request); }
+  SettersGo(const SettersGo&) = delete;
+  SettersGo& operator=(const SettersGo&) = delete;
+  ~SettersGo();
+
+  /// The innermost that stands on this thread, if any.
+  static const SettersGo* Current();
+  /// Why a setter that goes uncalled now fails its answer.
+  Failed Why() const { return m_why.value_or(Failed::LetGo); }
+  bool IsAnswered() const { return !m_why; }
+  /// Logs, as an error, that an answer's setter went uncalled although its request was answered.
+  void ReportDropped() const;
+
+ private:
+  SettersGo(std::optional<Failed> why, std::string_view request);
+
+  std::optional<Failed> m_why;
+  std::string_view m_request;
+  const SettersGo* m_outer;
 };
 
 /// What a task awaits when it must go no further because a wait of it failed: the root has told the player (a request
-/// that the player declined to send again or that the server refused) and leads away, or the scene that the task
-/// belongs to is being left, which cut its load, fade or tap short. The task never resumes, and ends with its object
-/// as the root or the change of scene leads away; a task that awaits it goes no further either.
+/// that the player declined to send again or that failed with no retry to offer) and leads away, or the scene that the
+/// task belongs to is being left, which cut its load, fade or tap short. The task never resumes, and ends with its
+/// object as the root or the change of scene leads away; a task that awaits it goes no further either.
 ///
 ///   if (!co_await RootProxy()->LoadFull()) co_await UntilLedAway{};
 struct UntilLedAway : Until {
@@ -46,8 +93,8 @@ struct UntilLedAway : Until {
 
 /// The answer to a request, for a task to await. A proxy hands Setter() to the callback that its transport calls
 /// (BaseProxy::RequestJson) and returns the answer, which fails once every copy of the setter has gone uncalled: the
-/// request failed and no retry was taken (the root has told the player), or it was let go. Once the awaiting task has
-/// ended, as it does with its object, the answer reaches nothing.
+/// request failed and no retry was taken (the root has told the player), or it was let go; the outcome says which
+/// (see SettersGo). Once the awaiting task has ended, as it does with its object, the answer reaches nothing.
 ///
 ///   Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
 ///     const LoadingViewHold loading = HoldLoadingView();
@@ -56,7 +103,7 @@ struct UntilLedAway : Until {
 ///     ... result->HasErrorMessage() ? result->ErrorMessage() : ...
 ///   }
 ///
-/// Awaiting an Answer<> (of a callback without arguments) gives whether it came.
+/// Awaiting an Answer<> (of a callback without arguments) gives whether it came, as an outcome that says why not.
 template <class T = void>
 class [[nodiscard]] Answer {
  public:
@@ -75,27 +122,24 @@ class [[nodiscard]] Answer {
 
   bool IsDone() const { return m_state->IsDone(); }
 
-  /// The callback that the transport runs each time it has told the player that the request failed, on the main
-  /// thread: from then on IsRefused holds, while a retry that the root offers may still answer. Unlike the setter, it
-  /// does not keep the answer from failing.
-  Action<> Refuser() const {
+  /// The callback that the transport runs each time the root has told the player that the request failed (a proxy's
+  /// abort), on the main thread: from then on IsTold holds, while a retry that the root offers may still answer.
+  /// Unlike the setter, it does not keep the answer from failing.
+  Action<> Teller() const {
     return [state = std::weak_ptr<State>(m_state)] {
-      if (const std::shared_ptr<State> held = state.lock()) held->isRefused = true;
+      if (const std::shared_ptr<State> held = state.lock()) held->isTold = true;
     };
   }
-  /// Whether the player has been told of a failure of the request, which may still be answered after a retry.
-  bool IsRefused() const { return m_state->isRefused; }
+  /// Whether the player has been told that the request failed: a retry may still answer it, and if none is taken the
+  /// answer fails, for the reason that its outcome gives.
+  bool IsTold() const { return m_state->isTold; }
 
   bool await_ready() const { return IsDone(); }
   void await_suspend(Task::Coroutine task) const {
     Until{[state = m_state] { return state->IsDone(); }}.await_suspend(task);
   }
-  auto await_resume() const {
-    if constexpr (std::is_void_v<T>) {
-      return m_state->value.has_value();
-    } else {
-      return m_state->value ? Outcome<Value>(*m_state->value) : Outcome<Value>();
-    }
+  Outcome<Value> await_resume() const {
+    return m_state->value ? Outcome<Value>(*m_state->value) : Outcome<Value>(m_state->why.load());
   }
 
  private:
@@ -105,9 +149,10 @@ class [[nodiscard]] Answer {
     bool IsDone() const { return value || isFailed; }
 
     std::optional<Value> value;
-    /// Set where the last setter goes, which may be off the main thread.
+    /// Set where the last setter goes, which may be off the main thread, `why` first.
+    std::atomic<Failed> why = Failed::LetGo;
     std::atomic<bool> isFailed = false;
-    bool isRefused = false;
+    bool isTold = false;
     std::weak_ptr<Pending> pending;
   };
 
@@ -116,7 +161,12 @@ class [[nodiscard]] Answer {
     explicit Pending(std::shared_ptr<State> owner) : state(std::move(owner)) {}
     Pending(const Pending&) = delete;
     Pending& operator=(const Pending&) = delete;
-    ~Pending() { state->isFailed = true; }
+    ~Pending() {
+      const SettersGo* going = SettersGo::Current();
+      if (going && going->IsAnswered() && !state->value) going->ReportDropped();
+      state->why = going ? going->Why() : Failed::LetGo;
+      state->isFailed = true;
+    }
 
     void Give(Value value) const {
       if (!state->IsDone()) state->value.emplace(std::move(value));

@@ -34,7 +34,7 @@ Answer<Shared<Record>> CampProxy::RequestWithFunds(const std::string& url, const
         UpdateFunds(login, vo->user);
         give(MakeShared<Record>(vo, MasterFinder()));
       },
-      answer.Refuser());
+      answer.Teller());
   return answer;
 }
 
@@ -49,7 +49,7 @@ void CampProxy::OnExit() {
 
 Answer<> CampProxy::RequestDone(const std::string& url, const ApiRequest& request) {
   Answer<> answer;
-  RequestJson(url, request, answer.Setter(), answer.Refuser());
+  RequestJson(url, request, answer.Setter(), answer.Teller());
   return answer;
 }
 
@@ -116,7 +116,7 @@ Answer<std::string> CampProxy::RequestChangeCampSetting(int roomIndex, const std
                            .AddPayload("is_lock", isLock);
   RequestJson<CampErrorVO>(
       "/api/rooms/change_room_settings", request,
-      [give = answer.Setter()](Shared<CampErrorVO> vo) { give(OrEmpty(vo)->error); }, answer.Refuser());
+      [give = answer.Setter()](Shared<CampErrorVO> vo) { give(OrEmpty(vo)->error); }, answer.Teller());
   return answer;
 }
 
@@ -167,14 +167,14 @@ Answer<CampProxy::Characters> CampProxy::RequestCharacters(const ApiRequest& req
 Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupStart(int roomIndex, int roomObjectId) {
   Answer<Shared<CampObjectLevelupDTO>> answer;
   const auto request = ForRoom(HttpMethods::Post, roomIndex).AddPayload("room_object_id", roomObjectId);
-  RequestJson<CampObjectLevelupVO>("/api/room_objects/start_level_up", request, answer.Setter(), answer.Refuser());
+  RequestJson<CampObjectLevelupVO>("/api/room_objects/start_level_up", request, answer.Setter(), answer.Teller());
   return answer;
 }
 
 Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupCancel(int roomObjectId) {
   Answer<Shared<CampObjectLevelupDTO>> answer;
   RequestJson<CampObjectLevelupVO>("/api/room_objects/cancel_level_up", ForObject(roomObjectId), answer.Setter(),
-                                   answer.Refuser());
+                                   answer.Teller());
   return answer;
 }
 
@@ -185,7 +185,7 @@ Answer<Shared<CampObjectLevelupCompDTO>> CampProxy::RequestCampObjectLevelupComp
   RequestJson<CampObjectLevelupCompVO>(
       "/api/room_objects/finish_level_up", request,
       [give = answer.Setter()](Shared<CampObjectLevelupCompVO> vo) { give(MakeShared<CampObjectLevelupCompDTO>(*vo)); },
-      answer.Refuser());
+      answer.Teller());
   return answer;
 }
 
@@ -200,7 +200,7 @@ Answer<Shared<CampSetupObjectDTO>> CampProxy::RequestSetCampCollectObject(int ro
     vo->room_object_master_code = code;
     give(MakeShared<CampSetupObjectDTO>(*vo, MasterFinder()));
   };
-  RequestJson<CampSetupObjectVO>("/api/room_objects/set_collect_object", request, onAnswer, answer.Refuser());
+  RequestJson<CampSetupObjectVO>("/api/room_objects/set_collect_object", request, onAnswer, answer.Teller());
   return answer;
 }
 

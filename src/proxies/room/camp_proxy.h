@@ -47,7 +47,7 @@ class CampProxy : public MasterUsableProxy {
   void UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const;
 
   // The requests, for a task to await. An answer fails once the player has declined to send its request again; from
-  // the first refusal shown on, its IsRefused holds, after which a retry may still answer.
+  // the first failure told on, its IsTold holds, after which a retry may still answer.
   /// With index 0 the server chooses the room.
   Answer<Shared<CampDTO>> RequestCampData(int roomIndex);
   /// Without a display code the server chooses the player.

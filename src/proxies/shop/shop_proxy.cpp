@@ -72,16 +72,6 @@ DateTime ToDateTime(const std::string& dateValue) {
   return DateTime::Local(value / 100, value % 100, 1);
 }
 
-ShopProxy::OnPurchased GivePurchased(const Action<ShopProxy::Purchased>& give) {
-  return [give](Shared<ShopProductDTO> product) { give(ShopProxy::Purchased{.product = std::move(product)}); };
-}
-
-ShopProxy::OnPurchaseError GivePurchaseError(const Action<ShopProxy::Purchased>& give) {
-  return [give](ShopProxy::PurchaseErrors error, std::string detail) {
-    give(ShopProxy::Purchased{.error = error, .detail = std::move(detail)});
-  };
-}
-
 }  // namespace
 
 std::string ShopProxy::GetErrorTitle(StartErrors error) { return ErrorText("title", TextKeyOf(error)); }
@@ -117,9 +107,11 @@ void ShopProxy::OnExit() {
   m_purchaseRequest.reset();
 }
 
-void ShopProxy::Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError) {
-  m_startRequest = StartRequest{std::move(onStarted), std::move(onError)};
+Answer<ShopProxy::Started> ShopProxy::RequestStart() {
+  Answer<Started> started;
+  m_startRequest = StartRequest{started.Setter()};
   PurselyBinding::initStore(Settings::Current().storeKey);
+  return started;
 }
 
 void ShopProxy::OnFetchProductIdsSucceeded(const std::string& json) {
@@ -147,49 +139,31 @@ void ShopProxy::OnProductListRequestSucceeded(const std::vector<Shared<PurselyPr
     m_remainTransaction.emplace(purchase, false);
     return FailStart(StartErrors::RemainTransactions, "RemainTransactions");
   }
-  Utils::Call(std::exchange(m_startRequest, {})->onComplete, OriginalPriceCheck(list));
+  std::exchange(m_startRequest, {})->give(Started{.products = OriginalPriceCheck(list)});
 }
 
 // Requests are forgotten before their callbacks run, since a callback may begin the next one.
 void ShopProxy::FailStart(StartErrors error, const std::string& detail) {
-  if (const auto request = std::exchange(m_startRequest, {})) Utils::Call(request->onError, error, detail);
-}
-
-void ShopProxy::Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
-                         OnPurchaseError onError) {
-  m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError)};
-  PurselyBinding::purchaseProduct(productId);
-}
-
-void ShopProxy::Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
-                        Action<std::string> onAbort) {
-  const auto transaction = std::exchange(m_remainTransaction, {});
-  if (!transaction) return Utils::Call(onError, PurchaseErrors::PurchaseProduct, "FailedToRestore");
-  m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError), std::move(onAbort)};
-  PurselyBinding::restartTransaction(*transaction);
-}
-
-Answer<ShopProxy::Started> ShopProxy::RequestStart() {
-  Answer<Started> started;
-  Start([give = started.Setter()](ProductList products) { give(Started{.products = std::move(products)}); },
-        [give = started.Setter()](StartErrors error, std::string detail) {
-          give(Started{.error = error, .detail = std::move(detail)});
-        });
-  return started;
+  if (const auto request = std::exchange(m_startRequest, {})) request->give(Started{.error = error, .detail = detail});
 }
 
 Answer<ShopProxy::Purchased> ShopProxy::RequestPurchase(const std::string& productId, const Shared<LoginDTO>& login) {
   Answer<Purchased> purchased;
-  const auto give = purchased.Setter();
-  Purchase(productId, login, GivePurchased(give), GivePurchaseError(give));
+  m_purchaseRequest = PurchaseRequest{.login = login, .give = purchased.Setter()};
+  PurselyBinding::purchaseProduct(productId);
   return purchased;
 }
 
 Answer<ShopProxy::Purchased> ShopProxy::RequestRestore(const Shared<LoginDTO>& login) {
   Answer<Purchased> restored;
   const auto give = restored.Setter();
-  Restore(login, GivePurchased(give), GivePurchaseError(give),
-          [give](std::string detail) { give(Purchased{.detail = std::move(detail), .isAborted = true}); });
+  const auto transaction = std::exchange(m_remainTransaction, {});
+  if (!transaction) {
+    give(Purchased{.error = PurchaseErrors::PurchaseProduct, .detail = "FailedToRestore"});
+    return restored;
+  }
+  m_purchaseRequest = PurchaseRequest{.login = login, .give = give, .isRestore = true};
+  PurselyBinding::restartTransaction(*transaction);
   return restored;
 }
 
@@ -202,18 +176,18 @@ void ShopProxy::OnPurchaseProductSucceeded(const PurselyTransaction& transaction
   StartGlobalTask(CompletePurchase(product, m_purchaseRequest->login));
 }
 
+// Both are asked without a retry, so a failure fails its answer at once. One that was let go, as at a start over,
+// leaves the request to go with the proxy's reset.
 Task ShopProxy::CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login) {
-  const auto complete = [=, this] {
-    if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onComplete, product);
-  };
   if (product && product->IsMonthly()) {
-    if (!co_await RequestFanClubInfo(login, complete)) co_return;
+    const auto state = co_await RequestFanClubInfo(login);
+    if (!state && state.Why() == Failed::LetGo) co_return;
   } else {
-    const auto counts = co_await RequestPulseGemDetail(complete);
-    if (!counts) co_return;
-    if (login && *counts) login->User()->UpdatePulseGem(*counts);
+    const auto counts = co_await RequestPulseGemDetail();
+    if (!counts && counts.Why() == Failed::LetGo) co_return;
+    if (counts && login && *counts) login->User()->UpdatePulseGem(*counts);
   }
-  complete();
+  if (const auto request = std::exchange(m_purchaseRequest, {})) request->give(Purchased{.product = product});
 }
 
 void ShopProxy::OnPurchaseProductFailed(const std::string& error) {
@@ -222,11 +196,14 @@ void ShopProxy::OnPurchaseProductFailed(const std::string& error) {
 }
 
 void ShopProxy::OnPurchaseProductAborted(const std::string& error) {
-  if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onAbort, ErrorOf(error));
+  const auto request = std::exchange(m_purchaseRequest, {});
+  if (request && request->isRestore)
+    request->give(Purchased{.error = PurchaseErrors::PurchaseProduct, .detail = ErrorOf(error)});
 }
 
 void ShopProxy::FailPurchase(PurchaseErrors error, const std::string& detail) {
-  if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onError, error, detail);
+  if (const auto request = std::exchange(m_purchaseRequest, {}))
+    request->give(Purchased{.error = error, .detail = detail});
 }
 
 Shared<ShopProductDTO> ShopProxy::GetProdcut(const std::string& productId) const {
@@ -241,21 +218,20 @@ Answer<bool> ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product
   return canBuy;
 }
 
-Answer<Shared<PulseGemUpdatedVO>> ShopProxy::RequestPulseGemDetail(Action<> onRefused) {
+Answer<Shared<PulseGemUpdatedVO>> ShopProxy::RequestPulseGemDetail() {
   Answer<Shared<PulseGemUpdatedVO>> answer;
-  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", answer.Setter(), std::move(onRefused));
+  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", answer.Setter());
   return answer;
 }
 
-Answer<Shared<ShopProductsMonthlyDTO>> ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login,
-                                                                     Action<> onRefused) {
+Answer<Shared<ShopProductsMonthlyDTO>> ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login) {
   Answer<Shared<ShopProductsMonthlyDTO>> answer;
   const auto onAnswer = [this, login, give = answer.Setter()](Shared<ShopProductsMonthlyVO> vo) {
     m_ShopProductsMonthly = MakeShared<ShopProductsMonthlyDTO>(vo);
     if (login) login->UpdateFanClub(m_ShopProductsMonthly->isFanClub());
     give(m_ShopProductsMonthly);
   };
-  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer, std::move(onRefused));
+  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer);
   return answer;
 }
 

@@ -19,8 +19,6 @@ class ShopProxy : public MasterUsableProxy {
   enum class PurchaseErrors { PurchaseProduct, PurchaseProductAPI, PurchaseProductCancelled };
 
   using ProductList = std::vector<Shared<ShopProductDTO>>;
-  using OnPurchased = Action<Shared<ShopProductDTO>>;
-  using OnPurchaseError = Action<PurchaseErrors, std::string>;
 
   /// How a start ended: its products, or its error with the store's detail.
   struct Started {
@@ -29,12 +27,11 @@ class ShopProxy : public MasterUsableProxy {
     std::string detail;
   };
   /// How a purchase or a restore ended: the product paid for (none if it is no longer listed), or its error with the
-  /// detail. A restore that the store aborts has no error of its own, only the detail.
+  /// detail. A restore that the store aborts fails as PurchaseProduct.
   struct Purchased {
     Shared<ShopProductDTO> product;
     std::optional<PurchaseErrors> error;
     std::string detail;
-    bool isAborted = false;
   };
 
   static std::string GetErrorTitle(StartErrors error);
@@ -69,23 +66,16 @@ class ShopProxy : public MasterUsableProxy {
   int CalcAge() const;
 
  private:
-  // The store answers through its events, which these hold until then.
-  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
-  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
-                OnPurchaseError onError);
-  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
-               Action<std::string> onAbort);
-
+  // The store answers through its events: the request that it answers holds the answer's setter until then.
   struct StartRequest {
-    Action<ProductList> onComplete;
-    Action<StartErrors, std::string> onError;
+    Action<Started> give;
   };
 
   struct PurchaseRequest {
     Shared<LoginDTO> login;
-    OnPurchased onComplete;
-    OnPurchaseError onError;
-    Action<std::string> onAbort;
+    Action<Purchased> give;
+    /// A restore that the store aborts ends as a failed purchase; an aborted purchase ends unanswered.
+    bool isRestore = false;
     bool isExecuted = false;
   };
 
@@ -94,12 +84,12 @@ class ShopProxy : public MasterUsableProxy {
   void FailStart(StartErrors error, const std::string& detail);
 
   void OnPurchaseProductSucceeded(const Pursely::PurselyTransaction& transaction);
-  /// Fetches the new counts or the fan club's state: a paid purchase is complete once they are answered or have been
-  /// refused, before any retry, which may still bring them.
+  /// Fetches the new counts or the fan club's state: a paid purchase is complete once they are answered or have failed
+  /// before the player.
   Task CompletePurchase(Shared<ShopProductDTO> product, Shared<LoginDTO> login);
-  Answer<Shared<PulseGemUpdatedVO>> RequestPulseGemDetail(Action<> onRefused);
+  Answer<Shared<PulseGemUpdatedVO>> RequestPulseGemDetail();
   /// `login` may be none.
-  Answer<Shared<ShopProductsMonthlyDTO>> RequestFanClubInfo(const Shared<LoginDTO>& login, Action<> onRefused);
+  Answer<Shared<ShopProductsMonthlyDTO>> RequestFanClubInfo(const Shared<LoginDTO>& login);
   void OnPurchaseProductFailed(const std::string& error);
   void OnPurchaseProductAborted(const std::string& error);
   void FailPurchase(PurchaseErrors error, const std::string& detail);

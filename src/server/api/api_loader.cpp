@@ -43,6 +43,37 @@ bool AreKnownAndDiffer(const std::string& a, const std::string& b) { return !a.e
 
 std::string ApiLoader::Call::Name() const { return url + ':' + EnumName(request.Method()); }
 
+void ApiLoader::Call::End(std::optional<Failed> why) const {
+  const std::string name = Name();
+  const SettersGo going = why ? SettersGo(*why, name) : SettersGo::Answered(name);
+  *callbacks = {};
+}
+
+void ApiLoader::Call::GiveUp(const ApiFailure& failure) const {
+  const SettersGo going(Failed::NoRetry, Name());
+  Utils::Call(callbacks->abort, failure);
+  *callbacks = {};
+}
+
+class ApiLoader::Offer {
+ public:
+  explicit Offer(Call call) : m_call(std::move(call)) {}
+  Offer(const Offer&) = delete;
+  Offer& operator=(const Offer&) = delete;
+  ~Offer() {
+    if (!m_isTaken) m_call.End(Failed::Declined);
+  }
+
+  const Call& Take() {
+    m_isTaken = true;
+    return m_call;
+  }
+
+ private:
+  Call m_call;
+  bool m_isTaken = false;
+};
+
 void ApiLoader::SetClientAppVersions(const std::string& appVersion, const std::string& versionHash) {
   m_clientVersions.app = AppVersion::Parse(appVersion);
   m_clientVersionHash = versionHash;
@@ -96,7 +127,8 @@ void ApiLoader::RequestJson(const std::string& url, const ApiRequest& request, A
 
 void ApiLoader::RequestJsonOnBgThread(const std::string& url, const ApiRequest& request,
                                       Action<const std::string&> read, Action<> finish, Abort abort) {
-  Call call{url + ".json", request, std::move(read), std::move(finish), std::move(abort), m_round};
+  Call call{url + ".json", request,
+            std::make_shared<Callbacks>(Callbacks{std::move(read), std::move(finish), std::move(abort)}), m_round};
   if (request.NeedsEncrypt() && !request.HasEncryptor()) call.request.SetEncryptor(m_crypto);
   SendRequest(call);
 }
@@ -118,7 +150,7 @@ void ApiLoader::WriteResponseJson(const std::string& url, HttpMethods method, st
 void ApiLoader::SendRequest(const Call& call) {
   if (IsForgotten(call)) return;
   const ApiRequest& request = call.request;
-  if (request.NeedsAuth() && !m_isRegistered) return RegisterUser(Bind(this, [this, call] { SendRequest(call); }));
+  if (request.NeedsAuth() && !m_isRegistered) return RegisterUser(call);
 
   m_connectings.insert(call.Name());
   if (request.Method() != HttpMethods::Get) ++m_requestVersion;
@@ -148,26 +180,31 @@ void ApiLoader::OnAnswer(const Call& call, const Response& response) {
   if (!ReadResponseHeaders(response)) return Fail(call, Sigwell::NO_STATUS, "");
 
   if (!call.request.IsInterruptIgnored()) {
-    if (RaiseInterrupt(response, call.request.NeedsAuth(), "")) return;
+    if (RaiseInterrupt(response, call.request.NeedsAuth(), "")) return call.End(Failed::NoRetry);
     if (call.request.NeedsAuth()) VerifySignature(response, call.Name());
   }
 
-  if (call.read) return ReadBody(call, response);
-  Utils::Call(call.finish);
+  if (call.callbacks->read) return ReadBody(call, response);
+  Utils::Call(call.callbacks->finish);
+  call.End(std::nullopt);
 }
 
 void ApiLoader::ReadBody(const Call& call, const Response& response) {
   const auto problem = std::make_shared<std::optional<std::string>>();
-  const auto read = [problem, response, read = call.read, cipher = m_crypto] {
+  // The worker reads through the call's callbacks, which are let go of only on the main thread, once it has run.
+  const auto read = [problem, response, callbacks = call.callbacks, cipher = m_crypto] {
     try {
-      read(GetJsonText(response, cipher));
+      callbacks->read(GetJsonText(response, cipher));
     } catch (const std::exception& error) {
       *problem = error.what();
     }
   };
   const auto deliver = [this, problem, call] {
     if (IsForgotten(call)) return;
-    if (!*problem) return Utils::Call(call.finish);
+    if (!*problem) {
+      Utils::Call(call.callbacks->finish);
+      return call.End(std::nullopt);
+    }
     Log::Error("The answer to {} cannot be used: {}", call.Name(), **problem);
     Fail(call, Sigwell::NO_STATUS, "");
   };
@@ -181,46 +218,54 @@ void ApiLoader::OnFailure(const Call& call, const Response& response) {
   if (!RaiseInterrupt(response, call.request.NeedsAuth(), message)) return Fail(call, response.statusCode, message);
   // An interrupt stops the call for the server's state, not for what the call asks: it is no refusal of the call.
   const ApiFailure failure{response.statusCode};
-  Utils::Call(call.abort, failure.IsRefusal() ? ApiFailure{Sigwell::NO_STATUS} : failure);
+  call.GiveUp(failure.IsRefusal() ? ApiFailure{Sigwell::NO_STATUS} : failure);
 }
 
 void ApiLoader::Fail(const Call& call, int status, const std::string& message) {
   const ApiFailure failure{status};
   if (failure.IsNotFound() && call.request.IsNotFoundAnswered()) {
     m_connectings.erase(call.Name());
-    return Utils::Call(call.abort, failure);
+    return call.GiveUp(failure);
   }
   const bool isFinal = failure.IsNotFound() || (failure.IsRefusal() && call.request.IsRefusalFinal());
-  Action<> retry;
-  if (call.request.NeedsRetry() && !isFinal) retry = Bind(this, [this, call] { SendRequest(call); });
-  Report(status, message, std::move(retry));
-  Utils::Call(call.abort, failure);
+  if (!call.request.NeedsRetry() || isFinal) {
+    Report(status, message, {});
+    return call.GiveUp(failure);
+  }
+  // Without a dialog to hold it, the offer goes at once, and with it the callbacks: the abort is taken first.
+  const Abort abort = call.callbacks->abort;
+  Report(status, message, Offering(call, [this](const Call& offered) { SendRequest(offered); }));
+  Utils::Call(abort, failure);
 }
 
-void ApiLoader::RegisterUser(const Action<>& resume) {
+Action<> ApiLoader::Offering(const Call& call, Action<const Call&> retry) {
+  return Bind(this, [offer = std::make_shared<Offer>(call), retry = std::move(retry)] { retry(offer->Take()); });
+}
+
+void ApiLoader::RegisterUser(const Call& call) {
   m_connectings.insert(REGISTRATION_NAME);
   m_requestVersion = 0;
 
   const auto operation = std::make_shared<Sigwell::RegisterRequest>(m_uniqueId);
-  operation->successCallback = Bind(this, [this, resume, round = m_round](const Response& response) {
-    if (round != m_round) return;
-    if (!ReadResponseHeaders(response)) return OnRegisterFailure(resume, response, Sigwell::NO_STATUS);
+  operation->successCallback = Bind(this, [this, call](const Response& response) {
+    if (IsForgotten(call)) return;
+    if (!ReadResponseHeaders(response)) return OnRegisterFailure(call, response, Sigwell::NO_STATUS);
     m_connectings.erase(REGISTRATION_NAME);
     m_isRegistered = true;
-    resume();
+    SendRequest(call);
   });
-  operation->failureCallback = Bind(this, [this, resume, round = m_round](const Response& response) {
-    if (round != m_round) return;
+  operation->failureCallback = Bind(this, [this, call](const Response& response) {
+    if (IsForgotten(call)) return;
     ReadResponseHeaders(response);
-    OnRegisterFailure(resume, response, response.statusCode);
+    OnRegisterFailure(call, response, response.statusCode);
   });
   operation->Send();
 }
 
-void ApiLoader::OnRegisterFailure(const Action<>& resume, const Response& response, int status) {
-  if (RaiseInterrupt(response, true, "")) return;
-  Report(status, "", Bind(this, [this, resume, round = m_round] {
-           if (round == m_round) RegisterUser(resume);
+void ApiLoader::OnRegisterFailure(const Call& call, const Response& response, int status) {
+  if (RaiseInterrupt(response, true, "")) return call.End(Failed::NoRetry);
+  Report(status, "", Offering(call, [this](const Call& offered) {
+           if (!IsForgotten(offered)) RegisterUser(offered);
          }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "foundation/async/answer.h"
 #include "server/api/api_protocol.h"
 #include "server/api/api_request.h"
 #include "server/api/app_version.h"
@@ -14,7 +15,8 @@ struct HttpResponse;
 
 /// The one client of the game server: registers the device, sends calls, watches the answers' headers for the server's
 /// time and for interrupts, decodes bodies, and reports every failure through one callback. It never repeats a call
-/// by itself. Main thread only.
+/// by itself. Where a call ends it lets go of its callbacks and says why (SettersGo): answered, given up with no retry
+/// offered, or declined when the retry that it offered goes untaken. Main thread only.
 class ApiLoader : public Object {
  public:
   using Abort = Action<ApiFailure>;
@@ -65,18 +67,32 @@ class ApiLoader : public Object {
     std::optional<AppVersion> app;
   };
 
-  /// Everything needed to send a call again.
-  struct Call {
-    std::string Name() const;
-
-    std::string url;
-    ApiRequest request;
+  /// What a call was handed, shared by its copies, so that its end lets go of them in one place.
+  struct Callbacks {
     Action<const std::string&> read;
     Action<> finish;
     Abort abort;
+  };
+
+  /// Everything needed to send a call again.
+  struct Call {
+    std::string Name() const;
+    /// Lets go of the callbacks, and so of the setters of the answers in them: the call has been answered, or has
+    /// failed for good with `why`.
+    void End(std::optional<Failed> why) const;
+    /// Ends the call with no retry offered, after its abort, told how it failed: what the abort lets go of fails as
+    /// Failed::NoRetry too.
+    void GiveUp(const ApiFailure& failure) const;
+
+    std::string url;
+    ApiRequest request;
+    std::shared_ptr<Callbacks> callbacks;
     /// The round of calls that it belongs to; see ForgetCalls.
     int64_t round = 0;
   };
+
+  /// A retry offered to the player, which ends the call as declined if it goes untaken.
+  class Offer;
 
   bool IsForgotten(const Call& call) const { return call.round != m_round; }
   void SendRequest(const Call& call);
@@ -85,9 +101,11 @@ class ApiLoader : public Object {
   void OnFailure(const Call& call, const Response& response);
   void ReadBody(const Call& call, const Response& response);
   void Fail(const Call& call, int status, const std::string& message);
+  /// The retry to offer for the call: `retry` sends it again once the player takes it.
+  Action<> Offering(const Call& call, Action<const Call&> retry);
 
-  void RegisterUser(const Action<>& resume);
-  void OnRegisterFailure(const Action<>& resume, const Response& response, int status);
+  void RegisterUser(const Call& call);
+  void OnRegisterFailure(const Call& call, const Response& response, int status);
 
   /// False when the server time is unreadable.
   bool ReadResponseHeaders(const Response& response);

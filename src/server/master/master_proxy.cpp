@@ -199,8 +199,13 @@ void MasterProxy::RequestNextTables(const std::shared_ptr<Download>& download) {
       RequestNextTables(download);
     };
     ++download->runningCount;
-    RequestJsonOnBgThread<Json>("/api/masters/" + next.table->name, CreateGetRequest(), store, goOn,
-                                [download] { download->hasFailed = true; });
+    // A table that fails fails the load at once, for the reason that it failed: the tables still under way finish it
+    // no more.
+    const auto fail = [download] {
+      download->hasFailed = true;
+      download->onFinish = nullptr;
+    };
+    RequestJsonOnBgThread<Json>("/api/masters/" + next.table->name, CreateGetRequest(), store, goOn, fail);
   }
 }
 

@@ -6,9 +6,16 @@
 namespace tunora {
 namespace {
 
+/// The callback, run only while the proxy lives. Once it has gone the callback is let go of when it would have run, so
+/// that the answers that it would have given fail as let go rather than as dropped by the request's answer.
 template <class... Args>
 Action<Args...> BindIfSet(BaseProxy* proxy, Action<Args...> callback) {
-  return callback ? Action<Args...>(Bind(proxy, std::move(callback))) : nullptr;
+  if (!callback) return nullptr;
+  return [proxy = Ref(proxy), held = std::make_shared<Action<Args...>>(std::move(callback))](Args... args) {
+    if (proxy && *held) return (*held)(std::forward<Args>(args)...);
+    const SettersGo gone(Failed::LetGo, "a request of a proxy that has gone");
+    *held = nullptr;
+  };
 }
 
 }  // namespace
@@ -49,8 +56,8 @@ void BaseProxy::RequestRecord(const std::string& url, const ApiRequest& request,
   const auto deliver = [=] {
     if (onMainThread) onMainThread(std::move(*record));
   };
-  m_apiLoader->RequestJsonOnBgThread(url, request, Bind(this, parse), Bind(this, deliver),
-                                     BindIfSet(this, std::move(abort)));
+  m_apiLoader->RequestJsonOnBgThread(url, request, BindIfSet(this, Action<const std::string&>(parse)),
+                                     BindIfSet(this, Action<>(deliver)), BindIfSet(this, std::move(abort)));
 }
 
 Action<ApiFailure> BaseProxy::IgnoreFlag(Action<> callback) {

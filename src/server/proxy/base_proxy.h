@@ -20,8 +20,10 @@ class ApiLoader;
 ///
 /// The callbacks handed to RequestJson are bound to the proxy here, so they may capture `this` as it is; any may be
 /// empty. The root has already told the player of a failure when `abort` runs, and a retry may still lead to
-/// `success`: the answer fails only once its setter is dropped uncalled, when no retry is taken. An interrupt found
-/// in a good answer calls neither.
+/// `success`: the answer fails only once its setter is dropped uncalled, when no retry is taken, and says why
+/// (Failed::Declined, or NoRetry when none was offered). An interrupt found in a good answer calls neither, and fails
+/// the answer with no retry. A callback that is answered must call the setter: one that drops it uncalled is logged as
+/// an error.
 class BaseProxy : public Object {
  public:
   /// Once, when the root proxy has created and wired this one.

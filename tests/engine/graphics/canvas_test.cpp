@@ -1,5 +1,7 @@
 #include "engine/graphics/canvas.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/masks.h"
@@ -89,6 +91,45 @@ TEST_F(CanvasTest, RaycastsListWhatIsDrawnFrontFirst) {
   EXPECT_THAT(At(20, 0), Looks(BLUE));
   EXPECT_THAT(At(40, 0), Looks(RED));
   EXPECT_THAT(At(60, 0), Looks(Color::WHITE));
+}
+
+// A dialog within a holder, beside a header at 100. Raised to 300, it comes over the header and all of a holder that
+// sorts below it; in a holder that sorts above it, it keeps its place there, over the holder's backdrop and under what
+// the holder draws after it.
+TEST_F(CanvasTest, ACanvasThatRaisesOnlyLiftsItsTreeButNeverSinksBelowItsHolder) {
+  struct Case {
+    std::string layer;
+    int order;
+    Color overCover;
+  };
+  const Case cases[] = {{"Default", 0, GREEN}, {"Default", 1000, BLUE}, {"Dialog", 0, BLUE}};
+  for (const Case& sample : cases) {
+    SCOPED_TRACE(fmt::format("a holder at {} {}", sample.layer, sample.order));
+    const Ref<Image> header = AddBox(RED, {-30, 0}, {20, 20});
+    header->Owner().AddComponent<Canvas>()->SetOverrideSorting(true);
+    header->GetComponent<Canvas>()->SetSortingOrder(100);
+    const Ref<GameObject> holder = AddBox(Color::WHITE, {0, 0}, {100, 100})->GetObject();
+    const Ref<Canvas> holderCanvas = holder->AddComponent<Canvas>();
+    holderCanvas->SetOverrideSorting(true);
+    holderCanvas->SetSortingLayerName(sample.layer);
+    holderCanvas->SetSortingOrder(sample.order);
+    const Ref<Image> dialog = AddBox(GREEN, {0, 0}, {100, 100}, holder);
+    const Ref<Canvas> dialogCanvas = dialog->Owner().AddComponent<Canvas>();
+    dialogCanvas->SetOverrideSorting(true);
+    dialogCanvas->SetRaisesOnly(true);
+    dialogCanvas->SetSortingOrder(300);
+    AddBox(BLUE, {30, 0}, {20, 20}, holder);
+
+    EXPECT_EQ(dialogCanvas->SortsApart(), sample.order == 0 && sample.layer == "Default");
+    Photograph();
+    EXPECT_THAT(At(-30, 0), Looks(GREEN)) << "the header";
+    EXPECT_THAT(At(0, 0), Looks(GREEN)) << "the holder's backdrop";
+    EXPECT_THAT(At(30, 0), Looks(sample.overCover)) << "what the holder draws after the dialog";
+    ASSERT_FALSE(HitsAt(0, 0).empty());
+    EXPECT_EQ(HitsAt(0, 0).front(), dialog) << "a tap finds what is drawn";
+    header->Owner().DestroyImmediate();
+    holder->DestroyImmediate();
+  }
 }
 
 TEST_F(CanvasTest, GroupsMultiplyAndLetThePointerThrough) {

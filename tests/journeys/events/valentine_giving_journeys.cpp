@@ -124,6 +124,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     // A moment of the grade-up after its flash, before the page comes back.
     player.Wait(1.2);
     player.ShotAsItIs("grade_up");
+    ExpectAllButTheDialogDimmed();
     WaitForPageAfterGift(player);
     EXPECT_EQ(player.TextOf("Status/Level"), "3");
     EXPECT_EQ(player.TextOf("Possession/Total"), "900<size=20> pcs</size>");

@@ -13,7 +13,6 @@
 #include "records/settings/game_setting_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
-#include "scenes/control/window_dimmer.h"
 #include "scenes/paging/sliding_page.h"
 #include "screens/home/home/home_banner.h"
 #include "server/vo/present_vo.h"
@@ -79,20 +78,6 @@ bool IsTextShown(const std::string& path) {
   const auto found = Sight::FindAll(path);
   const auto text = found.empty() ? nullptr : found.front()->GetComponent<Text>();
   return text && text->IsActiveAndEnabled();
-}
-
-/// The dialog over the dimmer shown last is all that is drawn over it, but for the ripples of the taps: the page's
-/// balloons and the header lie under it with the rest.
-void ExpectAllButTheDialogDimmed() {
-  ASSERT_FALSE(WindowDimmer::Shown().empty());
-  const Ref<WindowDimmer> dimmer = WindowDimmer::Shown().back();
-  const Ref<GameObject> taps = Sight::FindAll("TapLayer").front();
-  const std::vector<Ref<GameObject>> drawn = Sight::DrawnInOrder();
-  const auto at = std::ranges::find(drawn, dimmer->GetObject());
-  ASSERT_NE(at, drawn.end()) << "the dimmer is drawn";
-  for (auto over = at + 1; over != drawn.end(); ++over) {
-    EXPECT_TRUE(dimmer->HoldsHit(*over) || (*over)->IsWithin(*taps)) << (*over)->Name() << " is bright over the dimmer";
-  }
 }
 
 /// After a draw, past its show and its result.

@@ -43,6 +43,7 @@ JOURNEY(present_box, is_paged_sorted_and_emptied) {
     player.Tap("Controls/All");
     player.WaitForText("Presents received: 4");
     player.Shot("received");
+    ExpectAllButTheDialogDimmed();
     player.Tap("ReceivedDialog/Ok");
     EXPECT_EQ(player.TextOf("Controls/Page"), "1/1");
     EXPECT_TRUE(Player::SeesText("5,115")) << "the header's gems";

@@ -69,12 +69,15 @@ std::vector<int> StepsSoFar(Player& player) {
   return player.OnServer([](local::LocalServer& server) { return Steps(server); });
 }
 
-/// Expects the pointer, through a few of its bobs, to leave the visitor counter's words in sight.
-void ExpectPointerClearOfTheVisitors(Player& player) {
+/// Expects the pointer, through a few of its bobs, to leave what lies at those paths in sight: the visitor counter's
+/// words, the other buttons' names.
+void ExpectPointerClearOf(Player& player, const std::vector<std::string>& paths) {
   for (int step = 0; step < 6; ++step) {
-    const Rect overlap = ScreenRectOf(player.WaitFor("TutorialGuide/Cursor/Arrow")->GetTransform())
-                             .Intersection(ScreenRectOf(player.WaitFor("VisiterInfo/Panel")->GetTransform()));
-    EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << "the pointer covers the visitor counter";
+    const Rect arrow = ScreenRectOf(player.WaitFor("TutorialGuide/Cursor/Arrow")->GetTransform());
+    for (const std::string& path : paths) {
+      const Rect overlap = arrow.Intersection(ScreenRectOf(player.WaitFor(path)->GetTransform()));
+      EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << "the pointer covers " << path;
+    }
     player.Wait(0.1);
   }
 }
@@ -87,7 +90,7 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
   Play([](Player& player) {
     TakeLessonsUntil(player, "the pointer at the shop", [] { return Player::CanTap("TutorialGuide/Shop"); });
     player.ShotAsItIs("the_pointer_at_the_shop");
-    ExpectPointerClearOfTheVisitors(player);
+    ExpectPointerClearOf(player, {"VisiterInfo/Panel", "MainMenu/Warehouse/Label"});
     TakeLessonsUntil(player, "the pointer at set", [] { return Player::CanTap("TutorialGuide/Set"); });
     player.ShotAsItIs("the_chair_tried_in_the_room");
     const Vec2 free = Room()->ObjectManager()->CurrentObject()->ReferenceCellID();
@@ -114,7 +117,7 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     // itself ends under the saving view, as those tips begin to come in.
     TakeLessonsUntil(player, "the pointer at the gifts", [] { return Player::CanTap("TutorialGuide/Gift"); });
     player.Shot("the_chair_set");
-    ExpectPointerClearOfTheVisitors(player);
+    ExpectPointerClearOf(player, {"VisiterInfo/Panel", "MainMenu/Character/Label"});
 
     TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
     player.Shot("the_gift_rewards");

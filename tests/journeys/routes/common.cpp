@@ -1,5 +1,8 @@
 #include "tests/journeys/routes/common.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/widgets/input_field.h"
@@ -7,6 +10,7 @@
 #include "local_server/rules/user.h"
 #include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/control/scene_base.h"
+#include "scenes/control/window_dimmer.h"
 
 namespace tunora::journey {
 namespace {
@@ -79,6 +83,21 @@ int GemsOf(local::LocalServer& server) {
 
 int GemsOf(Player& player) {
   return player.OnServer([](local::LocalServer& server) { return GemsOf(server); });
+}
+
+void ExpectAllButTheDialogDimmed() {
+  const std::vector<Ref<GameObject>> drawn = Sight::DrawnInOrder();
+  const auto front = std::ranges::find_if(drawn.rbegin(), drawn.rend(), [](const Ref<GameObject>& object) {
+    const Ref<WindowDimmer> dimmer = object->GetComponent<WindowDimmer>();
+    return dimmer && dimmer->DrawnColor().a > 0;
+  });
+  ASSERT_NE(front, drawn.rend()) << "a dimmer is drawn";
+  const Ref<WindowDimmer> dimmer = (*front)->GetComponent<WindowDimmer>();
+  const Ref<GameObject> taps = Sight::FindAll("TapLayer").front();
+  for (auto over = front.base(); over != drawn.end(); ++over) {
+    EXPECT_TRUE(dimmer->HoldsHit(*over) || (*over)->IsWithin(*taps))
+        << (*over)->Name() << " is bright over the dimmer of " << dimmer->Owner().Parent()->Name();
+  }
 }
 
 }  // namespace tunora::journey

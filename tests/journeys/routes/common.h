@@ -44,4 +44,8 @@ int ServerGold(Player& player);
 int GemsOf(local::LocalServer& server);
 int GemsOf(Player& player);
 
+/// The dialog of the frontmost dimmer that dims is all that the frame paints over that dimmer, but for the ripples of
+/// the taps: the header, the screen's panels and the page's balloons lie under it with the rest.
+void ExpectAllButTheDialogDimmed();
+
 }  // namespace tunora::journey

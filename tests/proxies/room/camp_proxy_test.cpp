@@ -98,14 +98,14 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
   EXPECT_EQ(Login()->User()->Gold(), 77) << "an answer without the user must not empty the purse";
 }
 
-TEST_F(CampProxyTest, ARefusalIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFailsWhenItIsDeclined) {
+TEST_F(CampProxyTest, AFailureIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFailsWhenItIsDeclined) {
   Server().Serve("/api/room_objects/sell", R"({"user": {"rank": 1, "gold": 77}, "room_object_master_code": "sofa"})");
   Server().FailNext("/api/room_objects/sell");
   const auto sold = Camp().RequestSellCampObject(5, 1, Login());
-  EXPECT_FALSE(sold.IsRefused()) << "nothing is refused before the server has answered";
+  EXPECT_FALSE(sold.IsTold()) << "nothing is told before the server has answered";
   const Failure failure = AwaitFailure();
   StepFrames(2);
-  EXPECT_TRUE(sold.IsRefused());
+  EXPECT_TRUE(sold.IsTold());
   EXPECT_FALSE(sold.IsDone()) << "the sale gave up while the player could still retry it";
   failure.retry();
   ASSERT_TRUE(Await(sold));
@@ -114,8 +114,8 @@ TEST_F(CampProxyTest, ARefusalIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFail
   Server().FailNext("/api/rooms/change_main");
   const auto declined = Camp().RequestChangeMainCamp(2);
   AwaitFailure();  // and its retry is not taken
-  EXPECT_TRUE(declined.IsRefused());
-  EXPECT_FALSE(Await(declined));
+  EXPECT_TRUE(declined.IsTold());
+  EXPECT_EQ(Await(declined).Why(), Failed::Declined);
 }
 
 }  // namespace

@@ -336,6 +336,63 @@ TEST_F(ApiLoaderTest, ACallFromBeforeAStartOverReachesNoOne) {
   EXPECT_EQ(Await(Put())->count, 2);
 }
 
+/// The tally, given to the answer unless `drops`, as by mistake.
+Answer<Shared<Tally>> Ask(BaseProxy& proxy, const ApiRequest& request, bool drops = false) {
+  Answer<Shared<Tally>> answer;
+  proxy.RequestJson<Tally>(TALLY, request, [drops, give = answer.Setter()](Shared<Tally> tally) {
+    if (!drops) give(std::move(tally));
+  });
+  return answer;
+}
+
+TEST_F(ApiLoaderTest, ASetterDroppedByItsCallbackIsReportedAsTheFaultItIs) {
+  EXPECT_EQ(Await(Ask(*proxy, ApiRequest::CreateGet()))->count, 0);
+  EXPECT_FALSE(Await(Ask(*proxy, ApiRequest::CreatePut(), true)));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The answer to /api/test/tally.json:Put was dropped")));
+}
+
+TEST_F(ApiLoaderTest, AFailedAnswerSaysWhy) {
+  EXPECT_EQ(Await(Ask(*proxy, ApiRequest::CreatePut(), true)).Why(), Failed::LetGo);
+  TakeErrors();
+
+  const struct {
+    const char* name;
+    ApiRequest request;
+    local::Reply reply;
+    Failed why;
+  } cases[] = {
+      {"a failed GET, which offers no retry", ApiRequest::CreateGet(), local::Reply::Error(500, "Busy."),
+       Failed::NoRetry},
+      {"a PUT that is not found", ApiRequest::CreatePut(), local::Reply::Error(404, "Gone."), Failed::NoRetry},
+      {"a failed PUT whose retry goes untaken", ApiRequest::CreatePut(), local::Reply::Error(500, "Busy."),
+       Failed::Declined},
+      {"a turned down PUT whose retry goes untaken", ApiRequest::CreatePut(), local::Reply::Error(400, "No."),
+       Failed::Declined},
+      {"a PUT turned down for good", ApiRequest::CreatePut().SetRefusalFinal(true), local::Reply::Error(400, "No."),
+       Failed::NoRetry},
+      {"an interrupt", ApiRequest::CreateGet(), WithHeader("X-App-Maintenance", "1"), Failed::NoRetry},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    Server().Serve(TALLY, test.reply);
+    const auto answer = Ask(*proxy, test.request);
+    AwaitFailure();
+    EXPECT_EQ(Await(answer).Why(), test.why);
+    Server().StopServing(TALLY);
+  }
+
+  // Neither a call forgotten at a start over nor one whose proxy has gone is a mistake of its callback.
+  for (const bool isForgotten : {true, false}) {
+    SCOPED_TRACE(isForgotten ? "forgotten" : "its proxy gone");
+    Server().StallNext(TALLY);
+    const auto stalled = Ask(*proxy, ApiRequest::CreateGet());
+    ASSERT_TRUE(StepUntil([this] { return Server().StalledCount() == 1; }));
+    isForgotten ? loader.ForgetCalls() : proxy.reset();
+    Server().ReleaseStalled();
+    EXPECT_EQ(Await(stalled).Why(), Failed::LetGo);
+  }
+}
+
 TEST_F(ApiLoaderTest, APlainRequestTellsOnlyItsCaller) {
   Result<> found, missing;
   proxy->RequestApi("web/terms", found.Setter(), {});

@@ -66,11 +66,15 @@ TEST_F(MasterProxyTest, AfterAFailureOnlyTheRestIsFetched) {
   SetTips({{.code = "new"}});
   Server().SetTable<HelpMasterVO>({{.code = "new"}});
   Server().CutNext("/tips_masters");
+  Server().StallNext("/help_masters");
   Root().Reset();
   const auto loaded = Root().LoadFull();
   EXPECT_EQ(AwaitFailure().code, -1);
+  // The table still under way when the other failed finishes nothing: the load failed with the other, and no
+  // answer of it goes uncalled when this one is answered.
+  Server().ReleaseStalled();
   StepFrames(10);
-  EXPECT_FALSE(loaded.await_resume()) << "not answered";
+  EXPECT_FALSE(Await(loaded));
   EXPECT_THAT(TipCodes(), ElementsAre("old"));
 
   FetchedTables();

@@ -159,55 +159,41 @@ void TrainingPage::OnTraining(TrainingDialogEvent::TrainingDialogParam param) {
     return;
   }
   EnableInput();
-  StartTask(Training(param.CardNodeMaster->NodeIndex(), false, Bind(this, [this, dialog] { Trained(dialog, nullptr); }),
-                     Bind(this, [dialog] {
-                       if (dialog) dialog->CancelTraining();
-                     })));
+  StartTask(Training(param.CardNodeMaster->NodeIndex(), false, dialog, nullptr));
 }
 
 void TrainingPage::OnUseStoneTraining(UseStoneDialogEvent::UseStoneDialogParam param) {
   const Ref<UseStoneDialog> confirmation = param.Dialog;
   EnableInput();
-  StartTask(Training(param.CardNodeMaster->NodeIndex(), true,
-                     Bind(this, [this, confirmation] { Trained(m_trainingDialog, confirmation); }),
-                     Bind(this, [confirmation] {
-                       if (confirmation) confirmation->Close();
-                     })));
+  StartTask(Training(param.CardNodeMaster->NodeIndex(), true, nullptr, confirmation));
 }
 
-Task TrainingPage::Training(int nodeIndex, bool isPulseGem, Action<> callback, Action<> failed) {
+Task TrainingPage::Training(int nodeIndex, bool isPulseGem, Ref<tunora::TrainingDialog> dialog,
+                            Ref<UseStoneDialog> confirmation) {
   if (!m_trainingNode) co_return;
   const Shared<CardDTO> card = Card();
   const bool wasAwake = card->IsAwake();
   TrainingProxy& proxy = GetProxy<TrainingProxy>();
   const auto login = GetProxy<UserProxy>().LoginInfo();
-  if (!m_trainingNode->isReleased()) {
-    bool isDone = false;
-    {
-      const LoadingViewHold loading = HoldLoadingView();
-      isDone = co_await proxy.RequestReleaseCardNord(card->ID(), nodeIndex, isPulseGem, login);
-    }
-    if (!isDone) {
-      // The player has been told; the dialog stays, and the node can be tried again.
-      failed();
-      co_return;
-    }
-    UpdateHeader();
-    callback();
+  const bool isReleasing = !m_trainingNode->isReleased();
+  if (!isReleasing && !m_trainingNode->IsLimitNodeRewards(*card, ReleasedNodes())) co_return;
+  bool isDone = false;
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    isDone = isReleasing ? co_await proxy.RequestReleaseCardNord(card->ID(), nodeIndex, isPulseGem, login)
+                         : co_await proxy.RequestReceiveAadditional(card->ID(), nodeIndex, isPulseGem, login);
+  }
+  if (!isDone) {
+    // The player has been told: the dialog stays, and the node can be tried again, while the stone's question goes.
+    if (dialog) dialog->CancelTraining();
+    if (confirmation) confirmation->Close();
+    co_return;
+  }
+  UpdateHeader();
+  Trained(isPulseGem ? m_trainingDialog : dialog, confirmation);
+  if (isReleasing) {
     DispatchViewEvent(TrainingPageEvent::EVENT_UPDATE_CARD,
                       TrainingPageEvent::UpdateCardParam{!wasAwake && card->IsAwake(), card});
-  } else if (m_trainingNode->IsLimitNodeRewards(*card, ReleasedNodes())) {
-    bool isDone = false;
-    {
-      const LoadingViewHold loading = HoldLoadingView();
-      isDone = co_await proxy.RequestReceiveAadditional(card->ID(), nodeIndex, isPulseGem, login);
-    }
-    if (!isDone) {
-      failed();
-      co_return;
-    }
-    UpdateHeader();
-    callback();
   }
 }
 

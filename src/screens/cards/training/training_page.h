@@ -78,7 +78,9 @@ class TrainingPage : public UIBasePage {
   Task OpenNode(TrainingNodeEvent::CardNodeParam param);
   void OnTraining(TrainingDialogEvent::TrainingDialogParam param);
   void OnUseStoneTraining(UseStoneDialogEvent::UseStoneDialogParam param);
-  Task Training(int nodeIndex, bool isPulseGem, Action<> callback, Action<> failed);
+  /// Releases the node, or receives its rewards beyond the limit, asked from the training dialog or, paying with
+  /// stones, from the stone's confirmation; a failure leaves the dialog to try again and closes the confirmation.
+  Task Training(int nodeIndex, bool isPulseGem, Ref<tunora::TrainingDialog> dialog, Ref<UseStoneDialog> confirmation);
   void Trained(const Ref<tunora::TrainingDialog>& dialog, const Ref<UseStoneDialog>& confirmation);
   void OnArrived(Ref<TrainingNode> node);
   Task VoiceCo(Shared<CardDTO> card, std::string cue);

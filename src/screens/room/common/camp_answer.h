@@ -6,19 +6,19 @@
 
 namespace tunora {
 
-/// Waits until the answer has come or failed, or the player has been told that the server refused its request, which
-/// a retry may still overturn: the room shows a refusal at once (the loading view goes, a piece in hand is put down)
-/// while the root offers to send the request again.
+/// Waits until the answer has come or failed, or the player has been told that its request failed, which a retry may
+/// still overturn: the room shows a failure at once (the loading view goes, a piece in hand is put down) while the
+/// root offers to send the request again.
 template <class T>
-Until AnsweredOrRefused(const Answer<T>& answer) {
-  return Until{[answer] { return answer.IsDone() || answer.IsRefused(); }};
+Until AnsweredOrTold(const Answer<T>& answer) {
+  return Until{[answer] { return answer.IsDone() || answer.IsTold(); }};
 }
 
 /// A request that one of the room's parts sends for a menu or an object, for the asking task to await: the server's
 /// answer, given once the part's own task has taken it in (the records, the notifications, the loading view).
 /// Awaited, it gives the answer's outcome; a part that has gone before it took the answer in gives a failure, and so
-/// does one made empty, as for a request that could not be sent. A refusal shown while a retry may still answer is
-/// seen by `co_await AnsweredOrRefused()`.
+/// does one made empty, as for a request that could not be sent. A failure told while a retry may still answer is
+/// seen by `co_await AnsweredOrTold()`.
 template <class T = void>
 class [[nodiscard]] CampAnswer {
  public:
@@ -28,10 +28,10 @@ class [[nodiscard]] CampAnswer {
   /// An answer that the part has nothing to take in.
   explicit CampAnswer(Answer<T> answer) : m_answer(std::move(answer)), m_intake(std::nullopt) {}
 
-  bool IsRefused() const { return m_answer.IsRefused(); }
-  /// Waits until the part has taken the answer in, or the request has been refused.
-  Until AnsweredOrRefused() const {
-    return Until{[answer = m_answer, intake = m_intake] { return IsIn(answer, intake) || answer.IsRefused(); }};
+  bool IsTold() const { return m_answer.IsTold(); }
+  /// Waits until the part has taken the answer in, or the player has been told that the request failed.
+  Until AnsweredOrTold() const {
+    return Until{[answer = m_answer, intake = m_intake] { return IsIn(answer, intake) || answer.IsTold(); }};
   }
 
   bool await_ready() const { return IsIn(m_answer, m_intake); }

@@ -31,6 +31,9 @@ constexpr Vec2 CHARACTER_CURSOR_OFFSET{50, 20};
 /// From the middle of the shop button, down on its left: straight above it the pointer would lie over the visitor
 /// counter's words.
 constexpr Vec2 SHOP_CURSOR_OFFSET{-50, -20};
+/// From the middle of the gift button, out to its left: straight above on its left the pointer would lie over the name
+/// of the characters' button.
+constexpr Vec2 GIFT_CURSOR_OFFSET{-50, 0};
 
 /// The open wait: ten frames at the target rate.
 double OpenWait() { return 10.0 / std::max(FrameLoop::TargetRate(), 1); }
@@ -155,7 +158,7 @@ Task CampTutorial::Play() {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
     guide->SetCameraParam(m_room.camera.cameraSize());
     co_await Seconds{SHORT_WAIT};
-    co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
+    co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft), GIFT_CURSOR_OFFSET);
     guide->ResetCameraParam();
     co_await IndicateOnceOpen("GiftItem", openWait);
     m_room.camera.rayCastBorder(1);

@@ -91,8 +91,8 @@ CampAnswer<Shared<CampObjectLevelupDTO>> CampProduction::RequestCampObjectLevelu
 Task CampProduction::TakeLevelupStart(Answer<Shared<CampObjectLevelupDTO>> answer, std::string code,
                                       Shared<PushNotificationMasterDTO> notification, int objectId) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   const auto started = co_await answer;
   if (!started) co_return;
   m_room.fundsChanged((*started)->gold, m_room.gems());
@@ -146,8 +146,8 @@ CampAnswer<Shared<CampObjectLevelupDTO>> CampProduction::RequestCampObjectLevelu
 Task CampProduction::TakeLevelupCancel(Answer<Shared<CampObjectLevelupDTO>> answer, std::string code,
                                        Shared<PushNotificationMasterDTO> notification, int maxTime) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   if (!co_await answer) co_return;
   if (notification) ResistCampEvent(notification->Code(), maxTime);
   ResistLevelUpEvent(WITHDRAWN);
@@ -162,8 +162,8 @@ CampAnswer<Shared<CampObjectLevelupCompDTO>> CampProduction::RequestCampObjectLe
 
 Task CampProduction::TakeLevelupComplete(Answer<Shared<CampObjectLevelupCompDTO>> answer, int objectId) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   const auto finished = co_await answer;
   if (!finished) co_return;
   const Shared<CampObjectLevelupCompDTO>& completed = *finished;
@@ -192,8 +192,8 @@ CampAnswer<Shared<CampSetupObjectDTO>> CampProduction::RequestSetCollectObject(
 Task CampProduction::TakeSetCollect(Answer<Shared<CampSetupObjectDTO>> answer, std::string code,
                                     Shared<PushNotificationMasterDTO> notification, int maxTime) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   const auto placed = co_await answer;
   if (!placed) co_return;
   if (notification) ResistCampEvent(notification->Code(), maxTime);
@@ -207,8 +207,8 @@ CampAnswer<> CampProduction::RequestRemoveCollectObject(std::string code, int ob
 
 Task CampProduction::TakeRemoveCollect(Answer<> answer, std::string code, int objectId) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   if (!co_await answer) co_return;
   const auto master = m_room.objectMasters().find(code);
   if (!code.empty() && master != m_room.objectMasters().end() && master->second->PushNotificationMaster())
@@ -253,8 +253,8 @@ CampAnswer<Shared<CampObjectReceiveDTO>> CampProduction::RequestReceiveCollectOb
 Task CampProduction::TakeReceiveCollect(Answer<Shared<CampObjectReceiveDTO>> answer, std::string code, int objectId,
                                         int maxTime) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   const auto received = co_await answer;
   if (!received) co_return;
   const Shared<CampObjectReceiveDTO>& receipt = *received;
@@ -288,8 +288,8 @@ CampAnswer<Shared<CampObjectReceiveDTO>> CampProduction::RequestTimeLimitReceive
 
 Task CampProduction::TakeTimeLimitReceive(Answer<Shared<CampObjectReceiveDTO>> answer) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   if (!co_await answer) co_return;
   FundsFromLogin();
 }
@@ -303,8 +303,8 @@ void CampProduction::RequestAllItemReceipt() { StartTask(ReceiveAllItems()); }
 Task CampProduction::ReceiveAllItems() {
   LoadingViewHold loading = HoldLoadingView();
   const auto answer = GetProxy<CampProxy>().RequestReceiveCampAllCollectObject(m_room.login);
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   const auto received = co_await answer;
   if (!received) co_return;
   const Shared<CampObjectReceiveAllDTO>& receipt = *received;

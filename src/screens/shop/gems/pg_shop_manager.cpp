@@ -187,9 +187,7 @@ Task PGShopManager::ConfirmAndPurchase(Shared<ShopProductDTO> product) {
   if (purchased) OnPurchaseEnded(*purchased);
 }
 
-// An aborted restore is told as a failed purchase.
 void PGShopManager::OnPurchaseEnded(const ShopProxy::Purchased& purchased) {
-  if (purchased.isAborted) return OnPurchaseError(ShopProxy::PurchaseErrors::PurchaseProduct, purchased.detail);
   if (purchased.error) return OnPurchaseError(*purchased.error, purchased.detail);
   OnPurchased(purchased.product);
 }

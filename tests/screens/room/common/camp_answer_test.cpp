@@ -14,8 +14,8 @@ class Part : public Object {
   explicit Part(std::vector<std::string>* seen) : m_seen(seen) {}
 
   Task Intake(Answer<int> answer) {
-    co_await AnsweredOrRefused(answer);
-    if (answer.IsRefused()) m_seen->push_back("the part lets the view go");
+    co_await AnsweredOrTold(answer);
+    if (answer.IsTold()) m_seen->push_back("the part lets the view go");
     if (!co_await answer) co_return;
     co_await NextFrame{};
     m_seen->push_back("taken in");
@@ -31,8 +31,8 @@ class Asker : public Object {
   explicit Asker(std::vector<std::string>* seen) : m_seen(seen) {}
 
   Task Ask(CampAnswer<int> asked) {
-    co_await asked.AnsweredOrRefused();
-    if (asked.IsRefused()) m_seen->push_back("the asker shows the refusal");
+    co_await asked.AnsweredOrTold();
+    if (asked.IsTold()) m_seen->push_back("the asker shows the failure");
     const auto answer = co_await asked;
     m_seen->push_back(answer ? fmt::format("answered {}", *answer) : "failed");
   }
@@ -41,19 +41,19 @@ class Asker : public Object {
   std::vector<std::string>* m_seen;
 };
 
-TEST_F(CampAnswerTest, TheAskerHearsARefusalAtOnceAndTheAnswerOnlyOnceThePartHasTakenItIn) {
+TEST_F(CampAnswerTest, TheAskerHearsAFailureAtOnceAndTheAnswerOnlyOnceThePartHasTakenItIn) {
   std::vector<std::string> seen;
   Part part(&seen);
   Asker asker(&seen);
   const Answer<int> asked;
   const auto give = asked.Setter();
-  const auto refuse = asked.Refuser();
+  const auto tell = asked.Teller();
   StartGlobalTask(asker.Ask({asked, StartGlobalTask(part.Intake(asked))}));
   StepFrames(2);
   EXPECT_TRUE(seen.empty());
-  refuse();
+  tell();
   StepFrames();
-  EXPECT_THAT(seen, ElementsAre("the part lets the view go", "the asker shows the refusal"));
+  EXPECT_THAT(seen, ElementsAre("the part lets the view go", "the asker shows the failure"));
   seen.clear();
   give(7);
   StepFrames(3);

@@ -199,8 +199,8 @@ void CampDataControlMenu::SwitchLockState() {
 Task CampDataControlMenu::SendLock(int roomIndex, bool before) {
   LoadingViewHold loading = HoldLoadingView();
   const auto sent = m_rooms.changeSetting(roomIndex);
-  co_await sent.AnsweredOrRefused();
-  if (sent.IsRefused()) loading.Release();
+  co_await sent.AnsweredOrTold();
+  if (sent.IsTold()) loading.Release();
   const auto error = co_await sent;
   if (!error) co_return;
   loading.Release();
@@ -241,8 +241,8 @@ void CampDataControlMenu::UpdateDisclosureSetting(Action<> callback) {
 Task CampDataControlMenu::SendDisclosure(int mainIndex, int before, int beforeMain, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
   const auto sent = m_rooms.changeSetting(mainIndex);
-  co_await sent.AnsweredOrRefused();
-  if (sent.IsRefused()) loading.Release();
+  co_await sent.AnsweredOrTold();
+  if (sent.IsTold()) loading.Release();
   const auto error = co_await sent;
   if (!error) co_return;
   loading.Release();

@@ -176,8 +176,8 @@ void CampSettingMenuManager::DecideMyRoomName() {
 Task CampSettingMenuManager::SendName(int roomIndex, std::string oldName, std::string newName) {
   LoadingViewHold loading = HoldLoadingView();
   const auto sent = m_page.rooms.changeSetting(roomIndex);
-  co_await sent.AnsweredOrRefused();
-  if (sent.IsRefused()) loading.Release();
+  co_await sent.AnsweredOrTold();
+  if (sent.IsTold()) loading.Release();
   const auto error = co_await sent;
   if (!error) co_return;
   m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);

@@ -32,8 +32,8 @@ CampAnswer<Shared<CampShopBuyDTO>> CampShop::RequestSellCampObject(int objectId,
 
 Task CampShop::TakeSold(Answer<Shared<CampShopBuyDTO>> answer) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await AnsweredOrRefused(answer);
-  if (answer.IsRefused()) loading.Release();
+  co_await AnsweredOrTold(answer);
+  if (answer.IsTold()) loading.Release();
   if (!co_await answer) co_return;
   m_room.fundsFromLogin();
 }

@@ -108,19 +108,19 @@ Task CampObjectStorage::RemoveCollectObject(Shared<CampObjectData> data, int roo
     if (event && push && m_objects.longestEventWait) m_room.requests.notify(push->Code(), m_objects.longestEventWait());
     if (end_func) end_func();
   });
-  // The room's save waits for the answer, whatever it is. A refusal ends the put-away at once, while a retry may still
-  // answer: the save is let go once, when the answer has come or failed, and the put-away ends once.
+  // The room's save waits for the answer, whatever it is. A failure told ends the put-away at once, while a retry may
+  // still answer: the save is let go once, when the answer has come or failed, and the put-away ends once.
   m_room.saves.holdSave();
   const auto removed = m_room.requests.removeCollect(data->Master().Code(), room_object_id);
-  co_await removed.AnsweredOrRefused();
-  const bool refused = removed.IsRefused();
-  if (refused) done();
+  co_await removed.AnsweredOrTold();
+  const bool isTold = removed.IsTold();
+  if (isTold) done();
   const bool answered = co_await removed;
   m_room.saves.releaseSave();
   if (!answered) co_return;
   if (save) {
-    SaveCampData(refused ? Action<>() : done);
-  } else if (!refused) {
+    SaveCampData(isTold ? Action<>() : done);
+  } else if (!isTold) {
     done();
   }
 }

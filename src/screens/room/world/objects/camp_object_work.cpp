@@ -140,8 +140,8 @@ Task CampObjectWork::LevelUp(Ref<CampObject> object, std::vector<Ref<CampObject>
   const Shared<CampObjectData> data = object->ObjectData();
   const auto started = m_room.requests.levelUp(
       data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID);
-  co_await started.AnsweredOrRefused();
-  if (started.IsRefused()) PutInHand(nullptr);
+  co_await started.AnsweredOrTold();
+  if (started.IsTold()) PutInHand(nullptr);
   const auto levelUp = co_await started;
   if (!levelUp) co_return;
   if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp((*levelUp)->remain_level_up_sec);
@@ -168,8 +168,8 @@ Task CampObjectWork::CancelLevelUp(Ref<CampObject> object, int wait) {
   const Shared<CampObjectData> data = object->ObjectData();
   const auto cancelled = m_room.requests.cancelLevelUp(
       data->Master().Code(), data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, wait);
-  co_await cancelled.AnsweredOrRefused();
-  if (cancelled.IsRefused()) PutInHand(nullptr);
+  co_await cancelled.AnsweredOrTold();
+  if (cancelled.IsTold()) PutInHand(nullptr);
   const auto answer = co_await cancelled;
   if (!answer) co_return;
   if (object && object->ObjectGrowth()) {
@@ -212,8 +212,8 @@ void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bo
 Task CampObjectWork::FinishLevelUp(Ref<CampObject> object, int objectId, bool forceFinish, bool eventBox, int wait) {
   const Shared<CampObjectData> data = object->ObjectData();
   const auto finished = m_room.requests.finishLevelUp(objectId, forceFinish);
-  co_await finished.AnsweredOrRefused();
-  if (finished.IsRefused()) {
+  co_await finished.AnsweredOrTold();
+  if (finished.IsTold()) {
     // Refused: the object keeps its level and look, and waits to be finished as before, unless a retry that the
     // server accepts overturns it.
     if (m_LvUpEffect) m_LvUpEffect->SetActive(false);

@@ -77,16 +77,16 @@ TEST_F(CampObjectStorageTest, ARemovalThatARetryAnswersAfterARefusalLetsTheSaveG
   room.saves.releaseSave = [&holds] { holds = std::max(holds - 1, 0); };
   const Answer<> removal;
   const auto give = removal.Setter();
-  const auto refuse = removal.Refuser();
+  const auto tell = removal.Teller();
   room.requests.removeCollect = [&removal](std::string, int) { return CampAnswer<>(removal); };
   m_storage->SetRoom(room);
 
   StartGlobalTask(m_storage->RemoveCollectObject(RecordOf({}), 7, true, [&seen] { seen.push_back("ended"); }));
   StepFrames(2);
   EXPECT_EQ(holds, 2) << "the save waits for the answer";
-  refuse();
+  tell();
   StepFrames(2);
-  EXPECT_EQ(seen, (std::vector<std::string>{"ended"})) << "a refusal ends the put-away at once";
+  EXPECT_EQ(seen, (std::vector<std::string>{"ended"})) << "a failure told ends the put-away at once";
   EXPECT_EQ(holds, 2) << "while a retry may still answer";
   give();
   StepFrames(2);
