@@ -159,9 +159,6 @@ class CampChibiChara : public Component {
     nowState = state;
   }
   ChibiActState CharaBeforeState() const { return beforeState; }
-  bool IsLoopEndWait() const { return m_IsLoopEndWait; }
-  bool IsWalkEndWait() const { return m_IsWalkEndWait; }
-  float ActChangeInterval() const { return m_ActChangeInterval; }
 
  protected:
   void OnCreate() override;

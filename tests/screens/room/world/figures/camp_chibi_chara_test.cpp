@@ -102,9 +102,9 @@ TEST_F(CampChibiCharaTest, WalkStateNamesCarryThePatternTheDirectionAndThePhase)
   EXPECT_EQ(m_figure->GetWalkCode(Figure::WALK_DIST_CHANGE), "WALK_0002_B_R_LOOP") << "a turn shows the new way's loop";
   m_figure->SetCharaDist(Figure::CHARA_BACK);
   EXPECT_EQ(m_figure->GetWalkCode(Figure::WALK_DIST_CHANGE), "") << "straight on plays nothing new";
-  EXPECT_FALSE(m_figure->IsWalkEndWait());
+  EXPECT_TRUE(m_figure->IsAppealEnable());
   EXPECT_EQ(m_figure->GetWalkCode(Figure::WALK_END), "WALK_0002_B_R_END");
-  EXPECT_TRUE(m_figure->IsWalkEndWait());
+  EXPECT_FALSE(m_figure->IsAppealEnable()) << "the walk's end is awaited, and a tap waits for it";
 }
 
 TEST_F(CampChibiCharaTest, APatternWhoseClipsAreNotAllLoadedCannotBeChosen) {
@@ -190,21 +190,21 @@ TEST_F(CampChibiCharaFieldTest, AFigureUnderANewObjectMovesToTheNearestFreeCell)
 
 TEST_F(CampChibiCharaFieldTest, AnIdleThatRunsOutAsksTheLoopToEndAndWaitsForIt) {
   m_figure->PlayAnimation(Figure::MTN_IDLE);
-  EXPECT_GE(m_figure->ActChangeInterval(), 1);
-  EXPECT_LE(m_figure->ActChangeInterval(), 5);
+  EXPECT_TRUE(m_figure->IsAppealEnable());
   int frames = 0;
   ASSERT_TRUE(StepUntil(
       [&] {
         m_figure->ActionUpdate();
         ++frames;
-        return m_figure->IsLoopEndWait();
+        return !m_figure->IsAppealEnable();
       },
       6));
   EXPECT_GE(frames, 29) << "at least a second of idling";
+  EXPECT_LE(frames, 151) << "at most five";
   m_figure->PlayAnimation(Figure::MTN_IDLE);
-  EXPECT_TRUE(m_figure->IsLoopEndWait()) << "no new idle while the end is awaited";
+  EXPECT_FALSE(m_figure->IsAppealEnable()) << "no new idle while the end is awaited";
   m_figure->ActionInit();
-  EXPECT_FALSE(m_figure->IsLoopEndWait());
+  EXPECT_TRUE(m_figure->IsAppealEnable());
 }
 
 TEST(CampMotionDataTest, TheBaseMotionsFillTheFirst63StatesInTableOrder) {
