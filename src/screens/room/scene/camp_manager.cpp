@@ -391,7 +391,7 @@ Task CampManager::PlayFirstVisitTips() {
     const LoadingViewHold loading = HoldLoadingView();
     co_await Seconds{FIRST_VISIT_TIPS_DELAY};
   }
-  co_await guide->RequestShowFirstTimeTips(SceneName::Camp);
+  co_await guide->RequestShowFirstTimeTips(ActiveSceneName());
   guide->Hide();
 }
 
