@@ -187,6 +187,13 @@ void TapInGiftRow(Player& player, const std::string& item, const std::string& bu
   player.TapAt(Sight::CenterOf(*target));
 }
 
+void GiveFromGiftMenu(Player& player, const std::string& item) {
+  player.Tap("MainMenu/Gift");
+  TapInGiftRow(player, item, "Give");
+  player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+  player.Settle();
+}
+
 std::string ChooseGiftReceiver(Player& player, const std::string& code) {
   const auto codeOf = [](const CampChibiChara& figure) {
     return fmt::format("chara_{:04}", figure.ChibiCharaBaseData()->ChibiCharaCode());
