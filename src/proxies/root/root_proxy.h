@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
 #include "foundation/async/answer.h"
 #include "server/api/api_protocol.h"
 #include "server/proxy/master_usable_proxy.h"

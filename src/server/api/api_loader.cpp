@@ -50,7 +50,8 @@ void ApiLoader::Call::End(std::optional<Failed> why) const {
 }
 
 void ApiLoader::Call::GiveUp(const ApiFailure& failure) const {
-  const SettersGo going(Failed::NoRetry, Name());
+  const std::string name = Name();
+  const SettersGo going(Failed::NoRetry, name);
   Utils::Call(callbacks->abort, failure);
   *callbacks = {};
 }

@@ -57,10 +57,6 @@ class CampObject : public Component {
   bool InField() const { return bInField; }
   void SetInField(bool inField) { bInField = inField; }
   const Ref<ChibiChara::Sound::ChibiCharaSoundDirector>& SoundDirector() const { return m_SoundDirector; }
-  const std::vector<Ref<CampObjectAttach>>& CommonAttachList() const { return m_lending.Common(); }
-  const std::map<std::string, std::vector<Ref<CampObjectAttach>>>& CharaAttachListDict() const {
-    return m_lending.ByFigure();
-  }
 
   /// Where the reference corner goes when a turn takes it from `before` to `after` with that occupied size.
   static Vec2 RotatedReferenceCell(Vec2 cell, Vec2 size, RotatePattern before, RotatePattern after);

@@ -100,12 +100,8 @@ class CampObjectActionCell : public Component {
     /// Stops a running use: the move tween is killed and every step goes back to its start phase.
     void Reset();
 
-    const Orders& GetActionOrder() const { return m_ActionOrderList; }
-    int ActionOrderStep() const { return m_ActionOrderStep; }
     bool IsActive() const { return m_IsActive; }
     void SetIsActive(bool value) { m_IsActive = value; }
-    /// Whether a figure uses the cell now.
-    bool HasUser() const { return static_cast<bool>(m_User.object); }
     void SetUser(User user) { m_User = std::move(user); }
     /// The figure lets go: the object takes back what it lent.
     void ReleaseUser();
@@ -160,7 +156,6 @@ class CampObjectActionCell : public Component {
   float CoolDown() const { return m_CoolDown; }
   int AnimationControllerStateIndex() const { return m_AnimationControllerStateIndex; }
   void SetAnimationControllerStateIndex(int index) { m_AnimationControllerStateIndex = index; }
-  const std::string& MotionStateName() const { return m_MotionStateName; }
   void SetMotionStateName(std::string name) { m_MotionStateName = std::move(name); }
   ActionCellController* Controller() const { return m_Controller.get(); }
 

@@ -143,11 +143,6 @@ void CampObjectActions::AddChibiCharaAnimation(const std::string& chara_code, co
   }
 }
 
-AnimationClips CampObjectActions::GetChibiCharaAnimation(const std::string& chara_code,
-                                                         const std::string& state_code) const {
-  return m_clips->Of(chara_code, state_code);
-}
-
 AnimationClips CampObjectActions::Clips::Of(const std::string& chara_code, const std::string& state_code) const {
   const auto figure = byFigure.find(chara_code);
   if (figure != byFigure.end()) {

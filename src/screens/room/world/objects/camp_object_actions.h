@@ -32,8 +32,6 @@ class CampObjectActions {
 
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                               const AnimationClips& clips);
-  /// Twelve clips, three for each body part; empty ones when the figure has none for that state.
-  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const;
   void ClearOjectAnimationDictionary();
 
  private:

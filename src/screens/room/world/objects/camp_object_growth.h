@@ -92,9 +92,7 @@ class CampObjectGrowthBase : public BaseView {
 
   int ObjectLevel() const { return m_ObjectLevel; }
   bool IsBuilding() const { return m_IsBuilding; }
-  void SetIsBuilding(bool building) { m_IsBuilding = building; }
   bool IsCompleted() const { return m_IsCompleted; }
-  void SetIsCompleted(bool completed) { m_IsCompleted = completed; }
   bool IsPossibleLevelUp() const { return m_ObjectLevel < m_ObjectMaxLevel; }
   const Ref<CampObjectLevelupPopup>& Popup() const { return m_Popup; }
 

@@ -27,9 +27,6 @@ class CampObjectLending {
   /// Every part goes back to the lender with its animation stopped, and no figure holds any.
   void ReturnAll(const Ref<CampObjectAttachManager>& lender);
 
-  const Parts& Common() const { return m_common; }
-  const std::map<std::string, Parts>& ByFigure() const { return m_byFigure; }
-
  private:
   static void Put(const Ref<CampObjectAttach>& attach, const CampObjectAttachManager& lender);
 

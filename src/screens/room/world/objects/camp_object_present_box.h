@@ -71,7 +71,6 @@ class CampObjectPresentBox : public BaseView {
   void LevelUpEnd();
 
   bool ReceiveWait() const { return m_ReceiveWait; }
-  void SetReceiveWait(bool wait) { m_ReceiveWait = wait; }
   bool IsBuildState() const { return m_IsBuildState; }
   void SetIsBuildState(bool build) { m_IsBuildState = build; }
   /// The collect of this box starts or has ended, and with it the room's collect under way.

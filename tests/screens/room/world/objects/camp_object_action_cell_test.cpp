@@ -1,6 +1,11 @@
 #include "screens/room/world/objects/camp_object_action_cell.h"
 
+#include "engine/animation/animator_controller.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
 #include "engine/core/random.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "presentation/chibi/chibi_chara_base_parts.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -13,7 +18,6 @@
 namespace tunora {
 namespace {
 
-using Order = CampObjectActionCell::ActionOrder;
 using Figure = CampChibiChara;
 
 TEST(CampCellTest, TheWeightedChoiceNeverTakesAZeroWeightAndFindsNothingWithoutWeights) {
@@ -53,10 +57,22 @@ class CampObjectActionCellTest : public EngineTest {
                      masters.FindMaster<RoomActionCellMasterDTO>(row.code));
     return cell;
   }
-  static std::vector<Order::ActionType> Types(const CampObjectActionCell& cell) {
-    std::vector<Order::ActionType> types;
-    for (const auto& order : cell.Controller()->GetActionOrder()) types.push_back(order->Type());
-    return types;
+  /// Runs one use of the cell by a figure of no body and says what its steps did: each move by its offset, and the
+  /// motion with its pattern.
+  std::vector<std::string> Use(CampObjectActionCell& cell) {
+    std::vector<std::string> done;
+    CampObjectActionCell::User user{.object = m_figureNode};
+    user.turnTowards = [](Vec3) { return std::string(); };
+    user.timeTo = [&done](Vec3 offset) {
+      done.push_back("move " + std::to_string(int(offset.x)) + "," + std::to_string(int(offset.y)));
+      return 0.05f;
+    };
+    user.clipOf = [](const std::string& state) { return state; };
+    user.lend = [&done](const std::string&, int pattern) { done.push_back("motion " + std::to_string(pattern)); };
+    bool finished = false;
+    cell.StartAction(std::move(user), [&finished] { finished = true; });
+    EXPECT_TRUE(StepUntil([&finished] { return finished; }, 5)) << "the use ends";
+    return done;
   }
 
   FakeMasters masters;
@@ -77,23 +93,25 @@ TEST_F(CampObjectActionCellTest, StepsAreTheMoveOffTheMotionAndTheMoveBackOfWhat
   const Ref<CampObjectActionCell> bare = Cell({.weight = 1});
   m_manager->CreateActionOrder(0, bare);
   ASSERT_TRUE(bare->Controller());
-  EXPECT_TRUE(bare->Controller()->GetActionOrder().empty());
+  EXPECT_TRUE(Use(*bare).empty());
   EXPECT_EQ(bare->AnimationControllerStateIndex(), -1);
 
-  const Ref<CampObjectActionCell> full =
-      Cell({.room_action_master_code = "OBJ_SIT", .offset_x = 24, .offset_y = 12, .weight = 1});
+  std::string askedState;
+  const Ref<CampObjectActionCell> full = Cell(
+      {.room_action_master_code = "OBJ_SIT", .offset_x = 24, .offset_y = 12, .weight = 1},
+      [&askedState](const std::string&, const std::string& state) {
+        askedState = state;
+        return true;
+      },
+      [] { return true; });
   m_manager->CreateActionOrder(2, full);
-  EXPECT_EQ(Types(*full),
-            (std::vector{Order::ACTION_OFFSET_MOVE, Order::ACTION_CHARACTER_MOTION, Order::ACTION_OFFSET_RETURN}));
-  const auto& orders = full->Controller()->GetActionOrder();
-  EXPECT_EQ(orders[0]->Offset(), Vec3(24, 12, 0));
-  EXPECT_EQ(orders[2]->Offset(), Vec3(-24, -12, 0));
-  EXPECT_EQ(orders[1]->ActionOrderPattern(), 2);
-  EXPECT_EQ(full->MotionStateName(), "CHECK_OBJECT_ACTION_ANIMATION") << "no room to register the motion with";
+  EXPECT_EQ(Use(*full), (std::vector<std::string>{"move 24,12", "motion 2", "move -24,-12"}));
+  EXPECT_TRUE(full->IsEnableActionCell("chara_0101"));
+  EXPECT_EQ(askedState, "CHECK_OBJECT_ACTION_ANIMATION") << "no room to register the motion with";
 
   const Ref<CampObjectActionCell> still = Cell({.room_action_master_code = "OBJ_SIT", .weight = 1});
   m_manager->CreateActionOrder(0, still);
-  EXPECT_EQ(Types(*still), (std::vector{Order::ACTION_CHARACTER_MOTION}));
+  EXPECT_EQ(Use(*still), (std::vector<std::string>{"motion 0"}));
 }
 
 TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReadyForTheNext) {
@@ -119,12 +137,10 @@ TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReady
   EXPECT_EQ(m_figure->GetDistTag(), Figure::DistTag(Figure::CHARA_BACK)) << "it walked off towards the object";
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(cell->Controller()->IsActive());
-  EXPECT_FALSE(cell->Controller()->HasUser());
-  EXPECT_EQ(cell->Controller()->ActionOrderStep(), 0);
-  EXPECT_EQ(Types(*cell),
-            (std::vector{Order::ACTION_OFFSET_MOVE, Order::ACTION_CHARACTER_MOTION, Order::ACTION_OFFSET_RETURN}));
   StepFrames(3);
   EXPECT_EQ(finished, 1) << "called back once";
+  EXPECT_EQ(Use(*cell), (std::vector<std::string>{"move 24,12", "motion 0", "move -24,-12"}))
+      << "the next use runs every step again";
 }
 
 TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsBack) {
@@ -133,15 +149,15 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
   cell->StartAction(m_figure->CellUser(), {});
   StepFrames(4);
-  ASSERT_EQ(Types(*cell).front(), Order::ACTION_OFFSET_MOVE_WAIT);
   const Vec3 stopped = m_figure->GetTransform().LocalPosition();
-  EXPECT_GT(stopped.x, 0);
+  ASSERT_GT(stopped.x, 0) << "on its way";
   cell->ResetController();
   EXPECT_FALSE(cell->Controller()->IsActive());
-  EXPECT_EQ(cell->Controller()->ActionOrderStep(), 0);
-  EXPECT_EQ(Types(*cell), (std::vector{Order::ACTION_OFFSET_MOVE, Order::ACTION_OFFSET_RETURN}));
   StepFrames(4);
   EXPECT_EQ(m_figure->GetTransform().LocalPosition(), stopped) << "the tween was killed";
+  EXPECT_EQ(Use(*cell), (std::vector<std::string>{"move 200,100", "move -200,-100"}))
+      << "the next use starts from the first step";
+  EXPECT_EQ(m_figure->GetTransform().LocalPosition(), stopped);
 }
 
 TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreaksOffOnce) {
@@ -158,7 +174,6 @@ TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreak
   controller->SetUser(user());
   controller->ReleaseUser();
   EXPECT_EQ(takenBack, 1);
-  EXPECT_FALSE(controller->HasUser());
   controller->ReleaseUser();
   controller->BreakOffUser();
   EXPECT_EQ(takenBack + brokenOff, 1) << "nothing more without a user";
@@ -166,8 +181,10 @@ TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreak
   controller->SetUser(user());
   controller->BreakOffUser();
   EXPECT_EQ(brokenOff, 1);
+  controller->ReleaseUser();
+  controller->BreakOffUser();
   EXPECT_EQ(takenBack, 1) << "a broken-off use hands nothing back";
-  EXPECT_FALSE(controller->HasUser());
+  EXPECT_EQ(brokenOff, 1) << "and is let go";
 
   controller->SetUser(user());
   m_figureNode->Destroy();
@@ -216,26 +233,50 @@ TEST_F(CampObjectActionCellTest, ACellIsOfferedWhileItsObjectMayBeUsedTheMotionI
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "resting";
 }
 
-TEST_F(CampObjectActionCellTest, ObjectClipSetsAreNamedByTheirFirstClipAndKeepWhatALaterAddLacks) {
+TEST_F(CampObjectActionCellTest, AFigureAtACellGetsTheClipSetOfItsKeyWithWhatLaterAddsBroughtAndNoneOnceCleared) {
   const auto clip = [](const std::string& name) {
-    auto made = MakeShared<AnimationClip>();
+    auto made = MakeShared<AnimationClip>(std::vector<AnimationTrack>(), std::vector<AnimationEvent>(), 1.f, false);
     made->SetName(name);
     return made;
   };
   CampObjectActions actions;
-  const auto start = clip("obj_sit_l_start"), loop = clip("obj_sit_l_loop"), other = clip("obj_sit_l_loop_2");
-  actions.AddChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START", {nullptr, start, loop});
-  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"), (AnimationClips{nullptr, start, loop}));
-  actions.AddChibiCharaAnimation("chara_0202", "OBJ_ACT_0001_START", {nullptr, start, nullptr, other});
-  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"),
-            (AnimationClips{nullptr, start, loop, other}))
+  const Ref<CampObjectActionCell> cell = Cell({.room_action_master_code = "OBJ_SIT", .weight = 1});
+  actions.CreateActionOrder(0, cell);
+  // What the body of a figure of that code plays in the object action's start, loop and end once it stands by.
+  const auto bodyClips = [&cell, &clip](int code) {
+    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
+    const auto figure = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
+    figure->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
+                      Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 0);
+    figure->SetBaseAnimatorController(
+        Resources::Load<AnimatorController>("ChibiChara/Base/BaseAnimations/Camp/base_animator"));
+    figure->RegistrationAnimationClips(figure->BodyObject()->Owner().Name(), {clip("idle")});
+    figure->SetChibiCharaCode(code);
+    cell->StandbyAction(figure);
+    std::vector<std::string> names;
+    for (const char* state : {"OBJ_ACT_0001_START", "OBJ_ACT_0001_LOOP", "OBJ_ACT_0001_END"})
+      names.push_back(figure->GetClipName2State(state));
+    figure->Owner().DestroyImmediate();
+    return names;
+  };
+  constexpr size_t BODY = ChibiCharaBase::BASE_PARTS_BODY * 3;
+  const auto onBody = [&](std::initializer_list<std::pair<size_t, Shared<AnimationClip>>> placed) {
+    AnimationClips clips(12);
+    for (const auto& [at, made] : placed) clips[BODY + at] = made;
+    return clips;
+  };
+  const auto start = clip("obj_sit_l_start"), loop = clip("obj_sit_l_loop"), end = clip("obj_sit_l_end");
+  const std::string state = "CHECK_OBJECT_ACTION_ANIMATION";
+  actions.AddChibiCharaAnimation("chara_0101", state, onBody({{0, start}, {1, loop}}));
+  EXPECT_EQ(bodyClips(101), (std::vector<std::string>{"obj_sit_l_start", "obj_sit_l_loop", ""}));
+  actions.AddChibiCharaAnimation("chara_0202", state, onBody({{0, start}, {2, end}}));
+  EXPECT_EQ(bodyClips(101), (std::vector<std::string>{"obj_sit_l_start", "obj_sit_l_loop", "obj_sit_l_end"}))
       << "one set of that name: the later clips join it, the empty place keeps the older clip";
-  actions.AddChibiCharaAnimation("chara_0303", "OBJ_ACT_0001_START", {nullptr, nullptr});
-  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0303", "OBJ_ACT_0001_START"), AnimationClips(12))
-      << "nothing stored without a clip";
-  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0002_END"), AnimationClips(12));
+  actions.AddChibiCharaAnimation("chara_0303", state, AnimationClips(12));
+  EXPECT_EQ(bodyClips(303), (std::vector<std::string>{"", "", ""})) << "nothing stored without a clip";
+  EXPECT_EQ(bodyClips(404), (std::vector<std::string>{"", "", ""})) << "a figure of no set";
   actions.ClearOjectAnimationDictionary();
-  EXPECT_EQ(actions.GetChibiCharaAnimation("chara_0101", "OBJ_ACT_0001_START"), AnimationClips(12));
+  EXPECT_EQ(bodyClips(101), (std::vector<std::string>{"", "", ""}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/room/world/objects/camp_object_storage.h"
 
+#include "scenes/view/base_page.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_growth.h"
@@ -11,23 +12,44 @@
 namespace tunora {
 namespace {
 
+/// The room's side of a level-up's finish: asked for and left unanswered.
+class FinishAskingRoom : public BasePage {
+  COMPONENT(FinishAskingRoom, BasePage);
+
+ protected:
+  void OnCreate() override {
+    BasePage::OnCreate();
+    AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle, [](Ref<GameObject>, bool, Action<>) {});
+  }
+};
+
+}  // namespace
+
+DESCRIBE(FinishAskingRoom) {}
+
+namespace {
+
 /// The storage of a room whose placed pieces stand in a folder, with no server to tell.
 class CampObjectStorageTest : public EngineTest {
  protected:
   CampObjectStorageTest() {
+    m_masters.Add(RoomObjectMasterVO{.code = "well", .work_category = "WELL"});
+    for (const int level : {1, 2})
+      m_masters.Add(
+          RoomObjectGrowthMasterVO{.code = "well_" + std::to_string(level), .work_category = "WELL", .level = level});
     CampObjectStorage::Objects objects;
     objects.placed = [this] { return Placed(); };
     m_storage->Setup({m_hand, {}, m_folder, MakeShared<CampObjectRecords>(), MakeShared<CampObjectActions>()},
                      std::move(objects));
   }
 
-  /// A placed piece; with a growth part or a present box where asked, whose state the caller then sets.
+  /// A placed piece at level 1 of 2; with a growth part or a present box where asked, whose state the caller then sets.
   Ref<CampObject> Piece(const std::string& name, bool growth = false, bool box = false) {
     const Ref<GameObject> node = GameObject::Create(name, m_folder);
     const auto object = node->AddComponent<CampObject>();
     if (growth) node->AddComponent<CampObjectGrowth>();
     if (box) node->AddComponent<CampObjectPresentBox>();
-    object->SetObjectData(RecordOf({}));
+    object->SetObjectData(RecordOf({.code = "well", .work_category = "WELL"}, m_masters));
     object->SetGrowthData(nullptr, {}, nullptr);
     object->IsMine = true;
     return object;
@@ -45,7 +67,12 @@ class CampObjectStorageTest : public EngineTest {
     return names;
   }
 
-  Ref<GameObject> m_root = GameObject::Create("Objects");
+  FakeMasters m_masters;
+  Ref<GameObject> m_root = [] {
+    const Ref<GameObject> root = GameObject::Create("Objects");
+    root->AddComponent<FinishAskingRoom>();
+    return root;
+  }();
   Ref<GameObject> m_folder = GameObject::Create("ObjectFolder", m_root);
   Ref<CampObjectStorage> m_storage = GameObject::Create("Storage", m_root)->AddComponent<CampObjectStorage>();
   Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
@@ -53,10 +80,15 @@ class CampObjectStorageTest : public EngineTest {
 
 TEST_F(CampObjectStorageTest, PuttingEverythingAwayLeavesPiecesUnderALevelUpAndBoxesWithItemsWaiting) {
   Piece("Plain");
-  Piece("Building", true)->ObjectGrowth()->SetIsBuilding(true);
-  Piece("Finished", true)->ObjectGrowth()->SetIsCompleted(true);
+  Piece("Building", true)->ObjectGrowth()->LevelUp(600);
+  // Built and finished, and the server refused the finish: the level-up waits to be completed again.
+  const Ref<CampObject> finished = Piece("Finished", true);
+  finished->ObjectGrowth()->LevelUp(600);
+  finished->ObjectGrowth()->LevelUpComplete(finished->GetObject(), false, {});
+  finished->ObjectGrowth()->RestoreLevel();
+  ASSERT_FALSE(finished->ObjectGrowth()->IsBuilding());
   Piece("Grown", true);
-  Piece("Waiting", false, true)->ObjectPresentBox()->SetReceiveWait(true);
+  Piece("Waiting", true, true)->ObjectPresentBox()->Setup(60, 1);
   Piece("Empty box", false, true);
   bool done = false;
   m_storage->StartReceiptAll(true, true, true, [&done] { done = true; });

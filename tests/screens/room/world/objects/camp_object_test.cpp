@@ -2,9 +2,12 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "presentation/chibi/chibi_chara_base_parts.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/common/camp_object_data.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object_attach.h"
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_parts.h"
@@ -122,32 +125,55 @@ TEST_F(CampObjectTest, DepthComesFromTheLeastWeightUnderTheLooksPartsAndAFloorPa
 }
 
 TEST_F(CampObjectTest, TheLastMatchingPackLendsItsPartsHiddenAndAResetTakesThemBack) {
+  // A room figure of that code, with a body to hold what it borrows.
+  const auto figure = [](int code) {
+    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
+    const auto body = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
+    body->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
+                    Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 0);
+    body->SetChibiCharaCode(code);
+    const auto chara = GameObject::Create("Figure")->AddComponent<CampChibiChara>();
+    chara->SetChibiCharaBaseData(body);
+    return chara;
+  };
+  // The parts that have left the object's lender, in the lender's order.
+  const auto away = [this](const std::string& lender, std::vector<std::string> parts) {
+    std::erase_if(parts, [&](const std::string& part) { return m_root->Find(lender + "/Lent/" + part) != nullptr; });
+    return parts;
+  };
+  const auto scale = [this](const std::string& path) { return m_root->Find(path)->GetTransform().LocalScale(); };
+
   const auto lender = Object("Lender");
   lender->CheckAttach("all", "", false);
   lender->CheckAttach("all", "", false);
-  ASSERT_EQ(lender->CommonAttachList().size(), 1u) << "the common parts are collected once";
-  EXPECT_EQ(lender->CommonAttachList()[0]->Owner().Name(), "Towel");
-  EXPECT_EQ(lender->CommonAttachList()[0]->GetTransform().LocalScale(), Vec3(0));
-  lender->CheckAttach("chara_0101", "", false);
-  EXPECT_EQ(lender->CharaAttachListDict().at("chara_0101")[0]->Owner().Name(), "Towel")
+  EXPECT_EQ(scale("Lender/Lent/Towel"), Vec3(0)) << "hidden until lent";
+  EXPECT_EQ(scale("Lender/Lent/Cup"), Vec3(1)) << "only the last matching pack's";
+  const auto first = figure(101);
+  lender->StartChibiCharaAction(first, "", 0);
+  EXPECT_EQ(away("Lender", {"Cup", "Towel"}), (std::vector<std::string>{"Towel"}))
       << "a figure's key matches every pack for all";
+  lender->EndChibiCharaAction(first);
+  EXPECT_EQ(away("Lender", {"Cup", "Towel"}), (std::vector<std::string>{})) << "given back";
+  EXPECT_EQ(scale("Lender/Lent/Towel"), Vec3(0));
 
   const auto animLender = Object("AnimLender");
-  const auto lent = [&](const std::string& chara, const std::string& clip) {
+  const std::vector<std::string> parts{"Racket", "Bottle", "Ball"};
+  const auto lent = [&](int code, const std::string& clip) {
     animLender->ResetState();
-    animLender->CheckAttach(chara, clip, false);
-    const auto& lists = animLender->CharaAttachListDict();
-    return lists.contains(chara) ? lists.at(chara)[0]->Owner().Name() : "";
+    EXPECT_EQ(away("AnimLender", parts), (std::vector<std::string>{})) << "a reset takes every part back";
+    animLender->StartChibiCharaAction(figure(code), clip, 0);
+    return away("AnimLender", parts);
   };
-  EXPECT_EQ(lent("chara_0202", "SWING_01"), "Racket");
-  EXPECT_EQ(lent("chara_0101", "MOTION_SWING_01"), "Ball");
-  EXPECT_EQ(lent("chara_0101", "IDLE_01"), "Bottle") << "a pack without a target matches any clip";
-  EXPECT_EQ(lent("chara_0101", ""), "");
-  EXPECT_TRUE(animLender->CharaAttachListDict().empty());
-  animLender->CheckAttach("chara_0202", "", false);
-  const auto racket = animLender->CharaAttachListDict().at("chara_0202")[0];
-  racket->Init();
-  EXPECT_EQ(racket->AttachParentName(), "attach_r");
+  EXPECT_EQ(lent(202, "SWING_01"), (std::vector<std::string>{"Racket"}));
+  EXPECT_EQ(lent(101, "MOTION_SWING_01"), (std::vector<std::string>{"Ball"}));
+  EXPECT_EQ(lent(101, "IDLE_01"), (std::vector<std::string>{"Bottle"})) << "a pack without a target matches any clip";
+  EXPECT_EQ(lent(101, ""), (std::vector<std::string>{}));
+  const auto holder = figure(202);
+  animLender->ResetState();
+  animLender->StartChibiCharaAction(holder, "", 0);
+  const Ref<GameObject> hand = holder->GetAttachParent("attach_r");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->Find("Racket")) << "held in the right hand";
 }
 
 TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
