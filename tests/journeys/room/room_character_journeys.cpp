@@ -453,10 +453,7 @@ JOURNEY(room_gifts, a_figure_below_the_header_shows_its_rank_label_clear_of_it) 
   Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Tap("MainMenu/Gift");
-    TapInGiftRow(player, "RANK_UP_S", "Give");
-    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Settle();
+    GiveFromGiftMenu(player, "RANK_UP_S");
     const float headerFoot = ScreenRectOf(player.WaitFor("Header/Bar")->GetTransform()).min.y;
     const auto figures = RoomPart<CampChibiCharaManager>()->GetUnits();
     ASSERT_FALSE(figures.empty());
@@ -496,10 +493,7 @@ JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_sh
   });
   Play([&](Player& player) {
     EnterRoomFromHome(player);
-    player.Tap("MainMenu/Gift");
-    TapInGiftRow(player, "RANK_UP_L", "Give");
-    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Settle();
+    GiveFromGiftMenu(player, "RANK_UP_L");
     ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
     EXPECT_EQ(check->AfterRank(), 3) << "500 experience would reach rank 5";

@@ -379,10 +379,7 @@ JOURNEY(room_figures, while_a_gift_looks_for_its_receiver_a_tap_on_the_sofa_does
   Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    player.Tap("MainMenu/Gift");
-    TapInGiftRow(player, "RANK_UP_S", "Give");
-    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Settle();
+    GiveFromGiftMenu(player, "RANK_UP_S");
     player.TapAt(ScreenPointOfSofa());
     player.Step(3);
     EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the sofa stays where it stands";

@@ -55,10 +55,7 @@ KILL_JOURNEY(a_room_gift_killed_on_its_way_is_given_once_or_not_at_all) {
                         .prepare =
                             [CHARM](Player& player) {
                               EnterRoomFromHome(player);
-                              player.Tap("MainMenu/Gift");
-                              TapInGiftRow(player, CHARM, "Give");
-                              player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-                              player.Settle();
+                              GiveFromGiftMenu(player, CHARM);
                               ChooseGiftReceiver(player);
                               player.Settle();
                             },

@@ -45,6 +45,15 @@ Vec2 ScreenPointOf(Vec2 cell) {
   return {at.x, at.y};
 }
 
+/// The room as its lesson leaves it: the lesson's chair held and placed at (11, 12).
+void SeedLessonChair(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CHAIR);
+    local::RoomsOf(me).rooms.front()->room_data->set_objects.push_back(
+        MakeShared<CampSetObjectVO>(CampSetObjectVO{CHAIR, 11, 12, 0, 0}));
+  });
+}
+
 /// Tables cover the middle of the floor, cells 4 to 19 each way, where a new object comes in.
 void FillTheMiddleWithTables(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) {
@@ -171,11 +180,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
 // chair that stands in front of it, over one that stands behind it.
 JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_it_as_it_stands) {
   Play(SettleAtHome);
-  Server().WithPlayer([](local::Player& me) {
-    local::AddPossession(me, local::Category::ROOM_OBJECT, CHAIR);
-    local::RoomsOf(me).rooms.front()->room_data->set_objects.push_back(
-        MakeShared<CampSetObjectVO>(CampSetObjectVO{CHAIR, 11, 12, 0, 0}));
-  });
+  SeedLessonChair(Server());
   Play([](Player& player) {
     EnterRoomFromHome(player);
     const auto placed = Objects().GetAllCampObject(true);
@@ -203,12 +208,7 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
 // its Buy button, and whatever was tried before.
 JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_it_was_opened) {
   Play(SettleAtHome);
-  // The room as its lesson leaves it: the lesson's chair placed.
-  Server().WithPlayer([](local::Player& me) {
-    local::AddPossession(me, local::Category::ROOM_OBJECT, CHAIR);
-    local::RoomsOf(me).rooms.front()->room_data->set_objects.push_back(
-        MakeShared<CampSetObjectVO>(CampSetObjectVO{CHAIR, 11, 12, 0, 0}));
-  });
+  SeedLessonChair(Server());
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.Tap("MainMenu/Shop");

@@ -164,6 +164,9 @@ Ref<GameObject> NewFloorShownOn(const CampArea& area) {
   return holder && holder->ChildCount() > 0 ? holder->Children().front() : nullptr;
 }
 
+/// The pale red that the room tints a piece in hand where it cannot be set.
+constexpr Color REFUSED_TINT{1, 0.7f, 0.7f, 1};
+
 bool PieceInHandRefused() {
   const Ref<CampObject> piece = Room()->ObjectManager()->CurrentObject();
   const Ref<CampObjectPartsGroup> look = piece ? piece->GetCurrentGroup() : nullptr;
@@ -171,7 +174,7 @@ bool PieceInHandRefused() {
   if (!part) return false;
   Ref<SpriteRenderer> picture = part->GetComponent<SpriteRenderer>();
   if (!picture) picture = part->GetObject()->GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive);
-  return picture && picture->Color() != Color::WHITE;
+  return picture && picture->Color() == REFUSED_TINT;
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }
@@ -185,6 +188,13 @@ void TapInGiftRow(Player& player, const std::string& item, const std::string& bu
     return target && Sight::IsTouchable(*target);
   });
   player.TapAt(Sight::CenterOf(*target));
+}
+
+void GiveFromGiftMenu(Player& player, const std::string& item) {
+  player.Tap("MainMenu/Gift");
+  TapInGiftRow(player, item, "Give");
+  player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+  player.Settle();
 }
 
 std::string ChooseGiftReceiver(Player& player, const std::string& code) {

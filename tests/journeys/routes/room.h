@@ -83,6 +83,9 @@ bool PieceInHandRefused();
 int GiftPage();
 /// Taps a button ("Give", "Info") of the gift list's row of that item.
 void TapInGiftRow(Player& player, const std::string& item, const std::string& button);
+/// Opens the gift menu from the room's main menu and gives that item from its row, until the receiver is chosen in
+/// the room.
+void GiveFromGiftMenu(Player& player, const std::string& item);
 /// Taps the figure of that character ("chara_0101"), or any when the code is empty, while the receiver is chosen, and
 /// waits for the count; gives the receiver's code.
 std::string ChooseGiftReceiver(Player& player, const std::string& code = "");

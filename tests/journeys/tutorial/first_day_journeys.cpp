@@ -200,61 +200,49 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     guide.push_back(
         fmt::format("{} {}: {}{}", target.step, target.control, target.texts, target.isPointedAt ? "" : " (no arrow)"));
   }
-  EXPECT_THAT(guide, testing::ElementsAreArray({
-                         "CardObtaining MenuButton: ",
-                         "CardObtaining Game: Play",
-                         "CardObtaining ButtonDecide: Next",
-                         "CardObtaining Challenge: Play!",
-                         "ResultEnd MenuButton: ",
-                         "ResultEnd Story: Stories NEW",
-                         "ResultEnd main: Main Story The story of the club, chapter by chapter NEW",
-                         "ResultEnd MainStoryListIcon: Chapter 1 A Club of Our Own NEW",
-                         "ResultEnd List: Episode 1 An Empty Court NEW",
-                         "TrainingPointObtaining MenuButton: ",
-                         "TrainingPointObtaining Card: Cards",
-                         "TrainingPointObtaining CardList: Card List Level up and train your cards",
-                         "TrainingPointObtaining CardIcon: Lv.2",
-                         "TrainingPointObtaining LevelUp: Level Up",
-                         // Once for each level that the second story's points buy, from 2 to the cap of 20.
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Plus: ",
-                         "TrainingPointObtaining Decide: Level Up",
-                         "CardLevelUp Training: Training",
-                         "CardLevelUp node_01: 50",
-                         "CardLevelUp TrainingButton: Train",
-                         "Training MenuButton: ",
-                         "Training MySpace: Room",
-                         "CardInstructionEnd Shop: Shop NEW",
-                         "CardInstructionEnd Button: Buy",
-                         "CardInstructionEnd Try: Try It",
-                         "CardInstructionEnd Set: Place (no arrow)",
-                         "CardInstructionEnd Gold: Buy",
-                         "CardInstructionEnd Close: OK",
-                         "RoomObjectPut Gift: Gifts",
-                         // The gift's row in the list, then the question before it is given.
-                         "RoomObjectPut Give: Give",
-                         "RoomObjectPut Give: Give",
-                         "CharaGiftPresent Ok: OK",
-                         "CharaRankUpItemUse MenuButton: ",
-                         "CharaRankUpItemUse Character: Characters",
-                         "CharaRankUpItemUse Card: Milo Tanabe",
-                     }));
+  // The level-up lesson taps Plus once for each level that the second story's points buy, from 2 to the cap of 20.
+  const std::vector<std::string> toTheLevelUp{
+      "CardObtaining MenuButton: ",
+      "CardObtaining Game: Play",
+      "CardObtaining ButtonDecide: Next",
+      "CardObtaining Challenge: Play!",
+      "ResultEnd MenuButton: ",
+      "ResultEnd Story: Stories NEW",
+      "ResultEnd main: Main Story The story of the club, chapter by chapter NEW",
+      "ResultEnd MainStoryListIcon: Chapter 1 A Club of Our Own NEW",
+      "ResultEnd List: Episode 1 An Empty Court NEW",
+      "TrainingPointObtaining MenuButton: ",
+      "TrainingPointObtaining Card: Cards",
+      "TrainingPointObtaining CardList: Card List Level up and train your cards",
+      "TrainingPointObtaining CardIcon: Lv.2",
+      "TrainingPointObtaining LevelUp: Level Up",
+  };
+  const std::vector<std::string> fromTheLevelUp{
+      "TrainingPointObtaining Decide: Level Up",
+      "CardLevelUp Training: Training",
+      "CardLevelUp node_01: 50",
+      "CardLevelUp TrainingButton: Train",
+      "Training MenuButton: ",
+      "Training MySpace: Room",
+      "CardInstructionEnd Shop: Shop NEW",
+      "CardInstructionEnd Button: Buy",
+      "CardInstructionEnd Try: Try It",
+      "CardInstructionEnd Set: Place (no arrow)",
+      "CardInstructionEnd Gold: Buy",
+      "CardInstructionEnd Close: OK",
+      "RoomObjectPut Gift: Gifts",
+      // The gift's row in the list, then the question before it is given.
+      "RoomObjectPut Give: Give",
+      "RoomObjectPut Give: Give",
+      "CharaGiftPresent Ok: OK",
+      "CharaRankUpItemUse MenuButton: ",
+      "CharaRankUpItemUse Character: Characters",
+      "CharaRankUpItemUse Card: Milo Tanabe",
+  };
+  std::vector<std::string> expected = toTheLevelUp;
+  expected.insert(expected.end(), 20 - 2, "TrainingPointObtaining Plus: ");
+  expected.insert(expected.end(), fromTheLevelUp.begin(), fromTheLevelUp.end());
+  EXPECT_THAT(guide, testing::ElementsAreArray(expected));
   // Home greets a new player with its tips and the news, one after the other; the event panels and the gifts for
   // long-standing players are not for the first day.
   EXPECT_THAT(day.homePopups, testing::ElementsAre("Tip: Welcome home", "WebViewManager: News"));
