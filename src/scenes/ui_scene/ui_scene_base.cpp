@@ -164,7 +164,12 @@ Task UISceneBase::PlayFirstTimeSequence() {
   const auto guide = TutorialGuide();
   if (!guide) co_return;
   guide->Show();
-  co_await Seconds{FIRST_TIME_TIPS_DELAY};
+  {
+    // The guide's cover takes every tap from now on, though it shows nothing until the tips come: the scene stays under
+    // its loading view meanwhile, rather than lose a tap unseen.
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await Seconds{FIRST_TIME_TIPS_DELAY};
+  }
   co_await guide->RequestShowFirstTimeTips(ActiveSceneName());
   guide->Hide();
 }

@@ -3,6 +3,7 @@
 #include "local_server/rules/user.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/unstarted_tasks.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -14,6 +15,19 @@ void FillBox(local::Player& player, int count) {
   player.State<local::UserState>().freeGems = 0;
   for (int n = 1; n <= count; ++n)
     local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
+}
+
+// The box's tips come a moment after it opens; until then the box lies under its loading view, and no cover that shows
+// nothing takes a tap meant for the box.
+JOURNEY(present_box, on_the_first_visit_no_tap_is_lost_before_its_tips) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("Left/PresentBox");
+    player.WaitForScene("PresentBox");
+    EXPECT_EQ(FramesTheTipsCoverTakesTapsAt(player, "Tabs/Received"), 0)
+        << "frames in which the lesson's clear cover took a tap at the Received tab";
+    player.Shot("the_first_visits_tips");
+  });
 }
 
 JOURNEY(present_box, is_paged_sorted_and_emptied) {

@@ -8,7 +8,6 @@
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -174,7 +173,6 @@ JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
   });
 }
 
-// On a screen wider than 16:9 the room's world still fills it, beside the menus too, with no bands at its sides.
 // On the first visit the room's tips come as the room shows: until they open, the room lies under its loading view, and
 // no cover that shows nothing takes a tap meant for the room.
 JOURNEY(room, on_the_first_visit_no_tap_is_lost_before_the_rooms_tips) {
@@ -182,20 +180,13 @@ JOURNEY(room, on_the_first_visit_no_tap_is_lost_before_the_rooms_tips) {
     SettleAtHome(player);
     player.Tap("Bottom/Camp");
     player.WaitForScene("Camp");
-    int unseenCovers = 0;
-    for (int frame = 0; frame < 1200 && !Player::CanTap("Tip/Next"); ++frame) {
-      const auto shop = Sight::FindAll("MainMenu/Shop");
-      const Ref<GameObject> top = shop.empty() ? nullptr : Sight::TopmostAt(Sight::CenterOf(*shop.front()));
-      const auto guideModal = Sight::FindAll("TutorialGuide/Modal");
-      if (top && std::ranges::count(guideModal, top) > 0) ++unseenCovers;
-      player.Step(1);
-    }
-    ASSERT_TRUE(Player::CanTap("Tip/Next")) << "the room's tips";
-    EXPECT_EQ(unseenCovers, 0) << "frames in which the lesson's clear cover took a tap at the shop";
+    EXPECT_EQ(FramesTheTipsCoverTakesTapsAt(player, "MainMenu/Shop"), 0)
+        << "frames in which the lesson's clear cover took a tap at the shop";
     player.Shot("the_first_visits_tips");
   });
 }
 
+// On a screen wider than 16:9 the room's world still fills it, beside the menus too, with no bands at its sides.
 JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
   Play({.width = 1440, .height = 720}, [](Player& player) {
     EnterRoomFromHome(player);

@@ -11,12 +11,15 @@
 #include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/window_dimmer.h"
+#include "tests/journeys/rig/sight.h"
 
 namespace tunora::journey {
 namespace {
 
 /// More pages than any scene's tips have.
 constexpr int MAX_TIP_PAGES = 10;
+/// Twenty seconds at sixty frames a second.
+constexpr int MAX_FRAMES_BEFORE_TIPS = 1200;
 
 }  // namespace
 
@@ -35,6 +38,18 @@ void CloseFirstVisitTips(Player& player, SceneName scene) {
     player.Tap("Tip/Next");
     player.Settle();
   }
+}
+
+int FramesTheTipsCoverTakesTapsAt(Player& player, const std::string& field) {
+  int frames = 0;
+  for (int frame = 0; frame < MAX_FRAMES_BEFORE_TIPS && !Player::CanTap("Tip/Next"); ++frame) {
+    const auto target = Sight::FindAll(field);
+    const Ref<GameObject> top = target.empty() ? nullptr : Sight::TopmostAt(Sight::CenterOf(*target.front()));
+    if (top && std::ranges::count(Sight::FindAll("TutorialGuide/Modal"), top) > 0) ++frames;
+    player.Step(1);
+  }
+  EXPECT_TRUE(Player::CanTap("Tip/Next")) << "the tips of a first visit";
+  return frames;
 }
 
 void Enter(Player& player, const std::string& field, const std::string& text) {

@@ -31,6 +31,9 @@ bool CanEnter(const std::string& field);
 /// Pages through the tips that a scene shows on the player's first visit, if it has them and they are still to be
 /// seen, until they close.
 void CloseFirstVisitTips(Player& player, SceneName scene);
+/// Steps a frame at a time until the tips of a first visit can be tapped, and counts the frames in which a tap at the
+/// field would have gone to the guide's clear cover, which shows nothing before the tips come.
+int FramesTheTipsCoverTakesTapsAt(Player& player, const std::string& field);
 
 /// The player's gold and gems on the server. The setters take the server between plays, or the server's player where a
 /// journey is handed one; the readers take the server, or, during a play, the player of the game.

@@ -25,7 +25,6 @@
 #include "scenes/header/header_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
-#include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/room/common/camp_event.h"
 #include "screens/room/common/camp_object_data.h"
@@ -48,8 +47,6 @@ constexpr int MAX_VISIT_HISTORY = 5;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
 constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
-/// How long the room stands before the first visit's tips come, as every scene waits before its own.
-constexpr double FIRST_VISIT_TIPS_DELAY = 0.5;  // seconds
 
 /// The lists' icons, one pack for each category key, in the order in which they load.
 constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
@@ -382,17 +379,7 @@ Task CampManager::PlayFirstTimeSequence() {
 
 Task CampManager::PlayFirstVisitTips() {
   while (Fade()->IsFading()) co_await NextFrame{};
-  const auto guide = TutorialGuide();
-  if (!guide) co_return;
-  guide->Show();
-  {
-    // The guide's cover takes every tap from now on, though it shows nothing until the tips come: the room stays under
-    // its loading view meanwhile, rather than lose a tap unseen.
-    const LoadingViewHold loading = HoldLoadingView();
-    co_await Seconds{FIRST_VISIT_TIPS_DELAY};
-  }
-  co_await guide->RequestShowFirstTimeTips(ActiveSceneName());
-  guide->Hide();
+  co_await Super::PlayFirstTimeSequence();
 }
 
 void CampManager::SceneIn() {
