@@ -621,7 +621,6 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
-  room.fadeIn = Bind(&scene, [cast = &scene] { cast->FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
@@ -632,7 +631,6 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
-  room.isLayoutMode = [field = scene.m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
   return room;
 }
 
