@@ -311,6 +311,7 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
   menus.objectSetAlert = Bind(menu, &CampMainMenu::ObjectSetAlart);
   menus.wallSetAlert = Bind(menu, &CampMainMenu::WallSetAlart);
   menus.cellLimitAlert = Bind(menu, &CampMainMenu::CellLimitAlart);
+  menus.levelupAlert = Bind(menu, &CampMainMenu::LevelupObjectAlart);
   menus.message = Bind(menu, &CampMainMenu::SetMessage);
   menus.updateContent =
       Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });

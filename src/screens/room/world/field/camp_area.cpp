@@ -6,6 +6,7 @@
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
@@ -170,6 +171,17 @@ std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool is_sa
 }
 
 Ref<GameObject> CampArea::GetFloor() const { return FirstChild(m_FloorObject); }
+
+bool CampArea::HasNewFloor() const { return static_cast<bool>(FirstChild(m_NewFloorObject)); }
+
+bool CampArea::CheckExistLevelupObject() const {
+  if (!m_objects.placed) return false;
+  return std::ranges::any_of(m_objects.placed(), [this](const Ref<CampObject>& object) {
+    if (!object || object->AreaStoodIn().Get() != this) return false;
+    const Ref<CampObjectGrowthBase>& growth = object->ObjectGrowth();
+    return growth && (growth->IsBuilding() || growth->IsCompleted());
+  });
+}
 
 bool CampArea::SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode) {
   if (!wallData) return false;

@@ -74,6 +74,10 @@ class CampArea : public Component {
   /// The code of the floor that was replaced; empty when there was none or nothing was previewed.
   std::string ConfirmNewFloor(const std::string& master_code, bool is_save);
   Ref<GameObject> GetFloor() const;
+  /// A new floor is on show in place of the area's own.
+  bool HasNewFloor() const;
+  /// A piece that stands in the area is levelling up, or waits for its finished level-up to be taken.
+  bool CheckExistLevelupObject() const;
 
   // The walls.
   bool SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode);
