@@ -12,8 +12,6 @@ namespace tunora {
 namespace {
 
 constexpr int LAST = 23;
-/// Of the objects that a full wallpaper would put away.
-constexpr Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
 
 void PutInto(const Ref<GameObject>& child, const Ref<GameObject>& holder) {
   child->SetParent(holder);
@@ -189,7 +187,7 @@ bool CampArea::SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode) {
   m_HasRemoveObject = false;
   if (!wallData->IsDecoration()) {
     for (const Ref<CampObject>& object : WallObjects()) {
-      object->ChangeImageColor(DISABLE_COLOR);
+      object->ChangeImageColor(CampObject::REFUSED_TINT);
       m_HasRemoveObject = true;
     }
   }

@@ -83,6 +83,9 @@ class CampObject : public Component {
   void Rotate(bool viewer);
   /// To a stored turn.
   void Rotate(RotatePattern rotate);
+  /// The pale red of a piece that cannot stay where it stands: refused where the player would set it, or put away by
+  /// the full wallpaper that the player is trying.
+  static constexpr Color REFUSED_TINT{1, 0.7f, 0.7f, 1};
   void ChangeImageColor(const Color& color);
   std::vector<Vec2> GetKeepOutAreaSizes() const;
   std::vector<Vec2> GetKeepOutAreaOffsets() const;
