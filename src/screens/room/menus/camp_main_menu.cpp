@@ -434,6 +434,8 @@ Task CampMainMenu::Sell(Shared<CampObjectData> data, int quantity) {
   if (!sold) co_return;
   m_Popups.Close(CampPopup::SellCheck);
   if (m_objects) m_objects.sold(data, *sold);
+  // The warehouse shows the new count of what is free.
+  UpdateContent(data);
   m_Popups.Open(CampPopup::SellResult);
   m_menus.levelup.resetSell();
 }

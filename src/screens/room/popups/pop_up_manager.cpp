@@ -246,8 +246,11 @@ void PopUpManager::TakeOwnRoomPopups(const std::map<std::string, Ref<GameObject>
   const CampMainMenu::StateSwitch switchState = m_MainMenu->StateSwitcher();
   const Ref<UIIconBuilder>& icons = room.mainMenu.icons;
 
+  const auto sell = ViewOf<CampObjectSellPopup>(attach, "sell_popup");
   const auto info = ViewOf<CampObjectInfo>(attach, "object_info_popup");
-  info->Initialize(switchState, icons);
+  info->Initialize(switchState, icons, Bind(sell, [cast = sell.Get(), menu = m_MainMenu](Shared<CampObjectData> data) {
+                     cast->StartSale(std::move(data), menu ? menu->GoldNum() : 0);
+                   }));
   m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{info, ControllerOf(info)});
 
   const auto shop = ViewOf<CampShopMenuPopup>(attach, "camp_shop_popup");
@@ -274,7 +277,6 @@ void PopUpManager::TakeOwnRoomPopups(const std::map<std::string, Ref<GameObject>
                                               Bind(m_MainMenu, &CampMainMenu::CancelBatchSelect),
                                               Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), icons});
 
-  const auto sell = ViewOf<CampObjectSellPopup>(attach, "sell_popup");
   sell->Initialize(switchState, icons);
   m_CampSellPopup = std::make_unique<CampSellPopup>(
       CampSellPopup{sell, ControllerOf(sell->SellCheckPopup()), ControllerOf(sell->SellResultPopup())});
