@@ -14,6 +14,7 @@ namespace tunora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using AsyncHelpers = EngineTest;
 
 Task Enter(AsyncSemaphore gate, int id, std::vector<int>* seen) {
@@ -204,6 +205,36 @@ TEST_F(AsyncHelpers, NothingRunsForADestroyedOwnerOrACancelledDelay) {
   EXPECT_TRUE(ran.empty());
   StepSeconds(0.2);
   EXPECT_THAT(ran, ElementsAre("free"));
+}
+
+TEST_F(AsyncHelpers, ACompletionOfWorkThatDropsItsSetterIsReportedAsTheFaultItIs) {
+  BackgroundThread thread;
+  thread.Start();
+  const struct {
+    const char* name;
+    std::function<void(Action<>)> complete;
+  } paths[] = {
+      {"a worker's", [](Action<> done) { OrvexUtils::PerformOnBgThread([] {}, std::move(done)); }},
+      {"a background thread's", [&thread](Action<> done) { thread.RegisterAction([] {}, std::move(done)); }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    const Answer<> answered;
+    const Answer<> dropped;
+    path.complete([give = Answer<>().Setter()] {});  // of an answer that nothing awaits: nothing to tell
+    path.complete([give = answered.Setter()] { give(); });
+    path.complete([give = dropped.Setter()] {});
+    ASSERT_TRUE(StepUntil([&] { return answered.IsDone() && dropped.IsDone(); }));
+    EXPECT_TRUE(answered.await_resume());
+    EXPECT_FALSE(dropped.await_resume());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was dropped")));
+  }
+
+  const Answer<> thrown;
+  OrvexUtils::PerformOnBgThread([] { throw std::runtime_error("disk full"); }, [give = thrown.Setter()] { give(); });
+  ASSERT_TRUE(StepUntil([&] { return thrown.IsDone(); }));
+  EXPECT_EQ(thrown.await_resume().Why(), Failed::LetGo) << "its completion never ran";
+  EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
 }
 
 TEST_F(AsyncHelpers, ABackgroundThreadKeepsOrderAndStopsAtAFailure) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -45,6 +46,12 @@ class Outcome {
   }
   /// Why the answer failed; of no meaning when it came.
   Failed Why() const { return m_why; }
+  /// Hands this failure on to the answer that a task gives through the one that it awaited: the task's setter of it
+  /// goes, and once its last copy has gone that answer fails for the same reason, not as let go.
+  ///
+  ///   if (!info) co_return info.HandOn(give);
+  template <class Setter>
+  void HandOn(Setter& setter) const;
 
  private:
   std::optional<T> m_value;
@@ -53,8 +60,10 @@ class Outcome {
 
 /// Stands where the code that ends a request lets go of the callbacks that it was handed, and says why: a setter of an
 /// answer that goes uncalled with them fails its answer for that reason. Once the request has been answered
-/// (`Answered`), every setter should have been called, and one that goes uncalled is logged as an error: a mistake of
-/// the callback that dropped it. A setter that goes where none stands fails its answer as let go. Main thread only.
+/// (`Answered`), every setter should have been called, and one that goes uncalled while its answer is still held is
+/// logged as an error: a mistake of the callback that dropped it. A setter that goes where none stands fails its answer
+/// as let go. The transport stands one where it ends a call; other code that ends a request lets go of its callbacks
+/// with LetGoAnswered, or hands them out as Answering. Main thread only.
 class SettersGo {
  public:
   /// After a failure of the request, named by `request`.
@@ -80,6 +89,37 @@ class SettersGo {
   std::string_view m_request;
   const SettersGo* m_outer;
 };
+
+template <class T>
+template <class Setter>
+void Outcome<T>::HandOn(Setter& setter) const {
+  const SettersGo going(m_why, "an answer given through a failed one");
+  setter = nullptr;
+}
+
+/// Lets go of what a request was handed once it has been answered, as the transport lets go of a call's callbacks:
+/// a setter among them that went uncalled is reported as dropped. For the code that ends a request in another way
+/// (a worker, a download).
+template <class... Held>
+void LetGoAnswered(std::string_view request, Held&... held) {
+  const SettersGo going = SettersGo::Answered(request);
+  ((held = Held()), ...);
+}
+
+/// A callback that answers its request when the code that ends the request runs it, as a worker's completion is run:
+/// it runs once and is then let go of as answered (LetGoAnswered), and later calls do nothing. Made round the callback
+/// that holds the setters and inside any Bind, so that a callback whose owner has gone lets go of them as let go.
+template <class... Args>
+Action<Args...> Answering(std::string request, Action<Args...> callback) {
+  if (!callback) return nullptr;
+  return [request = std::make_shared<const std::string>(std::move(request)),
+          held = std::make_shared<Action<Args...>>(std::move(callback))](Args... args) {
+    Action<Args...> answer = std::exchange(*held, nullptr);
+    if (!answer) return;
+    answer(std::forward<Args>(args)...);
+    LetGoAnswered(*request, answer);
+  };
+}
 
 /// What a task awaits when it must go no further because a wait of it failed: the root has told the player (a request
 /// that the player declined to send again or that failed with no retry to offer) and leads away, or the scene that the
@@ -163,7 +203,8 @@ class [[nodiscard]] Answer {
     Pending& operator=(const Pending&) = delete;
     ~Pending() {
       const SettersGo* going = SettersGo::Current();
-      if (going && going->IsAnswered() && !state->value) going->ReportDropped();
+      // One that nothing awaits any more, as when its task has ended with a callback's owner, changes nothing.
+      if (going && going->IsAnswered() && !state->value && state.use_count() > 1) going->ReportDropped();
       state->why = going ? going->Why() : Failed::LetGo;
       state->isFailed = true;
     }

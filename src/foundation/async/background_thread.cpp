@@ -1,5 +1,6 @@
 #include "foundation/async/background_thread.h"
 
+#include "foundation/async/answer.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/orvex_utils.h"
 
@@ -67,7 +68,7 @@ void BackgroundThread::Stop() {
 bool BackgroundThread::IsRunning() const { return m_queue->isRunning; }
 
 void BackgroundThread::RegisterAction(Action<> work, Action<> completion) {
-  m_queue->Add({std::move(work), std::move(completion)});
+  m_queue->Add({std::move(work), Answering("a job of a background thread", std::move(completion))});
   m_queue->Wake();
 }
 

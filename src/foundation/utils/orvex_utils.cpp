@@ -15,7 +15,9 @@
 
 namespace tunora::OrvexUtils {
 
-void PerformOnBgThread(Action<> action, Action<> onFinish) { Workers::Run(std::move(action), std::move(onFinish)); }
+void PerformOnBgThread(Action<> action, Action<> onFinish) {
+  Workers::Run(std::move(action), Answering("work on a worker", std::move(onFinish)));
+}
 
 Answer<> RequestOnBgThread(Action<> action) {
   Answer<> ran;

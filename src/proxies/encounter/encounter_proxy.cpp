@@ -53,7 +53,9 @@ Answer<bool> EncounterProxy::RequestTermOver() {
 Task EncounterProxy::FetchAfterTermOver(Action<bool> give) {
   // The server's period may end a moment after the screen's timer.
   co_await Seconds{1};
-  if (co_await RequestInfo(EncounterEventMasterCode())) give(IsEncounterPeriod(0));
+  const auto info = co_await RequestInfo(EncounterEventMasterCode());
+  if (!info) co_return info.HandOn(give);
+  give(IsEncounterPeriod(0));
 }
 
 void EncounterProxy::UpdateEncounterInfo(const Shared<EncounterVO>& vo) {

@@ -155,10 +155,11 @@ Answer<> RootProxy::LoadFull() {
 
 Task RootProxy::LoadFullInTurn(Action<> give) {
   if (!m_isLoaded) {
-    if (!co_await LoadSystemConfig()) co_return;
+    if (const auto config = co_await LoadSystemConfig(); !config) co_return config.HandOn(give);
     Answer<> masters;
     m_masterProxy->LoadAllMasters(masters.Setter());
-    if (!co_await masters || !co_await m_userProxy->RequestLogin()) co_return;
+    if (const auto loaded = co_await masters; !loaded) co_return loaded.HandOn(give);
+    if (const auto login = co_await m_userProxy->RequestLogin(); !login) co_return login.HandOn(give);
     OnLoggedIn();
   }
   give();

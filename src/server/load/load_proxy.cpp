@@ -116,6 +116,7 @@ Task LoadProxy::Run(LoadRequest request) {
   } else {
     Finish();
     Utils::Call(request.onFinish);
+    LetGoAnswered("a load of packs", request.onFinish, request.onError, request.onCancel);
   }
 }
 
@@ -217,11 +218,12 @@ std::optional<LoadErrorInfo> LoadProxy::StartDownload(const std::string& file,
       .timeoutSeconds = static_cast<double>(std::max(TimeOutSecondsMin, entry->FileSize() / SLOWEST_BYTES_PER_SECOND)),
       .followRedirects = true,
       .receiver = std::make_shared<FileReceiver>(StoragePath(file))};
-  const auto onResponse = Bind(this, [=, this](const HttpResponse& response) {
+  const Action<const HttpResponse&> take = [=, this](const HttpResponse& response) {
     const std::optional<LoadErrorInfo> failure = CheckDownload(file, response);
     if (failure) DeleteAsset(file);
     onDone(failure);
-  });
+  };
+  const auto onResponse = Bind(this, Answering(file, take));
   m_progress.AddRequest(file, HttpTransfer::Send(std::move(request), onResponse));
   return std::nullopt;
 }

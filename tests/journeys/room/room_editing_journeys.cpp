@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/room_work.h"
 #include "local_server/rules/rooms.h"
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/common/camp_object_data.h"
@@ -14,6 +15,7 @@
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
+#include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
@@ -68,6 +70,20 @@ void SeedRoom(local::LocalServer& server) {
 }
 
 int SavedCalls(Player& player) { return Calls(player, SAVE, "PUT"); }
+
+/// Takes the tiles or the cream wallpaper out of the storage's tab of floors and walls, into hand.
+void FromStorage(Player& player, const std::string& code) {
+  if (!Player::CanTap("WarehouseMenu/MainTabs/Tab6")) player.Tap("MainMenu/Warehouse");
+  player.WaitFor("WarehouseMenu/MainTabs/Tab6");
+  player.Settle();
+  player.Tap("WarehouseMenu/MainTabs/Tab6");
+  player.Settle();
+  player.Tap(fmt::format("WarehouseMenu/SubCategory/Tab{}", code == TILES ? 40 : 50));
+  player.Settle();
+  player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", code.substr(5)));
+  player.WaitFor("camp_object_control_menu/Slot/ImageChange");
+  player.Settle();
+}
 
 }  // namespace
 
@@ -301,19 +317,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
-    const auto fromStorage = [&player](const std::string& code) {
-      if (!Player::CanTap("WarehouseMenu/MainTabs/Tab6")) player.Tap("MainMenu/Warehouse");
-      player.WaitFor("WarehouseMenu/MainTabs/Tab6");
-      player.Settle();
-      player.Tap("WarehouseMenu/MainTabs/Tab6");
-      player.Settle();
-      player.Tap(fmt::format("WarehouseMenu/SubCategory/Tab{}", code == TILES ? 40 : 50));
-      player.Settle();
-      player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", code.substr(5)));
-      player.WaitFor("camp_object_control_menu/Slot/ImageChange");
-      player.Settle();
-    };
-    fromStorage(TILES);
+    FromStorage(player, TILES);
     EXPECT_EQ(HandlingShown(), Handling::Floor);
     player.ShotAsItIs("a_floor_in_hand");
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
@@ -329,7 +333,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.ShotAsItIs("the_floor_laid_and_the_storage_back");
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
-    fromStorage(CREAM);
+    FromStorage(player, CREAM);
     EXPECT_EQ(HandlingShown(), Handling::Wallpaper);
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
     player.WaitUntil("the clock to be found unable to hang on it", [&] { return area->HasRemoveObject(); });
@@ -354,6 +358,43 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
     player.Tap("WarehouseMenu/Close");
     player.Shot("the_wallpaper_up");
+  });
+}
+
+JOURNEY(room_editing, a_floor_over_a_machine_that_is_levelling_up_cannot_be_set_and_says_why) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), 10000);
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, TILES, 1);
+    const local::Possession* machine = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, machine->id);
+    work.levelUpRoom = 1;
+    work.levelUpStartedAt = me.world.now - 600;
+    work.levelUpSec = 3725;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("the machine's level-up goes on", [] { return BallMachine()->ObjectGrowth()->IsBuilding(); });
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    FromStorage(player, TILES);
+    player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
+    const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
+    player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(NewFloorShownOn(*area)); });
+    player.WaitForTextOf("ObjectSetAlart/Text", LocalizationManager::GetText("camp_set_alert/levelup"));
+    player.Shot("a_floor_over_the_machine_levelling_up");
+    EXPECT_FALSE(Player::Sees("FloorAndWallMessage")) << "the alert stands in the floor message's place";
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set/Disable")) << "the set button is covered";
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.Settle();
+    EXPECT_TRUE(NewFloorShownOn(*area)) << "the tap on set lays nothing";
+    EXPECT_NE(area->FloorObjectMasterCode(), TILES);
+    player.Tap("camp_object_control_menu/Slot/Cancel");
+    WaitForHandling(player, Handling::Nothing);
+    player.Settle();
+    EXPECT_FALSE(Player::Sees("ObjectSetAlart"));
+    EXPECT_FALSE(NewFloorShownOn(*area));
+    EXPECT_EQ(SavedCalls(player), 0) << "nothing was laid";
+    player.ShotAsItIs("the_floor_given_up");
   });
 }
 

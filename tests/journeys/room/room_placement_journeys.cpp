@@ -1,5 +1,4 @@
 #include "engine/core/scene.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
@@ -56,13 +55,6 @@ bool AllOf(const std::vector<Color>& colours, const Color& colour) {
 
 const Color BLUE_PANEL{0, 0, 1, 0.3f};
 const Color RED_PANEL{1, 0, 0, 0.3f};
-
-/// Where a cell of the room is on the screen, in the journeys' points.
-Vec2 ScreenPointOf(Vec2 cell) {
-  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
-  const Vec3 at = camera->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
-  return {at.x, at.y};
-}
 
 }  // namespace
 
@@ -155,7 +147,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
   });
 }
 
-JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dropped_where_it_fits) {
+JOURNEY(room_gallery, the_room_mirrors_and_back) {
   Play(EnterRoomFromHome);
   SeedAreas(Server(), {{1, {0, 0}}, {0, {0, 12}}});
   Play([](Player& player) {
@@ -178,25 +170,6 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     EXPECT_FALSE(field.CheckEnableAreaCell(0, 12, 12, 12));
     EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
     player.Shot("mirrored_back");
-
-    // Layout mode: a new area dropped over taken cells is gone, one dropped on the free corner stays.
-    for (int notch = 0; notch < 30; ++notch) player.Wheel({640, 360}, -1);
-    player.Settle();
-    field.SetIsAreaLayoutMode(true);
-    field.AddLayoutArea("over the medium one", 0);
-    player.DragAt(ScreenPointOf({6, 6}), {0, 4}, 0.3);
-    player.WaitUntil("the refused area to go", [&] { return field.GetAreaList().size() <= 2; });
-    EXPECT_EQ(field.GetAreaList().size(), 2u)
-        << "refused over taken cells, not put at " << field.GetAreaList().back()->ReferenceCellID().x << ","
-        << field.GetAreaList().back()->ReferenceCellID().y;
-    field.AddLayoutArea("in the corner", 0);
-    player.DragAt(ScreenPointOf({17, 17}), {0, 4}, 0.3);
-    player.WaitUntil("the area to be dropped", [&] { return !field.CurrentArea(); });
-    ASSERT_EQ(field.GetAreaList().size(), 3u);
-    EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
-    EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));
-    player.ShotAsItIs("layout_mode_area_dropped_in_the_corner");
-    field.SetIsAreaLayoutMode(false);
   });
 }
 

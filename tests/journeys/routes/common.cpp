@@ -108,9 +108,13 @@ void ExpectAllButTheDialogDimmed() {
   });
   ASSERT_NE(front, drawn.rend()) << "a dimmer is drawn";
   const Ref<WindowDimmer> dimmer = (*front)->GetComponent<WindowDimmer>();
-  const Ref<GameObject> taps = Sight::FindAll("TapLayer").front();
+  // The tap effects are drawn over everything; a scene may have none.
+  const std::vector<Ref<GameObject>> tapLayers = Sight::FindAll("TapLayer");
+  const auto isTapEffect = [&tapLayers](const Ref<GameObject>& object) {
+    return std::ranges::any_of(tapLayers, [&object](const Ref<GameObject>& taps) { return object->IsWithin(*taps); });
+  };
   for (auto over = front.base(); over != drawn.end(); ++over) {
-    EXPECT_TRUE(dimmer->HoldsHit(*over) || (*over)->IsWithin(*taps))
+    EXPECT_TRUE(dimmer->HoldsHit(*over) || isTapEffect(*over))
         << (*over)->Name() << " is bright over the dimmer of " << dimmer->Owner().Parent()->Name();
   }
 }

@@ -1,4 +1,5 @@
 #include "engine/device/device.h"
+#include "proxies/encounter/encounter_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/settings/system_config_dto.h"
 #include "records/system/tips_master_dto.h"
@@ -62,6 +63,21 @@ TEST_F(RootProxyTest, ARetriedLoginFinishesTheLoad) {
   const auto loaded = Root().LoadFull();
   AwaitFailure().retry();
   EXPECT_TRUE(Await(loaded));
+}
+
+TEST_F(RootProxyTest, AnAnswerGivenThroughAFailedRequestFailsForTheRequestsReason) {
+  LogIn();
+  Root().Reset();
+  Server().FailNext("/api/user/login");
+  const auto loaded = Root().LoadFull();
+  AwaitFailure();  // and its retry is not taken
+  EXPECT_EQ(Await(loaded).Why(), Failed::Declined) << "the load, after its login";
+
+  LogIn();
+  Server().FailNext("/api/event_encounters/info");
+  const auto running = Proxy<EncounterProxy>().RequestTermOver();
+  AwaitFailure();
+  EXPECT_EQ(Await(running).Why(), Failed::NoRetry) << "the encounter's state after its term, a GET";
 }
 
 TEST_F(RootProxyTest, ALoginLeftBehindByAReturnToTheTitleIsNotUsed) {

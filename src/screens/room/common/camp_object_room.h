@@ -121,6 +121,8 @@ struct CampObjectMenus {
   /// Shown or not, and whether the piece stands outside the wall.
   Action<bool, bool> wallSetAlert;
   Action<bool> cellLimitAlert;
+  /// Shown in the floor's message's place, or hidden with the message back.
+  Action<bool> levelupAlert;
   /// Shown or not, and whether it is of a wall.
   Action<bool, bool> message;
   /// The lists show the record anew.

@@ -311,6 +311,7 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
   menus.objectSetAlert = Bind(menu, &CampMainMenu::ObjectSetAlart);
   menus.wallSetAlert = Bind(menu, &CampMainMenu::WallSetAlart);
   menus.cellLimitAlert = Bind(menu, &CampMainMenu::CellLimitAlart);
+  menus.levelupAlert = Bind(menu, &CampMainMenu::LevelupObjectAlart);
   menus.message = Bind(menu, &CampMainMenu::SetMessage);
   menus.updateContent =
       Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
@@ -333,14 +334,13 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
   return menus;
 }
 
-/// Takes the main canvas that the popups have loaded, and gives the main menu.
+/// Takes the main canvas that the popups have loaded, once the canvas has its room, and gives the main menu.
 Ref<CampMainMenu> TakeMainCanvas(const Ref<CampCanvasManager>& canvas, const Ref<CampObjectManager>& objects,
-                                 const Ref<PopUpManager>& popups, const PopUpManager::Room& room,
+                                 const Ref<PopUpManager>& popups, const CampMainMenu::Room& room,
                                  const Ref<GameObject>& mainCanvas) {
-  canvas->SetRoom(room.isVisit, room.headerSwitch);
   const Ref<CampMainMenu> menu = canvas->Initialize(popups->Popups(), mainCanvas);
   // The menus that the popups build read the menu's icons.
-  menu->SetRoom(room.mainMenu);
+  menu->SetRoom(room);
   const Ref<CampObjectControlMenu> bar = canvas->ObjectControlMenu();
   if (bar) bar->Initialize(Bind(menu, &CampMainMenu::ActivateImageChangeObject), ControlStateOf(objects));
   if (objects) objects->Initialize(ObjectMenus(menu, popups, bar));
@@ -446,9 +446,11 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   ui.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
   ui.objects = MainMenuObjects(objects);
   ui.listObjects = ListObjects(objects);
-  ui.mainCanvas = [canvas, objects, popups, ui](Ref<GameObject> mainCanvas) -> Ref<CampMainMenu> {
+  ui.mainCanvas = [canvas, objects, popups, isVisit = ui.isVisit, headerSwitch = ui.headerSwitch,
+                   menu = ui.mainMenu](Ref<GameObject> mainCanvas) -> Ref<CampMainMenu> {
     if (!canvas || !popups) return nullptr;
-    return TakeMainCanvas(canvas, objects, popups, ui, mainCanvas);
+    canvas->SetRoom(isVisit, headerSwitch);
+    return TakeMainCanvas(canvas, objects, popups, menu, mainCanvas);
   };
   ui.visiterCanvas = [canvas, popups, isVisit = ui.isVisit,
                       headerSwitch = ui.headerSwitch](Ref<GameObject> mainCanvas) -> Ref<CampVisiterMainMenu> {
@@ -620,7 +622,6 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
-  room.fadeIn = Bind(&scene, [cast = &scene] { cast->FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
@@ -631,7 +632,6 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
-  room.isLayoutMode = [field = scene.m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
   return room;
 }
 

@@ -5,7 +5,7 @@
 
 #include "screens/room/characters/setting/camp_character_slots.h"
 #include "screens/room/characters/setting/camp_chibi_chara_mini_info.h"
-#include "screens/room/characters/setting/chibi_chara_setting_content.h"
+#include "screens/room/characters/setting/camp_chibi_chara_setting_content.h"
 
 namespace tunora {
 

@@ -2,18 +2,16 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
-#include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
+#include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 
 namespace tunora {
 namespace {
 
 constexpr int LAST = 23;
-/// Of the objects that a full wallpaper would put away.
-constexpr Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
 
 void PutInto(const Ref<GameObject>& child, const Ref<GameObject>& holder) {
   child->SetParent(holder);
@@ -56,31 +54,6 @@ void CampArea::OnStart() { m_AreaCollider = Owner().GetComponent<PolygonCollider
 
 void CampArea::SetCollisionState(bool active) {
   if (m_AreaCollider) m_AreaCollider->SetEnabled(active);
-}
-
-void CampArea::OnUpdate() {
-  if (bDragMode && m_field.dragDiff) MovePosition({});
-}
-
-void CampArea::MovePosition(Vec2 /*cell*/) {
-  const float sx = static_cast<float>(AreaSizeX), sy = static_cast<float>(AreaSizeY);
-  const Vec3 pointer = CommonInput::GetTapPosition_World(0);
-  const Vec2 offset(pointer.x + 16 * (sx - sy), pointer.y - 8 * (sx + sy));
-  if (!bInField) {
-    bAddArea = true;
-    GetTransform().SetWorldPosition(Vec3(offset, -1001));
-    return;
-  }
-  if (bAddArea) {
-    GetTransform().SetWorldPosition(Vec3(offset, -10));
-    referenceCellID = AdjustCell(CampFieldManager::CalcCellID(Vec3(offset, 0)));
-    return;
-  }
-  Vec2 candidate = referenceCellID + (m_field.dragDiff ? m_field.dragDiff() : Vec2());
-  candidate.x = std::clamp(candidate.x, 0.f, 24 - sx);
-  candidate.y = std::clamp(candidate.y, 0.f, 24 - sy);
-  GetTransform().SetWorldPosition(Vec3(Vec2(CampFieldManager::CellPosition(candidate)), -1001));
-  referenceCellID = candidate;
 }
 
 Vec2 CampArea::AdjustCell(Vec2 cell) const {
@@ -173,6 +146,17 @@ std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool is_sa
 
 Ref<GameObject> CampArea::GetFloor() const { return FirstChild(m_FloorObject); }
 
+bool CampArea::HasNewFloor() const { return static_cast<bool>(FirstChild(m_NewFloorObject)); }
+
+bool CampArea::CheckExistLevelupObject() const {
+  if (!m_objects.placed) return false;
+  return std::ranges::any_of(m_objects.placed(), [this](const Ref<CampObject>& object) {
+    if (!object || object->AreaStoodIn().Get() != this) return false;
+    const Ref<CampObjectGrowthBase>& growth = object->ObjectGrowth();
+    return growth && (growth->IsBuilding() || growth->IsCompleted());
+  });
+}
+
 bool CampArea::SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode) {
   if (!wallData) return false;
   m_CurrentWallData = wallData;
@@ -203,7 +187,7 @@ bool CampArea::SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode) {
   m_HasRemoveObject = false;
   if (!wallData->IsDecoration()) {
     for (const Ref<CampObject>& object : WallObjects()) {
-      object->ChangeImageColor(DISABLE_COLOR);
+      object->ChangeImageColor(CampObject::REFUSED_TINT);
       m_HasRemoveObject = true;
     }
   }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/random.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
@@ -115,10 +114,6 @@ Vec2 CampFieldManager::ConvertCellID(const std::string& name) {
   if (first == std::string::npos || second == std::string::npos) return {-1, -1};
   return {static_cast<float>(std::stoi(name.substr(first + 1, second - first - 1))),
           static_cast<float>(std::stoi(name.substr(second + 1)))};
-}
-
-bool CampFieldManager::CheckCursorInField(Vec2 cell) {
-  return cell.x >= 0 && cell.x < GRID && cell.y >= 0 && cell.y < GRID;
 }
 
 Vec2 CampFieldManager::CalcWallID(Vec3 pos) {
@@ -489,14 +484,10 @@ void CampFieldManager::AddArea(const std::string& key, int areaType) {
   copy->GetTransform().SetLocalPosition(Vec3(0));
   currentArea = copy->GetComponent<CampArea>();
   const Ref<CampFieldManager> self(this);
-  currentArea->Setup({[self] { return self ? self->DragDiff() : Vec2(); },
-                      [self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
+  currentArea->Setup({[self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
                      {[all = m_objects.all] { return all ? all(false) : std::vector<Ref<CampObject>>{}; },
                       m_objects.save, m_objects.putAway});
   currentArea->ReverseArea(m_FieldReverseState);
-  currentArea->SetDragMode(true);
-  currentArea->SetInField(false);
-  currentArea->MovePosition({0, 0});
   m_AreaDict[key] = currentArea;
 }
 
@@ -507,18 +498,6 @@ void CampFieldManager::SetArea(Vec2 refCell, int areaType) {
   currentArea->ConfirmPosition();
   const Vec2 size = currentArea->GetAreaSize();
   SetEnableAreaCellState(refCell.x, refCell.y, size.x, size.y, false);
-  currentArea->SetDragMode(false);
-  currentArea->SetAdded();
-}
-
-void CampFieldManager::AddLayoutArea(const std::string& key, int areaType) {
-  AddArea(key, areaType);
-  static const std::array<Color, 4> TINTS{Color{1, 0.7f, 0.4f, 1}, Color{1, 1, 0.4f, 1}, Color{0.5f, 1, 0.5f, 1},
-                                          Color{0.4f, 0.5f, 1, 1}};
-  if (areaType < 0 || areaType >= static_cast<int>(TINTS.size())) return;
-  if (const Ref<GameObject> floor = currentArea->GetFloor()) {
-    if (const auto picture = floor->GetComponent<SpriteRenderer>()) picture->SetColor(TINTS[areaType]);
-  }
 }
 
 Ref<CampArea> CampFieldManager::GetArea(Vec2 cell) const {
@@ -551,14 +530,6 @@ void CampFieldManager::SetEnableAreaCellState(int x, int y, int w, int h, bool s
   SetCells(x, y, w, h, [state](CampPanel& panel) { panel.SetEnableAreaCell(state); });
 }
 
-bool CampFieldManager::CheckEnableSize(int line, const CampArea& area) const {
-  const std::vector<int>& sizes = line != 0 ? line12List : line00List;
-  const auto holds = [&](AreaSizeType type) { return std::ranges::find(sizes, static_cast<int>(type)) != sizes.end(); };
-  if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_S)) return !holds(AreaSizeType::AREA_M);
-  if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_M)) return !holds(AreaSizeType::AREA_S);
-  return true;
-}
-
 void CampFieldManager::ReverseField() {
   m_FieldReverseState = !m_FieldReverseState;
   SetEnableAreaCellState(0, 0, GRID, GRID, true);
@@ -567,78 +538,6 @@ void CampFieldManager::ReverseField() {
     const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
     const Vec2 size = area->GetAreaSize();
     SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
-  }
-}
-
-bool CampFieldManager::IsMove() const {
-  const Ref<CommonInput> input = Input();
-  return input && (input->IsTap(0) || input->IsDrag() || input->IsHold());
-}
-
-void CampFieldManager::OnUpdate() {
-  if (m_AreaLayoutMode) UpdateAreaLayout();
-}
-
-void CampFieldManager::UpdateAreaLayout() {
-  if (IsMove()) {
-    const Vec2 c = CalcCellID(CommonInput::GetTapPosition_World(0));
-    cursorInField = CheckCursorInField(c);
-    if (dragStartCell.x < 0 || dragStartCell.y < 0) dragStartCell = c;
-    dragDiff = c - dragStartCell;
-    dragStartCell = c;
-    if (currentArea) {
-      currentArea->SetInField(cursorInField);
-      return;
-    }
-    const Ref<GameObject> tapped = m_tapObject ? m_tapObject() : nullptr;
-    const Ref<CampArea> area = tapped ? tapped->GetComponent<CampArea>() : nullptr;
-    if (area && !isSomethingDrag) {
-      isSomethingDrag = true;
-      currentArea = area;
-      area->SetDragMode(true);
-      area->SetInField(cursorInField);
-      area->SetWallState(false, false);
-      const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
-      const Vec2 size = area->GetAreaSize();
-      SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, true);
-    }
-    return;
-  }
-  dragDiff = {0, 0};
-  isSomethingDrag = false;
-  dragStartCell = {-1, -1};
-  if (currentArea) {
-    currentArea->SetDragMode(false);
-    currentArea->SetAdded();
-    bool stays = false;
-    if (cursorInField) {
-      currentArea->ConfirmPosition();
-      const Vec2 cell = currentArea->ReferenceCellID();
-      const Vec2 size = currentArea->GetAreaSize();
-      const int line = static_cast<int>(m_FieldReverseState ? cell.y : cell.x);
-      stays = CheckEnableSize(line, *currentArea) && CheckEnableAreaCell(cell.x, cell.y, size.x, size.y);
-      if (stays) {
-        SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
-        currentArea->SetCollisionState(true);
-      }
-    }
-    if (!stays) {
-      currentArea->Owner().SetParent(nullptr);
-      currentArea->Owner().DestroyImmediate();
-    }
-    currentArea = nullptr;
-  }
-  RecountLines();
-}
-
-void CampFieldManager::RecountLines() {
-  line00List.clear();
-  line12List.clear();
-  for (const Ref<CampArea>& area : GetAreaList()) {
-    area->SetSwaped(false);
-    const Vec2 cell = area->ReferenceCellID();
-    const int line = static_cast<int>(m_FieldReverseState ? cell.y : cell.x);
-    (line != 0 ? line12List : line00List).push_back(area->SizeType());
   }
 }
 

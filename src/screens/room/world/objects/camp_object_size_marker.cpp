@@ -12,9 +12,6 @@ namespace {
 using RotatePattern = CampObject::RotatePattern;
 
 constexpr int GRID = 24;
-const Color WHITE{1, 1, 1, 1};
-/// What an object that cannot be set is tinted.
-const Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
 // The panels: blue where the object can be set, red where it cannot.
 const Color ENABLE_PANEL{0, 0, 1, 0.3f};
 const Color DISABLE_PANEL{1, 0, 0, 0.3f};
@@ -30,7 +27,7 @@ DESCRIBE(CampObjectSizeMarker) { REQUIRED_FIELDS(m_BaseSizePanel, m_BaseSizeWall
 Ref<CampObject> CampObjectSizeMarker::InHand() const { return m_objects.inHand ? m_objects.inHand() : nullptr; }
 
 void CampObjectSizeMarker::ChangeObjectColor(const Ref<CampObject>& campObject, bool enable, bool set_alert) {
-  if (campObject) campObject->ChangeImageColor(enable ? WHITE : DISABLE_COLOR);
+  if (campObject) campObject->ChangeImageColor(enable ? Color::WHITE : CampObject::REFUSED_TINT);
   if (m_objects.setButtonDisabled) m_objects.setButtonDisabled(!enable);
   m_ObjectEnable = enable;
   if (!m_SizeObject) return;

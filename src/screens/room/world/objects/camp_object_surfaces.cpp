@@ -15,20 +15,34 @@ void CampObjectSurfaces::Setup(Parts parts, Objects objects) {
   m_objects = std::move(objects);
 }
 
+void CampObjectSurfaces::SetMenus(const CampObjectMenus& menus) {
+  m_menus = {menus.disableSetButton, menus.levelupAlert};
+}
+
 void CampObjectSurfaces::CreateNewFloorOn(const Ref<CampArea>& area) {
   const Ref<CampFloorData>& preview = m_parts.hand->floor;
   if (!preview || !preview->ObjectData() || !area) return;
   const std::string code = preview->ObjectData()->Master().Code();
   const std::string file = preview->ObjectData()->Master().file_name();
-  const auto create = [area, code, file](const Shared<IAssetsBinder>& binder) {
+  const auto create = [area, code, file, areas = m_parts.field.grid.areas,
+                       menus = m_menus](const Shared<IAssetsBinder>& binder) {
     if (!binder || !area) return;
-    if (const Ref<GameObject> floor =
-            CampObjectPacks::LoadObjectData(*binder, file, CampObjectPacks::FloorPieceName(code, area->SizeType())))
-      area->SetNewFloor(floor, true);
+    const Ref<GameObject> floor =
+        CampObjectPacks::LoadObjectData(*binder, file, CampObjectPacks::FloorPieceName(code, area->SizeType()));
+    if (!floor) return;
+    area->SetNewFloor(floor, true);
+    LevelupObjectAlart(areas ? areas() : std::vector<Ref<CampArea>>{}, menus);
   };
-  // With a new floor on show there is something to set.
-  if (m_disableSetButton) m_disableSetButton(false);
   if (m_objects.withBinder) m_objects.withBinder(file, create);
+}
+
+void CampObjectSurfaces::LevelupObjectAlart(const std::vector<Ref<CampArea>>& areas, const Menus& menus) {
+  const bool underLevelUp = std::ranges::any_of(areas, [](const Ref<CampArea>& area) {
+    return area && area->GetFloor() && area->HasNewFloor() && area->CheckExistLevelupObject();
+  });
+  // With a new floor on show there is something to set, unless a piece levels up under it.
+  if (menus.disableSetButton) menus.disableSetButton(underLevelUp);
+  if (menus.levelupAlert) menus.levelupAlert(underLevelUp);
 }
 
 void CampObjectSurfaces::ConfirmNewFloorEverywhere(const std::string& code) {

@@ -29,9 +29,10 @@ class CampObjectSurfaces {
   void Setup(Parts parts, Objects objects);
   /// A visit counts nothing in use.
   void SetRoom(const CampObjectRoom& room) { m_isVisit = room.state.isVisit; }
-  void SetMenus(const CampObjectMenus& menus) { m_disableSetButton = menus.disableSetButton; }
+  void SetMenus(const CampObjectMenus& menus);
 
-  /// The area under a dropped floor preview shows the new floor.
+  /// The area under a dropped floor preview shows the new floor. A new floor cannot be laid under a piece that is
+  /// levelling up: while one on show covers such a piece, the set button takes no taps and the alert says why.
   void CreateNewFloorOn(const Ref<CampArea>& area);
   /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it. A wallpaper with
   /// nowhere to hang anything takes down what hung on the old one.
@@ -45,8 +46,17 @@ class CampObjectSurfaces {
  private:
   Parts m_parts;
   Objects m_objects;
+  /// What the main menu does for a new floor on show: its set button taking no taps (true) or taps, and the alert of
+  /// a piece levelling up under it.
+  struct Menus {
+    Action<bool> disableSetButton;
+    Action<bool> levelupAlert;
+  };
+  /// Looks over the areas that show a new floor for a piece levelling up under it.
+  static void LevelupObjectAlart(const std::vector<Ref<CampArea>>& areas, const Menus& menus);
+
   bool m_isVisit = false;
-  Action<bool> m_disableSetButton;
+  Menus m_menus;
 };
 
 }  // namespace tunora

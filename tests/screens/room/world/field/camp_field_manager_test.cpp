@@ -236,17 +236,9 @@ TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
   EXPECT_FALSE(saved.reverse);
 }
 
-TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {
+TEST_F(CampFieldTest, SnappingTiesGoToTheLaterCell) {
   const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
-  m_field->SetCurrentArea(nullptr);
-  m_field->SetIsAreaLayoutMode(true);
-  StepFrames();  // with no finger down, the layout mode counts the areas of each line
   const Ref<CampArea> small = Add({12, 12}, Kind::AREA_S);
-  EXPECT_FALSE(m_field->CheckEnableSize(0, *small));
-  EXPECT_TRUE(m_field->CheckEnableSize(12, *small));
-  const Ref<CampArea> tall = Add({12, 0}, Kind::AREA_L);
-  EXPECT_TRUE(m_field->CheckEnableSize(0, *tall));
-
   EXPECT_EQ(small->AdjustCell({6, 6}), Vec2(12, 12));
   EXPECT_EQ(small->AdjustCell({5.9f, 7}), Vec2(0, 12));
   EXPECT_EQ(wide->AdjustCell({20, 20}), Vec2(0, 12));

@@ -1,4 +1,4 @@
-#include "screens/room/characters/setting/chibi_chara_setting_content.h"
+#include "screens/room/characters/setting/camp_chibi_chara_setting_content.h"
 
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
