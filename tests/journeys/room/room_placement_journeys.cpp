@@ -66,9 +66,9 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     CampObjectManager& objects = *Room()->ObjectManager();
     const Shared<CampObjectData> desk = objects.Records().GetCampShopObjectData(DESK);
     ASSERT_TRUE(desk) << "the desk is on sale";
-    // The view's middle well inside an area, where the desk fits as it is (the room's first figure may have drawn
-    // the view to an area's edge).
-    const Vec3 inside = CampFieldManager::CellPosition({5, 5});
+    // The view's middle well inside an area, where the desk fits as it is and shows whole, clear of the sofa (the
+    // room's first figure may have drawn the view to an area's edge).
+    const Vec3 inside = CampFieldManager::CellPosition({6, 6});
     RoomPart<CampCameraManager>()->UpdateCameraPosition(inside.x, inside.y, 0);
     objects.SetIsShopObjectControl(true);
     bool added = false;

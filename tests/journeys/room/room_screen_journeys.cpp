@@ -175,8 +175,9 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
   });
 }
 
-// A good in hand is drawn in depth order with the pieces that stand about it, as it will stand once placed: behind a
-// chair that stands in front of it, over one that stands behind it.
+// A good tried beside a placed chair comes in where the player sees it, and in hand it is drawn in depth order with the
+// pieces that stand about it, as it will stand once placed: behind a chair that stands in front of it, over one that
+// stands behind it.
 JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_it_as_it_stands) {
   Play(SettleAtHome);
   SeedLessonChair(Server());
@@ -186,12 +187,17 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
     const auto chair = std::ranges::find_if(
         placed, [](const Ref<CampObject>& object) { return object->ObjectData()->Master().Code() == CHAIR; });
     ASSERT_NE(chair, placed.end());
-    // The middle of the view is the free cell just behind the chair, where the palm comes in.
+    // The middle of the view is the free cell just behind the chair, whose back would hide the palm there.
     LookAt(player, {12, 12});
     TryFromShopsPicks(player, PALM);
     const Ref<CampObject> palm = Objects().CurrentObject();
     ASSERT_TRUE(palm);
-    ASSERT_EQ(palm->ReferenceCellID(), Vec2(12, 12));
+    EXPECT_GE(ShareOfPieceInHandSeen(), 0.75f) << "the palm comes in hidden behind the chair";
+    player.ShotAsItIs("palm_tried_with_the_view_behind_a_chair");
+
+    player.TapAt(ScreenPointOf({12, 12}));
+    player.WaitUntil("the palm behind the chair", [&] { return palm->ReferenceCellID() == Vec2(12, 12); });
+    player.Settle();
     EXPECT_GT(DepthOf(*palm), DepthOf(**chair)) << "the palm behind the chair is drawn over the chair's back";
     player.ShotAsItIs("palm_behind_a_chair");
 
@@ -203,8 +209,8 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
   });
 }
 
-// Try It on a good's information brings that good, whether the information was opened from the good's picture or from
-// its Buy button, and whatever was tried before.
+// Try It on a good's information brings that good where the player sees it, whether the information was opened from
+// the good's picture or from its Buy button, and whatever was tried before.
 JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_it_was_opened) {
   Play(SettleAtHome);
   SeedLessonChair(Server());
@@ -232,6 +238,7 @@ JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_i
       player.Settle();
       EXPECT_EQ(inHand(), code) << "tried from its " << opener;
       if (inHand() == "nothing") continue;
+      EXPECT_GE(ShareOfPieceInHandSeen(), 0.75f) << code << " comes in hidden from the player";
       player.ShotAsItIs(shot);
       player.Tap("camp_object_control_menu/Slot/Cancel");
       WaitForHandling(player, Handling::Nothing);

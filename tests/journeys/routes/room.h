@@ -77,6 +77,9 @@ Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& o
 Ref<GameObject> NewFloorShownOn(const CampArea& area);
 /// Whether the piece in hand is drawn reddened, as where it cannot be set.
 bool PieceInHandRefused();
+/// How much of the piece in hand a player sees, from 0 to 1: the share of its picture that shows on the screen as the
+/// frame is drawn now, neither beyond the screen's edges nor under the pieces, figures or panels drawn over it.
+float ShareOfPieceInHandSeen();
 
 // The thing in hand, as the room shows it: the command bar under it, the panels of its size, the floor or wallpaper
 // in hand, the set alert and the purchase check.

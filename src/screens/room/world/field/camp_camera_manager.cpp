@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/sort_order.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
@@ -123,6 +124,84 @@ Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
     if (!IsClearBodyAt(*node, at)) break;
   }
   return front;
+}
+
+float CampCameraManager::ShareSeen(const CampObject& piece) const {
+  const Ref<CampObjectPartsGroup> look = piece.GetCurrentGroup();
+  if (!look) return 0;
+  const float cameraZ = m_MainCamera->GetTransform().WorldPosition().z;
+  const auto orderOf = [cameraZ](const SpriteRenderer& picture) {
+    return SortOrder(picture.SortingLayerName(), picture.SortingOrder(),
+                     picture.GetTransform().WorldPosition().z - cameraZ);
+  };
+  // Where a picture is drawn, in the world.
+  const auto boundsOf = [](const SpriteRenderer& picture) {
+    Rect drawn = picture.LocalBounds();
+    if (picture.FlipX()) drawn.min.x = -drawn.Max().x;
+    if (picture.FlipY()) drawn.min.y = -drawn.Max().y;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vec2& corner :
+         {drawn.min, drawn.Max(), Vec2(drawn.min.x, drawn.Max().y), Vec2(drawn.Max().x, drawn.min.y)}) {
+      const Vec2 at(picture.GetTransform().TransformPoint(Vec3(corner, 0)));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    return Rect{low, high - low};
+  };
+  // The points of its pictures where they are drawn, over a grid at the middles of its squares; those within the
+  // view are seen unless something in front of them covers them.
+  struct Point {
+    Vec2 at;
+    SortOrder order;
+  };
+  std::vector<Point> inView;
+  int drawn = 0;
+  const Rect view = m_MainCamera->PixelViewport();
+  std::optional<Rect> around;
+  for (const Ref<SpriteRenderer>& picture : look->GetObject()->GetComponentsInChildren<SpriteRenderer>()) {
+    if (!picture->IsActiveAndEnabled() || !picture->Sprite()) continue;
+    const SortOrder order = orderOf(*picture);
+    const Rect bounds = boundsOf(*picture);
+    const Vec2 low = around ? glm::min(around->min, bounds.min) : bounds.min;
+    const Vec2 high = around ? glm::max(around->Max(), bounds.Max()) : bounds.Max();
+    around = Rect{low, high - low};
+    constexpr int STEPS = 16;
+    for (int i = 0; i < STEPS; ++i) {
+      for (int j = 0; j < STEPS; ++j) {
+        const Vec2 at =
+            bounds.PointAt({(static_cast<float>(i) + 0.5f) / STEPS, (static_cast<float>(j) + 0.5f) / STEPS});
+        if (!picture->IsOpaqueAt(at)) continue;
+        ++drawn;
+        const Vec3 onScreen = m_MainCamera->WorldToScreenPoint(Vec3(at, picture->GetTransform().WorldPosition().z));
+        if (view.Contains(Vec2(onScreen))) inView.push_back({at, order});
+      }
+    }
+  }
+  if (drawn == 0 || !around) return 0;
+  // What could be drawn over it: the pictures of the other pieces and of the figures about it, one texture after the
+  // other, as reading a texture's pixels is slow.
+  std::vector<Ref<SpriteRenderer>> covers;
+  const auto addCovers = [&](const GameObject& node) {
+    for (const Ref<SpriteRenderer>& picture : node.GetComponentsInChildren<SpriteRenderer>()) {
+      if (!picture->IsActiveAndEnabled() || !picture->Sprite()) continue;
+      const Vec2 overlap = boundsOf(*picture).Intersection(*around).size;
+      if (overlap.x > 0 && overlap.y > 0) covers.push_back(picture);
+    }
+  };
+  if (m_ObjectFolder) {
+    for (const Ref<GameObject>& child : m_ObjectFolder->Children())
+      if (child.Get() != &piece.Owner()) addCovers(*child);
+  }
+  if (m_room.figures) {
+    for (const Ref<CampChibiChara>& figure : m_room.figures())
+      if (figure) addCovers(figure->Owner());
+  }
+  std::ranges::sort(covers, {}, [](const Ref<SpriteRenderer>& cover) { return cover->Sprite()->GetTexture().Get(); });
+  for (const Ref<SpriteRenderer>& cover : covers) {
+    const SortOrder order = orderOf(*cover);
+    std::erase_if(inView, [&](const Point& point) { return order > point.order && cover->IsOpaqueAt(point.at); });
+  }
+  return static_cast<float>(inView.size()) / static_cast<float>(drawn);
 }
 
 bool CampCameraManager::IsEditing() const { return m_room.isPlacing && m_room.isPlacing(); }

@@ -9,6 +9,7 @@ class Camera;
 namespace tunora {
 
 class CampChibiChara;
+class CampObject;
 class CommonInput;
 class SystemSettingDTO;
 
@@ -76,6 +77,9 @@ class CampCameraManager : public Component {
   /// The object whose collider lies under the first finger; none on the menus when `check_canvas`. Unless a piece is
   /// being edited, a figure behind an object takes the tap where the object's picture is clear and the figure shows.
   Ref<GameObject> GetTapObject(bool check_canvas) const;
+  /// How much of a piece the player sees, from 0 to 1: the share of its picture that lies within the view, where no
+  /// other piece or figure drawn in front of it covers it.
+  float ShareSeen(const CampObject& piece) const;
   /// Whether the first finger lies on more than `border` interface elements.
   bool IsCanvasHit(int border) const;
   void RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func);

@@ -274,7 +274,7 @@ bool CampFieldManager::CheckOccupancyCell(int x, int y, int w, int h) {
   return false;
 }
 
-Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size) {
+Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size, const std::function<bool(Vec2)>& preferred) {
   const int w = std::max(static_cast<int>(size.x), 1), h = std::max(static_cast<int>(size.y), 1);
   const auto fits = [&](int x, int y) {
     if (x < 0 || y < 0 || x + w > GRID || y + h > GRID || CheckOccupancyCell(x, y, w, h)) return false;
@@ -284,22 +284,24 @@ Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size) {
     return x >= first.x && y >= first.y && x + w <= last.x && y + h <= last.y;
   };
   const int fromX = static_cast<int>(from.x), fromY = static_cast<int>(from.y);
-  // Ring by ring outwards; within a ring the cell nearest in a straight line, the first of them in row order.
+  std::optional<Vec2> nearest;
+  // Ring by ring outwards; within a ring the cells nearest in a straight line first, each distance in row order.
   for (int ring = 0; ring < 2 * GRID; ++ring) {
-    std::optional<Vec2> best;
-    int bestDistance = 0;
+    std::vector<std::pair<int, Vec2>> free;
     for (int x = fromX - ring; x <= fromX + ring; ++x) {
       for (int y = fromY - ring; y <= fromY + ring; ++y) {
         if (std::max(std::abs(x - fromX), std::abs(y - fromY)) != ring || !fits(x, y)) continue;
-        const int distance = (x - fromX) * (x - fromX) + (y - fromY) * (y - fromY);
-        if (best && distance >= bestDistance) continue;
-        best = Vec2(x, y);
-        bestDistance = distance;
+        free.emplace_back((x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), Vec2(x, y));
       }
     }
-    if (best) return *best;
+    std::ranges::stable_sort(free, {}, &std::pair<int, Vec2>::first);
+    for (const auto& [distance, cell] : free) {
+      if (!preferred) return cell;
+      if (!nearest) nearest = cell;
+      if (preferred(cell)) return cell;
+    }
   }
-  return from;
+  return nearest.value_or(from);
 }
 
 void CampFieldManager::SetOccupancyCellState(int x, int y, int w, int h, bool state) {

@@ -159,8 +159,9 @@ class CampFieldManager : public Component {
     return CheckOccupancyCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
   }
   /// The cell nearest `from` where an object of that size lies on free cells inside the grid and inside the area under
-  /// it; `from` itself when it is such a cell or when there is none.
-  Vec2 NearestFreeCell(Vec2 from, Vec2 size);
+  /// it; `from` itself when it is such a cell or when there is none. With `preferred`, the nearest of those cells that
+  /// it takes, or the nearest of them all when it takes none.
+  Vec2 NearestFreeCell(Vec2 from, Vec2 size, const std::function<bool(Vec2)>& preferred = {});
   void SetOccupancyCellState(int x, int y, int w, int h, bool state);
   void SetOccupancyCellState(float x, float y, float w, float h, bool state) {
     SetOccupancyCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);

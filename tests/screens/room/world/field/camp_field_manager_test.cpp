@@ -136,6 +136,11 @@ TEST_F(CampFieldTest, ANewPieceComesInOnTheNearestFreeCellsInsideItsArea) {
   EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {2, 2}), Vec2(5, 7)) << "a larger piece lies wholly on free cells";
   EXPECT_EQ(m_field->NearestFreeCell({11, 5}, {2, 1}), Vec2(10, 5)) << "and inside one area, not across two";
   EXPECT_EQ(m_field->NearestFreeCell({5, 20}, {1, 1}), Vec2(5, 11)) << "onto the floor, where no area lies";
+  const auto rightOfTheBlock = [](Vec2 cell) { return cell.x > 6; };
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}, rightOfTheBlock), Vec2(7, 5))
+      << "the nearest of the cells preferred, past nearer free ones";
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}, [](Vec2) { return false; }), Vec2(3, 5))
+      << "with none preferred, the nearest";
   m_field->SetOccupancyCellState(0, 0, 24, 12, true);
   EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}), Vec2(5, 5)) << "with no room left the piece stays, refused";
 }
