@@ -346,6 +346,8 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100020_00")), "NoneLeft") << "all placed";
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
     EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
+    EXPECT_THAT(PaintedOver(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), testing::IsEmpty())
+        << "the free count is in sight";
     player.ShotAsItIs("storage_desks");
 
     player.Tap("WarehouseMenu/MainTabs/Tab6");

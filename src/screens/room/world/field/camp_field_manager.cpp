@@ -479,7 +479,7 @@ bool CampFieldManager::CheckMaxObjectNum(int check_offset) const {
 
 // Areas.
 
-void CampFieldManager::AddArea(const std::string& key, int areaType) {
+void CampFieldManager::AddArea(int areaType) {
   const Ref<GameObject> copy = areaList.at(areaType)->Owner().Clone(areaFolder);
   copy->SetName(areaList.at(areaType)->Owner().Name());
   copy->SetActive(true);
@@ -490,11 +490,10 @@ void CampFieldManager::AddArea(const std::string& key, int areaType) {
                      {[all = m_objects.all] { return all ? all(false) : std::vector<Ref<CampObject>>{}; },
                       m_objects.save, m_objects.putAway});
   currentArea->ReverseArea(m_FieldReverseState);
-  m_AreaDict[key] = currentArea;
 }
 
 void CampFieldManager::SetArea(Vec2 refCell, int areaType) {
-  AddArea(fmt::format("{}_{}_{}", static_cast<int>(refCell.x), static_cast<int>(refCell.y), areaType), areaType);
+  AddArea(areaType);
   currentArea->SetReferenceCellID(refCell);
   currentArea->SetSubReferenceCellID(refCell);
   currentArea->ConfirmPosition();

@@ -195,7 +195,7 @@ class CampFieldManager : public Component {
 
   // Areas.
   void SetArea(Vec2 refCell, int areaType);
-  void AddArea(const std::string& key, int areaType);
+  void AddArea(int areaType);
   Ref<CampArea> GetArea(Vec2 cell) const;
   std::vector<Ref<CampArea>> GetAreaList() const;
   bool CheckEnableAreaCell(int x, int y, int w, int h);
@@ -252,7 +252,6 @@ class CampFieldManager : public Component {
   int m_UsefulCellNum_Now = 0;
   int m_MaxObjectNum = 0;
   Ref<CampArea> currentArea;
-  std::map<std::string, Ref<CampArea>> m_AreaDict;
   std::vector<bool> m_OccupancyRightWallStatusList;
   std::vector<bool> m_OccupancyLeftWallStatusList;
 };
