@@ -162,13 +162,13 @@ JOURNEY(room_gallery, the_room_mirrors_and_back) {
     ASSERT_EQ(first, (std::vector<Vec2>{{0, 0}, {0, 12}}));
     field.ReverseField();
     EXPECT_EQ(references(), (std::vector<Vec2>{{0, 0}, {12, 0}})) << "the axes exchange";
-    EXPECT_FALSE(field.CheckEnableAreaCell(12, 0, 12, 12)) << "the mirrored small area covers its new cells";
-    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    EXPECT_TRUE(field.GetArea({20, 3})) << "the mirrored small area covers its new cells";
+    EXPECT_FALSE(field.GetArea({20, 20}));
     player.Shot("mirrored_once");
     field.ReverseField();
     EXPECT_EQ(references(), first);
-    EXPECT_FALSE(field.CheckEnableAreaCell(0, 12, 12, 12));
-    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    EXPECT_TRUE(field.GetArea({3, 20}));
+    EXPECT_FALSE(field.GetArea({20, 20}));
     player.Shot("mirrored_back");
   });
 }

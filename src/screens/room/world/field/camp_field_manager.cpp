@@ -497,8 +497,6 @@ void CampFieldManager::SetArea(Vec2 refCell, int areaType) {
   currentArea->SetReferenceCellID(refCell);
   currentArea->SetSubReferenceCellID(refCell);
   currentArea->ConfirmPosition();
-  const Vec2 size = currentArea->GetAreaSize();
-  SetEnableAreaCellState(refCell.x, refCell.y, size.x, size.y, false);
 }
 
 Ref<CampArea> CampFieldManager::GetArea(Vec2 cell) const {
@@ -517,29 +515,9 @@ std::vector<Ref<CampArea>> CampFieldManager::GetAreaList() const {
   return areas;
 }
 
-bool CampFieldManager::CheckEnableAreaCell(int x, int y, int w, int h) {
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      const CampPanel* panel = GetCampPanel(x + i, y + j);
-      if (panel && !panel->EnableAreaCell()) return false;
-    }
-  }
-  return true;
-}
-
-void CampFieldManager::SetEnableAreaCellState(int x, int y, int w, int h, bool state) {
-  SetCells(x, y, w, h, [state](CampPanel& panel) { panel.SetEnableAreaCell(state); });
-}
-
 void CampFieldManager::ReverseField() {
   m_FieldReverseState = !m_FieldReverseState;
-  SetEnableAreaCellState(0, 0, GRID, GRID, true);
-  for (const Ref<CampArea>& area : GetAreaList()) {
-    area->ReverseArea(m_FieldReverseState);
-    const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
-    const Vec2 size = area->GetAreaSize();
-    SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
-  }
+  for (const Ref<CampArea>& area : GetAreaList()) area->ReverseArea(m_FieldReverseState);
 }
 
 }  // namespace tunora

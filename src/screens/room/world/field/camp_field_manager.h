@@ -65,8 +65,6 @@ class CampFieldManager : public Component {
     const Ref<GameObject>& Panel() const { return m_Panel; }
     bool CharaExistCell() const { return m_CharaExistCell; }
     void SetCharaExistCell(bool value) { m_CharaExistCell = value; }
-    bool EnableAreaCell() const { return m_EnableAreaCell; }
-    void SetEnableAreaCell(bool value) { m_EnableAreaCell = value; }
     bool OccupancyCellStatus() const { return m_OccupancyCellStatus; }
     void SetOccupancyCellStatus(bool value) { m_OccupancyCellStatus = value; }
     bool KeepOutCellStatus() const { return m_KeepOutCellStatus; }
@@ -75,7 +73,6 @@ class CampFieldManager : public Component {
    private:
     Ref<GameObject> m_Panel;
     bool m_CharaExistCell = false;
-    bool m_EnableAreaCell = true;
     bool m_OccupancyCellStatus = false;
     bool m_KeepOutCellStatus = false;
   };
@@ -198,14 +195,6 @@ class CampFieldManager : public Component {
   void AddArea(int areaType);
   Ref<CampArea> GetArea(Vec2 cell) const;
   std::vector<Ref<CampArea>> GetAreaList() const;
-  bool CheckEnableAreaCell(int x, int y, int w, int h);
-  bool CheckEnableAreaCell(float x, float y, float w, float h) {
-    return CheckEnableAreaCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
-  }
-  void SetEnableAreaCellState(int x, int y, int w, int h, bool state);
-  void SetEnableAreaCellState(float x, float y, float w, float h, bool state) {
-    SetEnableAreaCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
-  }
   /// Mirrors the room: the grid's x and y change places for every area.
   void ReverseField();
   bool FieldReverseState() const { return m_FieldReverseState; }

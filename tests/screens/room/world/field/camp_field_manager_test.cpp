@@ -196,23 +196,20 @@ TEST_F(CampFieldTest, AreasCoverTheirCellsAndMirroringTwiceRestoresTheRoom) {
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
   EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
   EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
-  EXPECT_FALSE(m_field->CheckEnableAreaCell(10, 0, 2, 2));
-  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
-  EXPECT_TRUE(m_field->CheckEnableAreaCell(0, 0, 0, 5));
 
   m_field->ReverseField();
   EXPECT_EQ(wide->GetAreaSize(), Vec2(12, 24));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(12, 0));
   EXPECT_EQ(m_field->GetArea(Vec2(5, 20)), wide);
-  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12)) << "the mirrored room covers the mirrored cells";
-  EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 0, 12, 12));
+  EXPECT_EQ(m_field->GetArea(Vec2(20, 3)), small) << "the mirrored room covers the mirrored cells";
+  EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
 
   m_field->ReverseField();
   EXPECT_FALSE(m_field->FieldReverseState());
   EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
-  EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 12, 1, 1));
+  EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
 }
 
 TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
