@@ -26,8 +26,6 @@ namespace tunora::journey {
 namespace {
 
 namespace Default = local::DefaultRoom;
-using ControlState = CampObjectManager::ControlState;
-
 constexpr char DESK[] = "room_11_100010_00";
 constexpr char SOFA[] = "room_12_222010_00";
 constexpr char TILES[] = "room_13_440020_00";
@@ -49,14 +47,6 @@ void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2
     layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{SOFA, 2, 2, 0, 0}));
     local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
   });
-}
-
-std::vector<Color> PanelColours(const CampObjectManager& objects) {
-  std::vector<Color> colours;
-  if (!objects.SizeObject()) return colours;
-  for (const Ref<GameObject>& panel : objects.SizeObject()->Children())
-    colours.push_back(panel->GetComponent<SpriteRenderer>()->Color());
-  return colours;
 }
 
 bool AllOf(const std::vector<Color>& colours, const Color& colour) {
@@ -92,9 +82,9 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     const Vec3 centre = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), CampFieldManager::CalcCellID(centre))
         << "a new piece starts under the middle of the view";
-    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2) << "one panel per cell of a 2 x 1 desk";
-    EXPECT_TRUE(AllOf(PanelColours(objects), BLUE_PANEL));
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    EXPECT_EQ(SizePanels().size(), 2u) << "one panel per cell of a 2 x 1 desk";
+    EXPECT_TRUE(AllOf(SizePanels(), BLUE_PANEL));
+    EXPECT_EQ(HandlingShown(), Handling::Carried);
     EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the menus step aside while a piece is in hand";
     player.Shot("preview_at_its_start");
 
@@ -106,9 +96,9 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
 
     objects.MoveObject({2, 3}, true);
     EXPECT_TRUE(PieceInHandRefused()) << "the sofa stands there";
-    EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
+    EXPECT_TRUE(AllOf(SizePanels(), RED_PANEL));
     EXPECT_FALSE(objects.SetObject(false));
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    EXPECT_EQ(HandlingShown(), Handling::Carried);
     // Come to rest, the bar would cover the red piece: the shot keeps it on its way again.
     player.Wait(0.2);
     player.ShotAsItIs("preview_on_the_sofa");
@@ -120,7 +110,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     field.UpdateUsefulCellNum(overLimit, false);
     objects.MoveObject({8, 8}, true);
     EXPECT_TRUE(PieceInHandRefused());
-    EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
+    EXPECT_TRUE(AllOf(SizePanels(), RED_PANEL));
     player.WaitFor("ObjectSetAlart/Text");
     EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
     player.Shot("preview_over_the_cell_limit");
@@ -132,12 +122,12 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     // The controller gives the purchase check its piece when it takes it into hand.
     Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(desk, nullptr);
     ASSERT_TRUE(objects.SetObject(true));
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_PURCHASE_CHECK) << "a shop piece is bought next";
-    EXPECT_FALSE(objects.SizeObject());
+    EXPECT_EQ(HandlingShown(), Handling::Bought) << "a shop piece is bought next";
     EXPECT_FALSE(objects.CurrentObject()->IsMine);
     player.WaitFor("PurchaseCheck/Funds/After");
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
     player.Shot("set_for_the_purchase");
+    EXPECT_TRUE(SizePanels().empty()) << "set, the piece shows its size no more";
 
     // Another desk is offered while funds, limit, cells and the room's object count allow two more objects.
     CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
@@ -202,7 +192,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(floor);
     EXPECT_EQ(CampObjectPacks::FloorPieceName(TILES, 3), std::string(TILES).substr(5) + "_ll")
         << "the piece that the tile lays on the largest area";
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
+    EXPECT_EQ(HandlingShown(), Handling::Floor);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/floor_change"));
     EXPECT_FALSE(take(Default::FLOOR)) << "one floor in hand at a time";
     EXPECT_EQ(objects.CurrentFloorData(), floor);
@@ -238,7 +228,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
 
     ASSERT_TRUE(take(STRIPES));
     EXPECT_TRUE(objects.CurrentWallData());
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    EXPECT_EQ(HandlingShown(), Handling::Wallpaper);
     menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), objects.GetCampObjectData(STRIPES)->Master().Name())
         << "the bar names the wallpaper in hand";
@@ -251,7 +241,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(objects.CurrentObject());
     EXPECT_TRUE(objects.CurrentObject()->IsWallObject());
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), Vec2(22, 24)) << "24 less its width of 2";
-    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
+    EXPECT_EQ(SizePanels().size(), 2u);
     EXPECT_TRUE(PieceInHandRefused()) << "a full wallpaper takes no pieces";
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
     player.Shot("wall_piece_in_hand");

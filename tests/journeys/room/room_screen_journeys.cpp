@@ -89,8 +89,7 @@ void TryFromShopsPicks(Player& player, const std::string& code) {
   player.WaitFor("object_info_popup/Try");
   player.Settle();
   player.Tap("object_info_popup/Try");
-  player.WaitUntil("the good in hand",
-                   [] { return Room() && Objects().CurrentControlState() == ControlState::STATE_MOVE; });
+  WaitForHandling(player, Handling::Carried);
   player.Settle();
 }
 
@@ -164,7 +163,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     player.Shot("palm_on_a_table_refused");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.Wait(0.5);  // time for the set to take, had it taken the palm there
-    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_MOVE) << "the palm stays in hand";
+    EXPECT_EQ(HandlingShown(), Handling::Carried) << "the palm stays in hand";
 
     // Carried to the front corner and to the back one, the palm keeps its bar on the screen.
     for (const Vec2& corner : {Vec2(0, 0), Vec2(23, 23)}) {
@@ -220,8 +219,8 @@ JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_i
     player.Tap("MainMenu/Shop");
     const auto inHand = [] {
       const Ref<CampObject> held = Objects().CurrentObject();
-      return Objects().CurrentControlState() == ControlState::STATE_MOVE && held ? held->ObjectData()->Master().Code()
-                                                                                 : std::string("nothing");
+      return HandlingShown() == Handling::Carried && held ? held->ObjectData()->Master().Code()
+                                                          : std::string("nothing");
     };
     // The first in a room just opened, before anything was tried; the last after another good was tried.
     for (const auto& [code, opener, shot] :
@@ -242,7 +241,7 @@ JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_i
       EXPECT_GE(ShareOfPieceInHandSeen(), 0.75f) << code << " comes in hidden from the player";
       player.ShotAsItIs(shot);
       player.Tap("camp_object_control_menu/Slot/Cancel");
-      player.WaitUntil("the shop back", [] { return Objects().CurrentControlState() == ControlState::STATE_SELECT; });
+      WaitForHandling(player, Handling::Nothing);
     }
   });
 }

@@ -148,8 +148,9 @@ Vec2 RoomScreenPoint(const Ref<GameObject>& node, Vec3 offset) {
 void TakeBallMachine(Player& player) {
   // The middle of the machine's picture.
   player.TapAt(RoomScreenPoint(BallMachine()->GetObject(), Vec3(-32, 80, 0)));
+  // With its bar, or without one where its finished build waits for a tap on its mark.
   player.WaitUntil("the machine is selected", [] {
-    return Room() && Room()->ObjectManager()->CurrentControlState() == CampObjectManager::ControlState::STATE_SELECTED;
+    return Room() && Room()->ObjectManager()->CurrentObject() == BallMachine() && !SizePanels().empty();
   });
   player.Settle();
 }
@@ -217,6 +218,41 @@ float ShareOfPieceInHandSeen() {
     }
   }
   return whole > 0 ? static_cast<float>(seen) / static_cast<float>(whole) : 0;
+}
+
+namespace {
+
+bool BarOffers(const std::string& command) { return Player::Sees("camp_object_control_menu/Slot/" + command); }
+
+}  // namespace
+
+std::vector<Color> SizePanels() {
+  std::vector<Color> colours;
+  for (const Ref<GameObject>& marker : Sight::FindAll("SizeObject"))
+    for (const Ref<GameObject>& panel : marker->Children())
+      if (const auto picture = panel->GetComponent<SpriteRenderer>(); picture && panel->IsActiveInHierarchy())
+        colours.push_back(picture->Color());
+  return colours;
+}
+
+Handling HandlingShown() {
+  const CampObjectManager& objects = *Room()->ObjectManager();
+  const bool bar = Player::Sees("camp_object_control_menu/Slot");
+  const bool marked = !SizePanels().empty();
+  const bool asked = RoomPopupOpen(CampPopup::ObjectSetAlart);
+  if (RoomPopupOpen(CampPopup::PurchaseCheck)) return Handling::Bought;
+  if (objects.CurrentWallData()) return asked ? Handling::Other : Handling::Wallpaper;
+  if (objects.CurrentFloorData()) return asked ? Handling::Other : Handling::Floor;
+  if (bar && marked && BarOffers("Info") && objects.CurrentObject()) return Handling::Chosen;
+  if (bar && marked && BarOffers("Set")) return Handling::Carried;
+  if (!bar && marked) return Handling::Aside;
+  if (!bar) return Handling::Nothing;
+  return Handling::Other;
+}
+
+void WaitForHandling(Player& player, Handling handling) {
+  player.WaitUntil(fmt::format("the room to show handling {}", static_cast<int>(handling)),
+                   [handling] { return Room() && HandlingShown() == handling; });
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }

@@ -86,9 +86,8 @@ class CampTutorial : public BasePage {
   void GiftTargetChosen() { m_GiftTargetChosen.Emit(); }
   void GiftGiven() { m_GiftGiven.Emit(); }
   void ReactionSeen() { m_ReactionSeen.Emit(); }
-  /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
-  /// first result after a reset stands.
-  int ObjectSet() const { return m_ObjectSet; }
+  /// The tutorial object's set: 1 set, -1 refused for taken cells. The first result since the lesson last looked
+  /// stands.
   void SetObjectSet(int result) {
     if (m_ObjectSet == 0) m_ObjectSet = result;
   }

@@ -96,7 +96,6 @@ class CampCameraManager : public Component {
   float CameraScaleRatio() const { return m_CameraScaleRatio; }
   bool IsCameraMove() const { return m_IsCameraMove; }
   const Ref<GameObject>& FollowCharacter() const { return m_FollowCharacter; }
-  int RayCastBorder() const { return m_RaycastBorder; }
   void SetRayCastBorder(int border) { m_RaycastBorder = border; }
 
  protected:

@@ -193,14 +193,11 @@ TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreak
   EXPECT_EQ(takenBack + brokenOff, 2) << "a figure gone is told nothing";
 }
 
-TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothingAndCoolsDown) {
+TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothing) {
   const Ref<CampObjectActionCell> cell = Cell({.weight = 3});
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "no steps";
   cell->StartAction(m_figure->CellUser(), {});
   EXPECT_FALSE(cell->Controller()) << "a start does nothing without steps";
-  cell->SetCoolDownTime(0.5f);
-  StepSeconds(0.6);
-  EXPECT_LE(cell->CoolDown(), 0);
 
   const Ref<GameObject> panel = GameObject::Create("Panel");
   const Ref<CampCell> grid = panel->AddComponent<CampCell>();
@@ -230,6 +227,10 @@ TEST_F(CampObjectActionCellTest, ACellIsOfferedWhileItsObjectMayBeUsedTheMotionI
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0202")) << "that figure has not the motion";
   cell->SetCoolDownTime(1);
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "resting";
+  StepSeconds(0.9);
+  EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "still resting";
+  StepSeconds(0.2);
+  EXPECT_TRUE(cell->IsEnableActionCell("chara_0101")) << "rested";
 }
 
 TEST_F(CampObjectActionCellTest, AFigureAtACellGetsTheClipSetOfItsKeyWithWhatLaterAddsBroughtAndNoneOnceCleared) {
