@@ -41,7 +41,6 @@ class CampProxy : public MasterUsableProxy {
   void OnExit() override;
 
   /// Of the last load or visit.
-  const Shared<CampDTO>& GetCampData() const { return m_CampDTO; }
   const Characters& CampCharaterGetDTOs() const { return m_CampCharaterGetDTOs; }
   /// Makes the placed objects' status-up rows the bonus of every deck.
   void UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const;

@@ -40,17 +40,6 @@ std::vector<std::string> CampObjectReceiveAllDTO::AllCollectObjectMasterCodes() 
   return codes;
 }
 
-std::vector<CampObjectReceiveItemDTO> CampObjectReceiveAllDTO::AllPopItems() const {
-  std::vector<CampObjectReceiveItemDTO> items;
-  for (const auto& object : m_objects) std::ranges::copy(object.pop_items, std::back_inserter(items));
-  return items;
-}
-
-int CampObjectReceiveAllDTO::ReminePopItemReceiveSec(const std::string& code) const {
-  const auto object = std::ranges::find(m_objects, code, &CampObjectReceiveDataDTO::room_object_master_code);
-  return object == m_objects.end() ? 0 : object->remain_pop_item_receive_sec;
-}
-
 CampObjectLevelupCompDTO::CampObjectLevelupCompDTO(const CampObjectLevelupCompVO& vo) {
   const auto gems = OrEmpty(vo.pulse_gem_detail);
   const auto object = OrEmpty(vo.room_object);

@@ -52,7 +52,6 @@ class CampObjectReceiveDTO : public CampEventReceipt {
 
   const CampObjectReceiveDataDTO& ReceiveData() const { return m_items; }
   const std::vector<CampObjectReceiveItemDTO>& PopItems() const { return m_items.pop_items; }
-  int ReminePopItemReceiveSec() const { return m_items.remain_pop_item_receive_sec; }
   int64_t NextPopItemReceiveTime() const { return m_items.next_pop_item_receive_time; }
 
  private:
@@ -65,9 +64,6 @@ class CampObjectReceiveAllDTO : public CampEventReceipt {
 
   const std::vector<CampObjectReceiveDataDTO>& AllReceiveDatas() const { return m_objects; }
   std::vector<std::string> AllCollectObjectMasterCodes() const;
-  std::vector<CampObjectReceiveItemDTO> AllPopItems() const;
-  /// 0 for an object that was not collected.
-  int ReminePopItemReceiveSec(const std::string& code) const;
 
  private:
   std::vector<CampObjectReceiveDataDTO> m_objects;

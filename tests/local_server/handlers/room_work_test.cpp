@@ -199,7 +199,7 @@ TEST_F(RoomWorkHandlerTest, ARegisteredMachineMakesItemsByTheServerClockUpToWhat
   const Shared<CampObjectReceiveDTO> first = *Await(Collect(m_machine));
   ASSERT_EQ(first->PopItems().size(), 1u);
   EXPECT_EQ(first->PopItems().front().quantity, 20);
-  EXPECT_EQ(first->ReminePopItemReceiveSec(), 50) << "the interval under way goes on";
+  EXPECT_EQ(first->ReceiveData().remain_pop_item_receive_sec, 50) << "the interval under way goes on";
   EXPECT_EQ(Points(), points + 20);
 
   Server().AdvanceTime(10000);

@@ -54,7 +54,10 @@ class RoomsHandlerTest : public ProxyTest {
 
   CampProxy& Camp() { return Proxy<CampProxy>(); }
 
-  Shared<CampDTO> Load(int roomIndex = 0) { return *Await(Camp().RequestCampData(roomIndex)); }
+  Shared<CampDTO> Load(int roomIndex = 0) {
+    m_loaded = *Await(Camp().RequestCampData(roomIndex));
+    return m_loaded;
+  }
 
   void Give(const std::string& code, int quantity) {
     Server().WithPlayer(
@@ -63,7 +66,7 @@ class RoomsHandlerTest : public ProxyTest {
 
   /// Sends room 1 of the last load, emptied of objects, with `edit` made to it, and tells whether the server took it.
   bool Save(const std::function<void(CampParamVO&)>& edit, bool expectTaken = true) {
-    const auto room = Camp().GetCampData()->GetCampParamVO(0);
+    const auto room = m_loaded->GetCampParamVO(0);
     auto layout = MakeShared<CampDataVO>(*room->room_data);
     layout->set_objects.clear();
     layout->set_areas.clear();
@@ -125,6 +128,10 @@ class RoomsHandlerTest : public ProxyTest {
   static void Put(CampDataVO& layout, const std::string& code, int x, int y, int turns = 0) {
     layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{code, x, y, turns, 0}));
   }
+
+ private:
+  /// The rooms of the last load, which the proxy saves from.
+  Shared<CampDTO> m_loaded;
 };
 
 TEST_F(RoomsHandlerTest, TheFirstLookMakesTheMainRoomOfTheDefaultPiecesWhichThePlayerThenOwns) {
@@ -143,9 +150,9 @@ TEST_F(RoomsHandlerTest, TheFirstLookMakesTheMainRoomOfTheDefaultPiecesWhichTheP
     EXPECT_TRUE(camp->GetCampPossessionObjectDTO(code)) << code;
   }
 
-  Load(7);  // a room that was never made
-  EXPECT_EQ(Camp().GetCampData()->CurrentMySpaceIndex(), 1);
-  EXPECT_EQ(Camp().GetCampData()->GetCampParamVO(0)->room_data->set_areas.size(), 1u) << "the room is made once";
+  const auto again = Load(7);  // a room that was never made
+  EXPECT_EQ(again->CurrentMySpaceIndex(), 1);
+  EXPECT_EQ(again->GetCampParamVO(0)->room_data->set_areas.size(), 1u) << "the room is made once";
 }
 
 TEST_F(RoomsHandlerTest, AFurnishedFirstRoomHoldsEveryObjectApartWhichThePlayerOwns) {

@@ -93,8 +93,10 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
   Server().Serve("/api/room_objects/collect_all_item", R"({"collect_items": [{"room_object_master_code": "dry"},
     {"room_object_master_code": "well", "items": {"remain_pop_item_receive_sec": 60, "pop_items": [{"item_master_code": "NODE_RED"}]}}]})");
   const auto receipt = *Await(Camp().RequestReceiveCampAllCollectObject(Login()));
-  EXPECT_EQ(receipt->AllPopItems().at(0).Reward->Name(), "Red Ball");
-  EXPECT_EQ(receipt->ReminePopItemReceiveSec("well"), 60);
+  const CampObjectReceiveDataDTO& well = receipt->AllReceiveDatas().at(1);
+  EXPECT_EQ(well.room_object_master_code, "well");
+  EXPECT_EQ(well.pop_items.at(0).Reward->Name(), "Red Ball");
+  EXPECT_EQ(well.remain_pop_item_receive_sec, 60);
   EXPECT_EQ(Login()->User()->Gold(), 77) << "an answer without the user must not empty the purse";
 }
 
