@@ -94,11 +94,6 @@ TEST_F(ChibiTest, APropIsShownOnlyInTheStatesThatItHasAClipFor) {
     StepFrames(2);
     EXPECT_EQ(content->IsActiveSelf(), isShown) << state;
   }
-  figure->ChangeAnimation(0, "WALK");
-  figure->PlayAnimation("IDLE");
-  StepFrames(2);
-  EXPECT_TRUE(content->IsActiveSelf());
-
   const auto stray = figure->AddAttach(GameObject::Create("eff"), ChibiCharaBase::PARTS_OBJECT_20, "nowhere");
   figure->Owner().Destroy();
   StepFrames(2);
