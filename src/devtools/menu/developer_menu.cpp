@@ -1,6 +1,7 @@
 #include "devtools/menu/developer_menu.h"
 
 #include "devtools/menu/developer_pages.h"
+#include "devtools/room_grid/room_grid_page.h"
 #include "devtools/story_panel/zizodozev_debug_panel.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -93,6 +94,7 @@ void DeveloperMenuPage::OnOpen() {
   for (const Tool& tool : Tools()) table->AddMenuItem(tool.name, tool.caption);
   table->AddMenuItem("ViewerTables", "Viewer tables");
   table->AddMenuItem("DebugUrl", "Server address");
+  table->AddMenuItem("RoomGrid", "Room grid overlays");
   ShowScriptPanelSwitch();
   table->ResetPosition();
 }
@@ -109,6 +111,7 @@ Task DeveloperMenuPage::OnSelectActionTask(SelectAction::Param sap) {
     DeveloperMenu::SetScriptPanelOn(!DeveloperMenu::IsScriptPanelOn());
     co_return ShowScriptPanelSwitch();
   }
+  if (name == "RoomGrid") co_return (void) OpenChildPage<RoomGridPage>("");
   if (name == "ViewerTables") co_return (void) OpenChildPage<ViewerTablesPage>("");
   if (name == "DebugUrl")
     co_return (void) OpenChildPage<InGame::Base::DebugUrlSettingPage>(InGame::Base::DebugUrlSettingPage::PREFAB);

@@ -5,8 +5,8 @@
 
 namespace tunora {
 
-/// The developer menu: its first page opens each tool, and switches the scripted-scene panel. It is opened by a key,
-/// and only in a program that links the tools.
+/// The developer menu: its first page opens each tool and the switches of the room grid's overlays, and switches the
+/// scripted-scene panel. It is opened by a key, and only in a program that links the tools.
 class DeveloperMenu {
  public:
   static constexpr char KEY[] = "F12";

@@ -1,8 +1,10 @@
 #include "engine/graphics/sprite_renderer.h"
 
 #include <algorithm>
+#include <list>
 #include <memory>
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/painter.h"
 
@@ -12,15 +14,27 @@ namespace {
 /// Below this alpha a pixel counts as clear.
 constexpr uint8_t OPAQUE_ALPHA = 26;
 
-/// The pixels of the texture last asked about: a finger held on one picture asks about it in every frame.
+/// The pixels of the textures asked about in this frame, and of the last one after it: a finger held on one picture
+/// asks about it in every frame, and a look over the pictures about one asks about each of them many times.
 const Bitmap& PixelsOf(const Shared<Texture>& texture) {
-  static std::weak_ptr<Texture> last;
-  static Bitmap pixels;
-  if (last.lock() != texture.Std()) {
-    pixels = texture->ReadPixels();
-    last = texture.Std();
+  struct Read {
+    std::weak_ptr<Texture> texture;
+    Bitmap pixels;
+  };
+  static std::list<Read> read;  // the last asked about first
+  static int64_t frame = -1;
+  if (Time::FrameCount() != frame) {
+    frame = Time::FrameCount();
+    if (read.size() > 1) read.erase(std::next(read.begin()), read.end());
   }
-  return pixels;
+  const auto known =
+      std::ranges::find_if(read, [&](const Read& entry) { return entry.texture.lock() == texture.Std(); });
+  if (known != read.end()) {
+    read.splice(read.begin(), read, known);
+  } else {
+    read.push_front({texture.Std(), texture->ReadPixels()});
+  }
+  return read.front().pixels;
 }
 
 }  // namespace

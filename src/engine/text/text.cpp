@@ -19,6 +19,17 @@ TextLayout Text::LayoutOf(std::string text) const {
   return other.LayOut(Area());
 }
 
+Rect Text::Ink() const {
+  const TextLayout& layout = Layout();
+  if (GetText().empty()) return {Area().Center(), {0, 0}};
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const TextLayout::Line& line : layout.lines) {
+    low = glm::min(low, Vec2(line.left, line.top - line.height));
+    high = glm::max(high, Vec2(line.left + line.width, line.top));
+  }
+  return {low, high - low};
+}
+
 float Text::PreferredWidth() const { return m_block.Measure().x; }
 
 float Text::PreferredHeight() const { return m_block.Measure(Area().size.x).y; }

@@ -38,6 +38,9 @@ class Text : public Graphic {
   const TextLayout& Layout() const;
   /// How another text would be set in this label.
   TextLayout LayoutOf(std::string text) const;
+  /// Where its lines are set, in its own space: what a reader sees of it, which may be far less than its box. Empty,
+  /// at the middle of the box, when it says nothing.
+  Rect Ink() const;
 
   float PreferredWidth() const override;
   float PreferredHeight() const override;

@@ -115,7 +115,6 @@ class RhythmGameAudioSource : public GameAudioSource {
   void ForceEndSource(const Action<>& finishedCb = {}) { StopAndDestroy(finishedCb); }
   /// To seek, Stop first. A paused song stays paused.
   void PlayWithStartTime(int64_t startTime);
-  void PlayWithStartTimeOffset(int64_t offset) { PlayWithStartTime(Time() + offset); }
 
   void Pause(bool isPaused = true) { m_source->SetPaused(isPaused); }
   bool IsPaused() const { return m_source->IsPaused(); }

@@ -7,7 +7,6 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/chibi/motion_parts_controller.h"
-#include "records/costume/costume_detail_master_dto.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {
@@ -112,12 +111,6 @@ Action<Ref<ChibiCharaBase>> GatherFigures(size_t count, Action<Manager::Figures>
     if (figure) figures->push_back(figure);
     countDown();
   };
-}
-
-void SwitchOrRemove(const ChibiCharaBase::Part& part, const Templates& templates, const std::string& name) {
-  if (!part) return;
-  if (name.empty()) return part->Owner().Destroy();
-  part->SwitchCostume(CostumeOf(templates, name));
 }
 
 /// Puts the pictures of the figure's parts, costumes and attachments on one texture, so that it takes one draw call
@@ -278,24 +271,6 @@ Answer<> ChibiCharaManager::RequestAddAnimation(Shared<IAssetsBinder> binder, co
   Answer<> added;
   AddAnimation(std::move(binder), chibiCharaBase, animationClipNames, Bind(this, added.Setter()));
   return added;
-}
-
-void ChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi,
-                                      const CostumeDetailMasterDTO& dto, Action<> func) {
-  const auto nameOf = [](const char* prefix, const std::string& code) {
-    return PartNumber(code) > 0 ? prefix + code : "";
-  };
-  const ChibiCharaData outfit{.bodyAssetName = "body_" + dto.DefaultBodyCode(),
-                              .faceAttachAssetName = nameOf("face_", dto.DefaultFaceAttachCode()),
-                              .capAssetName = nameOf("cap_", dto.DefaultCapCode())};
-  GetChibiCharaParts(binder, TemplatePathsOf(outfit), [chibi, outfit, func](const Templates& templates) {
-    if (chibi) {
-      SwitchOrRemove(chibi->BodyObject(), templates, outfit.bodyAssetName);
-      SwitchOrRemove(chibi->FaceAttachObject(), templates, outfit.faceAttachAssetName);
-      SwitchOrRemove(chibi->CapObject(), templates, outfit.capAssetName);
-    }
-    if (func) func();
-  });
 }
 
 void ChibiCharaManager::SetChibiCharaData(const ChibiCharaData& data) {

@@ -120,9 +120,6 @@ class ChibiCharaManager : public Component {
   /// Registers more clips, for a task to await; it fails for a figure that this manager did not build.
   Answer<> RequestAddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
                                const Names& animationClipNames);
-  /// Swaps body, face attachment and cap, whose packs the binder must hold. The figure gains no part that it lacked.
-  void CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi, const CostumeDetailMasterDTO& dto,
-                     Action<> func);
 
   void SetChibiCharaData(const ChibiCharaData& data);
   /// Of the figure that was last built with that code (in decimal), or null.

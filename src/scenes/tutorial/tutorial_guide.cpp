@@ -6,6 +6,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_system.h"
+#include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/event_trigger.h"
 #include "foundation/localization/localization_manager.h"
@@ -39,6 +40,48 @@ constexpr float CURSOR_BOB = 32;
 
 Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {
   return path.empty() ? object : object->Find(path);
+}
+
+/// How far the pointer keeps from the words that it leaves clear, in the canvas's pixels.
+constexpr float WORD_MARGIN = 4;
+
+TutorialGuide::Cursor CursorOn(bool isTop, bool isLeft) {
+  using enum TutorialGuide::Cursor;
+  if (isTop) return isLeft ? TopLeft : TopRight;
+  return isLeft ? BottomLeft : BottomRight;
+}
+
+/// The way from the point to the side on which the pointer lies, one unit on each axis.
+Vec2 SideOf(TutorialGuide::Cursor cursor) {
+  using enum TutorialGuide::Cursor;
+  return {cursor == TopLeft || cursor == BottomLeft ? -1 : 1, cursor == TopLeft || cursor == TopRight ? 1 : -1};
+}
+
+/// How much further out on its side, on each axis, the pointer lies than the point, at the least, so that the square
+/// that it takes, from there out to its reach, covers none of the words.
+float PushClearOf(const std::vector<Rect>& words, Vec2 at, Vec2 side, float reach) {
+  // Each word blocks the pushes from the one at which the square comes to it to the one at which it has passed it.
+  std::vector<std::pair<float, float>> blocked;
+  for (const Rect& word : words) {
+    float from = std::numeric_limits<float>::lowest(), to = std::numeric_limits<float>::max();
+    for (const int axis : {0, 1}) {
+      const float one = side[axis] * (word.min[axis] - at[axis]), other = side[axis] * (word.Max()[axis] - at[axis]);
+      from = std::max(from, std::min(one, other) - reach);
+      to = std::min(to, std::max(one, other));
+    }
+    if (from < to) blocked.emplace_back(from, to);
+  }
+  float push = 0;
+  for (bool isBlocked = true; isBlocked;) {
+    isBlocked = false;
+    for (const auto& [from, to] : blocked) {
+      if (from < push && push < to) {
+        push = to;
+        isBlocked = true;
+      }
+    }
+  }
+  return push;
 }
 
 bool HearsPointer(Component& component) {
@@ -164,24 +207,45 @@ void TutorialGuide::PlaceShownObject() {
   Transform& shown = m_cloneTarget->GetTransform();
   shown.SetLocalPosition(position);
   const Vec2 centre = position + shown.GetRect().min + shown.Size() / 2.f;
-  GameObject& picture = m_cursorBase->Child(0);
-  picture.GetTransform().SetLocalPosition(centre + m_cursorOffset);
-  picture.GetTransform().SetLocalRotation(CURSOR_DEGREES[static_cast<int>(CursorOnScreen(centre + m_cursorOffset))]);
+  const Lean lean = LeanAt(centre + m_cursorOffset);
+  Transform& picture = m_cursorBase->Child(0).GetTransform();
+  picture.SetLocalPosition(centre + m_cursorOffset + SideOf(lean.cursor) * lean.push);
+  picture.SetLocalRotation(CURSOR_DEGREES[static_cast<int>(lean.cursor)]);
 }
 
-TutorialGuide::Cursor TutorialGuide::CursorOnScreen(Vec2 at) const {
-  if (m_cursor == Cursor::None) return m_cursor;
-  // The pointer lies beside the point, as far as its picture and its bob reach; where that would leave the screen it
-  // lies on the other side, so that a control at an edge is still pointed at.
+TutorialGuide::Lean TutorialGuide::LeanAt(Vec2 at) const {
+  if (m_cursor == Cursor::None) return {};
+  // The pointer lies beside the point, as far as its picture and its bob reach, and further out on its side where it
+  // would cover the control's words. Where that would leave the screen it lies on another side, so that a control at
+  // an edge is still pointed at.
   const Vec2 arrow = m_cursorBase->Child(0).Child(0).GetTransform().Size();
   const float reach = std::max(arrow.x, arrow.y) + CURSOR_BOB;
   const Rect screen = m_canvas->GetRect();
-  bool isTop = m_cursor == Cursor::TopLeft || m_cursor == Cursor::TopRight;
-  bool isLeft = m_cursor == Cursor::TopLeft || m_cursor == Cursor::BottomLeft;
-  if (isTop ? at.y + reach > screen.Max().y : at.y - reach < screen.min.y) isTop = !isTop;
-  if (isLeft ? at.x - reach < screen.min.x : at.x + reach > screen.Max().x) isLeft = !isLeft;
-  if (isTop) return isLeft ? Cursor::TopLeft : Cursor::TopRight;
-  return isLeft ? Cursor::BottomLeft : Cursor::BottomRight;
+  const std::vector<Rect> words = WordsOfShownObject();
+  const bool isTop = m_cursor == Cursor::TopLeft || m_cursor == Cursor::TopRight;
+  const bool isLeft = m_cursor == Cursor::TopLeft || m_cursor == Cursor::BottomLeft;
+  constexpr std::array<std::pair<bool, bool>, 4> FLIPS{{{false, false}, {true, false}, {false, true}, {true, true}}};
+  for (const auto [flipsY, flipsX] : FLIPS) {
+    const Cursor cursor = CursorOn(isTop != flipsY, isLeft != flipsX);
+    const float push = PushClearOf(words, at, SideOf(cursor), reach);
+    const Vec2 end = at + SideOf(cursor) * (push + reach);
+    if (end.x >= screen.min.x && end.x <= screen.Max().x && end.y >= screen.min.y && end.y <= screen.Max().y)
+      return {cursor, push};
+  }
+  return {m_cursor, PushClearOf(words, at, SideOf(m_cursor), reach)};
+}
+
+std::vector<Rect> TutorialGuide::WordsOfShownObject() const {
+  std::vector<Rect> words;
+  for (const Ref<Text>& text : m_cloneTarget->GetComponentsInChildren<Text>()) {
+    if (!text->IsEnabled() || text->Color().a == 0 || text->GetText().empty()) continue;
+    const Rect ink = text->Ink();
+    const Vec2 one = ScreenToLocal(*m_canvas, LocalToScreen(text->GetTransform(), ink.min));
+    const Vec2 other = ScreenToLocal(*m_canvas, LocalToScreen(text->GetTransform(), ink.Max()));
+    const Vec2 low = glm::min(one, other) - Vec2(WORD_MARGIN), high = glm::max(one, other) + Vec2(WORD_MARGIN);
+    words.push_back({low, high - low});
+  }
+  return words;
 }
 
 void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap) {
@@ -212,10 +276,8 @@ void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>&
 void TutorialGuide::ShowCursor(Cursor cursor) {
   m_cursor = cursor;
   m_cursorBase->SetAsLastSibling();
-  GameObject& picture = m_cursorBase->Child(0);
-  picture.GetTransform().SetLocalRotation(
-      CURSOR_DEGREES[static_cast<int>(CursorOnScreen(Vec2(picture.GetTransform().LocalPosition())))]);
-  picture.SetActive(cursor != Cursor::None);
+  PlaceShownObject();
+  m_cursorBase->Child(0).SetActive(cursor != Cursor::None);
 }
 
 void TutorialGuide::DestroyCloneTarget() {

@@ -115,8 +115,15 @@ class TutorialGuide : public BasePage {
   /// has faded out when it fades.
   Answer<> RequestTap(Button& button, const Ref<GameObject>& control, bool fadesOut);
   void ShowCursor(Cursor cursor);
-  /// The corner of the shown cursor that keeps it on the screen at that point.
-  Cursor CursorOnScreen(Vec2 at) const;
+  /// The side of the point on which the pointer lies, and how much further out on each axis it lies than the point.
+  struct Lean {
+    Cursor cursor = Cursor::None;
+    float push = 0;
+  };
+  /// Where the pointer at that point leaves the shown object's words in sight and stays on the screen.
+  Lean LeanAt(Vec2 at) const;
+  /// Where the shown object's texts are set, on the canvas.
+  std::vector<Rect> WordsOfShownObject() const;
   void DestroyCloneTarget();
   void FadeModal(float from, float to, float duration, Action<> onFinish);
   Task ShowSeries(std::string title, std::string series);

@@ -99,6 +99,18 @@ TEST_F(TextTest, PreferredSizeFollowsTheTextAndHoldsIt) {
   EXPECT_EQ(m_text->Layout().lines.size(), 1u);
 }
 
+TEST_F(TextTest, InkIsWhereItsLinesAreSetWithinTheBox) {
+  m_text->SetFontSize(20);
+  m_text->SetText("あいう");
+  const Rect box = m_text->GetTransform().GetRect();
+  EXPECT_EQ(m_text->Ink(), (Rect{box.Center() - Vec2(30, 12.5f), {60, 25}})) << "in the middle, as it is set";
+  m_text->SetAlignment(TextAnchor::LowerRight);
+  m_text->SetText("あ\nあいうえ");
+  EXPECT_EQ(m_text->Ink(), (Rect{{box.Max().x - 80, box.min.y}, {80, 50}})) << "both lines, at the corner";
+  m_text->SetText("");
+  EXPECT_EQ(m_text->Ink().size, Vec2(0, 0));
+}
+
 TEST_F(TextTest, WorldTextHangsFromItsAnchor) {
   AddCamera();
   const Ref<WorldText> text = Add<WorldText>({0, 0}, {}, m_world);

@@ -272,6 +272,7 @@ JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_nam
       player.Settle();
     }
     player.Shot("lesson_end");
+    ExpectAllButTheDialogDimmed();
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("Title");
     for (int taps = 0; taps < 20 && !Player::Sees("UserNameRegister/NameField"); ++taps) {

@@ -3,13 +3,18 @@
 #include "devtools/motion_tester/motion_tester_app.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/raw_input.h"
+#include "engine/text/world_text.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
 
 namespace tunora::journey {
 namespace {
@@ -63,6 +68,47 @@ JOURNEY(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_sce
     player.WaitUntilGone("DeveloperMenu");
     player.Tap("BuyButton");
     player.WaitFor("ShopDialog");
+  });
+}
+
+// Switched from the developer menu, an overlay lies over the room on the screen and shows the room's own grid.
+JOURNEY(developer_tools, the_room_grid_overlays_show_the_rooms_own_grid) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    // A sofa offers a seat from the cell in front of it, (14, 11).
+    local::AddPossession(me, local::Category::ROOM_OBJECT, "room_12_222010_00", 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{"room_12_222010_00", 14, 12, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    DeveloperMenu::InstallKey();
+    PressMenuKey(player);
+    player.Drag("DeveloperMenuPage/TableLayoutPF", {0, 400});
+    player.Tap("RoomGrid");
+    EXPECT_EQ(player.TextOf("SwitchActionCells"), "Action cells: off");
+    player.Tap("SwitchActionCells");
+    EXPECT_EQ(player.TextOf("SwitchActionCells"), "Action cells: on");
+    PressMenuKey(player);
+    player.WaitUntilGone("DeveloperMenu");
+    player.Shot("room_grid_action_cells");
+    std::map<std::string, std::string> counted;
+    for (const Ref<GameObject>& number : Sight::FindAll("ActionCells/Number")) {
+      const std::string count = number->GetComponent<WorldText>()->GetText();
+      if (count != "0") counted[number->Parent()->Name()] = count;
+    }
+    EXPECT_EQ(counted, (std::map<std::string, std::string>{{"1411", "1"}})) << "only the sofa's seat";
+    const Color seat = player.WaitFor("ActionCells/1411")->GetComponent<SpriteRenderer>()->Color();
+    EXPECT_EQ(seat, (Color{1, 0, 0, 0.5f})) << "red";
+    EXPECT_FALSE(Player::Sees("Weight/1411")) << "the other overlays stay off";
+
+    PressMenuKey(player);
+    player.Drag("DeveloperMenuPage/TableLayoutPF", {0, 400});
+    player.Tap("RoomGrid");
+    player.Tap("SwitchActionCells");
+    EXPECT_EQ(player.TextOf("SwitchActionCells"), "Action cells: off");
+    EXPECT_FALSE(Player::Sees("ActionCells/1411"));
   });
 }
 

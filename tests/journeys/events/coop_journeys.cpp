@@ -357,6 +357,7 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");
     EXPECT_FALSE(player.Sees("Share/ItemBadge"));
+    EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->PulseGemNum(), GemsOf(player)) << "the gems are held at once";
     const size_t posts = Posts();
     player.Tap("Share");
     player.WaitUntil("the second post", [&] { return Posts() == posts + 1; });

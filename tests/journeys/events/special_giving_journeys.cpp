@@ -5,9 +5,12 @@
 #include "engine/widgets/selectable.h"
 #include "local_server/core/world.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "screens/events/special/event_special_character_detail.h"
 #include "screens/events/special/event_special_character_list_manager.h"
 #include "screens/events/special/event_special_header.h"
@@ -140,6 +143,10 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     player.WaitForScene("EventSpecialCharacterList");
     player.WaitFor("CharacterIcon#6");
     EXPECT_EQ(ListedNames(player)[0], first[2]) << "the character chosen last heads the list";
+    // The gems and gold of the levels reached are held at once, for every screen that shows them.
+    const UserDTO& holdings = *Proxy<UserProxy>().LoginInfo()->User();
+    EXPECT_EQ(holdings.PulseGemNum(), GemsOf(player));
+    EXPECT_EQ(holdings.Gold(), ServerGold(player));
     return first;
   });
   const auto calls = Server().Calls("/api/events/use_point");

@@ -308,7 +308,8 @@ JOURNEY(gacha, the_daily_draw_counts_down_to_the_next_day_and_comes_back) {
     // The server's new day sends the game back to the title at its next call.
     player.Tap("BackButton");
     player.WaitForText("A new day has begun.", 60);
-    player.ShotAsItIs("new_day");
+    player.Shot("new_day");
+    ExpectAllButTheDialogDimmed();
     player.TapText("OK");
     player.WaitForScene("Title", 60);
     SettleAtHome(player);

@@ -13,7 +13,7 @@ namespace {
 
 /// The downloaded pack that publishes the room's menus and popups, and one of the popups' templates in it.
 constexpr char INTERFACE_PACK[] = "in_game/camp/camp_ui.orvex3d";
-constexpr char TIPS_TEMPLATE[] = "in_game/camp/ui/camp_tips_menu.prefab";
+constexpr char BROKEN_TEMPLATE[] = "in_game/camp/ui/receive_info_popup.prefab";
 
 }  // namespace
 
@@ -23,9 +23,9 @@ constexpr char TIPS_TEMPLATE[] = "in_game/camp/ui/camp_tips_menu.prefab";
 JOURNEY(room, a_popup_template_that_cannot_be_read_ends_the_start_up_with_the_error_and_leads_to_the_title) {
   Play(ReachHome);
   SeedBallMachine(Server(), 1000);
-  ServeDamaged(Server(), INTERFACE_PACK, {{TIPS_TEMPLATE, "not a template"}});
+  ServeDamaged(Server(), INTERFACE_PACK, {{BROKEN_TEMPLATE, "not a template"}});
   Play([](Player& player) {
-    player.ExpectError(TIPS_TEMPLATE);
+    player.ExpectError(BROKEN_TEMPLATE);
     player.ExpectError("Null reference: Prefab");
     SettleAtHome(player);
     player.Tap("Bottom/Camp");
@@ -47,9 +47,9 @@ JOURNEY(room, a_popup_template_that_cannot_be_read_ends_the_start_up_with_the_er
 // or under the error and marks none seen: the next visit of a sound room shows them from the first page.
 JOURNEY(room, a_start_up_that_ends_with_the_error_shows_no_tips_and_the_next_visit_shows_them) {
   Play(ReachHome);
-  ServeDamaged(Server(), INTERFACE_PACK, {{TIPS_TEMPLATE, "not a template"}});
+  ServeDamaged(Server(), INTERFACE_PACK, {{BROKEN_TEMPLATE, "not a template"}});
   Play([](Player& player) {
-    player.ExpectError(TIPS_TEMPLATE);
+    player.ExpectError(BROKEN_TEMPLATE);
     player.ExpectError("Null reference: Prefab");
     SettleAtHome(player);
     ASSERT_TRUE(Proxy<FirstTimeTipProxy>().HasTips(SceneName::Camp));

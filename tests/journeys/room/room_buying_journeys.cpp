@@ -17,8 +17,6 @@
 namespace tunora::journey {
 namespace {
 
-using ControlState = CampObjectManager::ControlState;
-
 constexpr char DESK[] = "room_11_100010_00";
 constexpr char SHOP[] = "/api/room_shops";
 constexpr char SAVE[] = "/api/rooms";
@@ -34,11 +32,6 @@ Vec2 ScreenPointOf(Vec2 cell) {
 }
 
 CampObjectManager& Objects() { return *Room()->ObjectManager(); }
-
-void WaitForState(Player& player, ControlState state) {
-  player.WaitUntil(fmt::format("placement state {}", static_cast<int>(state)),
-                   [state] { return Room() && Objects().CurrentControlState() == state; });
-}
 
 /// The shop's furniture, then the good's buy, its information (saved as the shot `information`) and its try: the good
 /// is in hand in the room.
@@ -57,7 +50,7 @@ void TryFromShop(Player& player, const std::string& information, const std::stri
   player.WaitFor("object_info_popup/Try");
   player.Shot(information);
   player.Tap("object_info_popup/Try");
-  WaitForState(player, ControlState::STATE_MOVE);
+  WaitForHandling(player, Handling::Carried);
   player.Settle();
 }
 
@@ -93,7 +86,7 @@ JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was
     player.ShotAsItIs("the_purchase_result");
     player.Tap("PurchaseResult/Close");
     player.WaitUntil("the layout is saved", [&] { return Calls(player, SAVE, "PUT") == 1; });
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     EXPECT_FALSE(Objects().CurrentObject());
     player.Shot("the_desk_bought_and_set");
   });
@@ -178,10 +171,10 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.WaitFor("PurchaseCheck/Buttons/GemMore/Mask");
     player.Shot("another_masked_at_the_limit");
     player.Tap("PurchaseCheck/Buttons/Cancel");
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     EXPECT_TRUE(Objects().CurrentObject()) << "declined, the stand is still on trial";
     player.Tap("camp_object_control_menu/Slot/Cancel");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     player.WaitFor("ShopMenu/MainTabs/Tab4");
     EXPECT_FALSE(Objects().CurrentObject()) << "cancelled, the trial piece is gone and the shop is back";
     player.Settle();
@@ -200,7 +193,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.WaitFor("PurchaseResult/Close");
     player.Settle();
     player.Tap("PurchaseResult/Close");
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     ASSERT_TRUE(Objects().CurrentObject()) << "the next palm is in hand";
     EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the first palm stands in the room";
     player.ShotAsItIs("the_next_palm_in_hand");
@@ -213,7 +206,7 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.WaitFor("PurchaseResult/Close");
     player.Settle();
     player.Tap("PurchaseResult/Close");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the second palm went into the storage";
     EXPECT_EQ(ServerGold(player), 20000 - 2 * 800);
     const Shared<CampObjectData> palm = Objects().GetCampObjectData(PALM);

@@ -23,8 +23,6 @@
 namespace tunora::journey {
 namespace {
 
-using ControlState = CampObjectManager::ControlState;
-
 constexpr char SOFA[] = "room_12_222010_00";
 constexpr char DESK[] = "room_11_100010_00";
 constexpr char CLOCK[] = "room_12_330020_00";
@@ -54,11 +52,6 @@ Vec2 ScreenPointOfObject(const Ref<CampObject>& object) {
 }
 
 Vec2 ScreenPointOfObject(const std::string& code) { return ScreenPointOfObject(Placed(code)); }
-
-void WaitForState(Player& player, ControlState state) {
-  player.WaitUntil(fmt::format("placement state {}", static_cast<int>(state)),
-                   [state] { return Room() && Objects().CurrentControlState() == state; });
-}
 
 /// A sofa at (14, 12), a desk at (10, 16), a clock on the right wall, and a second desk and clock in the storage.
 void SeedRoom(local::LocalServer& server) {
@@ -101,7 +94,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     EnterRoomFromHome(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.TapAt(ScreenPointOfObject(SOFA));
-    WaitForState(player, ControlState::STATE_SELECTED);
+    WaitForHandling(player, Handling::Chosen);
     player.WaitFor("camp_object_control_menu/Slot/Move");
     player.Settle();
     EXPECT_EQ(Objects().CurrentObject(), Placed(SOFA));
@@ -110,7 +103,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     player.ShotAsItIs("the_sofa_taken_in_hand");
 
     player.Tap("camp_object_control_menu/Slot/Move");
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     player.Settle();
     const Vec2 from = ScreenPointOfObject(SOFA);
     player.DragAt(from, {-200, -60}, 0.6);
@@ -120,16 +113,17 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     const int before = Placed(SOFA)->RotateStateID();
     CampObjectControlMenu& bar = *Room()->CanvasManager()->ObjectControlMenu();
     player.Tap("camp_object_control_menu/Slot/Rotate");
-    // Past the bar's hold on its commands, which would take the presses below for a second one.
-    player.WaitUntil("the turn and the bar's hold to be over", [&] {
-      return !bar.IsCommandExecuted() && Objects().CurrentControlState() == ControlState::STATE_MOVE;
-    });
+    // Past the bar's hold on its commands for two frames after the press, which would take the presses below for a
+    // second one; the hold shows nothing.
+    player.Step(2);
+    player.WaitUntil("the turn",
+                     [&] { return Placed(SOFA)->RotateStateID() != before && HandlingShown() == Handling::Carried; });
     const int once = Placed(SOFA)->RotateStateID();
     EXPECT_NE(once, before) << "turn turns it";
     // Two presses in quick succession: the second comes while the first holds the bar, so it turns once.
-    bar.SetState(static_cast<int>(ControlState::STATE_ROTATE));
+    bar.SetState(static_cast<int>(CampObjectManager::ControlState::STATE_ROTATE));
     player.Step(1);
-    bar.SetState(static_cast<int>(ControlState::STATE_ROTATE));
+    bar.SetState(static_cast<int>(CampObjectManager::ControlState::STATE_ROTATE));
     // Time for a second turn, had the second press been taken.
     player.Wait(0.3);
     EXPECT_NE(Placed(SOFA)->RotateStateID(), once) << "turned once more, not twice";
@@ -138,7 +132,7 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     const int turned = Placed(SOFA)->RotateStateID();
     player.ShotAsItIs("the_sofa_turned");
     player.Tap("camp_object_control_menu/Slot/Set");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for one set";
@@ -146,16 +140,16 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
 
     // Taken again and moved onto the desk: red, set disabled, and the alert says why; cancel puts it back as it was.
     player.TapAt(ScreenPointOfObject(SOFA));
-    WaitForState(player, ControlState::STATE_SELECTED);
+    WaitForHandling(player, Handling::Chosen);
     player.Tap("camp_object_control_menu/Slot/Move");
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     Objects().MoveObject({10, 16}, true);
     player.WaitFor("camp_object_control_menu/Slot/Set/Disable");
     player.Settle();
     EXPECT_TRUE(PieceInHandRefused());
     player.ShotAsItIs("the_sofa_over_the_desk");
     player.Tap("camp_object_control_menu/Slot/Cancel");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     player.Settle();
     EXPECT_FALSE(Objects().CurrentObject());
     EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), cell) << "cancel restores the cell";
@@ -180,7 +174,7 @@ JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.TapAt(ScreenPointOfObject(SOFA));
-    WaitForState(player, ControlState::STATE_SELECTED);
+    WaitForHandling(player, Handling::Chosen);
     player.Settle();
     const Vec2 sofaCell = Placed(SOFA)->ReferenceCellID();
     const Vec2 sofaSize = Placed(SOFA)->ObjectOccupancySize();
@@ -192,18 +186,22 @@ JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_
     bool menuShown = false;
     player.WaitUntil("the desk in hand", [&] {
       menuShown = menuShown || Player::Sees("MainMenu/Shop");
-      return Objects().CurrentObject() == Placed(DESK) &&
-             Objects().CurrentControlState() == ControlState::STATE_SELECTED;
+      return Objects().CurrentObject() == Placed(DESK) && HandlingShown() == Handling::Chosen;
     });
     player.WaitFor("camp_object_control_menu/Slot/Move");
     player.Settle();
     EXPECT_FALSE(menuShown) << "the room's menu stays hidden in between";
-    EXPECT_FALSE(Objects().AlternateObject());
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move")) << "the bar is open for the desk";
     EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), sofaCell) << "the sofa stands where it stood";
     EXPECT_TRUE(Room()->FieldManager()->CheckOccupancyCell(sofaCell.x, sofaCell.y, sofaSize.x, sofaSize.y))
         << "and holds its cells";
     player.ShotAsItIs("the_desk_taken_after_the_sofa");
+
+    // The tap that took the desk is spent: tapped again, the desk is put back, and the room takes nothing by itself.
+    player.TapAt(ScreenPointOfObject(DESK));
+    WaitForHandling(player, Handling::Nothing);
+    player.Settle();
+    EXPECT_EQ(HandlingShown(), Handling::Nothing) << "the desk's tap taken a second time";
   });
 }
 
@@ -214,7 +212,7 @@ JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_
     EnterRoomFromHome(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.TapAt(ScreenPointOfObject(DESK));
-    WaitForState(player, ControlState::STATE_SELECTED);
+    WaitForHandling(player, Handling::Chosen);
     player.Tap("camp_object_control_menu/Slot/Receipt");
     player.WaitFor("receipt_popup/Ok");
     player.WaitForTextOf("receipt_popup/Said",
@@ -266,13 +264,13 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     player.Tap("WarehouseMenu/MainTabs/Tab5");
     player.Settle();
     player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", std::string(CLOCK).substr(5)));
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     const Ref<CampObject> clock = Objects().CurrentObject();
     ASSERT_TRUE(clock);
     // Carried along the left wall to its far end.
     Objects().MoveWallObject({24, 23}, true);
     player.Tap("camp_object_control_menu/Slot/Set");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     player.WaitFor("WarehouseMenu/Close");
     player.Settle();
     player.Tap("WarehouseMenu/Close");
@@ -295,11 +293,11 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     player.Settle();
 
     player.TapAt(ScreenPointOfObject(onLeftWall()));
-    WaitForState(player, ControlState::STATE_SELECTED);
+    WaitForHandling(player, Handling::Chosen);
     player.Tap("camp_object_control_menu/Slot/Move");
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     player.Tap("camp_object_control_menu/Slot/Cancel");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     player.WaitUntil("the clock back on the left wall", [&] { return bool(onLeftWall()); });
     player.Settle();
     EXPECT_EQ(onLeftWall()->ReferenceCellID(), at);
@@ -320,14 +318,14 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EnterRoomFromHome(player);
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     FromStorage(player, TILES);
-    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
+    EXPECT_EQ(HandlingShown(), Handling::Floor);
     player.ShotAsItIs("a_floor_in_hand");
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
     const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
     player.WaitUntil("the area under the tile to show the new floor", [&] { return bool(NewFloorShownOn(*area)); });
     player.Shot("the_floor_dropped");
     player.Tap("camp_object_control_menu/Slot/Set");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     EXPECT_EQ(area->FloorObjectMasterCode(), TILES);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
@@ -336,7 +334,7 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     FromStorage(player, CREAM);
-    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    EXPECT_EQ(HandlingShown(), Handling::Wallpaper);
     player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
     player.WaitUntil("the clock to be found unable to hang on it", [&] { return area->HasRemoveObject(); });
     player.Shot("the_wallpaper_dropped");
@@ -346,13 +344,13 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     EXPECT_EQ(player.TextOf("object_set_alert/Said"),
               LocalizationManager::GetText("camp_set_alert/wall_change_alert", "Cream Wallpaper"));
     player.Tap("object_set_alert/Buttons/No");
-    WaitForState(player, ControlState::STATE_WALL_CHANGE);
+    WaitForHandling(player, Handling::Wallpaper);
     EXPECT_TRUE(Placed(CLOCK)) << "no leaves the clock up";
     player.Tap("camp_object_control_menu/Slot/Set");
     player.WaitFor("object_set_alert/Buttons/Yes");
     player.Settle();
     player.Tap("object_set_alert/Buttons/Yes");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     EXPECT_FALSE(Placed(CLOCK)) << "the clock went into the storage";
     EXPECT_EQ(area->WallObjectMasterCode(), CREAM);
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
@@ -391,7 +389,7 @@ JOURNEY(room_editing, a_floor_over_a_machine_that_is_levelling_up_cannot_be_set_
     EXPECT_TRUE(NewFloorShownOn(*area)) << "the tap on set lays nothing";
     EXPECT_NE(area->FloorObjectMasterCode(), TILES);
     player.Tap("camp_object_control_menu/Slot/Cancel");
-    WaitForState(player, ControlState::STATE_SELECT);
+    WaitForHandling(player, Handling::Nothing);
     player.Settle();
     EXPECT_FALSE(Player::Sees("ObjectSetAlart"));
     EXPECT_FALSE(NewFloorShownOn(*area));
@@ -406,9 +404,9 @@ JOURNEY(room_editing, leaving_with_an_object_carried_off_puts_it_back_and_saves_
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.TapAt(ScreenPointOfObject(SOFA));
-    WaitForState(player, ControlState::STATE_SELECTED);
+    WaitForHandling(player, Handling::Chosen);
     player.Tap("camp_object_control_menu/Slot/Move");
-    WaitForState(player, ControlState::STATE_MOVE);
+    WaitForHandling(player, Handling::Carried);
     Objects().MoveObject({2, 2}, true);
     player.Settle();
     player.PressBack();

@@ -76,6 +76,25 @@ void SeedObject(local::LocalServer& server, const std::string& code, Vec2 cell) 
 
 void SeedSofa(local::LocalServer& server) { SeedObject(server, SOFA, SOFA_CELL); }
 
+/// Where the hand stands from the head of a figure that it holds by the head, as the hand's table says.
+constexpr Vec3 HEAD_HOLD{10, 120, -30};
+
+std::string CodeOf(const Figure& figure) {
+  return fmt::format("chara_{:04}", figure.ChibiCharaBaseData()->ChibiCharaCode());
+}
+
+/// The seat of the placed sofa on the side that it faces, its only action cell there; none without one.
+Ref<CampObjectActionCell> SofaSeat() {
+  for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false)) {
+    if (!object->ObjectData() || object->ObjectData()->Master().Code() != SOFA) continue;
+    const Ref<GameObject> side = object->GetActionCellParent();
+    const auto seats = side ? side->GetComponentsInChildren<CampObjectActionCell>(Search::IncludeInactive)
+                            : std::vector<Ref<CampObjectActionCell>>{};
+    return seats.size() == 1 ? seats.front() : nullptr;
+  }
+  return nullptr;
+}
+
 /// Sets the figure down on that cell by the hand.
 void CarryFigureTo(Player& player, const Ref<Figure>& figure, Vec2 cell) {
   const Vec2 from = ScreenPointOfFigure(*figure);
@@ -167,9 +186,13 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
     player.WaitUntil("the hold to pick the figure up", [&] { return figure->CharaState() == Figure::ACT_PICKUP; });
     EXPECT_TRUE(RoomPart<CampMasterHand>()->IsShown());
     EXPECT_EQ(figure->Patterns().CurrentPickupPattern, 0);
-    ASSERT_TRUE(RoomPart<CampMasterHand>()->TargetParts());
-    EXPECT_EQ(RoomPart<CampMasterHand>()->TargetParts()->Name(), "head") << "as the table says of the pose's clip";
-    EXPECT_TRUE(RoomPart<CampMasterHand>()->TargetParts()->IsWithin(*figure->GetObject()));
+    // The hand stands by the figure's head, as the table says of the pose's clip: at the head's offset from it.
+    const ChibiCharaBase::Part head = figure->ChibiCharaBaseData()->HeadObject();
+    const Ref<GameObject> headPoint = head ? head->Owner().Find("head") : nullptr;
+    ASSERT_TRUE(headPoint);
+    const Vec3 handAt = RoomPart<CampMasterHand>()->GetTransform().WorldPosition();
+    EXPECT_LT(glm::distance(handAt, headPoint->GetTransform().WorldPosition() + HEAD_HOLD), 0.01f)
+        << "the hand holds the figure elsewhere than by its head";
     for (const Vec2& cell : {figure->GetNowCell(), figure->GetTargetCell()})
       EXPECT_FALSE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "a carried figure holds no cell";
     const Vec2 edge(Screen::Size().x * 0.05f, from.y);
@@ -278,8 +301,9 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     const Vec3 standing = Room()->FieldManager()->GetCell(SEAT_CELL)->GetTransform().WorldPosition();
 
     player.WaitUntil("the figure uses the sofa", [&figure] { return figure->CharaState() == Figure::ACT_ACTION; }, 6);
-    const Ref<CampObjectActionCell> cell = figure->CurrentActionCell();
+    const Ref<CampObjectActionCell> cell = SofaSeat();
     ASSERT_TRUE(cell);
+    ASSERT_TRUE(figure->GetUseOject()) << "the figure uses no object";
     EXPECT_EQ(figure->GetUseOject()->ObjectData()->Master().Code(), SOFA);
     player.WaitUntil("it sits", [&figure] {
       return figure->ChibiCharaBaseData()->BodyAnimator()->StateName().starts_with("OBJ_ACT_0001_LOOP");
@@ -292,8 +316,8 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
 
     player.WaitUntil(
         "it has stood up and stepped back", [&figure] { return figure->CharaState() != Figure::ACT_ACTION; }, 12);
-    EXPECT_FALSE(figure->CurrentActionCell());
-    EXPECT_GT(cell->CoolDown(), 4) << "the seat rests before it is offered again";
+    EXPECT_FALSE(figure->GetUseOject());
+    EXPECT_FALSE(cell->IsEnableActionCell(CodeOf(*figure))) << "the seat rests before it is offered again";
     EXPECT_FALSE(cell->Controller()->IsActive());
     const Vec3 back = figure->GetTransform().WorldPosition();
     EXPECT_NEAR(back.x, standing.x, 1) << "back on the seat's cell";
@@ -312,12 +336,12 @@ JOURNEY(room_figures, the_seat_of_an_object_left_from_a_level_up_menu_is_offered
     CampObjectManager& objects = *Room()->ObjectManager();
     const Ref<CampCell> seat = Room()->FieldManager()->GetCampCell(SEAT_CELL);
     player.TapAt(ScreenPointOfSofa());
-    player.WaitUntil("the sofa selected", [&] { return objects.CurrentControlState() == State::STATE_SELECTED; });
+    WaitForHandling(player, Handling::Chosen);
     EXPECT_EQ(seat->GetActionCellNum(), 0) << "a selected object offers no seat";
     objects.SetState(State::STATE_LEVELUP_CANCEL);
-    player.WaitUntil("its level-up menu", [&] { return objects.CurrentControlState() == State::STATE_LEVELUP_CANCEL; });
+    WaitForHandling(player, Handling::Aside);
     objects.SetState(State::STATE_SELECT);
-    player.WaitUntil("back to the room", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
+    WaitForHandling(player, Handling::Nothing);
     EXPECT_EQ(seat->GetActionCellNum(), 1) << "the seat is back on the grid";
   });
 }
@@ -411,10 +435,17 @@ JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_m
     objects.MoveObject(SOFA_CELL, true);
     ASSERT_TRUE(objects.SetObject(true));
     EXPECT_EQ(registered(), before + 1) << "set, its seat's motion is known to the figures";
+    // The panels of its size go with the set at the end of this frame; back to moving it, new ones show, under the
+    // purchase check, which only its own buttons close.
+    const std::vector<Ref<GameObject>> going = Sight::FindAll("SizeObject");
     objects.SetState(State::STATE_CANCEL);
-    player.WaitUntil("back to moving it", [&] { return objects.CurrentControlState() == State::STATE_MOVE; });
+    player.WaitUntil("back to moving it, its size shown again", [&going] {
+      return std::ranges::any_of(Sight::FindAll("SizeObject"), [&](const Ref<GameObject>& shown) {
+        return std::ranges::find(going, shown) == going.end();
+      });
+    });
     objects.SetState(State::STATE_CANCEL);
-    player.WaitUntil("the sofa gone", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
+    player.WaitUntil("the sofa gone", [&] { return SizePanels().empty() && !objects.CurrentObject(); });
     EXPECT_FALSE(objects.CurrentObject());
     EXPECT_EQ(registered(), before) << "and forgotten with it";
   });

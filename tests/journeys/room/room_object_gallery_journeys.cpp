@@ -1,16 +1,12 @@
 #include "engine/core/task.h"
-#include "records/room/room_action_master_dto.h"
 #include "scenes/control/scene_base.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
-#include "screens/room/world/objects/camp_object_action_cell.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "screens/room/world/objects/camp_object_packs.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
 #include "server/load/assets_binder.h"
-#include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/support/fake_masters.h"
 
 namespace tunora::journey {
 
@@ -51,7 +47,6 @@ class RoomObjectGallery : public SceneBase {
   }
 
   int Count() const { return m_objects->GetObjectFolder()->ChildCount(); }
-  const Ref<CampObjectManager>& Objects() const { return m_objects; }
   /// The object placed from that pack.
   Ref<CampObject> PlacedObject(const std::string& file) const {
     for (const Ref<GameObject>& child : m_objects->GetObjectFolder()->Children()) {
@@ -97,58 +92,6 @@ JOURNEY(room_object_gallery, every_sample_object_stands_in_a_room_from_its_own_p
         {{"13_470020_00", "13_470020_00"}, {"13_460010_00", "13_460010_00"}, {"13_440010_00", "13_440010_00_ll"}});
     EXPECT_EQ(gallery.Count(), static_cast<int>(placed.size()));
     player.Shot("objects");
-  });
-}
-
-// The debug aid marks a sofa's action cells and builds their steps; the cells of the way it does not face stay off.
-JOURNEY(room_object_gallery, the_debug_aid_marks_an_objects_action_cells_and_builds_their_steps) {
-  Play({.firstScene = "RoomObjectGallery"}, [](Player& player) {
-    auto& gallery = *player.WaitFor("RoomObjectGallery")->GetComponent<RoomObjectGallery>();
-    gallery.Show(player, {{"12_222010_00", {12, 12}}}, {{"13_440010_00", "13_440010_00_ll"}});
-    const Ref<CampObject> sofa = gallery.PlacedObject("12_222010_00");
-    ASSERT_TRUE(sofa);
-    FakeMasters masters;
-    const std::vector<RoomActionCellMasterVO> rows{{.code = "L1",
-                                                    .room_action_master_code = "OBJ_SIT_SOFA",
-                                                    .position_y = -1,
-                                                    .offset_x = 24,
-                                                    .offset_y = 12,
-                                                    .weight = 1},
-                                                   {.code = "L2", .position_x = -1, .weight = 1},
-                                                   {.code = "R1",
-                                                    .room_action_master_code = "OBJ_SIT_SOFA",
-                                                    .position_x = -1,
-                                                    .offset_x = -24,
-                                                    .offset_y = 12,
-                                                    .weight = 1}};
-    for (const RoomActionCellMasterVO& row : rows) {
-      masters.Add(row);
-      const Ref<GameObject> node = GameObject::Create("ActionCell-" + row.code);
-      const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-      cell->Initialize(nullptr, nullptr, 0, masters.FindMaster<RoomActionCellMasterDTO>(row.code));
-      ASSERT_TRUE(sofa->AddActionCell(cell, row.code.starts_with('R')));
-    }
-    sofa->CreateDebugActionCell(gallery.GetObject()->Find("ActionCellMarker"), gallery.Objects());
-
-    const Ref<GameObject> normal = sofa->GetActionCellParent(false);
-    ASSERT_EQ(normal->ChildCount(), 2);
-    // The steps that a row makes are checked with the cells themselves; here every cell has its steps built.
-    const auto built = [](const GameObject& node) {
-      return node.GetComponent<CampObjectActionCell>()->Controller() != nullptr;
-    };
-    EXPECT_TRUE(built(normal->Child(0)));
-    EXPECT_TRUE(built(normal->Child(1))) << "a cell with neither offset nor motion too, with no steps";
-    for (int i = 0; i < 2; ++i) {
-      const GameObject& cell = normal->Child(i);
-      ASSERT_EQ(cell.ChildCount(), 1) << "one mark";
-      EXPECT_TRUE(cell.Child(0).IsActiveSelf());
-      EXPECT_EQ(cell.Child(0).GetTransform().LocalPosition(), Vec3(0, 0, 4100));
-    }
-    EXPECT_EQ(normal->Child(0).GetTransform().LocalPosition(), Vec3(-64, -32, 0)) << "the cell in front";
-    const GameObject& reverse = sofa->GetActionCellParent(true)->Child(0);
-    EXPECT_FALSE(reverse.IsActiveSelf()) << "the other way's cell is left off";
-    EXPECT_TRUE(built(reverse));
-    player.Shot("sofa_action_cells");
   });
 }
 

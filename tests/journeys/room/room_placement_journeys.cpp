@@ -1,5 +1,4 @@
 #include "engine/core/scene.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
@@ -27,8 +26,6 @@ namespace tunora::journey {
 namespace {
 
 namespace Default = local::DefaultRoom;
-using ControlState = CampObjectManager::ControlState;
-
 constexpr char DESK[] = "room_11_100010_00";
 constexpr char SOFA[] = "room_12_222010_00";
 constexpr char TILES[] = "room_13_440020_00";
@@ -52,27 +49,12 @@ void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2
   });
 }
 
-std::vector<Color> PanelColours(const CampObjectManager& objects) {
-  std::vector<Color> colours;
-  if (!objects.SizeObject()) return colours;
-  for (const Ref<GameObject>& panel : objects.SizeObject()->Children())
-    colours.push_back(panel->GetComponent<SpriteRenderer>()->Color());
-  return colours;
-}
-
 bool AllOf(const std::vector<Color>& colours, const Color& colour) {
   return !colours.empty() && std::ranges::all_of(colours, [&](const Color& c) { return c == colour; });
 }
 
 const Color BLUE_PANEL{0, 0, 1, 0.3f};
 const Color RED_PANEL{1, 0, 0, 0.3f};
-
-/// Where a cell of the room is on the screen, in the journeys' points.
-Vec2 ScreenPointOf(Vec2 cell) {
-  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
-  const Vec3 at = camera->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
-  return {at.x, at.y};
-}
 
 }  // namespace
 
@@ -84,9 +66,9 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     CampObjectManager& objects = *Room()->ObjectManager();
     const Shared<CampObjectData> desk = objects.Records().GetCampShopObjectData(DESK);
     ASSERT_TRUE(desk) << "the desk is on sale";
-    // The view's middle well inside an area, where the desk fits as it is (the room's first figure may have drawn
-    // the view to an area's edge).
-    const Vec3 inside = CampFieldManager::CellPosition({5, 5});
+    // The view's middle well inside an area, where the desk fits as it is and shows whole, clear of the sofa (the
+    // room's first figure may have drawn the view to an area's edge).
+    const Vec3 inside = CampFieldManager::CellPosition({6, 6});
     RoomPart<CampCameraManager>()->UpdateCameraPosition(inside.x, inside.y, 0);
     objects.SetIsShopObjectControl(true);
     bool added = false;
@@ -100,9 +82,9 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     const Vec3 centre = RoomPart<CampCameraManager>()->GetCameraCenterPos();
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), CampFieldManager::CalcCellID(centre))
         << "a new piece starts under the middle of the view";
-    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2) << "one panel per cell of a 2 x 1 desk";
-    EXPECT_TRUE(AllOf(PanelColours(objects), BLUE_PANEL));
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    EXPECT_EQ(SizePanels().size(), 2u) << "one panel per cell of a 2 x 1 desk";
+    EXPECT_TRUE(AllOf(SizePanels(), BLUE_PANEL));
+    EXPECT_EQ(HandlingShown(), Handling::Carried);
     EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the menus step aside while a piece is in hand";
     player.Shot("preview_at_its_start");
 
@@ -114,9 +96,9 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
 
     objects.MoveObject({2, 3}, true);
     EXPECT_TRUE(PieceInHandRefused()) << "the sofa stands there";
-    EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
+    EXPECT_TRUE(AllOf(SizePanels(), RED_PANEL));
     EXPECT_FALSE(objects.SetObject(false));
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    EXPECT_EQ(HandlingShown(), Handling::Carried);
     // Come to rest, the bar would cover the red piece: the shot keeps it on its way again.
     player.Wait(0.2);
     player.ShotAsItIs("preview_on_the_sofa");
@@ -128,7 +110,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     field.UpdateUsefulCellNum(overLimit, false);
     objects.MoveObject({8, 8}, true);
     EXPECT_TRUE(PieceInHandRefused());
-    EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
+    EXPECT_TRUE(AllOf(SizePanels(), RED_PANEL));
     player.WaitFor("ObjectSetAlart/Text");
     EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
     player.Shot("preview_over_the_cell_limit");
@@ -140,12 +122,12 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     // The controller gives the purchase check its piece when it takes it into hand.
     Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(desk, nullptr);
     ASSERT_TRUE(objects.SetObject(true));
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_PURCHASE_CHECK) << "a shop piece is bought next";
-    EXPECT_FALSE(objects.SizeObject());
+    EXPECT_EQ(HandlingShown(), Handling::Bought) << "a shop piece is bought next";
     EXPECT_FALSE(objects.CurrentObject()->IsMine);
     player.WaitFor("PurchaseCheck/Funds/After");
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
     player.Shot("set_for_the_purchase");
+    EXPECT_TRUE(SizePanels().empty()) << "set, the piece shows its size no more";
 
     // Another desk is offered while funds, limit, cells and the room's object count allow two more objects.
     CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
@@ -165,7 +147,7 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
   });
 }
 
-JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dropped_where_it_fits) {
+JOURNEY(room_gallery, the_room_mirrors_and_back) {
   Play(EnterRoomFromHome);
   SeedAreas(Server(), {{1, {0, 0}}, {0, {0, 12}}});
   Play([](Player& player) {
@@ -180,33 +162,14 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     ASSERT_EQ(first, (std::vector<Vec2>{{0, 0}, {0, 12}}));
     field.ReverseField();
     EXPECT_EQ(references(), (std::vector<Vec2>{{0, 0}, {12, 0}})) << "the axes exchange";
-    EXPECT_FALSE(field.CheckEnableAreaCell(12, 0, 12, 12)) << "the mirrored small area covers its new cells";
-    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    EXPECT_TRUE(field.GetArea({20, 3})) << "the mirrored small area covers its new cells";
+    EXPECT_FALSE(field.GetArea({20, 20}));
     player.Shot("mirrored_once");
     field.ReverseField();
     EXPECT_EQ(references(), first);
-    EXPECT_FALSE(field.CheckEnableAreaCell(0, 12, 12, 12));
-    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    EXPECT_TRUE(field.GetArea({3, 20}));
+    EXPECT_FALSE(field.GetArea({20, 20}));
     player.Shot("mirrored_back");
-
-    // Layout mode: a new area dropped over taken cells is gone, one dropped on the free corner stays.
-    for (int notch = 0; notch < 30; ++notch) player.Wheel({640, 360}, -1);
-    player.Settle();
-    field.SetIsAreaLayoutMode(true);
-    field.AddLayoutArea("over the medium one", 0);
-    player.DragAt(ScreenPointOf({6, 6}), {0, 4}, 0.3);
-    player.WaitUntil("the refused area to go", [&] { return field.GetAreaList().size() <= 2; });
-    EXPECT_EQ(field.GetAreaList().size(), 2u)
-        << "refused over taken cells, not put at " << field.GetAreaList().back()->ReferenceCellID().x << ","
-        << field.GetAreaList().back()->ReferenceCellID().y;
-    field.AddLayoutArea("in the corner", 0);
-    player.DragAt(ScreenPointOf({17, 17}), {0, 4}, 0.3);
-    player.WaitUntil("the area to be dropped", [&] { return !field.CurrentArea(); });
-    ASSERT_EQ(field.GetAreaList().size(), 3u);
-    EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
-    EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));
-    player.ShotAsItIs("layout_mode_area_dropped_in_the_corner");
-    field.SetIsAreaLayoutMode(false);
   });
 }
 
@@ -229,7 +192,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(floor);
     EXPECT_EQ(CampObjectPacks::FloorPieceName(TILES, 3), std::string(TILES).substr(5) + "_ll")
         << "the piece that the tile lays on the largest area";
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
+    EXPECT_EQ(HandlingShown(), Handling::Floor);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/floor_change"));
     EXPECT_FALSE(take(Default::FLOOR)) << "one floor in hand at a time";
     EXPECT_EQ(objects.CurrentFloorData(), floor);
@@ -265,7 +228,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
 
     ASSERT_TRUE(take(STRIPES));
     EXPECT_TRUE(objects.CurrentWallData());
-    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    EXPECT_EQ(HandlingShown(), Handling::Wallpaper);
     menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), objects.GetCampObjectData(STRIPES)->Master().Name())
         << "the bar names the wallpaper in hand";
@@ -278,7 +241,7 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(objects.CurrentObject());
     EXPECT_TRUE(objects.CurrentObject()->IsWallObject());
     EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), Vec2(22, 24)) << "24 less its width of 2";
-    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
+    EXPECT_EQ(SizePanels().size(), 2u);
     EXPECT_TRUE(PieceInHandRefused()) << "a full wallpaper takes no pieces";
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
     player.Shot("wall_piece_in_hand");

@@ -89,8 +89,7 @@ void TryFromShopsPicks(Player& player, const std::string& code) {
   player.WaitFor("object_info_popup/Try");
   player.Settle();
   player.Tap("object_info_popup/Try");
-  player.WaitUntil("the good in hand",
-                   [] { return Room() && Objects().CurrentControlState() == ControlState::STATE_MOVE; });
+  WaitForHandling(player, Handling::Carried);
   player.Settle();
 }
 
@@ -164,7 +163,7 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
     player.Shot("palm_on_a_table_refused");
     player.Tap("camp_object_control_menu/Slot/Set");
     player.Wait(0.5);  // time for the set to take, had it taken the palm there
-    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_MOVE) << "the palm stays in hand";
+    EXPECT_EQ(HandlingShown(), Handling::Carried) << "the palm stays in hand";
 
     // Carried to the front corner and to the back one, the palm keeps its bar on the screen.
     for (const Vec2& corner : {Vec2(0, 0), Vec2(23, 23)}) {
@@ -176,8 +175,9 @@ JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place
   });
 }
 
-// A good in hand is drawn in depth order with the pieces that stand about it, as it will stand once placed: behind a
-// chair that stands in front of it, over one that stands behind it.
+// A good tried beside a placed chair comes in where the player sees it, and in hand it is drawn in depth order with the
+// pieces that stand about it, as it will stand once placed: behind a chair that stands in front of it, over one that
+// stands behind it.
 JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_it_as_it_stands) {
   Play(SettleAtHome);
   SeedLessonChair(Server());
@@ -187,12 +187,17 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
     const auto chair = std::ranges::find_if(
         placed, [](const Ref<CampObject>& object) { return object->ObjectData()->Master().Code() == CHAIR; });
     ASSERT_NE(chair, placed.end());
-    // The middle of the view is the free cell just behind the chair, where the palm comes in.
+    // The middle of the view is the free cell just behind the chair, whose back would hide the palm there.
     LookAt(player, {12, 12});
     TryFromShopsPicks(player, PALM);
     const Ref<CampObject> palm = Objects().CurrentObject();
     ASSERT_TRUE(palm);
-    ASSERT_EQ(palm->ReferenceCellID(), Vec2(12, 12));
+    EXPECT_GE(ShareOfPieceInHandSeen(), 0.75f) << "the palm comes in hidden behind the chair";
+    player.ShotAsItIs("palm_tried_with_the_view_behind_a_chair");
+
+    player.TapAt(ScreenPointOf({12, 12}));
+    player.WaitUntil("the palm behind the chair", [&] { return palm->ReferenceCellID() == Vec2(12, 12); });
+    player.Settle();
     EXPECT_GT(DepthOf(*palm), DepthOf(**chair)) << "the palm behind the chair is drawn over the chair's back";
     player.ShotAsItIs("palm_behind_a_chair");
 
@@ -204,8 +209,8 @@ JOURNEY(room_screen, a_good_tried_beside_a_placed_chair_is_drawn_behind_or_over_
   });
 }
 
-// Try It on a good's information brings that good, whether the information was opened from the good's picture or from
-// its Buy button, and whatever was tried before.
+// Try It on a good's information brings that good where the player sees it, whether the information was opened from
+// the good's picture or from its Buy button, and whatever was tried before.
 JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_it_was_opened) {
   Play(SettleAtHome);
   SeedLessonChair(Server());
@@ -214,8 +219,8 @@ JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_i
     player.Tap("MainMenu/Shop");
     const auto inHand = [] {
       const Ref<CampObject> held = Objects().CurrentObject();
-      return Objects().CurrentControlState() == ControlState::STATE_MOVE && held ? held->ObjectData()->Master().Code()
-                                                                                 : std::string("nothing");
+      return HandlingShown() == Handling::Carried && held ? held->ObjectData()->Master().Code()
+                                                          : std::string("nothing");
     };
     // The first in a room just opened, before anything was tried; the last after another good was tried.
     for (const auto& [code, opener, shot] :
@@ -233,9 +238,10 @@ JOURNEY(room_screen, try_it_brings_the_good_whose_information_is_shown_however_i
       player.Settle();
       EXPECT_EQ(inHand(), code) << "tried from its " << opener;
       if (inHand() == "nothing") continue;
+      EXPECT_GE(ShareOfPieceInHandSeen(), 0.75f) << code << " comes in hidden from the player";
       player.ShotAsItIs(shot);
       player.Tap("camp_object_control_menu/Slot/Cancel");
-      player.WaitUntil("the shop back", [] { return Objects().CurrentControlState() == ControlState::STATE_SELECT; });
+      WaitForHandling(player, Handling::Nothing);
     }
   });
 }
@@ -317,8 +323,8 @@ JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
   });
 }
 
-// Zoomed right out, and further in the areas' layout, the room's sky still fills a wide window, with no band of the
-// camera's plain colour beside or below it.
+// Zoomed right out, the room's sky still fills a wide window, with no band of the camera's plain colour beside or
+// below it.
 JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
   Play({.width = 2560, .height = 1080}, [](Player& player) {
     EnterRoomFromHome(player);
@@ -339,14 +345,6 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
     player.Settle();
     expectFilled("zoomed out");
     player.ShotAsItIs("sky_zoomed_out");
-    Room()->FieldManager()->SetIsAreaLayoutMode(true);
-    player.WaitUntil("the layout's zoom", [] {
-      return RoomPart<CampCameraManager>()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
-    });
-    player.Settle();
-    expectFilled("laying out the areas");
-    player.ShotAsItIs("sky_in_layout_mode");
-    Room()->FieldManager()->SetIsAreaLayoutMode(false);
   });
 }
 

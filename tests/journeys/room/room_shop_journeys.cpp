@@ -7,10 +7,13 @@
 #include "local_server/rules/user.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_shop_menu.h"
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
 #include "screens/room/scene/camp_manager.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
@@ -343,6 +346,8 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100020_00")), "NoneLeft") << "all placed";
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
     EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
+    EXPECT_THAT(PaintedOver(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), testing::IsEmpty())
+        << "the free count is in sight";
     player.ShotAsItIs("storage_desks");
 
     player.Tap("WarehouseMenu/MainTabs/Tab6");
@@ -369,6 +374,45 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     player.WaitFor("object_info_popup/Name");
     // The shop knows what stands in the room.
     player.WaitForTextOf("object_info_popup/Own/Count", "×1");
+  });
+}
+
+// The storage's information of an object sells the pieces of it that are free: the check counts them and pays their
+// price, and the storage counts one fewer.
+JOURNEY(room_shop, the_storage_sells_free_pieces_from_their_information) {
+  constexpr char DESK[] = "room_11_100010_00";
+  Play(SettleAtHome);
+  Server().WithPlayer([&](local::Player& me) {
+    local::RoomsOf(me);  // the first room, furnished, and what stands in it
+    local::AddPossession(me, local::Category::ROOM_OBJECT, DESK, 2);
+    SetGold(me, 1000);
+  });
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    OpenStorage(player);
+    player.Tap("WarehouseMenu/MainTabs/Tab3");
+    player.Settle();
+    player.Tap(Entry("WarehouseMenu", DESK) + "/Picture/Info");
+    player.WaitUntil("the info opens", [] { return RoomPopupOpen(CampPopup::ObjectInfo); });
+    player.Settle();
+    player.Shot("storage_info_offers_the_sale");
+    player.Tap("object_info_popup/Sell");
+    player.WaitUntil("the sale's check opens", [] { return RoomPopupOpen(CampPopup::SellCheck); });
+    player.Settle();
+    EXPECT_FALSE(RoomPopupOpen(CampPopup::ObjectInfo)) << "the check takes the information's place";
+    EXPECT_EQ(player.TextOf("SellCheck/Free/Value"), "2");
+    EXPECT_EQ(player.TextOf("SellCheck/Gold/Before"), "1,000");
+    const int price = Room()->ObjectManager()->GetCampObjectData(DESK)->Master().sell_price();
+    EXPECT_EQ(player.TextOf("SellCheck/Gold/After"), CampMainMenu::GetValueText(1000 + price));
+    player.Shot("the_sale_of_a_free_desk");
+    player.Tap("SellCheck/Buttons/Sell");
+    player.WaitUntil("the sale's word", [] { return RoomPopupOpen(CampPopup::SellResult); });
+    EXPECT_EQ(ServerGold(player), 1000 + price);
+    player.Tap("SellResult/Ok");
+    player.WaitUntil("the word closes", [] { return !RoomPopupOpen(CampPopup::SellResult); });
+    player.Settle();
+    EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", DESK) + "/Free/Count"), "1") << "one fewer to place";
+    player.ShotAsItIs("the_storage_after_the_sale");
   });
 }
 

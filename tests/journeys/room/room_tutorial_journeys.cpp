@@ -6,7 +6,6 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/scene/camp_tutorial.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
@@ -100,9 +99,10 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     ASSERT_EQ(Room()->ObjectManager()->CurrentObject()->ReferenceCellID(), DESK_CELL);
     player.ShotAsItIs("the_chair_over_the_desk");
     TakeNextLesson(player);
-    player.WaitUntil("the set refused", [] { return RoomPart<CampTutorial>()->ObjectSet() == -1; });
-    player.WaitUntil("the pointer back at set",
-                     [] { return Player::CanTap("TutorialGuide/Set") && RoomPart<CampTutorial>()->ObjectSet() == 0; });
+    player.WaitUntil("the set refused", [] {
+      return !Player::Sees("TutorialGuide/Set") && HandlingShown() == Handling::Carried && PieceInHandRefused();
+    });
+    player.WaitUntil("the pointer back at set", [] { return Player::CanTap("TutorialGuide/Set"); });
     EXPECT_TRUE(Room()->ObjectManager()->CurrentObject()) << "the chair still in hand";
     EXPECT_TRUE(StepsSoFar(player).empty());
 

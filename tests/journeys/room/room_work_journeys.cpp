@@ -306,8 +306,7 @@ JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_pu
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0) << "nothing made while in hand";
     EXPECT_FALSE(Box()->Popup()->Owner().IsActiveInHierarchy());
     player.Tap("camp_object_control_menu/Slot/Move");
-    player.WaitUntil("moving it",
-                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_MOVE; });
+    WaitForHandling(player, Handling::Carried);
     player.Tap("camp_object_control_menu/Slot/Cancel");
     player.WaitUntil("put back", [] { return !Objects().CurrentObject(); });
     EXPECT_TRUE(Box()->IsActivation());
@@ -318,11 +317,9 @@ JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_pu
     TakeBallMachine(player);
     EXPECT_FALSE(Box()->IsActivation());
     Objects().SetState(CampObjectManager::ControlState::STATE_LEVELUP);
-    player.WaitUntil("its upgrade menu",
-                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_LEVELUP; });
+    WaitForHandling(player, Handling::Aside);
     Objects().SetState(CampObjectManager::ControlState::STATE_SELECT);
-    player.WaitUntil("back in the room",
-                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_SELECT; });
+    WaitForHandling(player, Handling::Nothing);
     EXPECT_TRUE(Box()->IsActivation());
   });
 }

@@ -1,7 +1,9 @@
 #include "tests/journeys/routes/room.h"
 
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/rendering.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
@@ -146,8 +148,9 @@ Vec2 RoomScreenPoint(const Ref<GameObject>& node, Vec3 offset) {
 void TakeBallMachine(Player& player) {
   // The middle of the machine's picture.
   player.TapAt(RoomScreenPoint(BallMachine()->GetObject(), Vec3(-32, 80, 0)));
+  // With its bar, or without one where its finished build waits for a tap on its mark.
   player.WaitUntil("the machine is selected", [] {
-    return Room() && Room()->ObjectManager()->CurrentControlState() == CampObjectManager::ControlState::STATE_SELECTED;
+    return Room() && Room()->ObjectManager()->CurrentObject() == BallMachine() && !SizePanels().empty();
   });
   player.Settle();
 }
@@ -175,6 +178,81 @@ bool PieceInHandRefused() {
   Ref<SpriteRenderer> picture = part->GetComponent<SpriteRenderer>();
   if (!picture) picture = part->GetObject()->GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive);
   return picture && picture->Color() == REFUSED_TINT;
+}
+
+float ShareOfPieceInHandSeen() {
+  const Ref<CampObject> piece = Room()->ObjectManager()->CurrentObject();
+  const Ref<CampObjectPartsGroup> look = piece ? piece->GetCurrentGroup() : nullptr;
+  if (!look) return 0;
+  std::vector<Ref<SpriteRenderer>> pictures;
+  for (const Ref<SpriteRenderer>& picture : look->GetObject()->GetComponentsInChildren<SpriteRenderer>())
+    if (picture->IsActiveAndEnabled() && picture->Sprite()) pictures.push_back(picture);
+  const Camera& camera = *RoomCamera();
+  // Where its pictures could show, on the screen or beyond it.
+  Vec2 low{1e9f}, high{-1e9f};
+  for (const Ref<SpriteRenderer>& picture : pictures) {
+    const Rect opaque = picture->OpaqueBounds();
+    for (const Vec2& corner :
+         {opaque.min, opaque.Max(), Vec2(opaque.min.x, opaque.Max().y), Vec2(opaque.Max().x, opaque.min.y)}) {
+      const Vec3 at = camera.WorldToScreenPoint(picture->GetTransform().TransformPoint(Vec3(corner, 0)));
+      low = glm::min(low, Vec2(at.x, at.y));
+      high = glm::max(high, Vec2(at.x, at.y));
+    }
+  }
+  // What it adds to the frame is what a player sees of it.
+  const Bitmap drawn = Rendering::Capture();
+  for (const Ref<SpriteRenderer>& picture : pictures) picture->SetEnabled(false);
+  const Bitmap without = Rendering::Capture();
+  for (const Ref<SpriteRenderer>& picture : pictures) picture->SetEnabled(true);
+  int whole = 0, seen = 0;
+  for (int x = static_cast<int>(std::floor(low.x)); x < static_cast<int>(std::ceil(high.x)); ++x) {
+    for (int y = static_cast<int>(std::floor(low.y)); y < static_cast<int>(std::ceil(high.y)); ++y) {
+      const Vec3 world = camera.ScreenToWorldPoint(Vec3(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0));
+      if (std::ranges::none_of(pictures, [&](const auto& picture) { return picture->IsOpaqueAt(Vec2(world)); }))
+        continue;
+      ++whole;
+      // Screen points count from the bottom, a frame's rows from the top.
+      if (x >= 0 && x < drawn.Width() && y >= 0 && y < drawn.Height() &&
+          !(drawn.At(x, drawn.Height() - 1 - y) == without.At(x, without.Height() - 1 - y)))
+        ++seen;
+    }
+  }
+  return whole > 0 ? static_cast<float>(seen) / static_cast<float>(whole) : 0;
+}
+
+namespace {
+
+bool BarOffers(const std::string& command) { return Player::Sees("camp_object_control_menu/Slot/" + command); }
+
+}  // namespace
+
+std::vector<Color> SizePanels() {
+  std::vector<Color> colours;
+  for (const Ref<GameObject>& marker : Sight::FindAll("SizeObject"))
+    for (const Ref<GameObject>& panel : marker->Children())
+      if (const auto picture = panel->GetComponent<SpriteRenderer>(); picture && panel->IsActiveInHierarchy())
+        colours.push_back(picture->Color());
+  return colours;
+}
+
+Handling HandlingShown() {
+  const CampObjectManager& objects = *Room()->ObjectManager();
+  const bool bar = Player::Sees("camp_object_control_menu/Slot");
+  const bool marked = !SizePanels().empty();
+  const bool asked = RoomPopupOpen(CampPopup::ObjectSetAlart);
+  if (RoomPopupOpen(CampPopup::PurchaseCheck)) return Handling::Bought;
+  if (objects.CurrentWallData()) return asked ? Handling::Other : Handling::Wallpaper;
+  if (objects.CurrentFloorData()) return asked ? Handling::Other : Handling::Floor;
+  if (bar && marked && BarOffers("Info") && objects.CurrentObject()) return Handling::Chosen;
+  if (bar && marked && BarOffers("Set")) return Handling::Carried;
+  if (!bar && marked) return Handling::Aside;
+  if (!bar) return Handling::Nothing;
+  return Handling::Other;
+}
+
+void WaitForHandling(Player& player, Handling handling) {
+  player.WaitUntil(fmt::format("the room to show handling {}", static_cast<int>(handling)),
+                   [handling] { return Room() && HandlingShown() == handling; });
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }

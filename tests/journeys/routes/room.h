@@ -69,7 +69,7 @@ void SeedBallMachine(local::LocalServer& server, int gold);
 Ref<CampObject> BallMachine();
 /// Where a point of the room's world is on the screen.
 Vec2 RoomScreenPoint(const Ref<GameObject>& node, Vec3 offset = {});
-/// Taps the machine and waits until it is selected, with its bar open.
+/// Taps the machine and waits until it is selected, with its bar open unless its finished build waits for a tap.
 void TakeBallMachine(Player& player);
 /// The balloon of an object's gift of the day, shown or hidden; none until it is made.
 Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& object);
@@ -77,6 +77,36 @@ Ref<CampOjbectTimeLimitReceiveItemPopup> GiftOfTheDayBalloon(const CampObject& o
 Ref<GameObject> NewFloorShownOn(const CampArea& area);
 /// Whether the piece in hand is drawn reddened, as where it cannot be set.
 bool PieceInHandRefused();
+/// How much of the piece in hand a player sees, from 0 to 1: the share of its picture that shows on the screen as the
+/// frame is drawn now, neither beyond the screen's edges nor under the pieces, figures or panels drawn over it.
+float ShareOfPieceInHandSeen();
+
+// The thing in hand, as the room shows it: the command bar under it, the panels of its size, the floor or wallpaper
+// in hand, the set alert and the purchase check.
+enum class Handling {
+  /// No bar, no panels, no floor or wallpaper and no purchase check: the room's own menus are the player's.
+  Nothing,
+  /// A placed piece marked with its panels, its bar offering its information (and to move it, or its upgrade's
+  /// commands while it builds).
+  Chosen,
+  /// A piece marked, its bar offering to set it: moved, or tried from the shop.
+  Carried,
+  /// A piece marked while its bar is put away, as for its upgrade.
+  Aside,
+  /// A floor or a wallpaper in hand, and no alert asking whether to lay it.
+  Floor,
+  Wallpaper,
+  /// A shop piece set where it stands, the purchase check open.
+  Bought,
+  /// The bar up with none of those: an upgrade's commands.
+  Other,
+};
+/// What the room shown now shows of the thing in hand.
+Handling HandlingShown();
+/// Until the room shown now shows that of the thing in hand.
+void WaitForHandling(Player& player, Handling handling);
+/// The colours of the panels that show the size of the piece in hand under it, one a cell; none without them.
+std::vector<Color> SizePanels();
 
 // Gifts.
 /// The gift menu's page now: below 0 closed, 2 while the receiver is chosen, 3 at the count.

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/graphics/raycast.h"
 #include "engine/widgets/button.h"
 #include "tests/journeys/rig/sight.h"
 
@@ -17,6 +18,22 @@ std::string CoverOf(const std::string& card) {
 bool ButtonOn(Player& player, const std::string& path) {
   const Ref<engine::Button> button = player.WaitFor(path)->GetComponent<engine::Button>();
   return button && button->Interactable();
+}
+
+std::vector<std::string> PaintedOver(const std::string& path) {
+  const Ref<GameObject> object = Player::Sees(path) ? Sight::FindAll(path).front() : nullptr;
+  const std::vector<Ref<GameObject>> drawn = Sight::DrawnInOrder();
+  const auto at =
+      std::ranges::find_if(drawn, [&](const Ref<GameObject>& each) { return object && each.Get() == object.Get(); });
+  if (at == drawn.end()) return {"(not drawn)"};
+  const Rect where = ScreenRectOf(object->GetTransform());
+  std::vector<std::string> over;
+  for (auto later = std::next(at); later != drawn.end(); ++later) {
+    if ((*later)->IsWithin(*object)) continue;
+    const Rect shared = where.Intersection(ScreenRectOf((*later)->GetTransform()));
+    if (shared.size.x > 0 && shared.size.y > 0) over.push_back((*later)->Name());
+  }
+  return over;
 }
 
 Ref<GameObject> Below(GameObject& from, const std::string& path) {

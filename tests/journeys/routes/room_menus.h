@@ -15,5 +15,8 @@ Ref<GameObject> Below(GameObject& from, const std::string& path);
 bool ShownBelow(const Component& part, const std::string& path);
 /// Whether the first button at that path takes taps: a button that the menu has turned off does not.
 bool ButtonOn(Player& player, const std::string& path);
+/// The names of what the frame paints after the first object at that path, where that object lies on the screen: empty
+/// when the player sees all of it, and "(not drawn)" when the frame paints nothing of it.
+std::vector<std::string> PaintedOver(const std::string& path);
 
 }  // namespace tunora::journey

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
+#include "engine/format/format.h"
 #include "engine/graphics/raycast.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -7,6 +8,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/stories.h"
+#include "local_server/rules/user.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/story/story_proxy.h"
 #include "records/home/banner_dto.h"
@@ -19,6 +21,7 @@
 #include "tests/journeys/rig/damaged_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/story.h"
 #include "tests/journeys/story/story_scene_gallery.h"
@@ -138,6 +141,70 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
   });
   EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 2u);
   EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 1u) << "only the first reading was new";
+}
+
+local::UserState HoldingsOnServer(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    local::UserState user;
+    server.WithPlayer([&](local::Player& account) { user = account.State<local::UserState>(); });
+    return user;
+  });
+}
+
+std::string Grouped(int amount) { return Format("{0:#,0}", amount); }
+
+// What an episode gives is the player's at once, with no new start: the growth points of the first and the gems of the
+// second show in the header of the chapter that the story returns to, and the gems on the gacha's holdings.
+JOURNEY(story_menu, the_points_and_gems_that_episodes_give_show_at_once_in_the_header_and_the_gacha) {
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/main");
+    player.Tap("StoryEditionNode#1");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
+    player.Settle();
+    player.Tap("MainStoryListIcon#2");
+    player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
+    player.Settle();
+    const local::UserState before = HoldingsOnServer(player);
+
+    ReadStory(player, EpisodeRow(1) + "/List", AN_EMPTY_COURT);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Tap("StoryRewardPopup/Close");
+    player.WaitForScene("Story");
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(2) + "/List"); });
+    player.Settle();
+    const local::UserState afterTheFirst = HoldingsOnServer(player);
+    ASSERT_GT(afterTheFirst.growthPoints, before.growthPoints) << "the first episode gives growth points";
+    EXPECT_EQ(player.TextOf("HeaderGroup/Growth/Label"), Grouped(afterTheFirst.growthPoints));
+
+    player.Tap(EpisodeRow(2) + "/List");
+    ReadTheScriptThrough(player);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.WaitForText("Pulse Gem");
+    player.Tap("StoryRewardPopup/Close");
+    player.WaitForScene("Story");
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    player.Settle();
+    const local::UserState afterTheSecond = HoldingsOnServer(player);
+    ASSERT_GT(afterTheSecond.freeGems, afterTheFirst.freeGems) << "the second episode gives gems";
+    const int gems = afterTheSecond.freeGems + afterTheSecond.paidGems;
+    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), Grouped(gems));
+    player.Shot("header_after_the_gems");
+
+    player.PressBack();
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
+    player.Settle();
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+    player.Settle();
+    player.PressBack();
+    player.WaitForScene("Home");
+    SettleAtHome(player);
+    OpenGacha(player);
+    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), Grouped(gems));
+    EXPECT_EQ(player.TextOf("Explain/Holding/Free"), std::to_string(afterTheSecond.freeGems));
+    player.Shot("gacha_after_the_gems");
+  });
 }
 
 JOURNEY(story_menu, with_one_season_the_chapters_open_at_once) {

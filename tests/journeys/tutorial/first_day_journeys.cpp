@@ -74,11 +74,20 @@ struct GuideTarget {
   std::string texts;
   /// Whether the arrow pointed at it.
   bool isPointedAt = false;
-  RECORD_FIELDS(step, control, texts, isPointedAt)
+  /// Its words that the arrow lay over.
+  std::vector<std::string> coveredWords;
+  RECORD_FIELDS(step, control, texts, isPointedAt, coveredWords)
   /// The guide's copy of the control: each lesson that points at a control makes one of its own, so that two lessons
   /// in a row on controls of one name are told apart.
   Ref<GameObject> copy;
 };
+
+/// Where a text's words are set, on the screen.
+Rect InkOnScreen(const Text& text) {
+  const Rect ink = text.Ink();
+  const Vec2 one = LocalToScreen(text.GetTransform(), ink.min), other = LocalToScreen(text.GetTransform(), ink.Max());
+  return {glm::min(one, other), glm::abs(other - one)};
+}
 
 /// What the guide points at now, if anything.
 std::optional<GuideTarget> Target() {
@@ -97,6 +106,11 @@ std::optional<GuideTarget> Target() {
     const Rect bounds = ScreenRectOf(shown->GetTransform());
     const Rect around{bounds.min - Vec2(reach), bounds.size + Vec2(2 * reach)};
     target.isPointedAt = around.Contains(ScreenRectOf(arrow->Parent()->GetTransform()).Center());
+    for (const Ref<Text>& text : shown->GetComponentsInChildren<Text>()) {
+      if (!text->IsEnabled() || text->Color().a == 0 || text->GetText().empty()) continue;
+      const Rect overlap = ScreenRectOf(arrow->GetTransform()).Intersection(InkOnScreen(*text));
+      if (overlap.size.x > 0 && overlap.size.y > 0) target.coveredWords.push_back(text->GetText());
+    }
   }
   return target;
 }
@@ -149,7 +163,11 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
     if (const std::optional<GuideTarget> target = Target()) {
       if (day.guide.empty() || day.guide.back().copy != target->copy) day.guide.push_back(*target);
       // The arrow may still be on its way.
-      day.guide.back().isPointedAt = day.guide.back().isPointedAt || target->isPointedAt;
+      GuideTarget& seen = day.guide.back();
+      seen.isPointedAt = seen.isPointedAt || target->isPointedAt;
+      for (const std::string& word : target->coveredWords) {
+        if (std::ranges::count(seen.coveredWords, word) == 0) seen.coveredWords.push_back(word);
+      }
     }
     NoteEventScenes(day.eventScenes);
     if (Player::Sees(NAME_FIELD)) day.nameGiven = Sight::FindAll(NAME_FIELD).front()->GetComponent<Text>()->GetText();
@@ -243,6 +261,13 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
   expected.insert(expected.end(), 20 - 2, "TrainingPointObtaining Plus: ");
   expected.insert(expected.end(), fromTheLevelUp.begin(), fromTheLevelUp.end());
   EXPECT_THAT(guide, testing::ElementsAreArray(expected));
+  // Through all its bobs, the arrow left every word of what it pointed at in sight: its name, its level, its NEW.
+  std::vector<std::string> covered;
+  for (const GuideTarget& target : day.guide) {
+    for (const std::string& word : target.coveredWords)
+      covered.push_back(fmt::format("{} {}: {}", target.step, target.control, word));
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
   // Home greets a new player with its tips and the news, one after the other; the event panels and the gifts for
   // long-standing players are not for the first day.
   EXPECT_THAT(day.homePopups, testing::ElementsAre("Tip: Welcome home", "WebViewManager: News"));

@@ -1,6 +1,7 @@
 #include "tests/journeys/tutorial/lessons.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
@@ -12,7 +13,6 @@
 #include "proxies/user/user_proxy.h"
 #include "rhythm/play/musical.h"
 #include "screens/room/scene/camp_manager.h"
-#include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
@@ -46,6 +46,13 @@ constexpr std::array WAYS_ON{
 
 void TapAt(Player& player, const std::string& path) { player.TapAt(Sight::CenterOf(*Sight::FindAll(path).front())); }
 
+/// Whether the lesson's dimmer has faded from the screen, as it does once the control that it pointed at is tapped.
+bool DimmerGone() {
+  const auto dimmers = Sight::FindAll("TutorialGuide/Modal");
+  const Ref<Image> dimmer = dimmers.empty() ? nullptr : dimmers.front()->GetComponent<Image>();
+  return !dimmer || dimmer->Color().a == 0;
+}
+
 bool IsPlaying() { return Musical::IsInstanced() && Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING; }
 
 /// Plays on to the lesson's next pause, or to the finish.
@@ -67,11 +74,9 @@ void Act(Player& player) {
   if (const std::string control = PointedControl(); !control.empty()) {
     return TapAt(player, "TutorialGuide/" + control);
   }
-  // The room's gift goes to whoever the player picks in the room, where nothing points, once the lesson lets the
-  // room be touched through its overlay. A figure behind the room's chair may miss a tap: the next goes when it has
-  // walked on.
-  if (scene == "Camp" && Room() && Room()->IsSetupEnd() && Room()->IsTutorial() && GiftPage() == 2 &&
-      RoomPart<CampCameraManager>()->RayCastBorder() == 1) {
+  // The room's gift goes to whoever the player picks in the room, where nothing points, once the lesson's dimmer
+  // has faded from the room. A figure behind the room's chair may miss a tap: the next goes when it has walked on.
+  if (scene == "Camp" && Room() && Room()->IsSetupEnd() && Room()->IsTutorial() && GiftPage() == 2 && DimmerGone()) {
     for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
       const bool choosable =
           figure->RankPop() && figure->RankPop()->IsActiveSelf() &&

@@ -150,15 +150,12 @@ TEST_F(GameAudioManagerTest, ASongPausesResumesAndSeeks) {
 
   m_audio->ApplySong([](auto& song) {
     song.Stop();
-    song.PlayWithStartTimeOffset(1500);
+    song.PlayWithStartTime(song.Time() + 1500);
     song.Resume();
   });
   StepSeconds(0.5);
-  IApplySong clock;
-  m_audio->ApplyPlaySongTime(0.f, clock);
-  m_audio->ApplyPlaySongTime(int64_t{0}, clock);
-  EXPECT_EQ(clock.FValue(), 3);
-  EXPECT_EQ(clock.LValue(), 4000);
+  EXPECT_EQ(SongTime(), 3000);
+  EXPECT_EQ(m_audio->ApplySong(int64_t{0}, [](auto& song) { return song.TotalTime(); }), 4000);
   EXPECT_NEAR(Listen(), LEVEL, 0.01);
 
   StepSeconds(1);

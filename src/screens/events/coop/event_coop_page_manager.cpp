@@ -593,6 +593,9 @@ Task EventCoopPageManager::ReceiveShareBonus() {
   if (!m_dto->CanReceiveReward() && !m_itemReceivePopup->IsActiveSelf()) co_return;
   const auto rewards = co_await events.RequestTwitterReward(m_dto->Code(), 2);
   if (!rewards || (*rewards)->Rewards().empty() || !(*rewards)->Rewards().front()) co_return;
+  // The answer names the reward, not what the player now holds: the player's figures are fetched again.
+  if (!co_await GetProxy<UserProxy>().RequsetUpdateUser()) co_return;
+  UpdateHeader();
   const Shared<RewardDTO> reward = (*rewards)->Rewards().front();
   co_await RequestPreload({reward->AssetName()});
   OpenTwitterRewardPopup(reward);

@@ -8,6 +8,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se_manager.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
@@ -236,6 +237,12 @@ Task EventCharacterDetailPageBase<PageBase>::GivePoints(std::string characterMas
   const auto result = co_await this->template GetProxy<EventProxy>().RequestUsePoint(
       m_record->EventMasterData()->Code(), characterMasterCode, amount);
   if (!result) co_return;
+  // The levels reached pay their rewards at once, and the answer does not hold what the player now has: the player's
+  // figures are fetched again, for the header and every screen that reads them.
+  const int previousRank = m_eventCharacterListDTO->Rank();
+  if (!m_ranks.RankRewards(characterMasterCode, previousRank, (*result)->EventCharacterListDTO()->Rank()).empty()) {
+    if (!co_await this->template GetProxy<UserProxy>().RequsetUpdateUser()) co_return;
+  }
   if (m_refreshDetail) co_await m_refreshDetail();
   m_usablePoint = before;
   OnUsePointResult(*result);

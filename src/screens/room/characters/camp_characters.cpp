@@ -9,7 +9,6 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/character_costume_collection_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
-#include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
@@ -118,13 +117,6 @@ void CampCharacters::ChangeCostume(const std::string& characterCode, const std::
   data->OrderCostumeChange(costumeCode);
   data->ChangeCostume(false);
   if (data->NeedCostumeChange() && m_room.iconCostumeChanged) m_room.iconCostumeChanged(characterCode, costumeCode);
-}
-
-void CampCharacters::CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode,
-                                   Action<> func) {
-  const auto detail = GetProxy<MasterProxy>().FindMaster<CostumeDetailMasterDTO>(costumeDetailCode);
-  if (!detail || !figure) return;
-  m_Figures->CostumeChange(GetAssetsBinder(std::to_string(figure->ChibiCharaCode())), figure, *detail, std::move(func));
 }
 
 }  // namespace tunora

@@ -75,7 +75,6 @@ class CampCharacters : public BasePage {
   Task CheckAvailableCostume(std::string characterCode);
   /// Orders the costume; the figure wears it from the next switch of the characters.
   void ChangeCostume(const std::string& characterCode, const std::string& costumeCode);
-  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func);
   /// The costume chosen in a menu, which the character setting's figure wears until it is put on or dropped.
   const std::string& ReservationCostumeCode() const { return m_ReservationCostumeCode; }
   void SetReservationCostumeCode(std::string code) { m_ReservationCostumeCode = std::move(code); }

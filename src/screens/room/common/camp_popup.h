@@ -22,7 +22,6 @@ enum class CampPopup {
   ReceiptAll,
   Receipt,
   ObjectSetAlart,
-  Tips,
   // The room setting page and its popups.
   MyCampMenu,
   Effect,

@@ -200,13 +200,6 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
     case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
-    case CampMenuType::CAMP_MENU_TIPS:
-      if (m_Popups.IsOpen(CampPopup::Tips)) {
-        m_Popups.Close(CampPopup::Tips);
-      } else {
-        m_Popups.Open(CampPopup::Tips);
-      }
-      break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;
@@ -441,6 +434,8 @@ Task CampMainMenu::Sell(Shared<CampObjectData> data, int quantity) {
   if (!sold) co_return;
   m_Popups.Close(CampPopup::SellCheck);
   if (m_objects) m_objects.sold(data, *sold);
+  // The warehouse shows the new count of what is free.
+  UpdateContent(data);
   m_Popups.Open(CampPopup::SellResult);
   m_menus.levelup.resetSell();
 }

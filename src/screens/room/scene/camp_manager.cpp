@@ -214,8 +214,6 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
   m_CampCameraManager->SetRoom(CampWiring::CameraRoom(*this));
   m_CampFieldManager->SetObjects(CampWiring::FieldObjects(*this));
-  m_CampFieldManager->SetTapObject(
-      [camera = m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; });
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();

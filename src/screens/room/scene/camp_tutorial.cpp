@@ -14,7 +14,6 @@
 #include "screens/room/popups/shop/camp_shop_menu_popup.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/popups/shop/camp_shop_purchase_result.h"
-#include "screens/room/popups/tips/camp_tips.h"
 
 namespace tunora {
 namespace {
@@ -241,42 +240,6 @@ Task CampTutorial::Save() {
   m_room.steps.switchState(CampMenuType::CAMP_MENU_SHOP_2_RETURN, -1);
   if (!co_await m_room.guide.guide()->RequestUpdateRoomObject()) co_return;
   co_await m_room.steps.saveRoom();
-}
-
-// Tips pictures
-
-void CampTutorial::CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback) {
-  if (!m_Tips) m_Tips = std::make_shared<CampTips::Table>();
-  size_t count = 0;
-  for (const TipsData& entry : tips) count += entry.textureImage.size();
-  // Nothing to load is all loaded.
-  if (count == 0) {
-    for (const TipsData& entry : tips) (*m_Tips)[entry.code];
-    if (callback) callback();
-    return;
-  }
-  const auto remaining = std::make_shared<size_t>(count);
-  for (const TipsData& entry : tips) {
-    (*m_Tips)[entry.code] = {};
-    for (const std::string& name : entry.textureImage) {
-      LoadAssetAsync<Texture>(name, [this, code = entry.code, remaining, callback](const Shared<Texture>& texture) {
-        if (texture) (*m_Tips)[code].push_back(texture);
-        if (--*remaining == 0 && callback) callback();
-      });
-    }
-  }
-}
-
-Task CampTutorial::SetupTips(std::string code) {
-  const Ref<CampTips> popup = m_room.popups.tips ? m_room.popups.tips() : nullptr;
-  if (!m_Tips || m_Tips->empty() || !popup) co_return;
-  // Without a picture of its own there would be nothing to tap through, and no end.
-  if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
-  // The player taps through the pictures; the tips tell of the tap through the last.
-  const Answer<> ended = NextEmit(m_TipsEnded);
-  popup->SetUp(code, m_Tips, Bind(this, [this] { m_TipsEnded.Emit(); }));
-  m_room.steps.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
-  co_await ended;
 }
 
 }  // namespace tunora

@@ -8,17 +8,12 @@
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_menu_state.h"
 
-namespace engine {
-class Texture;
-}  // namespace engine
-
 namespace tunora {
 
 class LoginDTO;
 class CampGiftMenu;
 class CampObjectInfo;
 class CampShopMenuPopup;
-class CampTips;
 class TutorialGuide;
 struct CharacterRankupRewardsDTO;
 
@@ -53,12 +48,11 @@ class CampTutorial : public BasePage {
     std::function<float()> cameraSize;
     Action<int> rayCastBorder;
   };
-  /// The shop, the object's information, the gifts and the tips, once the interface stands.
+  /// The shop, the object's information and the gifts, once the interface stands.
   struct Popups {
     std::function<Ref<CampShopMenuPopup>()> shop;
     std::function<Ref<CampObjectInfo>()> objectInfo;
     std::function<Ref<CampGiftMenu>()> gifts;
-    std::function<Ref<CampTips>()> tips;
   };
   /// What the lesson's steps do in the room.
   struct Steps {
@@ -92,23 +86,11 @@ class CampTutorial : public BasePage {
   void GiftTargetChosen() { m_GiftTargetChosen.Emit(); }
   void GiftGiven() { m_GiftGiven.Emit(); }
   void ReactionSeen() { m_ReactionSeen.Emit(); }
-  /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
-  /// first result after a reset stands.
-  int ObjectSet() const { return m_ObjectSet; }
+  /// The tutorial object's set: 1 set, -1 refused for taken cells. The first result since the lesson last looked
+  /// stands.
   void SetObjectSet(int result) {
     if (m_ObjectSet == 0) m_ObjectSet = result;
   }
-
-  // The room's own pages of tips pictures.
-  struct TipsData {
-    std::string code;
-    std::vector<std::string> textureImage;
-  };
-  /// Loads the pictures of every entry and calls back once all are in (at once when there are none).
-  void CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback);
-  /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
-  /// once when no pictures are loaded or the code has none.
-  Task SetupTips(std::string code);
 
  private:
   void CollectTargets();
@@ -126,11 +108,7 @@ class CampTutorial : public BasePage {
   Signal<> m_GiftTargetChosen;
   Signal<> m_GiftGiven;
   Signal<> m_ReactionSeen;
-  /// The tips' tap through their last picture.
-  Signal<> m_TipsEnded;
   int m_ObjectSet = 0;
-  /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
-  std::shared_ptr<std::map<std::string, std::vector<Shared<engine::Texture>>>> m_Tips;
 };
 
 }  // namespace tunora

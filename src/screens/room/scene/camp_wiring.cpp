@@ -208,8 +208,8 @@ CampObjectField FieldForObjects(const Ref<CampFieldManager>& field) {
     return field && (field->UsefulCellNum_Max() < field->UsefulCellNum_Now() || field->CheckMaxObjectNum(1));
   };
   parts.grid.showGrid = Bind(field, &CampFieldManager::ShowGrid);
-  parts.grid.nearestFreeCell = [field](Vec2 cell, Vec2 size) {
-    return field ? field->NearestFreeCell(cell, size) : cell;
+  parts.grid.nearestFreeCell = [field](Vec2 cell, Vec2 size, const std::function<bool(Vec2)>& preferred) {
+    return field ? field->NearestFreeCell(cell, size, preferred) : cell;
   };
   parts.pictures.showNewBackground = Bind(field, [cast = field.Get()](std::string code, Ref<GameObject> picture) {
     cast->SetNewFieldBGMasterCode(std::move(code));
@@ -246,6 +246,7 @@ CampObjectCamera CameraForObjects(const Ref<CampCameraManager>& camera) {
   parts.centre = [camera] { return camera ? camera->GetCameraCenterPos() : Vec3{}; };
   parts.scaleRatio = [camera] { return camera ? camera->CameraScaleRatio() : 0.0f; };
   parts.glide = Bind(camera, &CampCameraManager::RegisterCameraMoveCommand);
+  parts.shareSeen = [camera](const CampObject& piece) { return camera ? camera->ShareSeen(piece) : 0.0f; };
   return parts;
 }
 
@@ -622,7 +623,6 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
-  room.fadeIn = Bind(&scene, [cast = &scene] { cast->FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
@@ -633,7 +633,6 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
-  room.isLayoutMode = [field = scene.m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
   return room;
 }
 
@@ -718,10 +717,6 @@ CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
     return info ? info->m_CampObjectInfo : nullptr;
   };
   room.popups.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
-  room.popups.tips = [popups] {
-    const auto* tips = popups ? popups->TipsPopup() : nullptr;
-    return tips ? tips->m_CampTips : nullptr;
-  };
   const Ref<CampCameraManager> camera = scene.m_CampCameraManager;
   room.camera.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
   room.camera.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);

@@ -134,6 +134,11 @@ Task VazararovScene::RequestStoryReward() {
     const auto cleared = co_await m_proxy->RequestStoryReward(m_proxy->StoryMasterCode());
     if (!cleared) co_return;
     rewards = *cleared;
+    // The answer names what the story gave, not what the player now holds: the player's figures are fetched again,
+    // for the header and every screen that reads them.
+    if (rewards && !rewards->Rewards().empty()) {
+      if (!co_await GetProxy<UserProxy>().RequsetUpdateUser()) co_return;
+    }
     if (m_proxy->IsNew()) {
       co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(
           RemoveNewMarkDTO::Category::StoryMaster, m_proxy->StoryMasterCode(), GetProxy<UserProxy>().LoginInfo());
@@ -186,6 +191,10 @@ Task VazararovScene::TutorialSequence1() {
     const auto reported = co_await guide->RequestUpdateStoryEnd();
     if (!reported) co_return;
     rewards = *reported;
+    // As after any other story's end: the answer holds the rewards alone.
+    if (rewards && !rewards->Rewards().empty()) {
+      if (!co_await GetProxy<UserProxy>().RequsetUpdateUser()) co_return;
+    }
   }
   guide->Hide();
   co_await ShowTutorialRewards(rewards, false);

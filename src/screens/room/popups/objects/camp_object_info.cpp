@@ -33,13 +33,15 @@ Color ParseColor(const std::string& text, Color fallback) {
 DESCRIBE(CampObjectInfo) {
   REQUIRED_FIELDS(m_ObjectName, m_IconNode, m_SizeType, m_Size, m_Effect, m_ValueBox, m_Value, m_OwnNumber,
                   m_CurrencyBase, m_CurrencyIcons, m_SetTry, m_OwnNumberBox);
-  FIELDS(m_ValueTag, m_EffectIcon, m_ActionIcon, m_SpecialIcon, m_SizeBox, m_Trade);
-  ACTIONS(OnClose, OnTry);
+  FIELDS(m_ValueTag, m_EffectIcon, m_ActionIcon, m_SpecialIcon, m_SizeBox, m_Trade, m_Sell);
+  ACTIONS(OnClose, OnTry, OnSell);
 }
 
-void CampObjectInfo::Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons) {
+void CampObjectInfo::Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons,
+                                Action<Shared<CampObjectData>> sell) {
   m_switchState = std::move(switchState);
   m_icons = std::move(icons);
+  m_sell = std::move(sell);
   pink = ParseColor(TextColor, pink);
 }
 
@@ -66,6 +68,11 @@ void CampObjectInfo::SetObjectData(bool isShop, const Shared<CampObjectData>& da
   if (r.Master().category_1() != CATEGORY_FACILITY) SetOwnNumber(r.roomObjectQuantity);
   SetIconTexture(std::move(onReady));
   m_SetTry->SetActive(isShop);
+  // The warehouse's information sells what is owned and not placed; a piece in hand is not the warehouse's.
+  const bool counted = r.Master().category_1() != CATEGORY_FACILITY;
+  const int free = r.roomObjectQuantity - r.roomObjectUseQuantity;
+  if (m_Sell)
+    m_Sell->SetActive(!isShop && !m_ToObjectController && m_sell && counted && free > 0 && r.Master().sell_price() > 0);
 }
 
 void CampObjectInfo::SetObjectName(const std::string& name) { m_ObjectName->SetText(name); }
@@ -137,6 +144,14 @@ void CampObjectInfo::OnTry() {
   // The information makes way for the room, where the good is tried.
   if (m_switchState) m_switchState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
   if (m_TryAction) m_TryAction();
+}
+
+void CampObjectInfo::OnSell() {
+  const Shared<CampObjectData> data = m_ObjectData;
+  if (!data || !m_sell) return;
+  // The sale's check takes the information's place over the warehouse.
+  OnClose();
+  m_sell(data);
 }
 
 void CampObjectInfo::OnClose() {

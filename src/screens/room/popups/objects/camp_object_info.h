@@ -15,12 +15,14 @@ class UIIconBuilder;
 class UIObjectsIcon;
 
 /// One object explained: picture, name, size, effect, owned count and price. It opens over the shop and the warehouse
-/// and over the command bar; in the shop it offers a try, which starts the purchase with a preview in the room.
+/// and over the command bar; in the shop it offers a try, which starts the purchase with a preview in the room, and in
+/// the warehouse the sale of the pieces that are free.
 class CampObjectInfo : public BaseView {
   COMPONENT(CampObjectInfo, BaseView);
 
  public:
-  void Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons);
+  /// `sell` starts the sale of the record's free pieces.
+  void Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons, Action<Shared<CampObjectData>> sell);
   /// Fills the popup; `onReady` runs once the picture is in place, and opens it.
   void SetObjectData(bool isShop, const Shared<CampObjectData>& data, Action<> onReady);
   void SetObjectName(const std::string& name);
@@ -40,6 +42,7 @@ class CampObjectInfo : public BaseView {
   // Bound to the popup's buttons.
   void OnClose();
   void OnTry();
+  void OnSell();
 
  protected:
   void OnDisable() override;
@@ -64,6 +67,7 @@ class CampObjectInfo : public BaseView {
   Ref<GameObject> m_SpecialIcon;
   Ref<GameObject> m_SizeBox;
   Ref<Button> m_SetTry;
+  Ref<Button> m_Sell;
   Ref<GameObject> m_Trade;
   Ref<GameObject> m_OwnNumberBox;
   CampMenuStateSwitch m_switchState;
@@ -73,6 +77,7 @@ class CampObjectInfo : public BaseView {
   std::string TextColor = "#D9035EFF";
   Color pink{0.85f, 0.01f, 0.37f, 1};
   Action<> m_TryAction;
+  Action<Shared<CampObjectData>> m_sell;
 };
 
 }  // namespace tunora

@@ -136,6 +136,13 @@ void CampObjectSellPopup::SetSellObjectData(Shared<CampObjectData> data) {
   m_SellCheckPopup->SetObjectData(m_CurrentCampObjectData, m_icons);
 }
 
+void CampObjectSellPopup::StartSale(Shared<CampObjectData> data, int goldBefore) {
+  if (!data) return;
+  SetSellObjectData(std::move(data));
+  m_SellCheckPopup->Setup(goldBefore, {});
+  if (m_switchState) m_switchState(CampMenuType::CAMP_MENU_SELL, -1);
+}
+
 void CampObjectSellPopup::Reset() {
   m_CurrentCampObjectData = nullptr;
   m_CurrentCampObjectSellQuantity = 0;

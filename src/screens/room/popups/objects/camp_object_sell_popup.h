@@ -81,6 +81,8 @@ class CampObjectSellPopup : public BaseView {
   Ref<CampObjectSellResultPopup> SellResultPopup() const { return m_SellResultPopup; }
   const Shared<CampObjectData>& SellObjectData() const { return m_CurrentCampObjectData; }
   void SetSellObjectData(Shared<CampObjectData> data);
+  /// The check of a sale of the record's free pieces opens, with the gold that the player has now.
+  void StartSale(Shared<CampObjectData> data, int goldBefore);
   int SellObjectQuantity() const { return m_CurrentCampObjectSellQuantity; }
   void Reset();
   void SwitchCampMenuState(int type);

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
-#include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -55,31 +54,6 @@ void CampArea::OnStart() { m_AreaCollider = Owner().GetComponent<PolygonCollider
 
 void CampArea::SetCollisionState(bool active) {
   if (m_AreaCollider) m_AreaCollider->SetEnabled(active);
-}
-
-void CampArea::OnUpdate() {
-  if (bDragMode && m_field.dragDiff) MovePosition({});
-}
-
-void CampArea::MovePosition(Vec2 /*cell*/) {
-  const float sx = static_cast<float>(AreaSizeX), sy = static_cast<float>(AreaSizeY);
-  const Vec3 pointer = CommonInput::GetTapPosition_World(0);
-  const Vec2 offset(pointer.x + 16 * (sx - sy), pointer.y - 8 * (sx + sy));
-  if (!bInField) {
-    bAddArea = true;
-    GetTransform().SetWorldPosition(Vec3(offset, -1001));
-    return;
-  }
-  if (bAddArea) {
-    GetTransform().SetWorldPosition(Vec3(offset, -10));
-    referenceCellID = AdjustCell(CampFieldManager::CalcCellID(Vec3(offset, 0)));
-    return;
-  }
-  Vec2 candidate = referenceCellID + (m_field.dragDiff ? m_field.dragDiff() : Vec2());
-  candidate.x = std::clamp(candidate.x, 0.f, 24 - sx);
-  candidate.y = std::clamp(candidate.y, 0.f, 24 - sy);
-  GetTransform().SetWorldPosition(Vec3(Vec2(CampFieldManager::CellPosition(candidate)), -1001));
-  referenceCellID = candidate;
 }
 
 Vec2 CampArea::AdjustCell(Vec2 cell) const {

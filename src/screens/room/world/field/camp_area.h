@@ -24,10 +24,8 @@ class CampArea : public Component {
  public:
   enum WallIndex { WALL_LEFT, WALL_RIGHT, WALL_CENTER, WALL_MAX };
 
-  /// What the field tells its areas: how far the finger has dragged, in cells, and the field's wall piece at a place
-  /// of the left or right wall.
+  /// What the field tells its areas: its wall piece at a place of the left or right wall.
   struct Field {
-    std::function<Vec2()> dragDiff;
     std::function<Ref<GameObject>(bool right, int index)> wall;
   };
   /// What the room's objects tell and do for an area: the objects placed (each tells the area that it stands in), the
@@ -40,14 +38,10 @@ class CampArea : public Component {
   void Setup(Field field, Objects objects);
 
   bool IsNewWall() const { return m_IsNewWall; }
-  void SetDragMode(bool value) { bDragMode = value; }
-  void SetInField(bool value) { bInField = value; }
-  void SetSwaped(bool value) { bSwaped = value; }
   int SizeType() const { return sizeType; }
   Vec2 ReferenceCellID() const { return referenceCellID; }
   void SetReferenceCellID(Vec2 cell) { referenceCellID = cell; }
   void SetSubReferenceCellID(Vec2 cell) { subReferenceCellID = cell; }
-  void SetAdded() { bAddArea = false; }
   Vec2 GetAreaSize() const { return {static_cast<float>(AreaSizeX), static_cast<float>(AreaSizeY)}; }
   void SetCollisionState(bool active);
   bool HasRemoveObject() const { return m_HasRemoveObject; }
@@ -56,8 +50,6 @@ class CampArea : public Component {
   const std::string& WallObjectMasterCode() const { return m_WallObjectMasterCode; }
 
   // Placement.
-  /// Follows the pointer; the cell is not used.
-  void MovePosition(Vec2 cell);
   /// Snaps each coordinate on its own to the nearest of the snap cells.
   Vec2 AdjustCell(Vec2 cell) const;
   void ConfirmPosition();
@@ -96,7 +88,6 @@ class CampArea : public Component {
 
  protected:
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
   /// What hangs on a wall that a full wallpaper covers goes to the storage, and the room is saved after.
@@ -127,10 +118,6 @@ class CampArea : public Component {
   bool m_HasRemoveObject = false;
   bool m_ReverseState = false;
   Ref<engine::PolygonCollider> m_AreaCollider;
-  bool bAddArea = true;
-  bool bDragMode = false;
-  bool bInField = false;
-  bool bSwaped = false;
   bool m_IsCustomMode = false;
   bool m_IsNewWall = false;
 };

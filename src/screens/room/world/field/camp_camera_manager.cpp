@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/sort_order.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
@@ -18,7 +19,6 @@ namespace tunora {
 namespace {
 
 constexpr float PINCH_STEADY = 5;         // screen pixels
-constexpr float LAYOUT_ZOOM_STEP = 150;   // world units
 constexpr float FOLLOW_RATE = 0.1f;       // a factor, per frame
 constexpr float EDGE_SCROLL_RATE = 0.1f;  // a factor, per frame
 /// The share of the screen on each side where a carried piece scrolls the room.
@@ -71,27 +71,11 @@ void CampCameraManager::Initialize(const Shared<SystemSettingDTO>& setting) {
   m_RemoveSoundObjectHashs.clear();
 }
 
-bool CampCameraManager::IsLayoutMode() const { return m_room.isLayoutMode && m_room.isLayoutMode(); }
-
 void CampCameraManager::UpdateCameraSize(float size) {
   const float maxSize = MAX_NORMAL_CAMERA_SIZE;
-  if (!IsLayoutMode() && m_LayoutSeq != LayoutModeSeq::SEQ_END) {
-    size = std::clamp(size, static_cast<float>(MIN_NORMAL_CAMERA_SIZE), maxSize);
-    m_MainCamera->SetOrthographicSize(size);
-    m_CameraScaleRatio = 1 - (size - MIN_NORMAL_CAMERA_SIZE) / (maxSize - MIN_NORMAL_CAMERA_SIZE);
-  } else {
-    if (size > MAX_AREA_LAYOUT_CAMERA_SIZE && m_LayoutSeq == LayoutModeSeq::SEQ_START) {
-      size = MAX_AREA_LAYOUT_CAMERA_SIZE;
-      if (m_room.fadeIn) m_room.fadeIn();
-      m_LayoutSeq = LayoutModeSeq::SEQ_EXEC;
-    } else if (size < maxSize && m_LayoutSeq == LayoutModeSeq::SEQ_END) {
-      size = maxSize;
-      m_LayoutSeq = LayoutModeSeq::SEQ_INIT;
-      if (Action<> end = std::exchange(m_LayoutEndFunc, {})) end();
-    }
-    m_MainCamera->SetOrthographicSize(size);
-    m_CameraScaleRatio = Clamp01(1 - (size - maxSize) / (MAX_AREA_LAYOUT_CAMERA_SIZE - maxSize));
-  }
+  size = std::clamp(size, static_cast<float>(MIN_NORMAL_CAMERA_SIZE), maxSize);
+  m_MainCamera->SetOrthographicSize(size);
+  m_CameraScaleRatio = 1 - (size - MIN_NORMAL_CAMERA_SIZE) / (maxSize - MIN_NORMAL_CAMERA_SIZE);
   AbjustLimit();
 }
 
@@ -105,17 +89,8 @@ void CampCameraManager::AbjustLimit() {
   Transform& transform = m_MainCamera->GetTransform();
   Vec3 position = transform.LocalPosition();
   const float r = m_CameraScaleRatio;
-  const Vec3 layoutPosition(0, AREA_LAYOUT_POS_Y, CAMERA_Z_LIMIT);
-  if (!IsLayoutMode() && m_LayoutSeq != LayoutModeSeq::SEQ_END) {
-    position.x = std::clamp(position.x, MIN_X_LIMIT * r, MAX_X_LIMIT * r);
-    position.y = std::clamp(position.y, m_DefaultCameraPosY + MIN_Y_LIMIT * r, m_DefaultCameraPosY + MAX_Y_LIMIT * r);
-  } else if (m_LayoutSeq == LayoutModeSeq::SEQ_START) {
-    position = layoutPosition * (1 - r) + camMoveBeforePos * r;
-  } else if (m_LayoutSeq == LayoutModeSeq::SEQ_EXEC) {
-    camMoveBeforePos = layoutPosition;
-  } else if (m_LayoutSeq == LayoutModeSeq::SEQ_END) {
-    position = camMoveBeforePos * (1 - r) + Vec3(0, m_DefaultCameraPosY, CAMERA_Z_LIMIT) * r;
-  }
+  position.x = std::clamp(position.x, MIN_X_LIMIT * r, MAX_X_LIMIT * r);
+  position.y = std::clamp(position.y, m_DefaultCameraPosY + MIN_Y_LIMIT * r, m_DefaultCameraPosY + MAX_Y_LIMIT * r);
   transform.SetLocalPosition(position);
 }
 
@@ -151,7 +126,85 @@ Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
   return front;
 }
 
-bool CampCameraManager::IsEditing() const { return IsLayoutMode() || (m_room.isPlacing && m_room.isPlacing()); }
+float CampCameraManager::ShareSeen(const CampObject& piece) const {
+  const Ref<CampObjectPartsGroup> look = piece.GetCurrentGroup();
+  if (!look) return 0;
+  const float cameraZ = m_MainCamera->GetTransform().WorldPosition().z;
+  const auto orderOf = [cameraZ](const SpriteRenderer& picture) {
+    return SortOrder(picture.SortingLayerName(), picture.SortingOrder(),
+                     picture.GetTransform().WorldPosition().z - cameraZ);
+  };
+  // Where a picture is drawn, in the world.
+  const auto boundsOf = [](const SpriteRenderer& picture) {
+    Rect drawn = picture.LocalBounds();
+    if (picture.FlipX()) drawn.min.x = -drawn.Max().x;
+    if (picture.FlipY()) drawn.min.y = -drawn.Max().y;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vec2& corner :
+         {drawn.min, drawn.Max(), Vec2(drawn.min.x, drawn.Max().y), Vec2(drawn.Max().x, drawn.min.y)}) {
+      const Vec2 at(picture.GetTransform().TransformPoint(Vec3(corner, 0)));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    return Rect{low, high - low};
+  };
+  // The points of its pictures where they are drawn, over a grid at the middles of its squares; those within the
+  // view are seen unless something in front of them covers them.
+  struct Point {
+    Vec2 at;
+    SortOrder order;
+  };
+  std::vector<Point> inView;
+  int drawn = 0;
+  const Rect view = m_MainCamera->PixelViewport();
+  std::optional<Rect> around;
+  for (const Ref<SpriteRenderer>& picture : look->GetObject()->GetComponentsInChildren<SpriteRenderer>()) {
+    if (!picture->IsActiveAndEnabled() || !picture->Sprite()) continue;
+    const SortOrder order = orderOf(*picture);
+    const Rect bounds = boundsOf(*picture);
+    const Vec2 low = around ? glm::min(around->min, bounds.min) : bounds.min;
+    const Vec2 high = around ? glm::max(around->Max(), bounds.Max()) : bounds.Max();
+    around = Rect{low, high - low};
+    constexpr int STEPS = 16;
+    for (int i = 0; i < STEPS; ++i) {
+      for (int j = 0; j < STEPS; ++j) {
+        const Vec2 at =
+            bounds.PointAt({(static_cast<float>(i) + 0.5f) / STEPS, (static_cast<float>(j) + 0.5f) / STEPS});
+        if (!picture->IsOpaqueAt(at)) continue;
+        ++drawn;
+        const Vec3 onScreen = m_MainCamera->WorldToScreenPoint(Vec3(at, picture->GetTransform().WorldPosition().z));
+        if (view.Contains(Vec2(onScreen))) inView.push_back({at, order});
+      }
+    }
+  }
+  if (drawn == 0 || !around) return 0;
+  // What could be drawn over it: the pictures of the other pieces and of the figures about it, one texture after the
+  // other, as reading a texture's pixels is slow.
+  std::vector<Ref<SpriteRenderer>> covers;
+  const auto addCovers = [&](const GameObject& node) {
+    for (const Ref<SpriteRenderer>& picture : node.GetComponentsInChildren<SpriteRenderer>()) {
+      if (!picture->IsActiveAndEnabled() || !picture->Sprite()) continue;
+      const Vec2 overlap = boundsOf(*picture).Intersection(*around).size;
+      if (overlap.x > 0 && overlap.y > 0) covers.push_back(picture);
+    }
+  };
+  if (m_ObjectFolder) {
+    for (const Ref<GameObject>& child : m_ObjectFolder->Children())
+      if (child.Get() != &piece.Owner()) addCovers(*child);
+  }
+  if (m_room.figures) {
+    for (const Ref<CampChibiChara>& figure : m_room.figures())
+      if (figure) addCovers(figure->Owner());
+  }
+  std::ranges::sort(covers, {}, [](const Ref<SpriteRenderer>& cover) { return cover->Sprite()->GetTexture().Get(); });
+  for (const Ref<SpriteRenderer>& cover : covers) {
+    const SortOrder order = orderOf(*cover);
+    std::erase_if(inView, [&](const Point& point) { return order > point.order && cover->IsOpaqueAt(point.at); });
+  }
+  return static_cast<float>(inView.size()) / static_cast<float>(drawn);
+}
+
+bool CampCameraManager::IsEditing() const { return m_room.isPlacing && m_room.isPlacing(); }
 
 bool CampCameraManager::IsCanvasHit(int border) const {
   if (CommonInput::GetTapCount() == 0) return false;
@@ -218,20 +271,6 @@ void CampCameraManager::ClearPinch() {
 
 void CampCameraManager::ClearDrag() { camMoveStartPos = camMoveNowPos = camMoveBeforePos = {}; }
 
-void CampCameraManager::StepLayoutSequence() {
-  switch (m_LayoutSeq) {
-    case LayoutModeSeq::SEQ_INIT:
-      camMoveStartPos = m_MainCamera->GetTransform().LocalPosition();
-      m_LayoutSeq = LayoutModeSeq::SEQ_START;
-      break;
-    case LayoutModeSeq::SEQ_START: UpdateCameraSize(GetCameraSize() + LAYOUT_ZOOM_STEP); break;
-    case LayoutModeSeq::SEQ_EXEC:
-      if (!IsLayoutMode()) m_LayoutSeq = LayoutModeSeq::SEQ_END;
-      break;
-    case LayoutModeSeq::SEQ_END: UpdateCameraSize(GetCameraSize() - LAYOUT_ZOOM_STEP); break;
-  }
-}
-
 bool CampCameraManager::StepPinch() {
   if (CommonInput::GetTapCount() != 2) return false;
   m_IsCameraMove = true;
@@ -267,10 +306,6 @@ void CampCameraManager::OnUpdate() {
   if (m_CameraMoveCommand) {
     m_CameraMoveCommand->UpdateCameraMove();
     if (m_CameraMoveCommand->IsEnd()) m_CameraMoveCommand.reset();
-    return;
-  }
-  if (IsLayoutMode() || m_LayoutSeq == LayoutModeSeq::SEQ_EXEC || m_LayoutSeq == LayoutModeSeq::SEQ_END) {
-    StepLayoutSequence();
     return;
   }
   // Only a figure is followed, after a double tap on it; any other tap lets it go.

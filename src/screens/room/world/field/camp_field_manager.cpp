@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/random.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
@@ -115,10 +114,6 @@ Vec2 CampFieldManager::ConvertCellID(const std::string& name) {
   if (first == std::string::npos || second == std::string::npos) return {-1, -1};
   return {static_cast<float>(std::stoi(name.substr(first + 1, second - first - 1))),
           static_cast<float>(std::stoi(name.substr(second + 1)))};
-}
-
-bool CampFieldManager::CheckCursorInField(Vec2 cell) {
-  return cell.x >= 0 && cell.x < GRID && cell.y >= 0 && cell.y < GRID;
 }
 
 Vec2 CampFieldManager::CalcWallID(Vec3 pos) {
@@ -279,7 +274,7 @@ bool CampFieldManager::CheckOccupancyCell(int x, int y, int w, int h) {
   return false;
 }
 
-Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size) {
+Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size, const std::function<bool(Vec2)>& preferred) {
   const int w = std::max(static_cast<int>(size.x), 1), h = std::max(static_cast<int>(size.y), 1);
   const auto fits = [&](int x, int y) {
     if (x < 0 || y < 0 || x + w > GRID || y + h > GRID || CheckOccupancyCell(x, y, w, h)) return false;
@@ -289,22 +284,24 @@ Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size) {
     return x >= first.x && y >= first.y && x + w <= last.x && y + h <= last.y;
   };
   const int fromX = static_cast<int>(from.x), fromY = static_cast<int>(from.y);
-  // Ring by ring outwards; within a ring the cell nearest in a straight line, the first of them in row order.
+  std::optional<Vec2> nearest;
+  // Ring by ring outwards; within a ring the cells nearest in a straight line first, each distance in row order.
   for (int ring = 0; ring < 2 * GRID; ++ring) {
-    std::optional<Vec2> best;
-    int bestDistance = 0;
+    std::vector<std::pair<int, Vec2>> free;
     for (int x = fromX - ring; x <= fromX + ring; ++x) {
       for (int y = fromY - ring; y <= fromY + ring; ++y) {
         if (std::max(std::abs(x - fromX), std::abs(y - fromY)) != ring || !fits(x, y)) continue;
-        const int distance = (x - fromX) * (x - fromX) + (y - fromY) * (y - fromY);
-        if (best && distance >= bestDistance) continue;
-        best = Vec2(x, y);
-        bestDistance = distance;
+        free.emplace_back((x - fromX) * (x - fromX) + (y - fromY) * (y - fromY), Vec2(x, y));
       }
     }
-    if (best) return *best;
+    std::ranges::stable_sort(free, {}, &std::pair<int, Vec2>::first);
+    for (const auto& [distance, cell] : free) {
+      if (!preferred) return cell;
+      if (!nearest) nearest = cell;
+      if (preferred(cell)) return cell;
+    }
   }
-  return from;
+  return nearest.value_or(from);
 }
 
 void CampFieldManager::SetOccupancyCellState(int x, int y, int w, int h, bool state) {
@@ -482,43 +479,24 @@ bool CampFieldManager::CheckMaxObjectNum(int check_offset) const {
 
 // Areas.
 
-void CampFieldManager::AddArea(const std::string& key, int areaType) {
+void CampFieldManager::AddArea(int areaType) {
   const Ref<GameObject> copy = areaList.at(areaType)->Owner().Clone(areaFolder);
   copy->SetName(areaList.at(areaType)->Owner().Name());
   copy->SetActive(true);
   copy->GetTransform().SetLocalPosition(Vec3(0));
   currentArea = copy->GetComponent<CampArea>();
   const Ref<CampFieldManager> self(this);
-  currentArea->Setup({[self] { return self ? self->DragDiff() : Vec2(); },
-                      [self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
+  currentArea->Setup({[self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
                      {[all = m_objects.all] { return all ? all(false) : std::vector<Ref<CampObject>>{}; },
                       m_objects.save, m_objects.putAway});
   currentArea->ReverseArea(m_FieldReverseState);
-  currentArea->SetDragMode(true);
-  currentArea->SetInField(false);
-  currentArea->MovePosition({0, 0});
-  m_AreaDict[key] = currentArea;
 }
 
 void CampFieldManager::SetArea(Vec2 refCell, int areaType) {
-  AddArea(fmt::format("{}_{}_{}", static_cast<int>(refCell.x), static_cast<int>(refCell.y), areaType), areaType);
+  AddArea(areaType);
   currentArea->SetReferenceCellID(refCell);
   currentArea->SetSubReferenceCellID(refCell);
   currentArea->ConfirmPosition();
-  const Vec2 size = currentArea->GetAreaSize();
-  SetEnableAreaCellState(refCell.x, refCell.y, size.x, size.y, false);
-  currentArea->SetDragMode(false);
-  currentArea->SetAdded();
-}
-
-void CampFieldManager::AddLayoutArea(const std::string& key, int areaType) {
-  AddArea(key, areaType);
-  static const std::array<Color, 4> TINTS{Color{1, 0.7f, 0.4f, 1}, Color{1, 1, 0.4f, 1}, Color{0.5f, 1, 0.5f, 1},
-                                          Color{0.4f, 0.5f, 1, 1}};
-  if (areaType < 0 || areaType >= static_cast<int>(TINTS.size())) return;
-  if (const Ref<GameObject> floor = currentArea->GetFloor()) {
-    if (const auto picture = floor->GetComponent<SpriteRenderer>()) picture->SetColor(TINTS[areaType]);
-  }
 }
 
 Ref<CampArea> CampFieldManager::GetArea(Vec2 cell) const {
@@ -537,109 +515,9 @@ std::vector<Ref<CampArea>> CampFieldManager::GetAreaList() const {
   return areas;
 }
 
-bool CampFieldManager::CheckEnableAreaCell(int x, int y, int w, int h) {
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      const CampPanel* panel = GetCampPanel(x + i, y + j);
-      if (panel && !panel->EnableAreaCell()) return false;
-    }
-  }
-  return true;
-}
-
-void CampFieldManager::SetEnableAreaCellState(int x, int y, int w, int h, bool state) {
-  SetCells(x, y, w, h, [state](CampPanel& panel) { panel.SetEnableAreaCell(state); });
-}
-
-bool CampFieldManager::CheckEnableSize(int line, const CampArea& area) const {
-  const std::vector<int>& sizes = line != 0 ? line12List : line00List;
-  const auto holds = [&](AreaSizeType type) { return std::ranges::find(sizes, static_cast<int>(type)) != sizes.end(); };
-  if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_S)) return !holds(AreaSizeType::AREA_M);
-  if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_M)) return !holds(AreaSizeType::AREA_S);
-  return true;
-}
-
 void CampFieldManager::ReverseField() {
   m_FieldReverseState = !m_FieldReverseState;
-  SetEnableAreaCellState(0, 0, GRID, GRID, true);
-  for (const Ref<CampArea>& area : GetAreaList()) {
-    area->ReverseArea(m_FieldReverseState);
-    const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
-    const Vec2 size = area->GetAreaSize();
-    SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
-  }
-}
-
-bool CampFieldManager::IsMove() const {
-  const Ref<CommonInput> input = Input();
-  return input && (input->IsTap(0) || input->IsDrag() || input->IsHold());
-}
-
-void CampFieldManager::OnUpdate() {
-  if (m_AreaLayoutMode) UpdateAreaLayout();
-}
-
-void CampFieldManager::UpdateAreaLayout() {
-  if (IsMove()) {
-    const Vec2 c = CalcCellID(CommonInput::GetTapPosition_World(0));
-    cursorInField = CheckCursorInField(c);
-    if (dragStartCell.x < 0 || dragStartCell.y < 0) dragStartCell = c;
-    dragDiff = c - dragStartCell;
-    dragStartCell = c;
-    if (currentArea) {
-      currentArea->SetInField(cursorInField);
-      return;
-    }
-    const Ref<GameObject> tapped = m_tapObject ? m_tapObject() : nullptr;
-    const Ref<CampArea> area = tapped ? tapped->GetComponent<CampArea>() : nullptr;
-    if (area && !isSomethingDrag) {
-      isSomethingDrag = true;
-      currentArea = area;
-      area->SetDragMode(true);
-      area->SetInField(cursorInField);
-      area->SetWallState(false, false);
-      const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
-      const Vec2 size = area->GetAreaSize();
-      SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, true);
-    }
-    return;
-  }
-  dragDiff = {0, 0};
-  isSomethingDrag = false;
-  dragStartCell = {-1, -1};
-  if (currentArea) {
-    currentArea->SetDragMode(false);
-    currentArea->SetAdded();
-    bool stays = false;
-    if (cursorInField) {
-      currentArea->ConfirmPosition();
-      const Vec2 cell = currentArea->ReferenceCellID();
-      const Vec2 size = currentArea->GetAreaSize();
-      const int line = static_cast<int>(m_FieldReverseState ? cell.y : cell.x);
-      stays = CheckEnableSize(line, *currentArea) && CheckEnableAreaCell(cell.x, cell.y, size.x, size.y);
-      if (stays) {
-        SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
-        currentArea->SetCollisionState(true);
-      }
-    }
-    if (!stays) {
-      currentArea->Owner().SetParent(nullptr);
-      currentArea->Owner().DestroyImmediate();
-    }
-    currentArea = nullptr;
-  }
-  RecountLines();
-}
-
-void CampFieldManager::RecountLines() {
-  line00List.clear();
-  line12List.clear();
-  for (const Ref<CampArea>& area : GetAreaList()) {
-    area->SetSwaped(false);
-    const Vec2 cell = area->ReferenceCellID();
-    const int line = static_cast<int>(m_FieldReverseState ? cell.y : cell.x);
-    (line != 0 ? line12List : line00List).push_back(area->SizeType());
-  }
+  for (const Ref<CampArea>& area : GetAreaList()) area->ReverseArea(m_FieldReverseState);
 }
 
 }  // namespace tunora

@@ -65,8 +65,6 @@ class CampFieldManager : public Component {
     const Ref<GameObject>& Panel() const { return m_Panel; }
     bool CharaExistCell() const { return m_CharaExistCell; }
     void SetCharaExistCell(bool value) { m_CharaExistCell = value; }
-    bool EnableAreaCell() const { return m_EnableAreaCell; }
-    void SetEnableAreaCell(bool value) { m_EnableAreaCell = value; }
     bool OccupancyCellStatus() const { return m_OccupancyCellStatus; }
     void SetOccupancyCellStatus(bool value) { m_OccupancyCellStatus = value; }
     bool KeepOutCellStatus() const { return m_KeepOutCellStatus; }
@@ -75,7 +73,6 @@ class CampFieldManager : public Component {
    private:
     Ref<GameObject> m_Panel;
     bool m_CharaExistCell = false;
-    bool m_EnableAreaCell = true;
     bool m_OccupancyCellStatus = false;
     bool m_KeepOutCellStatus = false;
   };
@@ -101,7 +98,6 @@ class CampFieldManager : public Component {
   /// The cell by a rounding rule that is exact at every panel's centre; not clamped to the grid.
   static Vec2 CalcCellID(Vec3 pos);
   static Vec2 ConvertCellID(const std::string& name);
-  static bool CheckCursorInField(Vec2 cell);
   /// The wall cell under a world position: right of x = 0 the right wall (i, 24), else the left (24, i).
   static Vec2 CalcWallID(Vec3 pos);
   /// The wall cells that a wall piece takes: which wall, the first cell and how many.
@@ -160,8 +156,9 @@ class CampFieldManager : public Component {
     return CheckOccupancyCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
   }
   /// The cell nearest `from` where an object of that size lies on free cells inside the grid and inside the area under
-  /// it; `from` itself when it is such a cell or when there is none.
-  Vec2 NearestFreeCell(Vec2 from, Vec2 size);
+  /// it; `from` itself when it is such a cell or when there is none. With `preferred`, the nearest of those cells that
+  /// it takes, or the nearest of them all when it takes none.
+  Vec2 NearestFreeCell(Vec2 from, Vec2 size, const std::function<bool(Vec2)>& preferred = {});
   void SetOccupancyCellState(int x, int y, int w, int h, bool state);
   void SetOccupancyCellState(float x, float y, float w, float h, bool state) {
     SetOccupancyCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
@@ -195,28 +192,14 @@ class CampFieldManager : public Component {
 
   // Areas.
   void SetArea(Vec2 refCell, int areaType);
-  void AddArea(const std::string& key, int areaType);
-  void AddLayoutArea(const std::string& key, int areaType);
+  void AddArea(int areaType);
   Ref<CampArea> GetArea(Vec2 cell) const;
   std::vector<Ref<CampArea>> GetAreaList() const;
-  bool CheckEnableAreaCell(int x, int y, int w, int h);
-  bool CheckEnableAreaCell(float x, float y, float w, float h) {
-    return CheckEnableAreaCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
-  }
-  void SetEnableAreaCellState(int x, int y, int w, int h, bool state);
-  void SetEnableAreaCellState(float x, float y, float w, float h, bool state) {
-    SetEnableAreaCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
-  }
-  bool CheckEnableSize(int line, const CampArea& area) const;
   /// Mirrors the room: the grid's x and y change places for every area.
   void ReverseField();
-  bool IsMove() const;
-  bool IsAreaLayoutMode() const { return m_AreaLayoutMode; }
-  void SetIsAreaLayoutMode(bool value) { m_AreaLayoutMode = value; }
   bool FieldReverseState() const { return m_FieldReverseState; }
   const Ref<CampArea>& CurrentArea() const { return currentArea; }
   void SetCurrentArea(Ref<CampArea> area) { currentArea = std::move(area); }
-  Vec2 DragDiff() const { return dragDiff; }
   /// What the room's objects tell and do for the field and its areas: the objects placed (`withoutHand` leaves out
   /// the one in hand), the folder that holds them, the room saved, and a piece put into the storage.
   struct Objects {
@@ -226,23 +209,17 @@ class CampFieldManager : public Component {
     std::function<Task(Ref<CampObject>)> putAway;
   };
   void SetObjects(Objects objects) { m_objects = std::move(objects); }
-  /// What lies under the finger, with figures in front, as the room's camera finds it.
-  void SetTapObject(std::function<Ref<GameObject>()> tapObject) { m_tapObject = std::move(tapObject); }
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
 
  private:
-  void UpdateAreaLayout();
-  void RecountLines();
   Ref<GameObject> FirstChild(const Ref<GameObject>& holder) const;
   template <class Flag>
   void SetCells(int x, int y, int w, int h, Flag flag);
   bool ConfirmNew(std::vector<Ref<GameObject>>& holders, std::array<std::string, 2>& codes, bool isPurchase);
 
   Objects m_objects;
-  std::function<Ref<GameObject>()> m_tapObject;
   // Set by the scene's layout.
   Ref<CommonInput> m_CommonInput;
   /// [0] current, [1] preview.
@@ -255,7 +232,6 @@ class CampFieldManager : public Component {
   std::vector<Ref<CampArea>> areaList;
   Ref<GameObject> areaFolder;
 
-  bool m_AreaLayoutMode = false;
   bool m_FieldReverseState = false;
   std::array<std::string, 2> m_FieldBGMasterCodes;
   std::array<std::string, 2> m_FieldFoundationMasterCodes;
@@ -264,14 +240,7 @@ class CampFieldManager : public Component {
   int m_UsefulCellNum_Max = 374;
   int m_UsefulCellNum_Now = 0;
   int m_MaxObjectNum = 0;
-  bool cursorInField = false;
-  Vec2 dragStartCell{-1, -1};
-  Vec2 dragDiff{};
-  std::vector<int> line00List;
-  std::vector<int> line12List;
   Ref<CampArea> currentArea;
-  std::map<std::string, Ref<CampArea>> m_AreaDict;
-  bool isSomethingDrag = false;
   std::vector<bool> m_OccupancyRightWallStatusList;
   std::vector<bool> m_OccupancyLeftWallStatusList;
 };

@@ -147,7 +147,6 @@ class CampChibiChara : public Component {
   /// The figure's choice among its motion patterns, which the building of its motions fills in.
   CampFigurePatterns& Patterns() { return m_patterns; }
   void SetBaseMotionPatternWeight(const Weights& weights) { m_patterns.BaseMotionPatternWeight = weights; }
-  const Ref<CampObjectActionCell>& CurrentActionCell() const { return m_CurrentActionCell; }
   void SetIsGiftTargetSelectWait(bool value) { m_IsGiftTargetSelectWait = value; }
   void SetIsGiftTarget(bool value) { m_IsGiftTarget = value; }
   bool HasAttach() const { return m_HasAttach; }

@@ -173,11 +173,6 @@ Answer<> CampChibiCharaManager::RequestAnimation(Shared<IAssetsBinder> binder, c
   return m_ChibiCharaManager->RequestAddAnimation(std::move(binder), body, names);
 }
 
-void CampChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
-                                          const CostumeDetailMasterDTO& dto, Action<> done) {
-  m_ChibiCharaManager->CostumeChange(std::move(binder), body, dto, std::move(done));
-}
-
 Answer<ChibiCharaManager::Figures> CampChibiCharaManager::RequestUnits(
     Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container) {
   return m_ChibiCharaManager->RequestChibiCharaBase(std::move(binder), container.ChibiCharaDatas(),

@@ -164,8 +164,6 @@ class CampChibiCharaManager : public Component {
   void SetChibiCharaData(const ChibiCharaManager::ChibiCharaData& data);
   Answer<> RequestAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
                             const std::vector<std::string>& names);
-  void CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body, const CostumeDetailMasterDTO& dto,
-                     Action<> done);
   /// Appears: the effect, then the body grows to its size, then its opening motion.
   Task AppearEffect(Ref<ChibiCharaBase> body);
 

@@ -48,8 +48,6 @@ class CampMasterHand : public Component {
   void StartPickup(const Ref<CampChibiChara>& figure, bool common);
   void EndPickup();
   bool IsShown() const;
-  /// The part held, or none.
-  const Ref<GameObject>& TargetParts() const { return m_TargetParts; }
 
  protected:
   void OnStart() override;

@@ -15,7 +15,6 @@
 #include "screens/room/world/objects/camp_object_attach_manager.h"
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_levelup_popup.h"
-#include "screens/room/world/objects/camp_object_manager.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 
@@ -180,25 +179,6 @@ bool CampObject::AddActionCell(const Ref<CampObjectActionCell>& action, bool rev
   action->Owner().SetParent(parent);
   action->GetTransform().SetLocalPosition(at);
   return true;
-}
-
-void CampObject::CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager) {
-  if (!cellObject) return;
-  for (const bool reverse : {false, true}) {
-    const Ref<GameObject> parent = GetActionCellParent(reverse);
-    if (!parent) continue;
-    int index = 0;
-    for (const Ref<GameObject>& child : parent->Children()) {
-      const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
-      if (!cell) continue;
-      const Ref<GameObject> marker = cellObject->Clone(child);
-      marker->SetActive(true);
-      marker->GetTransform().SetLocalPosition(Vec3(0, 0, 4100));
-      if (manager) manager->CreateActionOrder(index, cell);
-      ++index;
-      if (reverse) child->SetActive(false);
-    }
-  }
 }
 
 void CampObject::MovePosition(Vec2 cell, bool isAdjust) {

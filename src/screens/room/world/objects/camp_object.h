@@ -20,7 +20,6 @@ class CampObjectActionCell;
 class CampObjectAttachManager;
 class CampObjectGrowthBase;
 class CampObjectLevelupPopup;
-class CampObjectManager;
 class CampObjectPresentBox;
 class CampObjectTimeLimitReceive;
 class CampObjectPartsGroup;
@@ -95,8 +94,6 @@ class CampObject : public Component {
   Ref<GameObject> GetActionCellParent(bool reverse) const;
   /// Puts the cell under the action cells of that side, where it stood; false when the object has no such node.
   bool AddActionCell(const Ref<CampObjectActionCell>& action, bool reverce);
-  /// A marker on each of the object's action cells, and their steps built; the cells of the other side are left off.
-  void CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager);
   /// To a floor cell, kept within the area with `isAdjust`; off the grid it follows the finger.
   void MovePosition(Vec2 cell, bool isAdjust);
   /// Along the right wall (cells (x, 24)) or the left one ((24, y)).

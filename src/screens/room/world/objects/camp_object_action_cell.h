@@ -153,7 +153,6 @@ class CampObjectActionCell : public Component {
   const std::string& BaseActionCode() const { return m_BaseActionCode; }
   Vec2 CellOffset() const { return m_CellOffset; }
   Vec2 MoveOffset() const { return m_MoveOffset; }
-  float CoolDown() const { return m_CoolDown; }
   int AnimationControllerStateIndex() const { return m_AnimationControllerStateIndex; }
   void SetAnimationControllerStateIndex(int index) { m_AnimationControllerStateIndex = index; }
   void SetMotionStateName(std::string name) { m_MotionStateName = std::move(name); }

@@ -18,6 +18,8 @@ constexpr float WALL_OBJECT_Z = -20;  // world units
 const Color WHITE{1, 1, 1, 1};
 /// Played when a floor piece is set for good; wall pieces are set in silence.
 constexpr int SET_FLOOR_SE = 130004;
+/// The share of a new piece that the player must see where it comes in, when the room has such a place.
+constexpr float SEEN_ENOUGH = 0.9f;
 
 Vec2 Clamped(Vec2 cell) {
   CampObjectCells::AdjustPosition(cell);
@@ -65,10 +67,22 @@ void CampObjectCells::PlaceNewPiece(const Ref<CampObject>& obj, Vec2 cell, Vec2 
   const CampObjectField& field = m_parts.field;
   CampObjectHand& hand = *m_parts.hand;
   if (!field) return;
-  // A new piece comes in on free cells, never inside another.
-  if (!IsInitSetup()) cell = field.grid.nearestFreeCell(cell, size);
-  obj->ParentArea = field.grid.area(cell);
-  obj->MovePosition(cell, true);
+  const auto standAt = [&](Vec2 at) {
+    obj->ParentArea = field.grid.area(at);
+    obj->MovePosition(at, true);
+  };
+  // A new piece comes in on free cells, never inside another, and where the player sees it: on the nearest of them
+  // where it lies within the view and the pieces and figures in front of it leave nearly all of it in sight. It is
+  // drawn in depth order there, as anywhere.
+  if (!IsInitSetup()) {
+    const CampObjectCamera& camera = m_parts.camera;
+    const auto seenThere = [&](Vec2 at) {
+      standAt(at);
+      return camera.shareSeen(*obj) >= SEEN_ENOUGH;
+    };
+    cell = field.grid.nearestFreeCell(cell, size, camera.shareSeen ? std::function<bool(Vec2)>(seenThere) : nullptr);
+  }
+  standAt(cell);
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = obj->RotateStateID();
   if (IsInitSetup()) return;

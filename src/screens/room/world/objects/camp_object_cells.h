@@ -33,10 +33,11 @@ class CampObjectCells : public BasePage {
     Action<Ref<CampObject>, bool, bool> tint;
   };
   /// Shared with the objects: the hand, the records whose numbers and counts a set changes, the action cells built
-  /// anew on a turn; and what the field and the size marker do, and the folder of the placed objects.
+  /// anew on a turn; and what the field, the camera and the size marker do, and the folder of the placed objects.
   struct Parts {
     Shared<CampObjectHand> hand;
     CampObjectField field;
+    CampObjectCamera camera;
     Marker marker;
     Ref<GameObject> folder;
     Shared<CampObjectRecords> records;
@@ -74,8 +75,8 @@ class CampObjectCells : public BasePage {
   void SetCellsInHand(bool occupied);
 
   /// A new floor piece of that size just made stands at the cell, or, but for the stored room's, on the free cells
-  /// nearest it; a new wall piece hangs unturned at the far end of the right wall. Out of the stored room it is then
-  /// in hand.
+  /// nearest it where the player sees it; a new wall piece hangs unturned at the far end of the right wall. Out of the
+  /// stored room it is then in hand.
   void PlaceNewPiece(const Ref<CampObject>& obj, Vec2 cell, Vec2 size);
   void HangNewPiece(const Ref<CampObject>& obj, Vec2 size);
 

@@ -72,7 +72,6 @@ class CampObjectControlMenu : public BaseView {
   /// frames, so that one press acts once.
   void SetState(int state);
   void OnImageChangeDown();
-  bool IsCommandExecuted() const { return m_IsCommandExecuted; }
 
  private:
   Task CommandLock();

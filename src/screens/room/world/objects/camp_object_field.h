@@ -31,7 +31,8 @@ struct CampObjectGrid {
   std::function<bool()> full;
   /// Shown or hidden, then the wall's grid rather than the floor's.
   Action<bool, bool> showGrid;
-  std::function<Vec2(Vec2 cell, Vec2 size)> nearestFreeCell;
+  /// Of the free cells nearest a cell for a piece of a size, the nearest that the test prefers when it prefers one.
+  std::function<Vec2(Vec2 cell, Vec2 size, const std::function<bool(Vec2)>& preferred)> nearestFreeCell;
   Action<Ref<CampObject>, bool> updateActionCells;
   Action<Ref<GameObject>> placeMoved;
 };
@@ -57,7 +58,8 @@ struct CampObjectField {
 
 /// What the camera tells and does for the objects' parts and the figures: its size and its picture of a point of the
 /// world, the node under the finger, whether it pans, follows a figure or a touch is on the interface, the touches; the
-/// point of the world in the middle of the screen, how far it is zoomed (0 out, 1 in) and a glide to a point at a size.
+/// point of the world in the middle of the screen, how far it is zoomed (0 out, 1 in), a glide to a point at a size,
+/// and how much of a piece the player sees (0 to 1).
 struct CampObjectCamera {
   std::function<float()> size;
   std::function<Vec3(Vec3)> screenPos;
@@ -71,6 +73,7 @@ struct CampObjectCamera {
   std::function<float()> scaleRatio;
   /// The point, the size, the seconds, then what runs once it is there.
   Action<Vec3, float, float, Action<>> glide;
+  std::function<float(const CampObject&)> shareSeen;
   explicit operator bool() const { return static_cast<bool>(size); }
 };
 

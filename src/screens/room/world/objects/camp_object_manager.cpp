@@ -33,7 +33,7 @@ void CampObjectManager::OnCreate() {
 void CampObjectManager::SetWorld(const World& world) {
   const CampObjectField& field = world.field;
   m_SizeMarker->Setup(MarkerObjects(field));
-  m_Cells->Setup({m_hand, field, CellsMarker(), m_ObjectFolder, m_records, m_actions}, CellsObjects());
+  m_Cells->Setup({m_hand, field, world.camera, CellsMarker(), m_ObjectFolder, m_records, m_actions}, CellsObjects());
   m_Storage->Setup({m_hand, field, m_ObjectFolder, m_records, m_actions}, StorageObjects());
   m_Placement->Setup({m_hand, field, world.camera, m_ObjectFolder, m_SizeMarker}, PlacementObjects());
   m_Intake->Setup({m_hand, field, world.camera, world.forObject, m_ObjectFolder, GetObject(), m_records, m_actions},

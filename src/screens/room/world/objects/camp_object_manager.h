@@ -78,14 +78,12 @@ class CampObjectManager : public BasePage {
     m_Placement->ExecuteControlCancel(isMenuClose, update_cell_state);
   }
   bool IsPopupEnable() const { return m_Placement->IsPopupEnable(); }
-  const Ref<GameObject>& AlternateObject() const { return m_Placement->AlternateObject(); }
 
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
                             const Shared<CampShopBuyDTO>& shop_dto) {
     m_records->ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
   }
 
-  ControlState CurrentControlState() const { return m_Placement->CurrentControlState(); }
   void SetCurrentControlState(ControlState state) { m_Placement->SetCurrentControlState(state); }
   /// A request for the next frame's step.
   void SetState(ControlState state) { m_Placement->SetState(state); }
@@ -129,10 +127,6 @@ class CampObjectManager : public BasePage {
   bool SetObject(bool set_effect) { return m_Cells->SetObject(set_effect); }
   bool SetWallObject(bool set_effect) { return m_Cells->SetWallObject(set_effect); }
 
-  // What shows whether the object in hand can be set, done by its own part: its tint, the panels of its size under it
-  // and the alerts.
-  const Ref<GameObject>& SizeObject() const { return m_SizeMarker->SizeObject(); }
-
   // The way of a piece out of the room, done by its own part.
   void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,
                      Action<> end_func) {
@@ -170,9 +164,6 @@ class CampObjectManager : public BasePage {
   void AdoptPurchasedObject() { m_Storage->AdoptPurchasedObject(); }
 
   // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
-  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
-    m_actions->CreateActionOrder(pattern, actionCell);
-  }
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                               const AnimationClips& clips) {
     m_actions->AddChibiCharaAnimation(chara_code, state_code, clips);

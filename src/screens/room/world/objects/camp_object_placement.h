@@ -104,12 +104,9 @@ class CampObjectPlacement : public BasePage {
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool isPurchase);
 
-  ControlState CurrentControlState() const { return m_ControlState; }
   void SetCurrentControlState(ControlState state) { m_ControlState = state; }
   /// A request for the next frame's step.
   void SetState(ControlState state) { m_NextState = state; }
-  /// A tapped node of another object, selected once the one in hand is back.
-  const Ref<GameObject>& AlternateObject() const { return m_AlternateObject; }
 
   /// This frame's touch was let go, and what lies under it.
   bool IsRelease() const;

@@ -38,7 +38,6 @@ class CampObjectSizeMarker : public Component {
   void RotateSizePanel(Vec3 pos);
   void RotateSizeWall(Vec3 pos, bool right);
   void DestroySizeObject();
-  const Ref<GameObject>& SizeObject() const { return m_SizeObject; }
   /// Lifts the pictures of the object in hand, or puts them down.
   void ObjectPickupState(bool up);
   void SetCellsTaken(bool taken) { m_OccupancyObject = taken; }

@@ -136,6 +136,11 @@ TEST_F(CampFieldTest, ANewPieceComesInOnTheNearestFreeCellsInsideItsArea) {
   EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {2, 2}), Vec2(5, 7)) << "a larger piece lies wholly on free cells";
   EXPECT_EQ(m_field->NearestFreeCell({11, 5}, {2, 1}), Vec2(10, 5)) << "and inside one area, not across two";
   EXPECT_EQ(m_field->NearestFreeCell({5, 20}, {1, 1}), Vec2(5, 11)) << "onto the floor, where no area lies";
+  const auto rightOfTheBlock = [](Vec2 cell) { return cell.x > 6; };
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}, rightOfTheBlock), Vec2(7, 5))
+      << "the nearest of the cells preferred, past nearer free ones";
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}, [](Vec2) { return false; }), Vec2(3, 5))
+      << "with none preferred, the nearest";
   m_field->SetOccupancyCellState(0, 0, 24, 12, true);
   EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}), Vec2(5, 5)) << "with no room left the piece stays, refused";
 }
@@ -191,23 +196,20 @@ TEST_F(CampFieldTest, AreasCoverTheirCellsAndMirroringTwiceRestoresTheRoom) {
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
   EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
   EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
-  EXPECT_FALSE(m_field->CheckEnableAreaCell(10, 0, 2, 2));
-  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
-  EXPECT_TRUE(m_field->CheckEnableAreaCell(0, 0, 0, 5));
 
   m_field->ReverseField();
   EXPECT_EQ(wide->GetAreaSize(), Vec2(12, 24));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(12, 0));
   EXPECT_EQ(m_field->GetArea(Vec2(5, 20)), wide);
-  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12)) << "the mirrored room covers the mirrored cells";
-  EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 0, 12, 12));
+  EXPECT_EQ(m_field->GetArea(Vec2(20, 3)), small) << "the mirrored room covers the mirrored cells";
+  EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
 
   m_field->ReverseField();
   EXPECT_FALSE(m_field->FieldReverseState());
   EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
-  EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 12, 1, 1));
+  EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
 }
 
 TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
@@ -236,17 +238,9 @@ TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
   EXPECT_FALSE(saved.reverse);
 }
 
-TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {
+TEST_F(CampFieldTest, SnappingTiesGoToTheLaterCell) {
   const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
-  m_field->SetCurrentArea(nullptr);
-  m_field->SetIsAreaLayoutMode(true);
-  StepFrames();  // with no finger down, the layout mode counts the areas of each line
   const Ref<CampArea> small = Add({12, 12}, Kind::AREA_S);
-  EXPECT_FALSE(m_field->CheckEnableSize(0, *small));
-  EXPECT_TRUE(m_field->CheckEnableSize(12, *small));
-  const Ref<CampArea> tall = Add({12, 0}, Kind::AREA_L);
-  EXPECT_TRUE(m_field->CheckEnableSize(0, *tall));
-
   EXPECT_EQ(small->AdjustCell({6, 6}), Vec2(12, 12));
   EXPECT_EQ(small->AdjustCell({5.9f, 7}), Vec2(0, 12));
   EXPECT_EQ(wide->AdjustCell({20, 20}), Vec2(0, 12));

@@ -10,7 +10,6 @@
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
-#include "screens/room/world/objects/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
@@ -77,8 +76,8 @@ class CampObjectActionCellTest : public EngineTest {
 
   FakeMasters masters;
   int m_rows = 0;
-  Ref<GameObject> m_managerNode = GameObject::Create("Objects");
-  Ref<CampObjectManager> m_manager = m_managerNode->AddComponent<CampObjectManager>();
+  /// The objects' part that builds a cell's steps, with no masters or motions to register them with.
+  CampObjectActions m_actions;
   Ref<GameObject> m_figureNode = GameObject::Create("Figure");
   Ref<Figure> m_figure = m_figureNode->AddComponent<Figure>();
 };
@@ -91,7 +90,7 @@ TEST_F(CampObjectActionCellTest, ACellStandsAtItsOffsetCell) {
 
 TEST_F(CampObjectActionCellTest, StepsAreTheMoveOffTheMotionAndTheMoveBackOfWhatTheCellHas) {
   const Ref<CampObjectActionCell> bare = Cell({.weight = 1});
-  m_manager->CreateActionOrder(0, bare);
+  m_actions.CreateActionOrder(0, bare);
   ASSERT_TRUE(bare->Controller());
   EXPECT_TRUE(Use(*bare).empty());
   EXPECT_EQ(bare->AnimationControllerStateIndex(), -1);
@@ -104,20 +103,20 @@ TEST_F(CampObjectActionCellTest, StepsAreTheMoveOffTheMotionAndTheMoveBackOfWhat
         return true;
       },
       [] { return true; });
-  m_manager->CreateActionOrder(2, full);
+  m_actions.CreateActionOrder(2, full);
   EXPECT_EQ(Use(*full), (std::vector<std::string>{"move 24,12", "motion 2", "move -24,-12"}));
   EXPECT_TRUE(full->IsEnableActionCell("chara_0101"));
   EXPECT_EQ(askedState, "CHECK_OBJECT_ACTION_ANIMATION") << "no room to register the motion with";
 
   const Ref<CampObjectActionCell> still = Cell({.room_action_master_code = "OBJ_SIT", .weight = 1});
-  m_manager->CreateActionOrder(0, still);
+  m_actions.CreateActionOrder(0, still);
   EXPECT_EQ(Use(*still), (std::vector<std::string>{"motion 0"}));
 }
 
 TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReadyForTheNext) {
   const Ref<CampObjectActionCell> cell =
       Cell({.room_action_master_code = "OBJ_SIT", .offset_x = 24, .offset_y = 12, .weight = 1});
-  m_manager->CreateActionOrder(0, cell);
+  m_actions.CreateActionOrder(0, cell);
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
   m_figure->GetTransform().SetLocalPosition(Vec3(100, 50, -3000));
   int finished = 0;
@@ -145,7 +144,7 @@ TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReady
 
 TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsBack) {
   const Ref<CampObjectActionCell> cell = Cell({.offset_x = 200, .offset_y = 100, .weight = 1});
-  m_manager->CreateActionOrder(0, cell);
+  m_actions.CreateActionOrder(0, cell);
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
   cell->StartAction(m_figure->CellUser(), {});
   StepFrames(4);
@@ -162,7 +161,7 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
 
 TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreaksOffOnce) {
   const Ref<CampObjectActionCell> cell = Cell({.room_action_master_code = "OBJ_SIT", .weight = 1});
-  m_manager->CreateActionOrder(0, cell);
+  m_actions.CreateActionOrder(0, cell);
   int takenBack = 0, brokenOff = 0;
   const auto user = [&] {
     CampObjectActionCell::User used{.object = m_figureNode};
@@ -194,14 +193,11 @@ TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreak
   EXPECT_EQ(takenBack + brokenOff, 2) << "a figure gone is told nothing";
 }
 
-TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothingAndCoolsDown) {
+TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothing) {
   const Ref<CampObjectActionCell> cell = Cell({.weight = 3});
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "no steps";
   cell->StartAction(m_figure->CellUser(), {});
   EXPECT_FALSE(cell->Controller()) << "a start does nothing without steps";
-  cell->SetCoolDownTime(0.5f);
-  StepSeconds(0.6);
-  EXPECT_LE(cell->CoolDown(), 0);
 
   const Ref<GameObject> panel = GameObject::Create("Panel");
   const Ref<CampCell> grid = panel->AddComponent<CampCell>();
@@ -223,7 +219,7 @@ TEST_F(CampObjectActionCellTest, ACellIsOfferedWhileItsObjectMayBeUsedTheMotionI
         return chara == "chara_0101";
       },
       [&] { return usable; });
-  m_manager->CreateActionOrder(0, cell);
+  m_actions.CreateActionOrder(0, cell);
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "its object may not be used";
   usable = true;
   EXPECT_TRUE(cell->IsEnableActionCell("chara_0101"));
@@ -231,6 +227,10 @@ TEST_F(CampObjectActionCellTest, ACellIsOfferedWhileItsObjectMayBeUsedTheMotionI
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0202")) << "that figure has not the motion";
   cell->SetCoolDownTime(1);
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "resting";
+  StepSeconds(0.9);
+  EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "still resting";
+  StepSeconds(0.2);
+  EXPECT_TRUE(cell->IsEnableActionCell("chara_0101")) << "rested";
 }
 
 TEST_F(CampObjectActionCellTest, AFigureAtACellGetsTheClipSetOfItsKeyWithWhatLaterAddsBroughtAndNoneOnceCleared) {
