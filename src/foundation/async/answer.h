@@ -62,8 +62,8 @@ class Outcome {
 /// answer that goes uncalled with them fails its answer for that reason. Once the request has been answered
 /// (`Answered`), every setter should have been called, and one that goes uncalled while its answer is still held is
 /// logged as an error: a mistake of the callback that dropped it. A setter that goes where none stands fails its answer
-/// as let go. The transport stands one where it ends a call; other code that ends a request lets go of its callbacks
-/// with LetGoAnswered, or hands them out as Answering. Main thread only.
+/// as let go. The transport stands one where it ends a call, and other code that ends a request runs its callback as
+/// Answering. Main thread only.
 class SettersGo {
  public:
   /// After a failure of the request, named by `request`.
@@ -97,18 +97,9 @@ void Outcome<T>::HandOn(Setter& setter) const {
   setter = nullptr;
 }
 
-/// Lets go of what a request was handed once it has been answered, as the transport lets go of a call's callbacks:
-/// a setter among them that went uncalled is reported as dropped. For the code that ends a request in another way
-/// (a worker, a download).
-template <class... Held>
-void LetGoAnswered(std::string_view request, Held&... held) {
-  const SettersGo going = SettersGo::Answered(request);
-  ((held = Held()), ...);
-}
-
 /// A callback that answers its request when the code that ends the request runs it, as a worker's completion is run:
-/// it runs once and is then let go of as answered (LetGoAnswered), and later calls do nothing. Made round the callback
-/// that holds the setters and inside any Bind, so that a callback whose owner has gone lets go of them as let go.
+/// it runs once and is then let go of as answered, as the transport lets go of a call's callbacks, so that a setter
+/// that it held and left uncalled is reported as dropped; later calls do nothing.
 template <class... Args>
 Action<Args...> Answering(std::string request, Action<Args...> callback) {
   if (!callback) return nullptr;
@@ -117,7 +108,8 @@ Action<Args...> Answering(std::string request, Action<Args...> callback) {
     Action<Args...> answer = std::exchange(*held, nullptr);
     if (!answer) return;
     answer(std::forward<Args>(args)...);
-    LetGoAnswered(*request, answer);
+    const SettersGo going = SettersGo::Answered(*request);
+    answer = nullptr;
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
+#include "foundation/async/answer.h"
 #include "foundation/utils/utils.h"
 #include "server/master/writable_master_dto.h"
 
@@ -21,7 +22,9 @@ void Write(IMasterWriter& writer, const std::string& key, const std::string& jso
 void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish,
                        Action<> onFailed) {
   // The root proxy waits for the workers before the writer goes.
-  if (!onFailed) return Workers::RunInOrder([&writer, key, json] { Write(writer, key, json); }, std::move(onFinish));
+  if (!onFailed)
+    return Workers::RunInOrder([&writer, key, json] { Write(writer, key, json); },
+                               Answering("a stored setting's write", std::move(onFinish)));
   const auto failure = std::make_shared<std::string>();
   Workers::RunInOrder(
       [&writer, key, json, failure] {
@@ -31,11 +34,12 @@ void WriteInBackground(IMasterWriter& writer, const std::string& key, const std:
           *failure = error.what();
         }
       },
-      [failure, onFinish = std::move(onFinish), onFailed = std::move(onFailed)] {
-        if (failure->empty()) return Utils::Call(onFinish);
-        Log::Warning("The setting could not be stored: {}", *failure);
-        onFailed();
-      });
+      Answering("a stored setting's write",
+                Action<>([failure, onFinish = std::move(onFinish), onFailed = std::move(onFailed)] {
+                  if (failure->empty()) return Utils::Call(onFinish);
+                  Log::Warning("The setting could not be stored: {}", *failure);
+                  onFailed();
+                })));
 }
 
 }  // namespace tunora::StoredSetting

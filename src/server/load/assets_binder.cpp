@@ -176,8 +176,8 @@ void AssetsBinder::FinishLater(Action<> onFinish) {
   ++s_loadsUnderWay;
   // Let go once the answer has run, or with it unrun when the binder has gone first.
   const std::shared_ptr<void> underWay(nullptr, [](void*) { --s_loadsUnderWay; });
-  MainThread::Post(Bind(this, [this, underWay, onFinish = std::move(onFinish)] {
-    if (m_ownerObject) Utils::Call(onFinish);
+  MainThread::Post(Bind(this, [this, underWay, finish = Answering("a load of a binder", std::move(onFinish))] {
+    if (m_ownerObject) Utils::Call(finish);
   }));
 }
 

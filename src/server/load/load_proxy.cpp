@@ -116,7 +116,6 @@ Task LoadProxy::Run(LoadRequest request) {
   } else {
     Finish();
     Utils::Call(request.onFinish);
-    LetGoAnswered("a load of packs", request.onFinish, request.onError, request.onCancel);
   }
 }
 
