@@ -175,6 +175,10 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
              std::vector<std::string>{"Practice Bench", "Starlight Lantern", "Festival Lantern", "Comfy Sofa"};
     });
     player.Shot("shop_odds");
+    // Only the price row counts: the storage's clear tap mask lies over the whole screen.
+    EXPECT_THAT(PaintedOver(Entry("ShopMenu", "room_12_222040_00") + "/Effect"),
+                testing::Not(testing::Contains(testing::AnyOf("Gold", "Gem", "Value", "Bought", "Slash", "Limit"))))
+        << "the lantern's effect line is clear of its price";
 
     player.Tap("ShopMenu/MainTabs/Tab6");
     player.Tap("ShopMenu/SubCategory/Tab60");

@@ -185,9 +185,6 @@ Ref<GameObject> NewFloorShownOn(const CampArea& area) {
   return holder && holder->ChildCount() > 0 ? holder->Children().front() : nullptr;
 }
 
-/// The pale red that the room tints a piece in hand where it cannot be set.
-constexpr Color REFUSED_TINT{1, 0.7f, 0.7f, 1};
-
 bool PieceInHandRefused() {
   const Ref<CampObject> piece = Room()->ObjectManager()->CurrentObject();
   const Ref<CampObjectPartsGroup> look = piece ? piece->GetCurrentGroup() : nullptr;
@@ -195,7 +192,7 @@ bool PieceInHandRefused() {
   if (!part) return false;
   Ref<SpriteRenderer> picture = part->GetComponent<SpriteRenderer>();
   if (!picture) picture = part->GetObject()->GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive);
-  return picture && picture->Color() == REFUSED_TINT;
+  return picture && picture->Color() == CampObject::REFUSED_TINT;
 }
 
 float ShareOfPieceInHandSeen() {
