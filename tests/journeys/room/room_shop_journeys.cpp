@@ -398,7 +398,6 @@ JOURNEY(room_shop, the_storage_sells_free_pieces_from_their_information) {
     player.Settle();
     player.Tap(Entry("WarehouseMenu", DESK) + "/Picture/Info");
     player.WaitUntil("the info opens", [] { return RoomPopupOpen(CampPopup::ObjectInfo); });
-    player.Settle();
     player.Shot("storage_info_offers_the_sale");
     player.Tap("object_info_popup/Sell");
     player.WaitUntil("the sale's check opens", [] { return RoomPopupOpen(CampPopup::SellCheck); });

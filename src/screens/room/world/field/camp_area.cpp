@@ -1,7 +1,6 @@
 #include "screens/room/world/field/camp_area.h"
 
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/input/collider.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -50,12 +49,6 @@ void CampArea::Setup(Field field, Objects objects) {
   m_objects = std::move(objects);
 }
 
-void CampArea::OnStart() { m_AreaCollider = Owner().GetComponent<PolygonCollider>(); }
-
-void CampArea::SetCollisionState(bool active) {
-  if (m_AreaCollider) m_AreaCollider->SetEnabled(active);
-}
-
 Vec2 CampArea::AdjustCell(Vec2 cell) const {
   if (referenceCellList.empty()) return {0, 0};
   const float x = std::trunc(cell.x), y = std::trunc(cell.y);
@@ -76,7 +69,6 @@ Vec2 CampArea::AdjustCell(Vec2 cell) const {
 
 void CampArea::ConfirmPosition() {
   referenceCellID = AdjustCell(referenceCellID);
-  subReferenceCellID = referenceCellID;
   const Vec2 farCorner = referenceCellID + GetAreaSize();
   Vec3 position = CampFieldManager::CellPosition(referenceCellID);
   position.z = glm::length(farCorner) * 0.1f - 15;
@@ -94,12 +86,6 @@ void CampArea::WallCheck() {
   if (WallHolder(WALL_RIGHT)) WallHolder(WALL_RIGHT)->SetActive(right);
   if (WallHolder(WALL_LEFT) && WallHolder(WALL_RIGHT) && WallHolder(WALL_CENTER))
     WallHolder(WALL_CENTER)->SetActive(left && right);
-}
-
-void CampArea::SetWallState(bool left, bool right) {
-  if (WallHolder(WALL_LEFT)) WallHolder(WALL_LEFT)->SetActive(left);
-  if (WallHolder(WALL_RIGHT)) WallHolder(WALL_RIGHT)->SetActive(right);
-  if (WallHolder(WALL_CENTER)) WallHolder(WALL_CENTER)->SetActive(left && right);
 }
 
 bool CampArea::IsInArea(Vec2 cell) const {
@@ -291,7 +277,6 @@ void CampArea::ReverseArea(bool reverse) {
   std::swap(AreaSizeX, AreaSizeY);
   const auto swapped = [](Vec2 cell) { return Vec2(cell.y, cell.x); };
   referenceCellID = swapped(referenceCellID);
-  subReferenceCellID = swapped(subReferenceCellID);
   for (Vec2& snap : referenceCellList) snap = swapped(snap);
   if (const Ref<GameObject> floorParent = m_FloorObject->Parent()) {
     Transform& parent = floorParent->GetTransform();

@@ -5,7 +5,6 @@
 #include "engine/core/component.h"
 
 namespace engine {
-class PolygonCollider;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -41,9 +40,7 @@ class CampArea : public Component {
   int SizeType() const { return sizeType; }
   Vec2 ReferenceCellID() const { return referenceCellID; }
   void SetReferenceCellID(Vec2 cell) { referenceCellID = cell; }
-  void SetSubReferenceCellID(Vec2 cell) { subReferenceCellID = cell; }
   Vec2 GetAreaSize() const { return {static_cast<float>(AreaSizeX), static_cast<float>(AreaSizeY)}; }
-  void SetCollisionState(bool active);
   bool HasRemoveObject() const { return m_HasRemoveObject; }
   const std::string& FloorObjectMasterCode() const { return m_FloorObjectMasterCode; }
   void SetFloorObjectMasterCode(std::string code) { m_FloorObjectMasterCode = std::move(code); }
@@ -55,7 +52,6 @@ class CampArea : public Component {
   void ConfirmPosition();
   /// Shows a wall along each side that reaches row or column 23, and the corner where both do.
   void WallCheck();
-  void SetWallState(bool left, bool right);
   bool IsInArea(Vec2 cell) const;
   /// An object of that footprint fits.
   bool IsAreaHoldSize(Vec2 size) const;
@@ -86,9 +82,6 @@ class CampArea : public Component {
   /// The placed objects that stand in this area and hang on its walls.
   std::vector<Ref<CampObject>> WallObjects() const;
 
- protected:
-  void OnStart() override;
-
  private:
   /// What hangs on a wall that a full wallpaper covers goes to the storage, and the room is saved after.
   Task PutAwayThenSave(std::vector<Ref<CampObject>> targets);
@@ -111,13 +104,11 @@ class CampArea : public Component {
   Field m_field;
   Objects m_objects;
   Vec2 referenceCellID{-1, -1};
-  Vec2 subReferenceCellID{-1, -1};
   std::array<bool, WALL_MAX> m_BeforeWallStatus{};
   Ref<CampWallData> m_CurrentWallData;
   bool m_BeforeFloorStatus = false;
   bool m_HasRemoveObject = false;
   bool m_ReverseState = false;
-  Ref<engine::PolygonCollider> m_AreaCollider;
   bool m_IsCustomMode = false;
   bool m_IsNewWall = false;
 };

@@ -495,7 +495,6 @@ void CampFieldManager::AddArea(int areaType) {
 void CampFieldManager::SetArea(Vec2 refCell, int areaType) {
   AddArea(areaType);
   currentArea->SetReferenceCellID(refCell);
-  currentArea->SetSubReferenceCellID(refCell);
   currentArea->ConfirmPosition();
 }
 
