@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -7,6 +8,9 @@
 #include "local_server/rules/user.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_rank_popup.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "tests/journeys/rig/journey.h"
@@ -119,6 +123,34 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     player.Shot("the_chair_set");
     ExpectPointerClearOf(player, {"VisiterInfo/Panel", "MainMenu/Character/Label"});
 
+    // The lesson holds the room still while the player picks who gets the gift: whoever may get it is drawn whole on
+    // the screen, clear of the panel that asks for the tap, even one that stood at the screen's left edge when the
+    // gift list stopped the figures, as on a narrow screen.
+    TakeLessonsUntil(player, "the pointer at the gift's row", [] { return Player::CanTap("TutorialGuide/Give"); });
+    for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
+      const Vec3 edge = RoomCamera()->ScreenToWorldPoint(Vec3(0, Screen::Height() * 0.75f, 0));
+      const Vec2 cell = CampFieldManager::ConvertCellID(Room()->FieldManager()->GetNearestPanel(edge, true)->Name());
+      figure->ActPickupEnd(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    }
+    player.Settle();
+    TakeLessonsUntil(player, "the choice of the receiver",
+                     [] { return GiftPage() == 2 && RoomPopupOpen(CampPopup::GiftTargetSelect); });
+    player.Wait(1);
+    const Rect panel = ScreenRectOf(player.WaitFor("camp_gift_popup/Target")->GetTransform());
+    int choosable = 0;
+    for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
+      if (!figure->RankPop() || !figure->RankPop()->IsActiveSelf()) continue;
+      ++choosable;
+      const Rect drawn = DrawnRectOfFigure(*figure);
+      const Rect overlap = drawn.Intersection(panel);
+      EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.Max().x <= Screen::Width() &&
+                  drawn.Max().y <= Screen::Height())
+          << "the receiver is drawn beyond the screen, from " << drawn.min.x << "," << drawn.min.y << " to "
+          << drawn.Max().x << "," << drawn.Max().y;
+      EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << "the receiver stands under the panel";
+    }
+    EXPECT_GT(choosable, 0);
+    player.ShotAsItIs("the_receiver_to_choose");
     TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
     player.Shot("the_gift_rewards");
     ExpectClearOfHeader(player, "camp_gift_popup/Result");

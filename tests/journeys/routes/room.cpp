@@ -10,6 +10,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
@@ -96,6 +97,23 @@ Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetCompo
 Vec2 ScreenPointOfFigure(const CampChibiChara& figure) {
   const Vec3 at = RoomCamera()->WorldToScreenPoint(figure.GetTransform().WorldPosition() + Vec3(0, 100, 0));
   return {at.x, at.y};
+}
+
+Rect DrawnRectOfFigure(const CampChibiChara& figure) {
+  Vec2 low{1e9f}, high{-1e9f};
+  const Camera& camera = *RoomCamera();
+  for (const Ref<SpriteRenderer>& picture :
+       figure.ChibiCharaBaseData()->GetObject()->GetComponentsInChildren<SpriteRenderer>()) {
+    if (!picture->IsActiveAndEnabled() || !picture->Sprite()) continue;
+    const Rect opaque = picture->OpaqueBounds();
+    for (const Vec2& corner :
+         {opaque.min, opaque.Max(), Vec2(opaque.min.x, opaque.Max().y), Vec2(opaque.Max().x, opaque.min.y)}) {
+      const Vec3 at = camera.WorldToScreenPoint(picture->GetTransform().TransformPoint(Vec3(corner, 0)));
+      low = glm::min(low, Vec2(at.x, at.y));
+      high = glm::max(high, Vec2(at.x, at.y));
+    }
+  }
+  return high.x < low.x ? Rect{} : Rect{low, high - low};
 }
 
 Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,

@@ -57,6 +57,8 @@ void ExpectClearOfHeader(Player& player, const std::string& popup);
 Ref<engine::Camera> RoomCamera();
 /// The middle of a figure's tap area on the screen.
 Vec2 ScreenPointOfFigure(const CampChibiChara& figure);
+/// Where the figure's body is drawn on the screen: the bounds of its pictures' opaque parts, its rank label aside.
+Rect DrawnRectOfFigure(const CampChibiChara& figure);
 /// Waits for the figure nearest the middle of the screen, within its middle half, that `usable` takes.
 Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
                                         const std::function<bool(const CampChibiChara&)>& usable);

@@ -526,9 +526,11 @@ void CampChibiChara::ActionAbort() { ReleaseCells(); }
 
 void CampChibiChara::ResetCellState() { ReleaseCells(); }
 
-void CampChibiChara::Escape2NearestPanel() {
+void CampChibiChara::Escape2NearestPanel() { StandNear(PanelPosition(m_walk.nowCell)); }
+
+void CampChibiChara::StandNear(Vec3 point) {
   ResetCellState();
-  const Ref<GameObject> panel = m_grid.nearestPanel(PanelPosition(m_walk.nowCell), true);
+  const Ref<GameObject> panel = m_grid.nearestPanel(point, true);
   const Vec2 cell = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_grid.startCell();
   if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
   m_IsLoopEndWait = m_IsWalkEndWait = false;

@@ -115,6 +115,8 @@ class CampChibiChara : public Component {
   void ResetObjectState();
   void ResetCellState();
   void Escape2NearestPanel();
+  /// Stands idle on the free panel nearest that point of the world, or on the start cell when none is free.
+  void StandNear(Vec3 point);
 
   std::string GetIdleCode();
   std::string GetWalkCode(WalkPatten kind);

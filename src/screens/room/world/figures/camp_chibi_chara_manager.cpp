@@ -3,7 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/collider.h"
+#include "engine/platform/screen.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "records/card/situation_card_master_dto.h"
 #include "records/character/character_dto.h"
@@ -35,6 +37,11 @@ constexpr int GIFT_TARGET_SE = 130001;
 constexpr double APPEAL_WAIT_MS = 3000;
 constexpr float CARRY_FOLLOW = 0.3f;               // a factor, per frame
 constexpr float CARRY_DEPTH = CAMP_Z_LIMIT - 400;  // world units
+/// The share of the screen's height at its foot that the panel asking for the gift's receiver covers, with a margin.
+constexpr float RECEIVER_PANEL_SHARE = 0.2f;
+/// Where the lesson brings a figure that stands out of sight for the choice of the receiver, as shares of the screen
+/// from its bottom left: in front of the middle, where the lesson's chair stands.
+constexpr Vec2 RECEIVER_PLACE{0.5f, 0.38f};
 
 std::string KeyOf(int chibiCode) { return fmt::format("chara_{:04}", chibiCode); }
 
@@ -579,10 +586,31 @@ void CampChibiCharaManager::SetGiftCheckState(int state) {
       figure->ActionInit();
       figure->SetIsGiftTargetSelectWait(true);
     }
+    // The lesson keeps the room still while the player picks the receiver: whoever stands beyond the edges of a
+    // narrow screen, or under the panel at its foot, is brought where the player sees the whole of it.
+    if (state == 2 && IsTutorial()) BringFiguresIntoSight();
   } else if (state == -1) {
     for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
       if (figure) figure->SetIsGiftTargetSelectWait(false);
     }
+  }
+}
+
+void CampChibiCharaManager::BringFiguresIntoSight() {
+  const Ref<Camera> camera = m_world.camera.main ? m_world.camera.main() : nullptr;
+  if (!camera) return;
+  const Vec2 screen = Screen::Size();
+  const auto inSight = [&](const CampChibiChara& figure) {
+    const Vec3 feet = figure.GetTransform().WorldPosition();
+    for (const Vec2& corner : {-TAP_AREA * 0.5f, TAP_AREA * 0.5f}) {
+      const Vec3 at = camera->WorldToScreenPoint(feet + Vec3(TAP_AREA_OFFSET + corner, 0));
+      if (at.x < 0 || at.x > screen.x || at.y < screen.y * RECEIVER_PANEL_SHARE || at.y > screen.y) return false;
+    }
+    return true;
+  };
+  const Vec3 place = camera->ScreenToWorldPoint(Vec3(screen * RECEIVER_PLACE, 0));
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
+    if (figure && !inSight(*figure)) figure->StandNear(Vec3(place.x, place.y, 0));
   }
 }
 

@@ -220,6 +220,9 @@ class CampChibiCharaManager : public Component {
   void UpdateGiftTargetChoice();
   /// Keeps the rank labels shown clear of the header.
   void KeepRankPopupsInSight();
+  /// In the lesson's choice of the receiver, puts each figure that the player does not see whole in front of the
+  /// middle of the view.
+  void BringFiguresIntoSight();
   void UpdateTouches();
   void StepFigures();
   void OnReleased();
