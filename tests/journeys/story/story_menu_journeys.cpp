@@ -1,6 +1,5 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
-#include "engine/format/format.h"
 #include "engine/graphics/raycast.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -15,6 +14,7 @@
 #include "records/story/story_chapter_master_dto.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/home/home/home_banner.h"
+#include "screens/result/common/result_page.h"
 #include "screens/story/menu/story_event.h"
 #include "server/vo/story_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
@@ -151,20 +151,36 @@ local::UserState HoldingsOnServer(Player& player) {
   });
 }
 
-std::string Grouped(int amount) { return Format("{0:#,0}", amount); }
+// From the menu's top, by the main story's first season, to the episodes of a chapter at rest.
+void OpenMainChapter(Player& player, int chapter) {
+  const std::string icon = "MainStoryListIcon#" + std::to_string(chapter);
+  OpenStoryMenu(player);
+  player.Tap("Menu/main");
+  player.Tap("StoryEditionNode#1");
+  player.WaitUntil("the chapters", [&] { return Player::CanTap("MainStoryList/" + icon); });
+  player.Settle();
+  player.Tap(icon);
+  player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
+  player.Settle();
+}
+
+// From a chapter's episodes, back by back, to the menu's top and on to Home.
+void BackHomeFromTheEpisodes(Player& player) {
+  player.PressBack();
+  player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
+  player.Settle();
+  player.PressBack();
+  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  player.Settle();
+  player.PressBack();
+  player.WaitForScene("Home");
+}
 
 // What an episode gives is the player's at once, with no new start: the growth points of the first and the gems of the
 // second show in the header of the chapter that the story returns to, and the gems on the gacha's holdings.
 JOURNEY(story_menu, the_points_and_gems_that_episodes_give_show_at_once_in_the_header_and_the_gacha) {
   Play([](Player& player) {
-    OpenStoryMenu(player);
-    player.Tap("Menu/main");
-    player.Tap("StoryEditionNode#1");
-    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
-    player.Settle();
-    player.Tap("MainStoryListIcon#2");
-    player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
-    player.Settle();
+    OpenMainChapter(player, 2);
     const local::UserState before = HoldingsOnServer(player);
 
     ReadStory(player, EpisodeRow(1) + "/List", AN_EMPTY_COURT);
@@ -175,7 +191,7 @@ JOURNEY(story_menu, the_points_and_gems_that_episodes_give_show_at_once_in_the_h
     player.Settle();
     const local::UserState afterTheFirst = HoldingsOnServer(player);
     ASSERT_GT(afterTheFirst.growthPoints, before.growthPoints) << "the first episode gives growth points";
-    EXPECT_EQ(player.TextOf("HeaderGroup/Growth/Label"), Grouped(afterTheFirst.growthPoints));
+    EXPECT_EQ(player.TextOf("HeaderGroup/Growth/Label"), GroupedNumber(afterTheFirst.growthPoints));
 
     player.Tap(EpisodeRow(2) + "/List");
     ReadTheScriptThrough(player);
@@ -188,20 +204,13 @@ JOURNEY(story_menu, the_points_and_gems_that_episodes_give_show_at_once_in_the_h
     const local::UserState afterTheSecond = HoldingsOnServer(player);
     ASSERT_GT(afterTheSecond.freeGems, afterTheFirst.freeGems) << "the second episode gives gems";
     const int gems = afterTheSecond.freeGems + afterTheSecond.paidGems;
-    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), Grouped(gems));
+    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), GroupedNumber(gems));
     player.Shot("header_after_the_gems");
 
-    player.PressBack();
-    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
-    player.Settle();
-    player.PressBack();
-    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-    player.Settle();
-    player.PressBack();
-    player.WaitForScene("Home");
+    BackHomeFromTheEpisodes(player);
     SettleAtHome(player);
     OpenGacha(player);
-    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), Grouped(gems));
+    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), GroupedNumber(gems));
     EXPECT_EQ(player.TextOf("Explain/Holding/Free"), std::to_string(afterTheSecond.freeGems));
     player.Shot("gacha_after_the_gems");
   });
@@ -223,22 +232,8 @@ JOURNEY(story_menu, with_one_season_the_chapters_open_at_once) {
 
 JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
   Play([](Player& player) {
-    OpenStoryMenu(player);
-    player.Tap("Menu/main");
-    player.Tap("StoryEditionNode#1");
-    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
-    player.Settle();
-    player.Tap("MainStoryListIcon#1");
-    player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
-    player.Settle();
-    player.PressBack();
-    player.WaitUntil("the chapters again", [] { return Player::CanTap("MainStoryListIcon#1"); });
-    player.Settle();
-    player.PressBack();
-    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-    player.Settle();
-    player.PressBack();
-    player.WaitForScene("Home");
+    OpenMainChapter(player, 1);
+    BackHomeFromTheEpisodes(player);
     player.Settle();
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Story");

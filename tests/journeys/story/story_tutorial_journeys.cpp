@@ -1,4 +1,3 @@
-#include "engine/format/format.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
@@ -9,6 +8,7 @@
 #include "records/user/user_dto.h"
 #include "rhythm/play/musical.h"
 #include "rhythm/state/musical_game_data.h"
+#include "screens/result/common/result_page.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
@@ -77,13 +77,8 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitUntil("the prologue's episodes", [] { return Player::SeesText("The First Morning"); });
     player.Shot("menu_after_the_first_story");
     // What the story gave is held at once: the header's gems, and the gold that the shops read.
-    const local::UserState held = player.OnServer([](local::LocalServer& server) {
-      local::UserState user;
-      server.WithPlayer([&](local::Player& account) { user = account.State<local::UserState>(); });
-      return user;
-    });
-    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), Format("{0:#,0}", held.freeGems + held.paidGems));
-    EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->Gold(), held.gold);
+    EXPECT_EQ(player.TextOf("HeaderGroup/Status/Gems/Label"), GroupedNumber(GemsOf(player)));
+    EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->Gold(), ServerGold(player));
 
     // The lesson goes on: its tips, then the global menu's button and its song list.
     player.WaitFor("TutorialGuide/Tip/Next");
