@@ -474,6 +474,10 @@ CampFieldManager::Objects CampWiring::FieldObjects(CampManager& scene) {
   return field;
 }
 
+CampFieldManager::Camera CampWiring::FieldCamera(CampManager& scene) {
+  return {.tapObject = [camera = scene.m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; }};
+}
+
 CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   const Ref<CampManager> self(&scene);
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
@@ -623,6 +627,7 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
+  room.fadeIn = Bind(&scene, [cast = &scene] { cast->FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
@@ -633,6 +638,7 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
+  room.isLayoutMode = [field = scene.m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
   return room;
 }
 

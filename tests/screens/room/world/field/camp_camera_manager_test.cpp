@@ -63,5 +63,34 @@ TEST_F(CampCameraTest, AGlideShowsItsStartFirstAndEndsExactlyAtItsTarget) {
   EXPECT_EQ(Position(), Vec2(100, 500));
 }
 
+TEST_F(CampCameraTest, LayingOutTheAreasZoomsOutFromWhereTheCameraStandsFadesInAndZoomsBackOnceItEnds) {
+  bool layingOut = false;
+  int fades = 0, ends = 0;
+  m_manager->SetRoom(
+      {.isReady = [] { return true; }, .fadeIn = [&] { ++fades; }, .isLayoutMode = [&] { return layingOut; }});
+  MoveTo(100, 800);
+  layingOut = true;
+  StepFrames(2);  // the first frame marks where the camera stands
+  EXPECT_EQ(m_manager->GetCameraSize(), 700);
+  EXPECT_EQ(Position(), Vec2(100, 800)) << "within the normal zoom the camera stays put";
+  EXPECT_TRUE(StepUntil([&] { return m_manager->GetCameraSize() >= 1650; }));
+  StepFrames(5);
+  EXPECT_EQ(m_manager->GetCameraSize(), 1650) << "and holds while the areas are laid out";
+  EXPECT_EQ(Position(), Vec2(0, 480));
+  EXPECT_EQ(fades, 1);
+
+  m_manager->SetLayoutEndAction([&] { ++ends; });
+  layingOut = false;
+  EXPECT_TRUE(StepUntil([&] { return ends > 0; }));
+  StepFrames(5);
+  EXPECT_EQ(m_manager->GetCameraSize(), 1400);
+  EXPECT_EQ(Position(), Vec2(0, 736)) << "back at the middle of the room";
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(m_manager->CameraScaleRatio(), 1) << "as the layout's zoom left it, until the zoom changes";
+  m_manager->UpdateCameraSize(1400);
+  EXPECT_EQ(m_manager->CameraScaleRatio(), 0);
+  EXPECT_EQ(Position(), Vec2(0, 736));
+}
+
 }  // namespace
 }  // namespace tunora
