@@ -247,6 +247,9 @@ CampObjectCamera CameraForObjects(const Ref<CampCameraManager>& camera) {
   parts.scaleRatio = [camera] { return camera ? camera->CameraScaleRatio() : 0.0f; };
   parts.glide = Bind(camera, &CampCameraManager::RegisterCameraMoveCommand);
   parts.shareSeen = [camera](const CampObject& piece) { return camera ? camera->ShareSeen(piece) : 0.0f; };
+  parts.addSoundObject = Bind(camera, [cast = camera.Get()](const CampObject& object) {
+    cast->AddSoundObjectHash(CampCameraManager::SoundHashOf(object.Owner()));
+  });
   return parts;
 }
 

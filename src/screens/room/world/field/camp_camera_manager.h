@@ -95,6 +95,9 @@ class CampCameraManager : public Component {
   void RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func);
   /// Called once, when the camera is back at its normal zoom after the area layout mode.
   void SetLayoutEndAction(Action<> func) { m_LayoutEndFunc = std::move(func); }
+  /// Registers a placed object that plays sounds, by the identity of its node (SoundHashOf): its sounds then fall with
+  /// its distance. One that has left the room is forgotten at the next pass.
+  void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
   static int SoundHashOf(const GameObject& object);
   /// The sounds of the objects and the voices of the figures, by their distance.
   void UpdateSoundVolume();

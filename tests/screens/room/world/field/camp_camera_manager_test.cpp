@@ -3,6 +3,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "presentation/audio/game_audio_source.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {
@@ -90,6 +92,25 @@ TEST_F(CampCameraTest, LayingOutTheAreasZoomsOutFromWhereTheCameraStandsFadesInA
   m_manager->UpdateCameraSize(1400);
   EXPECT_EQ(m_manager->CameraScaleRatio(), 0);
   EXPECT_EQ(Position(), Vec2(0, 736));
+}
+
+TEST_F(CampCameraTest, TheSoundsOfARegisteredObjectFallWithItsDistanceAndThoseOfOthersAreLeftAlone) {
+  GameAudioManager::Instance()->Init();
+  const Ref<GameObject> room = Instantiate(Resources::Load<Prefab>("Test/CampCameraSounds"));
+  CampCameraManager& camera = *room->GetComponentInChildren<CampCameraManager>();
+  camera.Initialize(nullptr);
+  const auto volumeOf = [&](const char* name) {
+    return room->FindDeep(name)->GetComponentInChildren<GameAudioSource>()->Volume();
+  };
+  for (const char* name : {"Near", "Aside"})
+    camera.AddSoundObjectHash(CampCameraManager::SoundHashOf(*room->FindDeep(name)));
+  camera.UpdateSoundVolume();
+  EXPECT_FLOAT_EQ(volumeOf("Near"), 1);
+  EXPECT_FLOAT_EQ(volumeOf("Aside"), 0.5f);
+  camera.UpdateCameraSize(250);
+  camera.UpdateSoundVolume();
+  EXPECT_NEAR(volumeOf("Near"), 1.28f, 0.01f);
+  EXPECT_FLOAT_EQ(volumeOf("Silent"), 1) << "not registered";
 }
 
 }  // namespace
