@@ -16,6 +16,7 @@
 #include "server/vo/card_master_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/room_master_vo.h"
+#include "tests/screens/room/world/figures/room_figure_body.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -226,16 +227,6 @@ TEST_F(CampChibiCharaFieldTest, AnIdleThatRunsOutAsksTheLoopToEndAndWaitsForIt) 
 }
 
 TEST_F(CampChibiCharaFieldTest, FiguresHiddenLetGoOfTheirCellsAndShownStandAgainOffWhatWasSetMeanwhile) {
-  const auto body = [](int code) {
-    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
-    const auto made = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
-    made->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
-                    Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 0);
-    made->SetBaseAnimatorController(
-        Resources::Load<AnimatorController>("ChibiChara/Base/BaseAnimations/Camp/base_animator"));
-    made->SetChibiCharaCode(code);
-    return made;
-  };
   const auto held = [this] {
     int cells = 0;
     for (int x = 0; x < 24; ++x)
@@ -246,7 +237,7 @@ TEST_F(CampChibiCharaFieldTest, FiguresHiddenLetGoOfTheirCellsAndShownStandAgain
   CampChibiCharaManager::World world;
   world.grid = CampChibiChara::GridOf(m_field);
   figures->SetWorld(world);
-  figures->AdoptUnits({body(101), body(202)}, false);
+  figures->AdoptUnits({RoomFigureBody(101), RoomFigureBody(202)}, false);
   ASSERT_EQ(figures->GetUnits().size(), 2u);
   ASSERT_EQ(held(), 3) << "this fixture's figure and the two";
   const Vec2 stood = figures->GetUnits()[0]->GetNowCell();

@@ -5,13 +5,13 @@
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "presentation/chibi/chibi_chara_base_parts.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
+#include "tests/screens/room/world/figures/room_figure_body.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -291,14 +291,8 @@ TEST_F(CampObjectActionCellTest, AFigureAtACellGetsTheClipSetOfItsKeyWithWhatLat
   actions.CreateActionOrder(0, cell);
   // What the body of a figure of that code plays in the object action's start, loop and end once it stands by.
   const auto bodyClips = [&cell, &clip](int code) {
-    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
-    const auto figure = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
-    figure->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
-                      Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 0);
-    figure->SetBaseAnimatorController(
-        Resources::Load<AnimatorController>("ChibiChara/Base/BaseAnimations/Camp/base_animator"));
+    const auto figure = RoomFigureBody(code);
     figure->RegistrationAnimationClips(figure->BodyObject()->Owner().Name(), {clip("idle")});
-    figure->SetChibiCharaCode(code);
     cell->StandbyAction(figure);
     std::vector<std::string> names;
     for (const char* state : {"OBJ_ACT_0001_START", "OBJ_ACT_0001_LOOP", "OBJ_ACT_0001_END"})

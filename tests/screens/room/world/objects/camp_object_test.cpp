@@ -7,7 +7,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "presentation/chibi/chibi_chara_base_parts.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/common/camp_object_data.h"
@@ -18,6 +17,7 @@
 #include "screens/room/world/objects/camp_object_parts.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
+#include "tests/screens/room/world/figures/room_figure_body.h"
 #include "tests/screens/room/world/objects/room_object_record.h"
 #include "tests/support/engine_test.h"
 
@@ -202,11 +202,7 @@ TEST_F(CampObjectTest, APartsKeepOutAreaSetAnewIsMarkedAndSortsItUntilTheNextTur
 TEST_F(CampObjectTest, TheLastMatchingPackLendsItsPartsHiddenAndAResetTakesThemBack) {
   // A room figure of that code, with a body to hold what it borrows.
   const auto figure = [](int code) {
-    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
-    const auto body = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
-    body->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
-                    Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 0);
-    body->SetChibiCharaCode(code);
+    const auto body = RoomFigureBody(code);
     const auto chara = GameObject::Create("Figure")->AddComponent<CampChibiChara>();
     chara->SetChibiCharaBaseData(body);
     return chara;
