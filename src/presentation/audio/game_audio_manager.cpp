@@ -361,6 +361,14 @@ void GameAudioManager::ApplySong(const Action<RhythmGameAudioSource&>& func) con
   if (m_rhythmSource) func(*m_rhythmSource);
 }
 
+void GameAudioManager::ApplyPlaySongTime(float defaultValue, IApplySong& receiver) const {
+  receiver.SetPlaySongTime(m_rhythmSource ? static_cast<float>(m_rhythmSource->Time()) / 1000 : defaultValue);
+}
+
+void GameAudioManager::ApplyPlaySongTime(int64_t defaultValue, IApplySong& receiver) const {
+  receiver.SetPlaySongTime(m_rhythmSource ? m_rhythmSource->TotalTime() : defaultValue);
+}
+
 // Volumes
 
 void GameAudioManager::SetBgmVolume(float volume) {

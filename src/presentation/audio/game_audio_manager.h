@@ -11,6 +11,21 @@ namespace tunora {
 
 class IAssetsHoldable;
 
+/// Receives the song's position in seconds (FValue) or its length in milliseconds (LValue).
+class IApplySong {
+ public:
+  virtual ~IApplySong() = default;
+
+  int64_t LValue() const { return m_lValue; }
+  float FValue() const { return m_fValue; }
+  void SetPlaySongTime(int64_t milliseconds) { m_lValue = milliseconds; }
+  void SetPlaySongTime(float seconds) { m_fValue = seconds; }
+
+ private:
+  int64_t m_lValue = 0;
+  float m_fValue = 0;
+};
+
 /// The one sound service: it binds sound packs and plays music, effects, voices and the song of a play.
 /// Until a stage is set up (InitForTitle or Init), calls do nothing and answer none, 0 or the given default.
 class GameAudioManager : public Component, public ICpkBindable {
@@ -99,6 +114,10 @@ class GameAudioManager : public Component, public ICpkBindable {
     return ApplySong(std::move(defaultValue), std::move(func));
   }
   void ApplyVoice(const Action<RhythmGameAudioSource&>& func) const { ApplySong(func); }
+  /// Hands over the song's position in seconds, or the default without a song.
+  void ApplyPlaySongTime(float defaultValue, IApplySong& receiver) const;
+  /// Hands over the song's length in milliseconds, or the default without a song.
+  void ApplyPlaySongTime(int64_t defaultValue, IApplySong& receiver) const;
 
   // Gains from 0 to 1.
   void SetBgmVolume(float volume);
