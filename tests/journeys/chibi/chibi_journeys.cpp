@@ -9,6 +9,7 @@
 #include "records/music/music_action_master_dto.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/support/drawing_test.h"
 
 namespace tunora::journey {
 namespace {
@@ -87,18 +88,7 @@ Bitmap Whole(const Sprite& sprite) {
 
 /// A figure draws from a texture of its own, so two pictures are told apart by their pixels: the most that a channel
 /// of one differs from the other's. Pixels read back from the graphics card may be a step or two off.
-int Difference(const Sprite& one, const Sprite& other) {
-  const Bitmap a = Whole(one);
-  const Bitmap b = Whole(other);
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return 255;
-  int most = 0;
-  for (size_t i = 0; i < a.Pixels().size(); ++i) {
-    const Pixel p = a.Pixels()[i], q = b.Pixels()[i];
-    for (auto [x, y] : {std::pair{p.r, q.r}, {p.g, q.g}, {p.b, q.b}, {p.a, q.a}})
-      most = std::max(most, std::abs(x - y));
-  }
-  return most;
-}
+int Difference(const Sprite& one, const Sprite& other) { return Worst(Whole(one), Whole(other)); }
 
 float ArmAngle(const ChibiCharaBase& figure) {
   return figure.Owner().FindDeep("arm_r2")->GetTransform().LocalRotation();
