@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
 #include "engine/format/strings.h"
+#include "presentation/audio/apply_song.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {

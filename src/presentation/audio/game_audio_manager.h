@@ -9,22 +9,8 @@
 
 namespace tunora {
 
+class IApplySong;
 class IAssetsHoldable;
-
-/// Receives the song's position in seconds (FValue) or its length in milliseconds (LValue).
-class IApplySong {
- public:
-  virtual ~IApplySong() = default;
-
-  int64_t LValue() const { return m_lValue; }
-  float FValue() const { return m_fValue; }
-  void SetPlaySongTime(int64_t milliseconds) { m_lValue = milliseconds; }
-  void SetPlaySongTime(float seconds) { m_fValue = seconds; }
-
- private:
-  int64_t m_lValue = 0;
-  float m_fValue = 0;
-};
 
 /// The one sound service: it binds sound packs and plays music, effects, voices and the song of a play.
 /// Until a stage is set up (InitForTitle or Init), calls do nothing and answer none, 0 or the given default.

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/device/device.h"
+#include "presentation/audio/apply_song.h"
 #include "presentation/audio/effect_audio_event.h"
 #include "presentation/audio/se_manager.h"
 #include "presentation/chibi/chibi_chara_sound.h"
