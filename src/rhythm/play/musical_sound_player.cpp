@@ -29,6 +29,13 @@ void MusicalSoundPlayer::SkipTo(int64_t msec) {
   });
 }
 
+void MusicalSoundPlayer::SkipWithOffset(int64_t msec) {
+  SoundPlayer()->ApplySong([&](RhythmGameAudioSource& song) {
+    song.Stop();
+    song.PlayWithStartTimeOffset(msec);
+  });
+}
+
 float MusicalSoundPlayer::PlayTime() {
   SoundPlayer()->ApplyPlaySongTime(0.f, *this);
   return FValue();

@@ -16,6 +16,8 @@ class MusicalSoundPlayer : public BasePage, public IApplySong {
   void Resume();
   /// A paused song stays paused.
   void SkipTo(int64_t msec);
+  /// From where the song stands, by that many milliseconds.
+  void SkipWithOffset(int64_t msec);
 
   /// The song's position, in seconds and in milliseconds.
   float PlayTime();
