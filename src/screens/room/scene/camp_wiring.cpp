@@ -717,6 +717,10 @@ CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
     return info ? info->m_CampObjectInfo : nullptr;
   };
   room.popups.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.popups.tips = [popups] {
+    const auto* tips = popups ? popups->TipsPopup() : nullptr;
+    return tips ? tips->m_CampTips : nullptr;
+  };
   const Ref<CampCameraManager> camera = scene.m_CampCameraManager;
   room.camera.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
   room.camera.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);
