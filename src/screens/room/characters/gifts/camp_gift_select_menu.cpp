@@ -36,6 +36,13 @@ void CampGiftSelectMenu::ContentSetup(const std::vector<Shared<ItemDTO>>& items)
   m_BeforePage = -1;
 }
 
+void CampGiftSelectMenu::AddContent(const Shared<ItemDTO>& item) {
+  if (!item || !Listed(*item)) return;
+  CreateContent(item);
+  ContentsAdjust();
+  m_BeforePage = -1;
+}
+
 void CampGiftSelectMenu::CreateContent(const Shared<ItemDTO>& item) {
   const Ref<CampGiftContent> row = Clone(m_GiftContent, m_ContentParent);
   row->GetTransform().SetLocalScale(1);
@@ -82,6 +89,18 @@ Ref<CampGiftContent> CampGiftSelectMenu::GetGiftContent(const std::string& code)
     if (row->IsGiftExistMasterCode(code)) return row;
   }
   return nullptr;
+}
+
+bool CampGiftSelectMenu::UpdateGiftQuantity(const std::string& code, int change) {
+  const auto row = GetGiftContent(code);
+  if (row) row->UpdateQuantity(change);
+  return static_cast<bool>(row);
+}
+
+bool CampGiftSelectMenu::UpdateGiftTotalQuantity(const std::string& code, int count) {
+  const auto row = GetGiftContent(code);
+  if (row) row->UpdateTotalQuantity(count);
+  return static_cast<bool>(row);
 }
 
 }  // namespace tunora

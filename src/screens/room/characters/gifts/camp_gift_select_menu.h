@@ -20,8 +20,13 @@ class CampGiftSelectMenu : public BaseView {
 
   void Initialize(CampGiftPages pages);
   void ContentSetup(const std::vector<Shared<ItemDTO>>& items);
+  /// A row for one more item, where the list shows it.
+  void AddContent(const Shared<ItemDTO>& item);
   void ContentsAdjust();
   Ref<CampGiftContent> GetGiftContent(const std::string& code) const;
+  // The count of the row of that item, changed by that many or set; false when the list has no row for it.
+  bool UpdateGiftQuantity(const std::string& code, int change);
+  bool UpdateGiftTotalQuantity(const std::string& code, int count);
   const std::vector<Ref<CampGiftContent>>& GiftContents() const { return m_GiftContents; }
 
  protected:
