@@ -2,6 +2,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
+#include "foundation/localization/localization_manager.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -33,6 +34,7 @@
 namespace tunora::journey {
 namespace {
 
+using LocalizationManager::GetText;
 using Setting = CampChibiCharaSettingPopup;
 
 Ref<Setting> SettingPopup() { return Room()->PopUpManager()->ChibiCharaSettingPopup(); }
@@ -460,6 +462,26 @@ JOURNEY(room_gifts, a_figure_below_the_header_shows_its_rank_label_clear_of_it) 
       EXPECT_GT(plateTop(), RoomCamera()->WorldToScreenPoint(place.WorldPosition()).y) << "the label under the feet";
       if (below == 60.f) player.ShotAsItIs("rank_label_below_the_header");
     }
+  });
+}
+
+// A player who holds no gift is told so in the list, and where gifts come from, rather than shown an empty box.
+JOURNEY(room_gifts, with_no_gift_held_the_list_says_there_is_none_and_where_gifts_come_from) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    for (const char* gift : {"RANK_UP_S", "RANK_UP_L"})
+      if (const int held = local::ItemCount(me, gift); held > 0) local::PayItem(me, gift, held);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
+    player.WaitForText(GetText("camp_gift_menu/empty_title"));
+    EXPECT_TRUE(Player::SeesText(GetText("camp_gift_menu/empty")));
+    EXPECT_TRUE(Gifts()->SelectPopUp()->GiftContents().empty());
+    player.Shot("no_gifts_to_give");
+    player.Tap("List/Close");
+    player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
   });
 }
 

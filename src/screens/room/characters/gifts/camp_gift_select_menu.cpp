@@ -12,7 +12,7 @@ namespace tunora {
 // ---- The list
 
 DESCRIBE(CampGiftSelectMenu) {
-  REQUIRED_FIELDS(m_ContentParent, m_GiftContent, m_ScrollRect);
+  REQUIRED_FIELDS(m_ContentParent, m_GiftContent, m_ScrollRect, m_Empty);
   FIELDS(m_ContentSize, m_ContentSpace, m_ContentPadding);
 }
 
@@ -70,6 +70,8 @@ void CampGiftSelectMenu::ContentsAdjust() {
   Transform& parent = m_ContentParent->GetTransform();
   parent.SetSize(Vec2(parent.Size().x, m_ContentPadding[2] + m_ContentPadding[3] + lines * m_ContentSize.y +
                                            (lines - 1) * m_ContentSpace.y));
+  // An empty list says so, and where gifts come from, rather than stand blank.
+  m_Empty->SetActive(m_GiftContents.empty());
 }
 
 void CampGiftSelectMenu::OnUpdate() {

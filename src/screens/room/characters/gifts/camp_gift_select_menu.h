@@ -44,6 +44,8 @@ class CampGiftSelectMenu : public BaseView {
   /// Left, right, top, bottom.
   Vec4 m_ContentPadding{16, 16, 16, 16};
   Ref<ScrollRect2Button> m_ScrollRect;
+  /// Shown while the list has no row.
+  Ref<GameObject> m_Empty;
   CampGiftPages m_pages;
   std::vector<Ref<CampGiftContent>> m_GiftContents;
   bool m_IsSetupEnd = false;
