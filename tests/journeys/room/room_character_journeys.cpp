@@ -247,6 +247,33 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
   });
 }
 
+JOURNEY(room_characters, the_select_list_shows_each_cards_frame_as_its_marks_stand_once_asked_to) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenSetting(player);
+    const std::vector<std::string> slots = SlotCodes();
+    ASSERT_FALSE(slots[1].empty());
+    const auto placed = SettingPopup()->GetMiniInfoContent(slots[1]);
+    const auto free = SettingPopup()->GetMiniInfoContent(Unplaced(slots));
+    ASSERT_TRUE(placed && free);
+    player.Tap("Slot_01/Choose");
+    player.WaitUntil("the list is open", [] { return SettingPopup()->IsSelectPopUpActove(); });
+    player.Settle();
+    const auto selectedFrame = [](const Ref<CampChibiCharaMiniInfo>& card) {
+      return card->Owner().FindDeep("Frames")->Find("Selected")->IsActiveSelf();
+    };
+    ASSERT_TRUE(selectedFrame(placed));
+    ASSERT_FALSE(selectedFrame(free));
+
+    placed->SetIsSelectedChara(false);
+    free->SetIsSelectedChara(true);
+    EXPECT_TRUE(selectedFrame(placed)) << "a mark alone shows nothing";
+    SettingPopup()->CharacterSelectPopup()->SetSelectedCharacter();
+    EXPECT_FALSE(selectedFrame(placed));
+    EXPECT_TRUE(selectedFrame(free));
+  });
+}
+
 JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_its_figure) {
   Play(EnterRoomFromHome);
   Server().WithPlayer([](local::Player& me) {
