@@ -297,6 +297,19 @@ void CampChibiCharaManager::RemoveUnit(int chibiCode) {
   figure->GetObject()->Destroy();
 }
 
+void CampChibiCharaManager::SetVisible(bool visible) {
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
+    if (!figure) continue;
+    if (visible) {
+      figure->GetObject()->SetActive(true);
+      figure->ActionInit();
+    } else {
+      figure->ActionAbort();
+      figure->GetObject()->SetActive(false);
+    }
+  }
+}
+
 void CampChibiCharaManager::EscapeFromCells(int x, int y, int w, int h) {
   Figures escaped;
   for (int i = x; i < x + w; ++i) {

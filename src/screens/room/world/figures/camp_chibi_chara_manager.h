@@ -61,6 +61,7 @@ class CampChibiCharaManager : public Component {
     void AddMotionSetDictionary(const std::string& key,
                                 Shared<CampMotionDataManager::CharacterMotionDetailData> detail);
     Shared<CampMotionDataManager::CharacterMotionDetailData> GetMotionSetDictionary(const std::string& key) const;
+    void ClearMotionSetDictionary() { MotionSetDictionary.clear(); }
 
     const std::string& CharaCode() const { return m_CharaCode; }
     int ChibiCharaCode() const { return m_ChibiCharaCode; }
@@ -174,6 +175,9 @@ class CampChibiCharaManager : public Component {
   Ref<CampChibiChara> GetUnit(int x, int y) const;
   Ref<CampChibiChara> GetTargetingUnit(int x, int y) const;
   void RemoveUnit(int chibiCode);
+  /// Shows every figure, each standing afresh where it stood (off a cell that an object has taken since), or hides
+  /// them all, letting go of their cells.
+  void SetVisible(bool visible);
   /// Every figure on or walking to one of those cells moves off to the nearest free one.
   void EscapeFromCells(int x, int y, int w, int h);
   const Figures& GetUnits() const { return m_ChibiCharaList; }
