@@ -95,6 +95,15 @@ class CampFieldTest : public EngineTest {
     return shown;
   }
 
+  /// The layout that a save of the field writes into the record of a player's one room.
+  CampDataDTO Saved() const {
+    FakeMasters masters;
+    auto vo = MakeShared<CampVO>();
+    vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 1, .name = "Den"})};
+    const auto camp = MakeShared<CampDTO>(vo, masters);
+    m_field->SaveCampData(camp, 1);
+    return CampDataDTO::FromVO(*camp->GetCampParamVO(0)->room_data);
+  }
   /// The template of the areas of that size.
   CampArea& areaTemplate(Kind kind) const {
     static constexpr std::array<const char*, 4> NAMES{"AreaS", "AreaM", "AreaL", "AreaLL"};
@@ -287,29 +296,16 @@ TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
 }
 
 TEST_F(CampFieldTest, TheBackgroundAndPedestalThatTheFieldIsToldItShowsAreTheOnesSaved) {
-  FakeMasters masters;
-  auto vo = MakeShared<CampVO>();
-  vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 1, .name = "Den"})};
-  const auto camp = MakeShared<CampDTO>(vo, masters);
   m_field->SetFieldBGMasterCode("dusk");
   m_field->SetFieldFoundationMasterCode("marble");
-  m_field->SaveCampData(camp, 1);
-  const CampDataDTO saved = CampDataDTO::FromVO(*camp->GetCampParamVO(0)->room_data);
+  const CampDataDTO saved = Saved();
   EXPECT_EQ(saved.bgMasterCode, "dusk");
   EXPECT_EQ(saved.pedestalMasterCode, "marble");
 }
 
 TEST_F(CampFieldTest, TheRoomIsMirroredToTheStateThatItIsGivenAndSavedSo) {
-  FakeMasters masters;
-  auto vo = MakeShared<CampVO>();
-  vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 1, .name = "Den"})};
-  const auto camp = MakeShared<CampDTO>(vo, masters);
   const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
   const Ref<CampArea> small = Add({0, 12}, Kind::AREA_S);
-  const auto savedReverse = [&] {
-    m_field->SaveCampData(camp, 1);
-    return CampDataDTO::FromVO(*camp->GetCampParamVO(0)->room_data).reverse;
-  };
 
   for (int twice = 0; twice < 2; ++twice) {
     m_field->SetFieldReverseState(true);
@@ -318,13 +314,13 @@ TEST_F(CampFieldTest, TheRoomIsMirroredToTheStateThatItIsGivenAndSavedSo) {
     EXPECT_EQ(m_field->GetArea(Vec2(20, 3)), small);
     EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 0, 12, 12));
     EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
-    EXPECT_TRUE(savedReverse());
+    EXPECT_TRUE(Saved().reverse);
   }
   m_field->SetFieldReverseState(false);
   EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
   EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
-  EXPECT_FALSE(savedReverse());
+  EXPECT_FALSE(Saved().reverse);
 }
 
 TEST_F(CampFieldTest, AnAreaInHandMovesByTheCellsOfTheDragThatTheFieldIsGivenOnceAFrameWithinTheGrid) {
@@ -398,10 +394,6 @@ TEST_F(CampFieldTest, ANewFloorGivesTheFloorItsFormerLookBackOnlyWhileItIsThePla
 }
 
 TEST_F(CampFieldTest, TheSizeThatAnAreaIsGivenDecidesItsLineAndIsSaved) {
-  FakeMasters masters;
-  auto vo = MakeShared<CampVO>();
-  vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 1, .name = "Den"})};
-  const auto camp = MakeShared<CampDTO>(vo, masters);
   const Ref<CampArea> small = Add({0, 12}, Kind::AREA_S);
   m_field->SetIsAreaLayoutMode(true);
   StepFrames();  // the lines are counted
@@ -410,8 +402,7 @@ TEST_F(CampFieldTest, TheSizeThatAnAreaIsGivenDecidesItsLineAndIsSaved) {
   small->SetSizeType(static_cast<int>(Kind::AREA_L));
   StepFrames();
   EXPECT_TRUE(m_field->CheckEnableSize(0, areaTemplate(Kind::AREA_M))) << "line 00 holds a large area now";
-  m_field->SaveCampData(camp, 1);
-  EXPECT_EQ(CampDataDTO::FromVO(*camp->GetCampParamVO(0)->room_data).areas.at(0).type, 2);
+  EXPECT_EQ(Saved().areas.at(0).type, 2);
 }
 
 TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {
