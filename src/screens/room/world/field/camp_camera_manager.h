@@ -113,8 +113,8 @@ class CampCameraManager : public Component {
   /// From 1 fully zoomed in to 0 fully zoomed out: how far the camera may pan, and how fast it scrolls and follows.
   float CameraScaleRatio() const { return m_CameraScaleRatio; }
   void SetCameraScaleRatio(float ratio) { m_CameraScaleRatio = ratio; }
-  /// The player is moving the camera: the objects and the figures take no taps or holds meanwhile. A single tap ends
-  /// it.
+  /// The player is moving the camera: the objects and the figures take no taps or holds meanwhile, and the release
+  /// that ends the move chooses nothing. The next touch ends it.
   bool IsCameraMove() const { return m_IsCameraMove; }
   void SetIsCameraMove(bool value) { m_IsCameraMove = value; }
   const Ref<GameObject>& FollowCharacter() const { return m_FollowCharacter; }
