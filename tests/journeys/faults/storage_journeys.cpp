@@ -248,6 +248,20 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
   EXPECT_THAT(SetAsideStores(data), testing::SizeIs(2));
 }
 
+// Cut to nothing, it has lost the account as surely as when it is cut short, while a first start has no store at all.
+JOURNEY(storage, an_emptied_player_store_is_kept_and_the_player_asked_as_for_a_damaged_one) {
+  const fs::path data = DeviceFolder() / "data";
+  Play(ReachHomeAsSomeone);
+  EXPECT_THAT(SetAsideStores(data), testing::IsEmpty()) << "a first start found a store to set aside";
+  fs::resize_file(data / "link_data", 0);
+  Play([](Player& player) {
+    ReachTheQuestion(player);
+    player.Shot("emptied_data");
+  });
+  ASSERT_THAT(SetAsideStores(data), testing::SizeIs(1));
+  EXPECT_EQ(fs::file_size(SetAsideStores(data).front()), 0u);
+}
+
 JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {
   const std::string downloads = Play([](Player& player) {
     ReachHome(player);
