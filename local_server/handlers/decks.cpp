@@ -30,7 +30,7 @@ DecksVO SaveDecks(Call& call) {
 
 RawAnswer Rename(Call& call) {
   const std::string name = Trim(call.Text("name"));
-  if (std::string flaw = CheckShownLetters(name); !flaw.empty()) return {ToJsonText(ChangeNameErrorVO{flaw})};
+  if (std::string flaw = CheckShownLetters(name, "name"); !flaw.empty()) return {ToJsonText(ChangeNameErrorVO{flaw})};
   if (name.empty() || Utf16Length(name) > LONGEST_NAME)
     return {ToJsonText(ChangeNameErrorVO{fmt::format("A team's name has 1 to {} characters.", LONGEST_NAME)})};
   OwnedDeck(call.Me(), call.Int("deck_index"))->name = name;

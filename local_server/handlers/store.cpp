@@ -42,7 +42,9 @@ struct StoreState {
 struct CreditedOrders {
   std::vector<std::string> orderIds;
   std::vector<std::string> refusedOrderIds;
-  RECORD_FIELDS(orderIds, refusedOrderIds)
+  /// The product of each order above, credited or refused; orders kept before products were have none.
+  std::map<std::string, std::string> productIds;
+  RECORD_FIELDS(orderIds, refusedOrderIds, productIds)
 };
 
 bool CanBuy(Player& player, const StoreProductMasterVO& product) {
@@ -90,22 +92,34 @@ ShopConfirmVO Confirm(Call& call) {
   return {CanBuy(call.Me(), call.masters.Get<StoreProductMasterVO>(call.Text("shop_master_code")))};
 }
 
+Refusal Malformed(std::string_view flaw) {
+  return Refusal(fmt::format("The request's \"receipt\" is malformed: {}.", flaw));
+}
+
+/// A receipt names the order that it pays for, by which it is credited once.
 StoreReceipt ReadReceipt(const std::string& text) {
+  StoreReceipt receipt;
   try {
-    return FromJsonText<StoreReceipt>(text);
+    receipt = FromJsonText<StoreReceipt>(text);
   } catch (const JsonError& error) {
-    throw Refusal(fmt::format("The request's \"receipt\" is malformed: {}.", error.what()));
+    throw Malformed(error.what());
   }
+  if (receipt.orderId.empty()) throw Malformed("it has no order id");
+  return receipt;
 }
 
 /// A receipt that comes again succeeds without a second credit, so that the client can finish its purchase. One for a
-/// product that the player may buy no more is refused, and so is its order from then on, for whoever sends it.
+/// product that the player may buy no more is refused, and so is its order from then on, for whoever sends it. An order
+/// is for one product: a receipt that gives a known order another is refused, and changes nothing.
 void Credit(Call& call) {
   const std::string text = call.Text("receipt");
   Require(call.Text("signature") == BillingService::Sign(text, call.world.conditions.storeKey),
           "The receipt is not valid.");
   const auto receipt = ReadReceipt(text);
   CreditedOrders& orders = call.world.State<CreditedOrders>();
+  if (const auto known = orders.productIds.find(receipt.orderId);
+      known != orders.productIds.end() && known->second != receipt.productId)
+    throw Refusal("The receipt's order was for another product. This purchase has not been credited.");
   if (std::ranges::count(orders.orderIds, receipt.orderId) > 0) return;
   if (std::ranges::count(orders.refusedOrderIds, receipt.orderId) > 0)
     throw Refusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);
@@ -113,6 +127,7 @@ void Credit(Call& call) {
   const auto products = call.masters.Where(&StoreProductMasterVO::product_id, receipt.productId);
   Require(!products.empty(), "That product is no longer sold.");
   const StoreProductMasterVO& product = *products.front();
+  orders.productIds[receipt.orderId] = receipt.productId;
   if (!CanBuy(call.Me(), product)) {
     orders.refusedOrderIds.push_back(receipt.orderId);
     throw KeptRefusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);

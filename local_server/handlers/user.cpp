@@ -36,8 +36,11 @@ UpdateNameResponseVO Rename(Player& player, const std::string& name) {
   return {.display_code = DisplayCode(player), .name = user.name, .comment = user.comment};
 }
 
+/// Other players read the comment as it is written, so its letters are held to a name's. The comment box joins its
+/// lines, so a line break is refused too.
 UpdateNameResponseVO UpdateProfile(Call& call) {
   const std::string comment = call.Text("comment");
+  if (std::string flaw = CheckShownLetters(comment, "comment"); !flaw.empty()) return {.error = std::move(flaw)};
   if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return {.error = "That comment is too long."};
   UpdateNameResponseVO answer = Rename(call.Me(), call.Text("name"));
   if (answer.error.empty()) answer.comment = call.Me().State<UserState>().comment = comment;

@@ -110,28 +110,34 @@ int& SettledActionPoints(Player& player) {
 
 }  // namespace
 
-std::string CheckShownLetters(std::string_view name) {
-  const auto letters = CodePoints(name);
-  if (!letters) return "That name is not text that can be read.";
+std::string CheckShownLetters(std::string_view text, std::string_view what) {
+  const auto letters = CodePoints(text);
+  if (!letters) return fmt::format("That {} is not text that can be read.", what);
   for (size_t at = 0; at < letters->size(); ++at) {
     const UChar32 letter = (*letters)[at];
     switch (u_charType(letter)) {
-      case U_CONTROL_CHAR: return "A name cannot have line breaks, tabs or other control characters.";
-      case U_UNASSIGNED: return "A name cannot have characters that are not in Unicode.";
+      // The separators of lines and paragraphs break the line in every renderer, as a line feed does.
+      case U_CONTROL_CHAR:
+      case U_LINE_SEPARATOR:
+      case U_PARAGRAPH_SEPARATOR:
+        return fmt::format("A {} cannot have line breaks, tabs or other control characters.", what);
+      case U_UNASSIGNED: return fmt::format("A {} cannot have characters that are not in Unicode.", what);
       case U_FORMAT_CHAR:
         if (letter == ZERO_WIDTH_JOINER && JoinsEmoji(*letters, at)) break;
-        return "A name cannot have invisible characters, such as zero-width spaces or marks that turn the text's "
-               "direction.";
+        return fmt::format(
+            "A {} cannot have invisible characters, such as zero-width spaces or marks that turn the text's "
+            "direction.",
+            what);
       default: at += FlagTags(*letters, at);
     }
   }
-  if (std::ranges::all_of(*letters, IsBlank) && !Trim(name).empty())
-    return "A name cannot be made of blank characters alone.";
+  if (std::ranges::all_of(*letters, IsBlank) && !Trim(text).empty())
+    return fmt::format("A {} cannot be made of blank characters alone.", what);
   return "";
 }
 
 std::string CheckName(const std::string& name) {
-  if (std::string flaw = CheckShownLetters(name); !flaw.empty()) return flaw;
+  if (std::string flaw = CheckShownLetters(name, "name"); !flaw.empty()) return flaw;
   if (Trim(name).empty()) return "Please enter a name.";
   if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
   if (Folded(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";

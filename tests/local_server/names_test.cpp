@@ -55,6 +55,8 @@ const std::vector<NameCase> NAMES{
     {"Bob\tSmith", "control"},
     {"Bob\0"s, "control"},
     {"Bob\u007F", "control"},
+    {"Bob\u2028Smith", "control"},  // the separators of lines and paragraphs break lines too
+    {"Bob\u2029Smith", "control"},
     {"Bob\u0378", "not in Unicode"},
     {"Bob\uFFFF", "not in Unicode"},
     {"Bob\xC3\x28", "not text"},
@@ -135,6 +137,7 @@ TEST_F(NamedThingsTest, EachNameThatOthersSeeIsRefusedWithWhatIsWrongAndNothingS
                                    {"Bob\nSmith", "control"},
                                    {"Bob\tSmith", "control"},
                                    {"Bob\0"s, "control"},
+                                   {"Bob\u2028Smith", "control"},
                                    {"\u3164 \u3164", "blank"},
                                    {"Bob\u0378", "not in Unicode"}};
   for (const Route& route : Routes()) {
@@ -161,6 +164,41 @@ TEST_F(NamedThingsTest, AnEmojiFlagOfARegionKeepsItsTagsInATeamsLongerName) {
   EXPECT_EQ(Stored(team), "Clan " + scotland);
   EXPECT_THAT(team.send(*this, "Clan \U000E0067"), HasSubstr("invisible")) << "a tag outside a flag";
   EXPECT_THAT(team.send(*this, "Clan \U000E0067\U000E007F"), HasSubstr("invisible")) << "tags after no flag";
+}
+
+// Other players read a profile's comment as it was written. The comment box joins its lines, so a comment has none.
+TEST_F(NamedThingsTest, AProfilesCommentIsHeldToTheLettersOfANameAndItsLength) {
+  const std::vector<NameCase> comments{
+      {"", ""},
+      {"Mio👩‍🎤 sings on Fridays!", ""},
+      {Repeated("a", 100), ""},
+      {Repeated("a", 101), "too long"},
+      {RIGHT_TO_LEFT_OVERRIDE + "olleh"s, "invisible"},
+      {Repeated(ZERO_WIDTH_SPACE, 50), "invisible"},
+      {"Hi\0"s, "control"},
+      {"\x1B[31mred", "control"},  // an escape sequence
+      {"Hi\nthere", "control"},
+      {"Hi\u2028there", "control"},
+      {"Hi\uFDD0", "not in Unicode"},  // a noncharacter
+      {"Hi\u0378", "not in Unicode"},
+  };
+  const auto stored = [this] {
+    std::string comment;
+    Server().WithPlayer([&](local::Player& player) { comment = player.State<local::UserState>().comment; });
+    return comment;
+  };
+  for (const NameCase& tried : comments) {
+    ASSERT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Robin", "Before")), "");
+    const std::string refusal = *Await(Proxy<UserProxy>().RequestUserStatus("Robin", tried.name));
+    if (tried.refusal.empty()) {
+      EXPECT_EQ(refusal, "") << tried.name;
+      EXPECT_EQ(stored(), tried.name);
+    } else {
+      EXPECT_THAT(refusal, HasSubstr(tried.refusal)) << tried.name;
+      EXPECT_THAT(refusal, HasSubstr("comment")) << tried.name;
+      EXPECT_EQ(stored(), "Before") << tried.name;
+    }
+  }
 }
 
 }  // namespace

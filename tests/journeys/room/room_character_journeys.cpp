@@ -304,6 +304,23 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
       return data && data->GetCurrentCostumeCode() == costume && Standing().contains(code);
     });
     player.Shot("figure in its new costume");
+
+    // The room can also dress a shown figure at once, which no screen asks of it: back in the jersey that its holder
+    // still has; a costume that does not exist changes nothing, and its answer fails at once.
+    const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
+    const Ref<CampChibiChara> figure = Room()->GetCampChibiCharaManager()->GetUnit(data->ChibiCharaCode());
+    ASSERT_TRUE(figure);
+    const Ref<ChibiCharaBase> body = figure->ChibiCharaBaseData();
+    const auto torso = [&] { return body->Owner().FindDeep("torso")->GetComponent<SpriteRenderer>()->Sprite(); };
+    const Shared<Sprite> uniform = torso();
+    const Answer<> none = RoomPart<CampCharacters>()->RequestCostumeChange(body, "detail_no_such_costume");
+    EXPECT_TRUE(none.IsDone() && !none.await_resume());
+    const Answer<> jersey =
+        RoomPart<CampCharacters>()->RequestCostumeChange(body, fmt::format("detail_{}_11", code.substr(6)));
+    player.WaitUntil("the jersey is on", [&] { return jersey.IsDone(); });
+    EXPECT_TRUE(jersey.await_resume());
+    EXPECT_NE(torso(), uniform) << "the jersey is worn";
+    player.ShotAsItIs("figure dressed by the room");
   });
 }
 

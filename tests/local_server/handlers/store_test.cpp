@@ -133,5 +133,39 @@ TEST_F(StoreTest, ASignedReceiptThatIsNoReceiptIsRefusedAsMalformed) {
   EXPECT_EQ(Gems(), std::pair(0, 0));
 }
 
+// The order id is what makes a receipt good once: a receipt without one would be credited to the first player to send
+// it, and every later one answered as credited with nothing paid.
+TEST_F(StoreTest, AReceiptWithoutAnOrderIdIsRefusedAsMalformedForEveryone) {
+  for (const std::string receipt :
+       {R"({"productId": "tunora.gems.small"})", R"({"productId": "tunora.gems.small", "orderId": ""})",
+        R"({"productId": "tunora.gems.small", "orderId": null})"}) {
+    for (const char* device : {"first", "second"}) {
+      QuitClient();
+      UseDevice(device);
+      LogIn();
+      const Sigwell::HttpResponse response = Credit(receipt);
+      EXPECT_EQ(response.statusCode, 400) << receipt << " from the " << device;
+      EXPECT_THAT(ErrorOf(response), HasSubstr(R"(The request's "receipt" is malformed: )")) << receipt;
+      EXPECT_EQ(Gems(), std::pair(0, 0)) << receipt << " from the " << device;
+    }
+  }
+}
+
+TEST_F(StoreTest, AKnownOrderSentForAnotherProductIsRefusedAndPaysNothing) {
+  ASSERT_EQ(OpenStore(), "");
+  ASSERT_EQ(Buy("tunora.gems.small").error, std::nullopt);
+  ASSERT_EQ(Gems(), std::pair(100, 0));
+  const auto credited =
+      FromJsonText<StoreReceipt>(Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str());
+
+  const Sigwell::HttpResponse response = Credit(ToJsonText(StoreReceipt{"tunora.gems.huge", credited.orderId}));
+  EXPECT_EQ(response.statusCode, 400);
+  EXPECT_THAT(ErrorOf(response), HasSubstr("another product"));
+  EXPECT_EQ(response.GetFirstHeaderValue("X-App-Error-Code"), "") << "not a limit, on which a purchase is closed";
+  EXPECT_EQ(Gems(), std::pair(100, 0));
+  EXPECT_EQ(Credit(ToJsonText(credited)).statusCode, 200) << "its own receipt is still answered as credited";
+  EXPECT_EQ(Gems(), std::pair(100, 0));
+}
+
 }  // namespace
 }  // namespace tunora

@@ -214,6 +214,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
   m_CampCameraManager->SetRoom(CampWiring::CameraRoom(*this));
   m_CampFieldManager->SetObjects(CampWiring::FieldObjects(*this));
+  m_CampFieldManager->SetCamera(CampWiring::FieldCamera(*this));
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();

@@ -247,6 +247,9 @@ CampObjectCamera CameraForObjects(const Ref<CampCameraManager>& camera) {
   parts.scaleRatio = [camera] { return camera ? camera->CameraScaleRatio() : 0.0f; };
   parts.glide = Bind(camera, &CampCameraManager::RegisterCameraMoveCommand);
   parts.shareSeen = [camera](const CampObject& piece) { return camera ? camera->ShareSeen(piece) : 0.0f; };
+  parts.addSoundObject = Bind(camera, [cast = camera.Get()](const CampObject& object) {
+    cast->AddSoundObjectHash(CampCameraManager::SoundHashOf(object.Owner()));
+  });
   return parts;
 }
 
@@ -474,6 +477,10 @@ CampFieldManager::Objects CampWiring::FieldObjects(CampManager& scene) {
   return field;
 }
 
+CampFieldManager::Camera CampWiring::FieldCamera(CampManager& scene) {
+  return {.tapObject = [camera = scene.m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; }};
+}
+
 CampObjectManager::Room CampWiring::ObjectsRoom(CampManager& scene) {
   const Ref<CampManager> self(&scene);
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
@@ -623,6 +630,7 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   CampCameraManager::Room room;
   room.isReady = [self] { return self && self->IsSetupEnd(); };
+  room.fadeIn = Bind(&scene, [cast = &scene] { cast->FadeIn(); });
   room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
   room.isCarrying = [objects, figures] {
     return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
@@ -633,6 +641,7 @@ CampCameraManager::Room CampWiring::CameraRoom(CampManager& scene) {
   };
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
+  room.isLayoutMode = [field = scene.m_CampFieldManager] { return field && field->IsAreaLayoutMode(); };
   return room;
 }
 

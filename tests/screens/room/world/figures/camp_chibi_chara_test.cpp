@@ -5,12 +5,18 @@
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "presentation/chibi/chibi_chara_base_parts.h"
+#include "records/character/character_dto.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/figures/camp_motion_data_manager.h"
 #include "server/load/assets_binder.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/character_vo.h"
 #include "server/vo/room_master_vo.h"
+#include "tests/screens/room/world/figures/room_figure_body.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -118,6 +124,19 @@ TEST_F(CampChibiCharaTest, APatternWhoseClipsAreNotAllLoadedCannotBeChosen) {
   EXPECT_EQ(m_figure->GetIdleCode(), "IDLE_0001_START");
 }
 
+TEST_F(CampChibiCharaTest, AStepTakesTheTimeOfTheSpeedSetAndTheWayFacedIsCheckedByItsNumber) {
+  m_figure->SetCharaDist(Figure::CHARA_FRONT);
+  const Vec3 tenSteps = Figure::DistWalkVector(Figure::CHARA_FRONT) * 10.0f;
+  EXPECT_FLOAT_EQ(m_figure->GetTimeRequired2Dist(tenSteps), 10.0f / Figure::WALK_SPEED);
+  m_figure->SetWalkSpeed(20);
+  EXPECT_FLOAT_EQ(m_figure->GetTimeRequired2Dist(tenSteps), 0.5f);
+  EXPECT_TRUE(m_figure->CheckDist(Figure::CHARA_FRONT));
+  EXPECT_FALSE(m_figure->CheckDist(Figure::CHARA_BACK));
+  m_figure->CharacterDistChange(0, 1);
+  EXPECT_TRUE(m_figure->CheckDist(Figure::CHARA_BACK));
+  EXPECT_FALSE(m_figure->CheckDist(Figure::CHARA_FRONT));
+}
+
 TEST_F(CampChibiCharaTest, AVoiceLineIsChosenByWeightAmongThoseOfItsConditionAndNeedsACue) {
   int index = -1, face = -1;
   EXPECT_FALSE(m_figure->CheckVoice(1, index, face)) << "no lines yet";
@@ -205,6 +224,56 @@ TEST_F(CampChibiCharaFieldTest, AnIdleThatRunsOutAsksTheLoopToEndAndWaitsForIt) 
   EXPECT_FALSE(m_figure->IsAppealEnable()) << "no new idle while the end is awaited";
   m_figure->ActionInit();
   EXPECT_TRUE(m_figure->IsAppealEnable());
+}
+
+TEST_F(CampChibiCharaFieldTest, FiguresHiddenLetGoOfTheirCellsAndShownStandAgainOffWhatWasSetMeanwhile) {
+  const auto held = [this] {
+    int cells = 0;
+    for (int x = 0; x < 24; ++x)
+      for (int y = 0; y < 24; ++y) cells += m_field->IsCharaExistCell(x, y) ? 1 : 0;
+    return cells;
+  };
+  const Ref<CampChibiCharaManager> figures = GameObject::Create("Figures")->AddComponent<CampChibiCharaManager>();
+  CampChibiCharaManager::World world;
+  world.grid = CampChibiChara::GridOf(m_field);
+  figures->SetWorld(world);
+  figures->AdoptUnits({RoomFigureBody(101), RoomFigureBody(202)}, false);
+  ASSERT_EQ(figures->GetUnits().size(), 2u);
+  ASSERT_EQ(held(), 3) << "this fixture's figure and the two";
+  const Vec2 stood = figures->GetUnits()[0]->GetNowCell();
+
+  figures->SetVisible(false);
+  EXPECT_EQ(held(), 1);
+  for (const auto& figure : figures->GetUnits()) EXPECT_FALSE(figure->Owner().IsActiveSelf());
+
+  m_field->SetKeepOutCellState(static_cast<int>(stood.x), static_cast<int>(stood.y), 1, 1, true);
+  figures->SetVisible(true);
+  EXPECT_EQ(held(), 3);
+  for (const auto& figure : figures->GetUnits()) {
+    EXPECT_TRUE(figure->Owner().IsActiveSelf());
+    EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
+    const Vec2 cell = figure->GetNowCell();
+    EXPECT_TRUE(m_field->IsCharaExistCell(cell.x, cell.y));
+  }
+  EXPECT_NE(figures->GetUnits()[0]->GetNowCell(), stood) << "not on the cell that an object now keeps";
+}
+
+TEST(CampCharacterDataTest, ACharactersMotionsAreKeptByActionCodeUntilAllAreCleared) {
+  FakeMasters masters;
+  masters.Add(CharacterMasterVO{.code = "chara_0101"});
+  const auto character = MakeShared<CharacterDTO>();
+  character->SetVO(MakeShared<CharacterVO>(CharacterVO{.id = 1, .character_master_code = "chara_0101"}), masters);
+  CampChibiCharaManager::CampCharacterData data(character, {});
+  using Detail = CampMotionDataManager::CharacterMotionDetailData;
+  const auto sit = MakeShared<Detail>(Detail{.ActionCode = "OBJ_SIT"});
+  data.AddMotionSetDictionary("OBJ_SIT", sit);
+  data.AddMotionSetDictionary("OBJ_LIE", MakeShared<Detail>(Detail{.ActionCode = "OBJ_LIE"}));
+  ASSERT_EQ(data.GetMotionSetDictionary("OBJ_SIT"), sit);
+  data.ClearMotionSetDictionary();
+  EXPECT_FALSE(data.GetMotionSetDictionary("OBJ_SIT"));
+  EXPECT_FALSE(data.GetMotionSetDictionary("OBJ_LIE"));
+  data.AddMotionSetDictionary("OBJ_SIT", sit);
+  EXPECT_EQ(data.GetMotionSetDictionary("OBJ_SIT"), sit) << "looked up afresh";
 }
 
 TEST(CampMotionDataTest, TheBaseMotionsFillTheFirst63StatesInTableOrder) {
