@@ -460,6 +460,17 @@ void CampManager::UpdateStatusUpObjects() {
 
 // Timer, dialogs, fades.
 
+void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
+  m_Dialogs.OpenYesNo(title, text,
+                      Bind(this,
+                           [yes = std::move(yes)] {
+                             if (yes) yes();
+                           }),
+                      Bind(this, [no = std::move(no)] {
+                        if (no) no();
+                      }));
+}
+
 void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
   m_Dialogs.OpenOk(title, text, Bind(this, [ok = std::move(ok)] {
                      if (ok) ok();

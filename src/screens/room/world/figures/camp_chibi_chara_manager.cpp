@@ -180,6 +180,11 @@ Answer<> CampChibiCharaManager::RequestAnimation(Shared<IAssetsBinder> binder, c
   return m_ChibiCharaManager->RequestAddAnimation(std::move(binder), body, names);
 }
 
+Answer<> CampChibiCharaManager::RequestCostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                                                     const Shared<CostumeDetailMasterDTO>& costume) {
+  return m_ChibiCharaManager->RequestCostumeChange(std::move(binder), body, costume);
+}
+
 Answer<ChibiCharaManager::Figures> CampChibiCharaManager::RequestUnits(
     Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container) {
   return m_ChibiCharaManager->RequestChibiCharaBase(std::move(binder), container.ChibiCharaDatas(),

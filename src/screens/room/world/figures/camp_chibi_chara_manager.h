@@ -17,6 +17,7 @@ class CharacterMasterDTO;
 class CommonInput;
 struct CharacterRankupRewardsDTO;
 class ChibiCharaMasterDTO;
+class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class PopUpManager;
 class RoomCharacterVoiceMasterDTO;
@@ -165,6 +166,8 @@ class CampChibiCharaManager : public Component {
   void SetChibiCharaData(const ChibiCharaManager::ChibiCharaData& data);
   Answer<> RequestAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
                             const std::vector<std::string>& names);
+  Answer<> RequestCostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                                const Shared<CostumeDetailMasterDTO>& costume);
   /// Appears: the effect, then the body grows to its size, then its opening motion.
   Task AppearEffect(Ref<ChibiCharaBase> body);
 
