@@ -11,6 +11,17 @@ void PrintTo(const Pixel& pixel, std::ostream* stream) {
   *stream << fmt::format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
 }
 
+int Worst(const Bitmap& one, const Bitmap& other) {
+  if (one.Width() != other.Width() || one.Height() != other.Height()) return 255;
+  int worst = 0;
+  for (size_t i = 0; i < one.Pixels().size(); ++i) {
+    const Pixel a = one.Pixels()[i], b = other.Pixels()[i];
+    for (auto [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}})
+      worst = std::max(worst, std::abs(x - y));
+  }
+  return worst;
+}
+
 DrawingTest::DrawingTest() : m_canvas(GameObject::Create("Canvas")), m_world(GameObject::Create("World")) {
   Screen::SetSize(SIDE, SIDE);
   m_canvas->AddComponent<CanvasScaler>()->SetMode(ScaleMode::ConstantPixelSize);

@@ -10,6 +10,9 @@ class Camera;
 
 void PrintTo(const Pixel& pixel, std::ostream* stream);
 
+/// The most that a channel of one picture differs from the other's; 255 for pictures of different sizes.
+int Worst(const Bitmap& one, const Bitmap& other);
+
 MATCHER_P(Looks, color, "") {
   constexpr float TOLERANCE = 4;
   const Vec4 error = glm::abs(Vec4(arg.r, arg.g, arg.b, arg.a) - Vec4(color.r, color.g, color.b, color.a) * 255.f);

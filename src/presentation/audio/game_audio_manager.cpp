@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
 #include "engine/format/strings.h"
+#include "presentation/audio/apply_song.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {
@@ -359,6 +360,14 @@ Answer<bool> GameAudioManager::RequestValidateSong(std::string songName) {
 
 void GameAudioManager::ApplySong(const Action<RhythmGameAudioSource&>& func) const {
   if (m_rhythmSource) func(*m_rhythmSource);
+}
+
+void GameAudioManager::ApplyPlaySongTime(float defaultValue, IApplySong& receiver) const {
+  receiver.SetPlaySongTime(m_rhythmSource ? static_cast<float>(m_rhythmSource->Time()) / 1000 : defaultValue);
+}
+
+void GameAudioManager::ApplyPlaySongTime(int64_t defaultValue, IApplySong& receiver) const {
+  receiver.SetPlaySongTime(m_rhythmSource ? m_rhythmSource->TotalTime() : defaultValue);
 }
 
 // Volumes

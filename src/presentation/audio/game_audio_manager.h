@@ -9,6 +9,7 @@
 
 namespace tunora {
 
+class IApplySong;
 class IAssetsHoldable;
 
 /// The one sound service: it binds sound packs and plays music, effects, voices and the song of a play.
@@ -99,6 +100,10 @@ class GameAudioManager : public Component, public ICpkBindable {
     return ApplySong(std::move(defaultValue), std::move(func));
   }
   void ApplyVoice(const Action<RhythmGameAudioSource&>& func) const { ApplySong(func); }
+  /// Hands over the song's position in seconds, or the default without a song.
+  void ApplyPlaySongTime(float defaultValue, IApplySong& receiver) const;
+  /// Hands over the song's length in milliseconds, or the default without a song.
+  void ApplyPlaySongTime(int64_t defaultValue, IApplySong& receiver) const;
 
   // Gains from 0 to 1.
   void SetBgmVolume(float volume);

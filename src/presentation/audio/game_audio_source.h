@@ -115,6 +115,8 @@ class RhythmGameAudioSource : public GameAudioSource {
   void ForceEndSource(const Action<>& finishedCb = {}) { StopAndDestroy(finishedCb); }
   /// To seek, Stop first. A paused song stays paused.
   void PlayWithStartTime(int64_t startTime);
+  /// From the time that the song reports plus the offset, in milliseconds: after a Stop, where it stopped.
+  void PlayWithStartTimeOffset(int64_t offset) { PlayWithStartTime(Time() + offset); }
 
   void Pause(bool isPaused = true) { m_source->SetPaused(isPaused); }
   bool IsPaused() const { return m_source->IsPaused(); }

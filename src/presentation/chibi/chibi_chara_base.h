@@ -133,9 +133,22 @@ class ChibiCharaBase : public Component {
                            const AnimationClips& animationClips);
   void SetupAnimationClip(const Ref<GameObject>& targetObject, ChibiCharaBasePartsType partsType, int stateID,
                           const Shared<AnimationClip>& clip);
+  /// Nothing changes when the part has no clip of that name.
+  void SetupAnimationClip(const Ref<GameObject>& targetObject, ChibiCharaBasePartsType partsType, int stateID,
+                          const std::string& motionName);
   /// Installs all that is registered for the slot's object. It is hidden in the states that get no clip.
   void SetupAttachAnimationClips(const Ref<GameObject>& targetObject, int attachType);
   void SetupAttachAnimationClip(int attachType, int stateID, const Shared<AnimationClip>& clip);
+  /// By the name of a clip registered for the slot's object; one that it lacks leaves the slot hidden in that state.
+  void SetupAttachAnimationClip(int attachType, int stateID, const std::string& clipName);
+  /// On every part and slot; one that has no clip of that name plays nothing in the state.
+  void UpdateAnimationClip(int stateIndex, const std::string& animationName);
+  void UpdateAnimationClip(ChibiCharaBasePartsType partsType, int stateIndex, const std::string& animationName);
+  void UpdateAttachAnimationClip(int stateIndex, const std::string& animationName);
+  /// Puts the props away, and switches to the clip of the lower-cased name.
+  void ChangeAnimation(int animationID, const std::string& animationName);
+  /// The clip of that name at the state, on the parts and slots that have one registered.
+  void SwitchAnimation(int animationID, const std::string& animationName);
 
   // ---- Playing. Show the figure first: hidden parts do not play.
 

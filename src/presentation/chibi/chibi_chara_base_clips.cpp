@@ -84,6 +84,12 @@ void ChibiCharaBase::SetupAnimationClip(const Ref<GameObject>& targetObject, Chi
   m_AnimationClipLengthDictionary.try_emplace(clip->Name(), clip->Length());
 }
 
+void ChibiCharaBase::SetupAnimationClip(const Ref<GameObject>& targetObject, ChibiCharaBasePartsType partsType,
+                                        int stateID, const std::string& motionName) {
+  if (!targetObject || motionName.empty()) return;
+  if (const auto clip = FindClip(*targetObject, motionName)) SetupAnimationClip(targetObject, partsType, stateID, clip);
+}
+
 void ChibiCharaBase::SetupAttachAnimationClips(const Ref<GameObject>& targetObject, int attachType) {
   const ChibiCharaAnimationHolder* holder = targetObject ? GetAnimationHolder(targetObject->Name()) : nullptr;
   if (!holder) return;
@@ -116,12 +122,56 @@ void ChibiCharaBase::SetupAttachAnimationClip(int attachType, int stateID, const
   slot.animator->SetOverride(stateID, clip ? clip : DummyClip());
 }
 
+void ChibiCharaBase::SetupAttachAnimationClip(int attachType, int stateID, const std::string& clipName) {
+  const Ref<GameObject> object = GetAttachPartsObject(attachType);
+  if (!object || !GetAnimationHolder(object->Name())) return;
+  SetupAttachAnimationClip(attachType, stateID, FindClip(*object, clipName));
+}
+
 Shared<AnimationClip> ChibiCharaBase::DummyClip() {
   if (!m_DummyAnimationClip) {
     m_DummyAnimationClip = LocalizationManager::LoadResource<AnimationClip>(DUMMY_CLIP)->Copy();
     m_DummyAnimationClip->AddEvent({.action = "SleepAttach"});
   }
   return m_DummyAnimationClip;
+}
+
+void ChibiCharaBase::UpdateAnimationClip(int stateIndex, const std::string& animationName) {
+  for (int type = 0; type < BASE_PARTS_MAX; ++type) {
+    UpdateAnimationClip(static_cast<ChibiCharaBasePartsType>(type), stateIndex, animationName);
+  }
+  UpdateAttachAnimationClip(stateIndex, animationName);
+}
+
+void ChibiCharaBase::UpdateAnimationClip(ChibiCharaBasePartsType partsType, int stateIndex,
+                                         const std::string& animationName) {
+  const auto& [part, animator] = m_parts.at(partsType);
+  if (!part || !animator || stateIndex < 0) return;
+  if (stateIndex >= animator->StateCount()) return Debug::LogError(Format("OBJ_ACT_{0:0000} NOT EXIST!!", stateIndex));
+  animator->SetOverride(stateIndex, FindClip(part->Owner(), ToLower(animationName)));
+}
+
+void ChibiCharaBase::UpdateAttachAnimationClip(int stateIndex, const std::string& animationName) {
+  for (const Slot& slot : m_slots) {
+    if (!slot.animator || stateIndex < 0 || stateIndex >= slot.animator->StateCount()) continue;
+    slot.animator->SetOverride(stateIndex, FindClip(*slot.object, animationName));
+  }
+}
+
+void ChibiCharaBase::ChangeAnimation(int animationID, const std::string& animationName) {
+  for (const Slot& slot : m_slots) {
+    if (slot.attachParts) slot.attachParts->SleepAttach();
+  }
+  SwitchAnimation(animationID, ToLower(animationName));
+}
+
+void ChibiCharaBase::SwitchAnimation(int animationID, const std::string& animationName) {
+  ResetPartsFlipStatus();
+  for (int index = 0; index < BASE_PARTS_MAX; ++index) {
+    const auto type = static_cast<ChibiCharaBasePartsType>(index);
+    if (const Part part = PartOf(type)) SetupAnimationClip(part->GetObject(), type, animationID, animationName);
+  }
+  for (int type = 0; type < PARTS_MAX; ++type) SetupAttachAnimationClip(type, animationID, animationName);
 }
 
 }  // namespace tunora

@@ -7,6 +7,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/chibi/motion_parts_controller.h"
+#include "records/costume/costume_detail_master_dto.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {
@@ -111,6 +112,13 @@ Action<Ref<ChibiCharaBase>> GatherFigures(size_t count, Action<Manager::Figures>
     if (figure) figures->push_back(figure);
     countDown();
   };
+}
+
+/// Into the costume of that name, or off the figure when there is none to wear.
+void SwitchOrRemove(const ChibiCharaBase::Part& part, const Templates& templates, const std::string& name) {
+  if (!part) return;
+  if (name.empty()) return part->Owner().Destroy();
+  part->SwitchCostume(CostumeOf(templates, name));
 }
 
 /// Puts the pictures of the figure's parts, costumes and attachments on one texture, so that it takes one draw call
@@ -271,6 +279,34 @@ Answer<> ChibiCharaManager::RequestAddAnimation(Shared<IAssetsBinder> binder, co
   Answer<> added;
   AddAnimation(std::move(binder), chibiCharaBase, animationClipNames, Bind(this, added.Setter()));
   return added;
+}
+
+void ChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi,
+                                      const CostumeDetailMasterDTO& dto, Action<> func) {
+  // A face attachment or cap numbered 0 is worn by a figure built in the costume, but not kept through a change.
+  const auto nameOf = [](const char* prefix, const std::string& code) {
+    return PartNumber(code) > 0 ? prefix + code : "";
+  };
+  const ChibiCharaData outfit{.bodyAssetName = "body_" + dto.DefaultBodyCode(),
+                              .faceAttachAssetName = nameOf("face_", dto.DefaultFaceAttachCode()),
+                              .capAssetName = nameOf("cap_", dto.DefaultCapCode())};
+  GetChibiCharaParts(binder, TemplatePathsOf(outfit),
+                     Bind(this, [chibi, outfit, func = std::move(func)](const Templates& templates) {
+                       if (chibi) {
+                         SwitchOrRemove(chibi->BodyObject(), templates, outfit.bodyAssetName);
+                         SwitchOrRemove(chibi->FaceAttachObject(), templates, outfit.faceAttachAssetName);
+                         SwitchOrRemove(chibi->CapObject(), templates, outfit.capAssetName);
+                       }
+                       if (func) func();
+                     }));
+}
+
+Answer<> ChibiCharaManager::RequestCostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi,
+                                                 const Shared<CostumeDetailMasterDTO>& dto) {
+  Answer<> dressed;
+  Action<> give = dressed.Setter();
+  if (binder && chibi && dto) CostumeChange(std::move(binder), chibi, *dto, std::move(give));
+  return dressed;
 }
 
 void ChibiCharaManager::SetChibiCharaData(const ChibiCharaData& data) {

@@ -121,6 +121,12 @@ class ChibiCharaManager : public Component {
   Answer<> RequestAddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
                                const Names& animationClipNames);
 
+  /// Dresses the figure in the costume's body, face attachment and cap, whose packs the binder must hold, for a task to
+  /// await. The figure gains no part that it lacked, and loses the face attachment or cap that the costume has not.
+  /// It fails without a binder, a figure or a costume.
+  Answer<> RequestCostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi,
+                                const Shared<CostumeDetailMasterDTO>& dto);
+
   void SetChibiCharaData(const ChibiCharaData& data);
   /// Of the figure that was last built with that code (in decimal), or null.
   const ChibiCharaData* GetChibiCharaData(const std::string& keyCode) const;
@@ -152,6 +158,8 @@ class ChibiCharaManager : public Component {
   /// For a figure that this manager did not build nothing happens, and `func` is not called.
   void AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
                     const Names& animationClipNames, Action<> func);
+  void CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi, const CostumeDetailMasterDTO& dto,
+                     Action<> func);
 
   std::optional<Material> m_ChibiCharaMaterial;
   std::map<std::string, ChibiCharaData> m_ChibiCharaDataDictionary;

@@ -1,5 +1,7 @@
 #include "proxies/room/camp_proxy.h"
 
+#include "engine/device/device.h"
+#include "engine/device/file_io.h"
 #include "records/birthday/birthday_room_dto.h"
 #include "records/character/character_dto.h"
 #include "records/room/or_empty.h"
@@ -80,6 +82,14 @@ Answer<Shared<CampDTO>> CampProxy::RequestVisitCampData(const std::string& displ
     }
     give(m_CampDTO);
   });
+  return answer;
+}
+
+Answer<Shared<CampDTO>> CampProxy::RequestDummyCampData(const std::string& dummyFile) {
+  Answer<Shared<CampDTO>> answer;
+  const std::string text = ReadFileText(Device::Current().Folders().cache / "Debug" / dummyFile);
+  m_CampDTO = MakeShared<CampDTO>(MakeShared<CampVO>(FromJsonText<CampVO>(text)), MasterFinder());
+  answer.Setter()(m_CampDTO);
   return answer;
 }
 

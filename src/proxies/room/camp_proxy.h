@@ -51,6 +51,8 @@ class CampProxy : public MasterUsableProxy {
   Answer<Shared<CampDTO>> RequestCampData(int roomIndex);
   /// Without a display code the server chooses the player.
   Answer<Shared<CampDTO>> RequestVisitCampData(const std::string& displayCode);
+  /// A development aid: reads the answer from a file under Debug in the cache folder, and answers at once.
+  Answer<Shared<CampDTO>> RequestDummyCampData(const std::string& dummyFile);
   Answer<> RequestSaveCampData(int roomIndex);
   Answer<> RequestCreateNewCampData(int roomIndex, const std::string& captureData);
   Answer<> RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects);

@@ -29,6 +29,18 @@ void MusicalSoundPlayer::SkipTo(int64_t msec) {
   });
 }
 
+void MusicalSoundPlayer::SkipWithOffset(int64_t msec) {
+  SoundPlayer()->ApplySong([&](RhythmGameAudioSource& song) {
+    song.Stop();
+    song.PlayWithStartTimeOffset(msec);
+  });
+}
+
+float MusicalSoundPlayer::PlayTime() {
+  SoundPlayer()->ApplyPlaySongTime(0.f, *this);
+  return FValue();
+}
+
 int64_t MusicalSoundPlayer::PlaySongTime() {
   return SoundPlayer()->ApplySong<int64_t>(0, std::mem_fn(&RhythmGameAudioSource::Time));
 }
@@ -38,7 +50,8 @@ int64_t MusicalSoundPlayer::PlaySourceTimeMilliseconds() {
 }
 
 float MusicalSoundPlayer::TotalTimeSeconds() {
-  return SoundPlayer()->ApplySong(0.f, std::mem_fn(&RhythmGameAudioSource::TotalTime)) / 1000;
+  SoundPlayer()->ApplyPlaySongTime(int64_t{0}, *this);
+  return static_cast<float>(LValue()) / 1000;
 }
 
 bool MusicalSoundPlayer::IsEnd() { return SoundPlayer()->ApplySong(true, std::mem_fn(&RhythmGameAudioSource::IsEnd)); }

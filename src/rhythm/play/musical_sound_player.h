@@ -1,11 +1,13 @@
 #pragma once
 
+#include "presentation/audio/apply_song.h"
 #include "scenes/view/base_page.h"
 
 namespace tunora {
 
-/// The clock of a play. It keeps no time of its own: all of the play follows the song as it is heard.
-class MusicalSoundPlayer : public BasePage {
+/// The clock of a play. It keeps no time of its own: all of the play follows the song as it is heard, whose position
+/// and length the sound manager hands it.
+class MusicalSoundPlayer : public BasePage, public IApplySong {
   COMPONENT(MusicalSoundPlayer, BasePage);
 
  public:
@@ -14,9 +16,11 @@ class MusicalSoundPlayer : public BasePage {
   void Resume();
   /// A paused song stays paused.
   void SkipTo(int64_t msec);
+  /// From where the song stands, by that many milliseconds.
+  void SkipWithOffset(int64_t msec);
 
   /// The song's position, in seconds and in milliseconds.
-  float PlayTime() { return static_cast<float>(PlaySongTime()) / 1000; }
+  float PlayTime();
   int64_t PlaySongTime();
   /// The position by the count of the samples that were played.
   int64_t PlaySourceTimeMilliseconds();

@@ -48,18 +48,6 @@ TEST_F(SpriteSheetTest, CopiesSpritesOfSeveralTexturesOntoOneWithWhatFilteringRe
   EXPECT_EQ(sheet.At(wholeArea.x + wholeArea.width + 1, wholeArea.y), (Pixel{0, 0, 0, 255}));
 }
 
-/// The most that a channel of one picture differs from the other's.
-int Worst(const Bitmap& before, const Bitmap& after) {
-  if (before.Pixels().size() != after.Pixels().size()) return 255;
-  int worst = 0;
-  for (size_t i = 0; i < before.Pixels().size(); ++i) {
-    const Pixel a = before.Pixels()[i], b = after.Pixels()[i];
-    for (auto [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}})
-      worst = std::max(worst, std::abs(x - y));
-  }
-  return worst;
-}
-
 TEST_F(SpriteSheetTest, PicturesLookTheSameFromTheSheet) {
   const Shared<Texture> strip = MakeTexture({"rgb", "wkr"}, 10);
   // Pictures with clear margins, which the sheet leaves off: a small one off the middle, and one that shows nothing.

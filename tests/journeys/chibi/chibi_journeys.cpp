@@ -9,6 +9,7 @@
 #include "records/music/music_action_master_dto.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/support/drawing_test.h"
 
 namespace tunora::journey {
 namespace {
@@ -77,6 +78,18 @@ Shared<Sprite> PictureOf(const ChibiCharaBase& figure, const std::string& part) 
   return figure.Owner().FindDeep(part)->GetComponent<SpriteRenderer>()->Sprite();
 }
 
+/// The whole picture, with the clear margins that a figure's sheet leaves off.
+Bitmap Whole(const Sprite& sprite) {
+  const SpriteMargins& margins = sprite.Margins();
+  Bitmap whole(sprite.Area().width + margins.left + margins.right, sprite.Area().height + margins.top + margins.bottom);
+  whole.Paste(sprite.GetTexture()->ReadPixels().Crop(sprite.Area()), margins.left, margins.top);
+  return whole;
+}
+
+/// A figure draws from a texture of its own, so two pictures are told apart by their pixels: the most that a channel
+/// of one differs from the other's. Pixels read back from the graphics card may be a step or two off.
+int Difference(const Sprite& one, const Sprite& other) { return Worst(Whole(one), Whole(other)); }
+
 float ArmAngle(const ChibiCharaBase& figure) {
   return figure.Owner().FindDeep("arm_r2")->GetTransform().LocalRotation();
 }
@@ -123,6 +136,20 @@ JOURNEY(chibi, every_costume_is_built_and_animates) {
     EXPECT_GT(ArmAngle(*twin), 100);
     EXPECT_LT(ArmAngle(star), 40);
     player.WaitUntil("the end of the twin's appeal", [&] { return ends == 2; });
+
+    // The star changes into its second outfit, which has no cap; its face stays as it was.
+    ASSERT_TRUE(star.CapObject());
+    EXPECT_GT(Difference(*PictureOf(star, "torso"), *PictureOf(*figures[6], "torso")), 8);
+    const Answer<> changed = scene.Builder().RequestCostumeChange(scene.AssetsBinder(), &star, scene.Outfit("0101", 2));
+    player.WaitUntil("the change", [&] { return changed.IsDone(); });
+    EXPECT_TRUE(changed.await_resume());
+    player.Step();
+    EXPECT_LE(Difference(*PictureOf(star, "torso"), *PictureOf(*figures[6], "torso")), 2);
+    EXPECT_EQ(PictureOf(star, "eyes")->Name(), "eyes_firm");
+    EXPECT_FALSE(star.CapObject());
+    player.ShotAsItIs("changed");
+    const Answer<> unknown = scene.Builder().RequestCostumeChange(scene.AssetsBinder(), &star, nullptr);
+    EXPECT_TRUE(unknown.IsDone() && !unknown.await_resume()) << "no costume fails at once";
   });
 }
 

@@ -143,6 +143,11 @@ JOURNEY(rhythm, skips_back_while_a_long_note_is_half_in_view) {
     hitsFromStartTo((start + end) / 2 - travel);
     EXPECT_EQ(hitsFromStartTo(end + 0.1f), hits);
     EXPECT_EQ(play.GameData()->MissCount(), 0);
+
+    // A skip by an offset counts from where the song stands.
+    const int64_t at = play.MusicalSoundPlayer()->PlaySongTime();
+    play.MusicalSoundPlayer()->SkipWithOffset(-500);
+    EXPECT_NEAR(play.MusicalSoundPlayer()->PlaySongTime(), at - 500, 40);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "local_server/rules/rooms.h"
 #include "proxies/room/camp_proxy.h"
+#include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
@@ -221,6 +222,34 @@ JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
     EXPECT_EQ(shown.min.x, 0);
     EXPECT_EQ(shown.size.x, 1440);
     player.Shot("the_room_on_a_wide_screen");
+  });
+}
+
+// The room's question: the menus let no edit through while it stands, and each answer runs what was given for it, once.
+JOURNEY(room, a_question_of_the_room_holds_its_menus_until_answered_and_runs_the_answer_given) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    int yes = 0, no = 0;
+    const auto ask = [&] {
+      Room()->OpenYesNoDialog("Rearrange", "Put every piece away?", [&] { ++yes; }, [&] { ++no; });
+    };
+    ask();
+    player.WaitFor("SystemDialog/No");
+    EXPECT_TRUE(RoomPart<CampCanvasManager>()->IsMenuOpen()) << "the question counts as an open menu";
+    player.Shot("a_question");
+    player.Tap("SystemDialog/No");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(yes, 0);
+    EXPECT_FALSE(RoomPart<CampCanvasManager>()->IsMenuOpen());
+
+    ask();
+    player.Settle();
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 1);
+    EXPECT_FALSE(RoomPart<CampCanvasManager>()->IsMenuOpen());
   });
 }
 

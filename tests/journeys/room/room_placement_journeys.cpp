@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
@@ -55,6 +56,12 @@ bool AllOf(const std::vector<Color>& colours, const Color& colour) {
 
 const Color BLUE_PANEL{0, 0, 1, 0.3f};
 const Color RED_PANEL{1, 0, 0, 0.3f};
+
+/// Where a cell of the room is on the screen, in the journeys' points.
+Vec2 ScreenPointOf(Vec2 cell) {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
+  return {at.x, at.y};
+}
 
 }  // namespace
 
@@ -170,6 +177,43 @@ JOURNEY(room_gallery, the_room_mirrors_and_back) {
     EXPECT_TRUE(field.GetArea({3, 20}));
     EXPECT_FALSE(field.GetArea({20, 20}));
     player.Shot("mirrored_back");
+  });
+}
+
+// No screen turns the area layout mode on; the journey does, over a room of a medium area and a small one.
+JOURNEY(room_gallery, in_layout_mode_a_new_area_stays_where_it_fits_and_a_placed_one_carried_off_the_grid_goes) {
+  Play(EnterRoomFromHome);
+  SeedAreas(Server(), {{1, {0, 0}}, {0, {0, 12}}});
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampFieldManager& field = *Room()->FieldManager();
+    const auto zoom = [] { return RoomPart<CampCameraManager>()->CameraOrthographicSize(); };
+    field.SetIsAreaLayoutMode(true);
+    player.WaitUntil("the layout's zoom", [&] { return zoom() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE; });
+    player.Settle();
+    EXPECT_EQ(field.GetAreaList().size(), 2u) << "the room's areas stay as the mode begins";
+
+    // The finger holds a new area a quarter of the way along it, three cells nearer than the finger.
+    field.AddLayoutArea(0);
+    player.DragAt(ScreenPointOf({6, 6}), {0, 4}, 0.3);
+    player.WaitUntil("the area over the medium one to go", [&] { return !field.CurrentArea(); });
+    EXPECT_EQ(field.GetAreaList().size(), 2u) << "refused over taken cells";
+    field.AddLayoutArea(0);
+    player.DragAt(ScreenPointOf({17, 17}), {0, 4}, 0.3);
+    player.WaitUntil("the area to be dropped", [&] { return !field.CurrentArea(); });
+    ASSERT_EQ(field.GetAreaList().size(), 3u);
+    EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
+    EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    player.Shot("layout_mode_area_dropped_in_the_corner");
+
+    // The dropped area takes the finger, through the room's camera, and goes once carried off the grid.
+    player.DragAt(ScreenPointOf({17, 17}), {380, 0}, 0.5);
+    player.WaitUntil("the carried area to go", [&] { return field.GetAreaList().size() == 2; });
+    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12)) << "its cells are free again";
+
+    field.SetIsAreaLayoutMode(false);
+    player.WaitUntil("the normal zoom", [&] { return zoom() <= CampCameraManager::MAX_NORMAL_CAMERA_SIZE; });
+    player.Shot("layout_mode_ended");
   });
 }
 

@@ -323,8 +323,8 @@ JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
   });
 }
 
-// Zoomed right out, the room's sky still fills a wide window, with no band of the camera's plain colour beside or
-// below it.
+// Zoomed right out, and further in the areas' layout, the room's sky still fills a wide window, with no band of the
+// camera's plain colour beside or below it.
 JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
   Play({.width = 2560, .height = 1080}, [](Player& player) {
     EnterRoomFromHome(player);
@@ -345,6 +345,14 @@ JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
     player.Settle();
     expectFilled("zoomed out");
     player.ShotAsItIs("sky_zoomed_out");
+    Room()->FieldManager()->SetIsAreaLayoutMode(true);
+    player.WaitUntil("the layout's zoom", [] {
+      return RoomPart<CampCameraManager>()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
+    });
+    player.Settle();
+    expectFilled("laying out the areas");
+    player.ShotAsItIs("sky_in_layout_mode");
+    Room()->FieldManager()->SetIsAreaLayoutMode(false);
   });
 }
 

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/format/format.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -372,8 +373,11 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     EXPECT_FALSE(Player::SeesText(" short by ")) << "gems short are told by the check, which leads to the gem shop";
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.WaitFor("ConfirmPopup/Shortage");
-    player.WaitForTextOf("ConfirmPopup/Funds/After", "0");
+    // What the player holds, and what is missing: no balance after a purchase that cannot be made.
+    player.WaitForTextOf("ConfirmPopup/Shortage", "Pulse Gems short by 300. Get more in the shop.");
+    EXPECT_EQ(player.TextOf("ConfirmPopup/Funds/Before"), "1,200");
+    EXPECT_FALSE(player.Sees("ConfirmPopup/Funds/After"));
+    EXPECT_FALSE(player.Sees("ConfirmPopup/Funds/Arrow"));
     player.Shot("chibi_shop_short_of_gems");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.Tap("Products/Buy");
@@ -386,6 +390,13 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     const int held = std::stoi(std::regex_replace(player.TextOf("ConfirmPopup/Funds/Before"), std::regex(","), ""));
     EXPECT_GT(held, 1200);
     EXPECT_EQ(player.Sees("ConfirmPopup/Shortage"), held < 1500);
+    // The figures follow the gems bought: what is still missing, or the balance that the purchase leaves.
+    if (held < 1500) {
+      EXPECT_EQ(player.TextOf("ConfirmPopup/Shortage"),
+                Format("Pulse Gems short by {0:#,0}. Get more in the shop.", 1500 - held));
+    } else {
+      EXPECT_EQ(player.TextOf("ConfirmPopup/Funds/After"), Format("{0:#,0}", held - 1500));
+    }
     player.ShotAsItIs("chibi_shop_after_the_gem_shop");
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");

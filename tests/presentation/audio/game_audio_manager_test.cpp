@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
 #include "engine/device/device.h"
+#include "presentation/audio/apply_song.h"
 #include "presentation/audio/effect_audio_event.h"
 #include "presentation/audio/se_manager.h"
 #include "presentation/chibi/chibi_chara_sound.h"
@@ -142,6 +143,12 @@ TEST_F(GameAudioManagerTest, AnIntroAskedForAgainKeepsItsSheetAndPackUntilItIsOv
 }
 
 TEST_F(GameAudioManagerTest, ASongPausesResumesAndSeeks) {
+  IApplySong clock;
+  m_audio->ApplyPlaySongTime(-1.f, clock);
+  m_audio->ApplyPlaySongTime(int64_t{-1}, clock);
+  EXPECT_EQ(clock.FValue(), -1) << "without a song";
+  EXPECT_EQ(clock.LValue(), -1);
+
   m_audio->PlaySong("song_a");
   StepSeconds(1);
   m_audio->ApplySong([](auto& song) { song.Pause(); });
@@ -150,12 +157,14 @@ TEST_F(GameAudioManagerTest, ASongPausesResumesAndSeeks) {
 
   m_audio->ApplySong([](auto& song) {
     song.Stop();
-    song.PlayWithStartTime(song.Time() + 1500);
+    song.PlayWithStartTimeOffset(1500);
     song.Resume();
   });
   StepSeconds(0.5);
-  EXPECT_EQ(SongTime(), 3000);
-  EXPECT_EQ(m_audio->ApplySong(int64_t{0}, [](auto& song) { return song.TotalTime(); }), 4000);
+  m_audio->ApplyPlaySongTime(0.f, clock);
+  m_audio->ApplyPlaySongTime(int64_t{0}, clock);
+  EXPECT_EQ(clock.FValue(), 3);
+  EXPECT_EQ(clock.LValue(), 4000);
   EXPECT_NEAR(Listen(), LEVEL, 0.01);
 
   StepSeconds(1);

@@ -100,6 +100,68 @@ TEST_F(ChibiTest, APropIsShownOnlyInTheStatesThatItHasAClipFor) {
   EXPECT_FALSE(stray);
 }
 
+// A state's clip switched by name: a part or prop that lacks the name is left as it was by a switch, and plays
+// nothing in the state after an update.
+TEST_F(ChibiTest, AStatesClipIsSwitchedByName) {
+  using Base = ChibiCharaBase;
+  constexpr int WALK = 1;  // MOVE_L
+  constexpr int APPEAL = 3;
+  const auto figure = BareFigure(1);
+  const Ref<GameObject> body = figure->BodyObject()->GetObject();
+  const Ref<GameObject> head = figure->HeadObject()->GetObject();
+  const auto idle = Clip("idle"), walk = Clip("walk"), nod = Clip("nod"), cupWalk = Clip("walk");
+  figure->RegistrationAnimationClips(body->Name(), {idle, walk});
+  figure->RegistrationAnimationClips(head->Name(), {nod});
+  figure->SetupAnimationClips(body, Base::BASE_PARTS_BODY, {idle});
+  figure->SetupAnimationClips(head, Base::BASE_PARTS_HEAD, {nod});
+  const auto prop = GameObject::Create("attach_cup");
+  const auto content = GameObject::Create("joint", prop);
+  figure->AddAttach(prop, Base::PARTS_OBJECT_1, "all");
+  figure->RegistrationAnimationClips("attach_cup", {cupWalk});
+  figure->SetupAttachAnimationClips(prop, Base::PARTS_OBJECT_1);
+  const Ref<Animator> bodyAnimator = figure->BodyAnimator();
+  const Ref<Animator> headAnimator = head->GetComponent<Animator>();
+  const auto baseClip = [&](int state) { return bodyAnimator->Controller()->states[state].clip; };
+  figure->PlayAnimation("IDLE");
+  StepFrames(2);
+  ASSERT_TRUE(content->IsActiveSelf());
+
+  figure->ChangeAnimation(WALK, "WALK");
+  EXPECT_FALSE(content->IsActiveSelf()) << "the props are put away";
+  EXPECT_EQ(bodyAnimator->ClipOf(WALK), walk);
+  EXPECT_EQ(figure->GetClipName2State("MOVE_L"), "walk");
+  EXPECT_EQ(headAnimator->ClipOf(WALK), baseClip(WALK)) << "the head has no such clip";
+  figure->PlayAnimation("MOVE_L");
+  StepFrames(2);
+  EXPECT_TRUE(content->IsActiveSelf()) << "the cup has a walk of its own";
+
+  figure->SwitchAnimation(0, "nod");
+  EXPECT_EQ(bodyAnimator->ClipOf(0), idle);
+  EXPECT_EQ(headAnimator->ClipOf(0), nod);
+  figure->PlayAnimation("IDLE");
+  StepFrames(2);
+  EXPECT_FALSE(content->IsActiveSelf()) << "the cup has no nod";
+
+  figure->SetupAnimationClip(head, Base::BASE_PARTS_HEAD, APPEAL, std::string("nod"));
+  figure->SetupAnimationClip(body, Base::BASE_PARTS_BODY, APPEAL, std::string("nowhere"));
+  EXPECT_EQ(headAnimator->ClipOf(APPEAL), nod);
+  EXPECT_EQ(bodyAnimator->ClipOf(APPEAL), baseClip(APPEAL));
+  figure->SetupAttachAnimationClip(Base::PARTS_OBJECT_1, APPEAL, "walk");
+  figure->PlayAnimation("APPEAL");
+  StepFrames(2);
+  EXPECT_TRUE(content->IsActiveSelf());
+
+  figure->UpdateAnimationClip(WALK, "NOD");
+  EXPECT_EQ(headAnimator->ClipOf(WALK), nod);
+  EXPECT_EQ(bodyAnimator->ClipOf(WALK), baseClip(WALK)) << "the body's walk is gone";
+  figure->UpdateAttachAnimationClip(APPEAL, "WALK");
+  EXPECT_EQ(figure->AttachPartsAnimator(Base::PARTS_OBJECT_1)->ClipOf(APPEAL), baseClip(APPEAL))
+      << "a prop's clip is named as it was registered";
+  figure->UpdateAnimationClip(4, "walk");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("OBJ_ACT_0004 NOT EXIST!!"),
+                                        testing::HasSubstr("OBJ_ACT_0004 NOT EXIST!!")));
+}
+
 TEST_F(ChibiTest, TheBuildCheckListsEachPackOnce) {
   FakeMasters masters;
   masters.Add(ChibiCharaMasterVO{.code = "chibi", .size = 2});

@@ -1,5 +1,7 @@
 #include "proxies/room/camp_proxy.h"
 
+#include "engine/device/device.h"
+#include "engine/device/file_io.h"
 #include "foundation/codecs/aes_cryptography.h"
 #include "foundation/settings/settings.h"
 #include "proxies/user/user_proxy.h"
@@ -19,6 +21,12 @@ class CampProxyTest : public ProxyTest {
   Shared<CampDTO> Load(const std::string& answer) {
     Server().Serve("/api/rooms", answer);
     return *Await(Camp().RequestCampData(0));
+  }
+  /// The room that the last call sent, encrypted.
+  CampParamVO SentRoom() {
+    const Settings::CipherKey& key = Settings::Current().apiKey;
+    const auto cdata = FromJson<std::string>(Server().LastCall().payload.at("cdata"));
+    return FromJsonText<CampParamVO>(AesCryptography::Create(key.key, key.iv).DecodeBase64AndDecrypt(cdata));
   }
 };
 
@@ -59,14 +67,25 @@ TEST_F(CampProxyTest, ASaveSendsTheEditedRoomEncrypted) {
       1, {.bgMasterCode = "sky", .areas = {{"tiles", {1, 1}, 2, "brick"}}, .objects = {{"sofa", {3, 7}, 1}}});
   ASSERT_TRUE(Await(Camp().RequestSaveCampData(2)));
 
-  const Settings::CipherKey& key = Settings::Current().apiKey;
-  const auto cdata = FromJson<std::string>(Server().LastCall().payload.at("cdata"));
-  const CampParamDTO sent(MakeShared<CampParamVO>(
-      FromJsonText<CampParamVO>(AesCryptography::Create(key.key, key.iv).DecodeBase64AndDecrypt(cdata))));
+  const CampParamDTO sent(MakeShared<CampParamVO>(SentRoom()));
   EXPECT_EQ(sent.Index(), 2);
   EXPECT_EQ(sent.Name(), "Attic");
   EXPECT_EQ(sent.CampDataDTO.areas.at(0).wall_master_code, "brick");
   EXPECT_EQ(sent.CampDataDTO.objects.at(0).cell, Vec2(3, 7));
+}
+
+TEST_F(CampProxyTest, ARoomReadFromADevelopmentFileIsTheOneThatASaveSends) {
+  WriteFileAtomically(Device::Current().Folders().cache / "Debug" / "den.json",
+                      AsBytes(R"({"rooms": [{"room_index": 1}, {"room_index": 2, "name": "Den"}]})"));
+  const Answer<Shared<CampDTO>> read = Camp().RequestDummyCampData("den.json");
+  ASSERT_TRUE(read.IsDone()) << "no request is sent";
+  const Shared<CampDTO> camp = *read.await_resume();
+  EXPECT_EQ(camp->GetName(2), "Den");
+  EXPECT_TRUE(Server().Calls("/api/rooms").empty());
+
+  Server().Serve("/api/rooms", "{}");
+  ASSERT_TRUE(Await(Camp().RequestSaveCampData(2)));
+  EXPECT_EQ(SentRoom().name, "Den");
 }
 
 TEST_F(CampProxyTest, AVisitShowsTheOwnerAndTheirCharactersAtRankOne) {

@@ -9,6 +9,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/character_costume_collection_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
+#include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
@@ -117,6 +118,12 @@ void CampCharacters::ChangeCostume(const std::string& characterCode, const std::
   data->OrderCostumeChange(costumeCode);
   data->ChangeCostume(false);
   if (data->NeedCostumeChange() && m_room.iconCostumeChanged) m_room.iconCostumeChanged(characterCode, costumeCode);
+}
+
+Answer<> CampCharacters::RequestCostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode) {
+  const auto detail = GetProxy<MasterProxy>().FindMaster<CostumeDetailMasterDTO>(costumeDetailCode);
+  const Shared<IAssetsBinder> binder = figure ? GetAssetsBinder(std::to_string(figure->ChibiCharaCode())) : nullptr;
+  return m_Figures->RequestCostumeChange(binder, figure, detail);
 }
 
 }  // namespace tunora

@@ -76,6 +76,9 @@ class CampCharacters : public BasePage {
   Task CheckAvailableCostume(std::string characterCode);
   /// Orders the costume; the figure wears it from the next switch of the characters.
   void ChangeCostume(const std::string& characterCode, const std::string& costumeCode);
+  /// Dresses a figure that stands at once, in the costume of that detail code, with its packs from the figure's
+  /// binder. The answer comes once it wears the costume, and fails for a code that names no costume.
+  Answer<> RequestCostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode);
   /// The costume chosen in a menu, which the character setting's figure wears until it is put on or dropped.
   const std::string& ReservationCostumeCode() const { return m_ReservationCostumeCode; }
   void SetReservationCostumeCode(std::string code) { m_ReservationCostumeCode = std::move(code); }

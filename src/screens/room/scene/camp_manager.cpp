@@ -216,6 +216,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
   m_CampCameraManager->SetRoom(CampWiring::CameraRoom(*this));
   m_CampFieldManager->SetObjects(CampWiring::FieldObjects(*this));
+  m_CampFieldManager->SetCamera(CampWiring::FieldCamera(*this));
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
@@ -465,6 +466,17 @@ void CampManager::UpdateStatusUpObjects() {
 }
 
 // Timer, dialogs, fades.
+
+void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
+  m_Dialogs.OpenYesNo(title, text,
+                      Bind(this,
+                           [yes = std::move(yes)] {
+                             if (yes) yes();
+                           }),
+                      Bind(this, [no = std::move(no)] {
+                        if (no) no();
+                      }));
+}
 
 void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
   m_Dialogs.OpenOk(title, text, Bind(this, [ok = std::move(ok)] {

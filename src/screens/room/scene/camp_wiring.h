@@ -28,6 +28,8 @@ class CampWiring {
   static CampCameraManager::Room CameraRoom(CampManager& scene);
   /// What the room's objects tell and do for the field.
   static CampFieldManager::Objects FieldObjects(CampManager& scene);
+  /// What the camera tells the field: what lies under the finger.
+  static CampFieldManager::Camera FieldCamera(CampManager& scene);
   static CampChibiCharaManager::Room FiguresRoom(CampManager& scene);
   /// What the field and the camera tell and do for the figures, each figure's grid and camera among it.
   static CampChibiCharaManager::World FiguresWorld(CampManager& scene);

@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
+#include "foundation/localization/localization_manager.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
@@ -36,8 +37,8 @@ Shared<CostumeMasterDTO> ShownCostume(const ConfirInfo& info, const std::vector<
 
 DESCRIBE(ChibiCharaCostumeConfirmPopup) {
   REQUIRED_FIELDS(m_Title, m_CostumeBase, m_SelectCharaList, m_CharaNameNode, m_NoReleaseText, m_Description,
-                  m_PurchaseInfo, m_UsePriceIcon, m_UsePriceLabel, m_BeforeHaveMoney, m_AfterHaveMoney, m_ShortageText,
-                  m_CompleteDescription, m_OKButton, m_CancelButtonText);
+                  m_PurchaseInfo, m_UsePriceIcon, m_UsePriceLabel, m_BeforeHaveMoney, m_HaveMoneyArrow,
+                  m_AfterHaveMoney, m_ShortageText, m_CompleteDescription, m_OKButton, m_CancelButtonText);
   FIELDS(m_ConfirmTitleStr, m_ConfirmDescriptionStr, m_ConfirmCancelStr, m_CompleteTitleStr, m_CompleteDescriptionStr,
          m_CompleteCloseStr);
 }
@@ -79,12 +80,11 @@ Task ChibiCharaCostumeConfirmPopup::ConfirSetup(ConfirInfo info, Shared<LoginDTO
   const GameShopCurrencyDTO& currency = *m_Info->Currency();
   const auto icon = priceIcons.find(currency.ItemMaster()->Code());
   m_UsePriceIcon->SetSprite(icon == priceIcons.end() ? nullptr : icon->second);
-  ShowHolding(currency.Quantity());
-  m_IsShortage = false;
+  int holding = currency.Quantity();
 
   const std::string name = currency.Name();
   switch (currency.CurrencyType()) {
-    case Type::PULSE_GEM: m_IsShortage = IsPulseGemShort(*m_Info, *login); [[fallthrough]];
+    case Type::PULSE_GEM: holding = HeldPulseGems(*m_Info, *login); [[fallthrough]];
     case Type::SOLBRITE_COIN:
     case Type::GOLD:
     case Type::GAME_SHOP_ITEM:
@@ -97,7 +97,8 @@ Task ChibiCharaCostumeConfirmPopup::ConfirSetup(ConfirInfo info, Shared<LoginDTO
       m_UsePriceLabel->SetText("");
       break;
   }
-  m_ShortageText->SetActive(m_IsShortage);
+  // Only gems fall short here: the character page lets nothing else be bought with too little.
+  ShowFunds(holding, currency.CurrencyType() == Type::PULSE_GEM && holding < m_Info->Price());
   m_OKButton->SetActive(true);
   m_CancelButtonText->SetText(m_ConfirmCancelStr);
   HoldListAtTop(m_SelectCharaList);
@@ -120,14 +121,21 @@ Task ChibiCharaCostumeConfirmPopup::CompleteSetup() {
 void ChibiCharaCostumeConfirmPopup::OnPurchased(const Shared<UserDTO>& user) {
   if (!m_Info || !user) return;
   const int holding = user->PulseGemNum();
-  m_IsShortage = holding < m_Info->Price();
-  ShowHolding(holding);
-  m_ShortageText->SetActive(m_IsShortage);
+  ShowFunds(holding, holding < m_Info->Price());
 }
 
-void ChibiCharaCostumeConfirmPopup::ShowHolding(int holding) {
+void ChibiCharaCostumeConfirmPopup::ShowFunds(int holding, bool isShort) {
+  m_IsShortage = isShort;
   m_BeforeHaveMoney->SetText(Format("{0:#,0}", holding));
+  // A purchase that cannot be made leaves no balance to show: the note says what is missing instead.
+  m_HaveMoneyArrow->SetActive(!isShort);
+  m_AfterHaveMoney->SetActive(!isShort);
   m_AfterHaveMoney->SetText(Format("{0:#,0}", std::max(holding - m_Info->Price(), 0)));
+  m_ShortageText->SetActive(isShort);
+  if (isShort) {
+    m_ShortageText->SetText(LocalizationManager::GetText("costume_confirm/shortage", m_Info->Currency()->Name(),
+                                                         m_Info->Price() - holding));
+  }
 }
 
 void ChibiCharaCostumeConfirmPopup::OnOk() {
@@ -137,14 +145,14 @@ void ChibiCharaCostumeConfirmPopup::OnOk() {
                     Action<>(Bind(this, [this] { ShowAndOpen(); })));
 }
 
-bool ChibiCharaCostumeConfirmPopup::IsPulseGemShort(const ConfirInfo& info, const LoginDTO& login) const {
-  return login.User()->PulseGemNum() < info.Price();
+int ChibiCharaCostumeConfirmPopup::HeldPulseGems(const ConfirInfo&, const LoginDTO& login) const {
+  return login.User()->PulseGemNum();
 }
 
 DESCRIBE(Live2DCostumeConfirmPopup) {}
 
-bool Live2DCostumeConfirmPopup::IsPulseGemShort(const ConfirInfo& info, const LoginDTO&) const {
-  return info.Currency()->Quantity() < info.Price();
+int Live2DCostumeConfirmPopup::HeldPulseGems(const ConfirInfo& info, const LoginDTO&) const {
+  return info.Currency()->Quantity();
 }
 
 }  // namespace tunora

@@ -28,12 +28,13 @@ class ChibiCharaCostumeConfirmPopup : public BaseDialog {
   bool IsShortage() const { return m_IsShortage; }
 
  protected:
-  /// Whether the gems held fall short of the total.
-  virtual bool IsPulseGemShort(const ConfirInfo& info, const LoginDTO& login) const;
+  /// The gems that the total is held against, as shown.
+  virtual int HeldPulseGems(const ConfirInfo& info, const LoginDTO& login) const;
 
  private:
   void OnOk();
-  void ShowHolding(int holding);
+  /// The holding, and what the purchase leaves of it; or, when it falls short, how much is missing.
+  void ShowFunds(int holding, bool isShort);
 
   std::string m_ConfirmTitleStr;
   std::string m_ConfirmDescriptionStr;
@@ -51,8 +52,9 @@ class ChibiCharaCostumeConfirmPopup : public BaseDialog {
   Ref<Image> m_UsePriceIcon;
   Ref<Text> m_UsePriceLabel;
   Ref<Text> m_BeforeHaveMoney;
+  Ref<GameObject> m_HaveMoneyArrow;
   Ref<Text> m_AfterHaveMoney;
-  Ref<GameObject> m_ShortageText;
+  Ref<Text> m_ShortageText;
   Ref<Text> m_CompleteDescription;
   Ref<GameObject> m_OKButton;
   Ref<Text> m_CancelButtonText;
@@ -61,12 +63,12 @@ class ChibiCharaCostumeConfirmPopup : public BaseDialog {
   bool m_IsShortage = false;
 };
 
-/// Tests a shortage against the holding that the shop's list gave.
+/// Holds the total against the gems that the shop's list gave.
 class Live2DCostumeConfirmPopup : public ChibiCharaCostumeConfirmPopup {
   COMPONENT(Live2DCostumeConfirmPopup, ChibiCharaCostumeConfirmPopup);
 
  protected:
-  bool IsPulseGemShort(const ConfirInfo& info, const LoginDTO& login) const override;
+  int HeldPulseGems(const ConfirInfo& info, const LoginDTO& login) const override;
 };
 
 }  // namespace tunora

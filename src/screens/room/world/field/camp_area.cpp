@@ -1,6 +1,8 @@
 #include "screens/room/world/field/camp_area.h"
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
+#include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/field/camp_wall_data.h"
 #include "screens/room/world/objects/camp_object.h"
@@ -49,6 +51,38 @@ void CampArea::Setup(Field field, Objects objects) {
   m_objects = std::move(objects);
 }
 
+void CampArea::OnStart() { m_AreaCollider = Owner().GetComponent<PolygonCollider>(); }
+
+void CampArea::SetCollisionState(bool active) {
+  if (m_AreaCollider) m_AreaCollider->SetEnabled(active);
+}
+
+void CampArea::OnUpdate() {
+  if (bDragMode && m_field.dragDiff) MovePosition({});
+}
+
+void CampArea::MovePosition(Vec2 /*cell*/) {
+  const float sx = static_cast<float>(AreaSizeX), sy = static_cast<float>(AreaSizeY);
+  // The finger holds the area a quarter of the way from its near corner to its far one.
+  const Vec3 pointer = CommonInput::GetTapPosition_World(0);
+  const Vec2 held(pointer.x + 16 * (sx - sy), pointer.y - 8 * (sx + sy));
+  if (!bInField) {
+    bAddArea = true;
+    GetTransform().SetWorldPosition(Vec3(held, -1001));
+    return;
+  }
+  if (bAddArea) {
+    GetTransform().SetWorldPosition(Vec3(held, -10));
+    referenceCellID = AdjustCell(CampFieldManager::CalcCellID(Vec3(held, 0)));
+    return;
+  }
+  Vec2 candidate = referenceCellID + (m_field.dragDiff ? m_field.dragDiff() : Vec2());
+  candidate.x = std::clamp(candidate.x, 0.f, LAST + 1 - sx);
+  candidate.y = std::clamp(candidate.y, 0.f, LAST + 1 - sy);
+  GetTransform().SetWorldPosition(Vec3(Vec2(CampFieldManager::CellPosition(candidate)), -1001));
+  referenceCellID = candidate;
+}
+
 Vec2 CampArea::AdjustCell(Vec2 cell) const {
   if (referenceCellList.empty()) return {0, 0};
   const float x = std::trunc(cell.x), y = std::trunc(cell.y);
@@ -69,6 +103,7 @@ Vec2 CampArea::AdjustCell(Vec2 cell) const {
 
 void CampArea::ConfirmPosition() {
   referenceCellID = AdjustCell(referenceCellID);
+  subReferenceCellID = referenceCellID;
   const Vec2 farCorner = referenceCellID + GetAreaSize();
   Vec3 position = CampFieldManager::CellPosition(referenceCellID);
   position.z = glm::length(farCorner) * 0.1f - 15;
@@ -86,6 +121,12 @@ void CampArea::WallCheck() {
   if (WallHolder(WALL_RIGHT)) WallHolder(WALL_RIGHT)->SetActive(right);
   if (WallHolder(WALL_LEFT) && WallHolder(WALL_RIGHT) && WallHolder(WALL_CENTER))
     WallHolder(WALL_CENTER)->SetActive(left && right);
+}
+
+void CampArea::SetWallState(bool left, bool right) {
+  if (WallHolder(WALL_LEFT)) WallHolder(WALL_LEFT)->SetActive(left);
+  if (WallHolder(WALL_RIGHT)) WallHolder(WALL_RIGHT)->SetActive(right);
+  if (WallHolder(WALL_CENTER)) WallHolder(WALL_CENTER)->SetActive(left && right);
 }
 
 bool CampArea::IsInArea(Vec2 cell) const {
@@ -277,6 +318,7 @@ void CampArea::ReverseArea(bool reverse) {
   std::swap(AreaSizeX, AreaSizeY);
   const auto swapped = [](Vec2 cell) { return Vec2(cell.y, cell.x); };
   referenceCellID = swapped(referenceCellID);
+  subReferenceCellID = swapped(subReferenceCellID);
   for (Vec2& snap : referenceCellList) snap = swapped(snap);
   if (const Ref<GameObject> floorParent = m_FloorObject->Parent()) {
     Transform& parent = floorParent->GetTransform();

@@ -19,6 +19,7 @@ namespace tunora {
 namespace {
 
 constexpr float PINCH_STEADY = 5;         // screen pixels
+constexpr float LAYOUT_ZOOM_STEP = 150;   // world units, per frame
 constexpr float FOLLOW_RATE = 0.1f;       // a factor, per frame
 constexpr float EDGE_SCROLL_RATE = 0.1f;  // a factor, per frame
 /// The share of the screen on each side where a carried piece scrolls the room.
@@ -71,11 +72,30 @@ void CampCameraManager::Initialize(const Shared<SystemSettingDTO>& setting) {
   m_RemoveSoundObjectHashs.clear();
 }
 
+bool CampCameraManager::IsLayoutMode() const { return m_room.isLayoutMode && m_room.isLayoutMode(); }
+
 void CampCameraManager::UpdateCameraSize(float size) {
   const float maxSize = MAX_NORMAL_CAMERA_SIZE;
-  size = std::clamp(size, static_cast<float>(MIN_NORMAL_CAMERA_SIZE), maxSize);
-  m_MainCamera->SetOrthographicSize(size);
-  m_CameraScaleRatio = 1 - (size - MIN_NORMAL_CAMERA_SIZE) / (maxSize - MIN_NORMAL_CAMERA_SIZE);
+  if (!IsLayoutMode() && m_LayoutSeq != LayoutModeSeq::SEQ_END) {
+    size = std::clamp(size, static_cast<float>(MIN_NORMAL_CAMERA_SIZE), maxSize);
+    m_MainCamera->SetOrthographicSize(size);
+    m_CameraScaleRatio = 1 - (size - MIN_NORMAL_CAMERA_SIZE) / (maxSize - MIN_NORMAL_CAMERA_SIZE);
+  } else {
+    // The ratio runs from 1 at the normal zoom's widest to 0 at the layout's, which the glide of the place follows.
+    if (size > MAX_AREA_LAYOUT_CAMERA_SIZE && m_LayoutSeq == LayoutModeSeq::SEQ_START) {
+      size = MAX_AREA_LAYOUT_CAMERA_SIZE;
+      if (m_room.fadeIn) m_room.fadeIn();
+      m_LayoutSeq = LayoutModeSeq::SEQ_EXEC;
+    } else if (size < maxSize && m_LayoutSeq == LayoutModeSeq::SEQ_END) {
+      size = maxSize;
+      m_LayoutSeq = LayoutModeSeq::SEQ_INIT;
+      // The glide back ends at the middle of the room, where the normal zoom's widest keeps the camera.
+      m_MainCamera->GetTransform().SetLocalPosition(Vec3(0, m_DefaultCameraPosY, CAMERA_Z_LIMIT));
+      if (Action<> end = std::exchange(m_LayoutEndFunc, {})) end();
+    }
+    m_MainCamera->SetOrthographicSize(size);
+    m_CameraScaleRatio = Clamp01(1 - (size - maxSize) / (MAX_AREA_LAYOUT_CAMERA_SIZE - maxSize));
+  }
   AbjustLimit();
 }
 
@@ -89,8 +109,20 @@ void CampCameraManager::AbjustLimit() {
   Transform& transform = m_MainCamera->GetTransform();
   Vec3 position = transform.LocalPosition();
   const float r = m_CameraScaleRatio;
-  position.x = std::clamp(position.x, MIN_X_LIMIT * r, MAX_X_LIMIT * r);
-  position.y = std::clamp(position.y, m_DefaultCameraPosY + MIN_Y_LIMIT * r, m_DefaultCameraPosY + MAX_Y_LIMIT * r);
+  const Vec3 layoutPosition(0, AREA_LAYOUT_POS_Y, CAMERA_Z_LIMIT);
+  if (!IsLayoutMode() && m_LayoutSeq != LayoutModeSeq::SEQ_END) {
+    position.x = std::clamp(position.x, MIN_X_LIMIT * r, MAX_X_LIMIT * r);
+    position.y = std::clamp(position.y, m_DefaultCameraPosY + MIN_Y_LIMIT * r, m_DefaultCameraPosY + MAX_Y_LIMIT * r);
+  } else if (m_LayoutSeq == LayoutModeSeq::SEQ_START) {
+    // The zoom out glides from where the camera stood as the mode began.
+    position = layoutPosition * (1 - r) + camMoveStartPos * r;
+  } else if (m_LayoutSeq == LayoutModeSeq::SEQ_EXEC) {
+    // The zoom out has reached the layout's size: its glide ends where the whole room is seen.
+    position = layoutPosition;
+    camMoveBeforePos = layoutPosition;
+  } else if (m_LayoutSeq == LayoutModeSeq::SEQ_END) {
+    position = camMoveBeforePos * (1 - r) + Vec3(0, m_DefaultCameraPosY, CAMERA_Z_LIMIT) * r;
+  }
   transform.SetLocalPosition(position);
 }
 
@@ -204,7 +236,7 @@ float CampCameraManager::ShareSeen(const CampObject& piece) const {
   return static_cast<float>(inView.size()) / static_cast<float>(drawn);
 }
 
-bool CampCameraManager::IsEditing() const { return m_room.isPlacing && m_room.isPlacing(); }
+bool CampCameraManager::IsEditing() const { return IsLayoutMode() || (m_room.isPlacing && m_room.isPlacing()); }
 
 bool CampCameraManager::IsCanvasHit(int border) const {
   if (CommonInput::GetTapCount() == 0) return false;
@@ -271,6 +303,20 @@ void CampCameraManager::ClearPinch() {
 
 void CampCameraManager::ClearDrag() { camMoveStartPos = camMoveNowPos = camMoveBeforePos = {}; }
 
+void CampCameraManager::StepLayoutSequence() {
+  switch (m_LayoutSeq) {
+    case LayoutModeSeq::SEQ_INIT:
+      camMoveStartPos = m_MainCamera->GetTransform().LocalPosition();
+      m_LayoutSeq = LayoutModeSeq::SEQ_START;
+      break;
+    case LayoutModeSeq::SEQ_START: UpdateCameraSize(GetCameraSize() + LAYOUT_ZOOM_STEP); break;
+    case LayoutModeSeq::SEQ_EXEC:
+      if (!IsLayoutMode()) m_LayoutSeq = LayoutModeSeq::SEQ_END;
+      break;
+    case LayoutModeSeq::SEQ_END: UpdateCameraSize(GetCameraSize() - LAYOUT_ZOOM_STEP); break;
+  }
+}
+
 bool CampCameraManager::StepPinch() {
   if (CommonInput::GetTapCount() != 2) return false;
   m_IsCameraMove = true;
@@ -306,6 +352,10 @@ void CampCameraManager::OnUpdate() {
   if (m_CameraMoveCommand) {
     m_CameraMoveCommand->UpdateCameraMove();
     if (m_CameraMoveCommand->IsEnd()) m_CameraMoveCommand.reset();
+    return;
+  }
+  if (IsLayoutMode() || m_LayoutSeq == LayoutModeSeq::SEQ_EXEC || m_LayoutSeq == LayoutModeSeq::SEQ_END) {
+    StepLayoutSequence();
     return;
   }
   // Only a figure is followed, after a double tap on it; any other tap lets it go.

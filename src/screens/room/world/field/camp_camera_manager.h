@@ -14,23 +14,31 @@ class CommonInput;
 class SystemSettingDTO;
 
 /// The room's orthographic camera: zoom by pinching (and by the mouse wheel, which pinches), pan by dragging while
-/// zoomed in, scripted glides, the object under the finger unless the finger is on the menus, and the loudness of the
-/// room's sounds by their distance from the centre and the zoom. Sizes are half the view's height in room units: 250
-/// fully zoomed in, 1400 fully zoomed out.
+/// zoomed in, scripted glides, the zoom out and back of the field's area layout mode, the object under the finger
+/// unless the finger is on the menus, and the loudness of the room's sounds by their distance from the centre and the
+/// zoom. Sizes are half the view's height in room units: 250 fully zoomed in, 1400 fully zoomed out, 1650 laying out
+/// areas.
 class CampCameraManager : public Component {
   COMPONENT(CampCameraManager, Component);
 
  public:
   static constexpr int MIN_NORMAL_CAMERA_SIZE = 250;
   static constexpr int MAX_NORMAL_CAMERA_SIZE = 1400;
+  static constexpr int MAX_AREA_LAYOUT_CAMERA_SIZE = 1650;
   static constexpr float MIN_X_LIMIT = -1200, MAX_X_LIMIT = 1200;  // world units
   static constexpr float MIN_Y_LIMIT = -1000, MAX_Y_LIMIT = 1000;  // world units
+  static constexpr float AREA_LAYOUT_POS_Y = 480;                  // world units
   static constexpr float CAMERA_Z_LIMIT = -4500;                   // world units
+
+  /// The zoom of the area layout mode: out to its size as the mode begins, held while it lasts, back in once it ends.
+  enum class LayoutModeSeq { SEQ_INIT, SEQ_START, SEQ_EXEC, SEQ_END };
 
   /// What the room tells and does for its camera.
   struct Room {
     /// Whether the room stands; until then the camera takes no touches.
     std::function<bool()> isReady;
+    /// The room fades in once the camera has zoomed out for the areas' layout.
+    Action<> fadeIn;
     /// Whether a piece is in hand, without its popups, and whether a piece or a figure is being carried.
     std::function<bool()> isPlacing;
     std::function<bool()> isCarrying;
@@ -41,6 +49,8 @@ class CampCameraManager : public Component {
     std::function<Ref<GameObject>()> tapMask;
     /// The room's figures, whose voices fall with the distance.
     std::function<std::vector<Ref<CampChibiChara>>()> figures;
+    /// Whether the field's areas are being laid out: the camera then zooms out and takes no touches.
+    std::function<bool()> isLayoutMode;
   };
   void SetRoom(Room room) { m_room = std::move(room); }
 
@@ -83,6 +93,11 @@ class CampCameraManager : public Component {
   /// Whether the first finger lies on more than `border` interface elements.
   bool IsCanvasHit(int border) const;
   void RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func);
+  /// Called once, when the camera is back at its normal zoom after the area layout mode.
+  void SetLayoutEndAction(Action<> func) { m_LayoutEndFunc = std::move(func); }
+  /// Registers a placed object that plays sounds, by the identity of its node (SoundHashOf): its sounds then fall with
+  /// its distance. One that has left the room is forgotten at the next pass.
+  void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
   static int SoundHashOf(const GameObject& object);
   /// The sounds of the objects and the voices of the figures, by their distance.
   void UpdateSoundVolume();
@@ -102,8 +117,10 @@ class CampCameraManager : public Component {
   void OnUpdate() override;
 
  private:
-  /// A piece in hand, or the floor or walls being changed.
+  bool IsLayoutMode() const;
+  /// A piece in hand, the floor or walls being changed, or the areas laid out.
   bool IsEditing() const;
+  void StepLayoutSequence();
   /// The pinch of two fingers; false when it is not one.
   bool StepPinch();
   /// The player drags the piece in hand.
@@ -120,6 +137,8 @@ class CampCameraManager : public Component {
   Ref<GameObject> m_ObjectFolder;
 
   Shared<SystemSettingDTO> m_SystemSetting;
+  Action<> m_LayoutEndFunc;
+  LayoutModeSeq m_LayoutSeq = LayoutModeSeq::SEQ_INIT;
   float m_DefaultCameraPosY = 0;
   float m_CameraScaleRatio = 0;
   std::optional<CameraMoveCommand> m_CameraMoveCommand;

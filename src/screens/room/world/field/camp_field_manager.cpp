@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/random.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/input/common_input.h"
@@ -114,6 +115,15 @@ Vec2 CampFieldManager::ConvertCellID(const std::string& name) {
   if (first == std::string::npos || second == std::string::npos) return {-1, -1};
   return {static_cast<float>(std::stoi(name.substr(first + 1, second - first - 1))),
           static_cast<float>(std::stoi(name.substr(second + 1)))};
+}
+
+Vec2 CampFieldManager::GetCellID(Vec3 pos) const {
+  const Ref<GameObject> panel = GetNearestPanel(pos, false);
+  return panel ? ConvertCellID(panel->Name()) : Vec2(-1, -1);
+}
+
+bool CampFieldManager::CheckCursorInField(Vec2 cell) {
+  return cell.x >= 0 && cell.x < GRID && cell.y >= 0 && cell.y < GRID;
 }
 
 Vec2 CampFieldManager::CalcWallID(Vec3 pos) {
@@ -486,16 +496,36 @@ void CampFieldManager::AddArea(int areaType) {
   copy->GetTransform().SetLocalPosition(Vec3(0));
   currentArea = copy->GetComponent<CampArea>();
   const Ref<CampFieldManager> self(this);
-  currentArea->Setup({[self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
+  currentArea->Setup({[self] { return self ? self->DragDiff() : Vec2(); },
+                      [self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
                      {[all = m_objects.all] { return all ? all(false) : std::vector<Ref<CampObject>>{}; },
                       m_objects.save, m_objects.putAway});
   currentArea->ReverseArea(m_FieldReverseState);
+  currentArea->SetDragMode(true);
+  currentArea->SetInField(false);
+  currentArea->MovePosition({0, 0});
 }
 
 void CampFieldManager::SetArea(Vec2 refCell, int areaType) {
   AddArea(areaType);
   currentArea->SetReferenceCellID(refCell);
+  currentArea->SetSubReferenceCellID(refCell);
   currentArea->ConfirmPosition();
+  const Vec2 size = currentArea->GetAreaSize();
+  SetEnableAreaCellState(refCell.x, refCell.y, size.x, size.y, false);
+  currentArea->SetDragMode(false);
+  currentArea->SetAdded();
+}
+
+void CampFieldManager::AddLayoutArea(int areaType) {
+  AddArea(areaType);
+  // Small, medium, large and extra large: orange, yellow, green and blue.
+  static const std::array<Color, 4> TINTS{Color{1, 0.7f, 0.4f, 1}, Color{1, 1, 0.4f, 1}, Color{0.5f, 1, 0.5f, 1},
+                                          Color{0.4f, 0.5f, 1, 1}};
+  if (areaType < 0 || areaType >= static_cast<int>(TINTS.size())) return;
+  if (const Ref<GameObject> floor = currentArea->GetFloor()) {
+    if (const auto picture = floor->GetComponent<SpriteRenderer>()) picture->SetColor(TINTS[areaType]);
+  }
 }
 
 Ref<CampArea> CampFieldManager::GetArea(Vec2 cell) const {
@@ -514,9 +544,151 @@ std::vector<Ref<CampArea>> CampFieldManager::GetAreaList() const {
   return areas;
 }
 
+bool CampFieldManager::CheckEnableAreaCell(int x, int y, int w, int h) {
+  for (int i = 0; i < w; ++i) {
+    for (int j = 0; j < h; ++j) {
+      const CampPanel* panel = GetCampPanel(x + i, y + j);
+      if (panel && !panel->EnableAreaCell()) return false;
+    }
+  }
+  return true;
+}
+
+void CampFieldManager::SetEnableAreaCellState(int x, int y, int w, int h, bool state) {
+  SetCells(x, y, w, h, [state](CampPanel& panel) { panel.SetEnableAreaCell(state); });
+}
+
+bool CampFieldManager::CheckEnableSize(int line, const CampArea& area) const {
+  const std::vector<int>& sizes = line != 0 ? line12List : line00List;
+  const auto holds = [&](AreaSizeType type) { return std::ranges::find(sizes, static_cast<int>(type)) != sizes.end(); };
+  if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_S)) return !holds(AreaSizeType::AREA_M);
+  if (area.SizeType() == static_cast<int>(AreaSizeType::AREA_M)) return !holds(AreaSizeType::AREA_S);
+  return true;
+}
+
+std::vector<Ref<CampArea>> CampFieldManager::CheckSwapCell(const Ref<CampArea>& baseArea) {
+  std::vector<Ref<CampArea>> candidates;
+  if (!currentArea || !baseArea) return candidates;
+  const Vec2 baseSize = baseArea->GetAreaSize();
+  const Vec2 baseCentre = GetCellID(baseArea->GetTransform().WorldPosition()) + baseSize / 2.0f;
+  for (const Ref<CampArea>& area : GetAreaList()) {
+    if (area == baseArea || area == currentArea) continue;
+    const Vec2 size = area->GetAreaSize();
+    const Vec2 delta = area->ReferenceCellID() + size / 2.0f - baseCentre;
+    const bool overlaps = std::fabs(delta.x) < (baseSize.x / 2 - 1) + (size.x / 2 - 1) &&
+                          std::fabs(delta.y) < (baseSize.y / 2 - 1) + (size.y / 2 - 1);
+    // The lines are read from x here, in a mirrored room as well.
+    if (overlaps && CheckEnableSize(static_cast<int>(area->ReferenceCellID().x), *currentArea) &&
+        CheckEnableSize(static_cast<int>(currentArea->SubReferenceCellID().x), *area) && !area->Swaped())
+      candidates.push_back(area);
+  }
+  return candidates;
+}
+
+void CampFieldManager::DestroyAllArea() {
+  const std::vector<Ref<CampArea>> areas = GetAreaList();
+  for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
+    const Vec2 cell = CalcCellID((*area)->GetTransform().WorldPosition());
+    const Vec2 size = (*area)->GetAreaSize();
+    SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, true);
+    (*area)->Owner().DestroyImmediate();
+  }
+}
+
+void CampFieldManager::SetAllArea() {
+  for (const Ref<CampArea>& area : GetAreaList()) {
+    area->SetCollisionState(false);
+    if (const Ref<GameObject> floor = area->GetFloor()) {
+      if (const auto picture = floor->GetComponent<SpriteRenderer>()) picture->SetColor(Color::WHITE);
+    }
+  }
+}
+
 void CampFieldManager::ReverseField() {
   m_FieldReverseState = !m_FieldReverseState;
-  for (const Ref<CampArea>& area : GetAreaList()) area->ReverseArea(m_FieldReverseState);
+  SetEnableAreaCellState(0, 0, GRID, GRID, true);
+  for (const Ref<CampArea>& area : GetAreaList()) {
+    area->ReverseArea(m_FieldReverseState);
+    const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
+    const Vec2 size = area->GetAreaSize();
+    SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
+  }
+}
+
+bool CampFieldManager::IsMove() const {
+  const Ref<CommonInput> input = Input();
+  return input && (input->IsTap(0) || input->IsDrag() || input->IsHold());
+}
+
+void CampFieldManager::OnUpdate() {
+  if (m_AreaLayoutMode) UpdateAreaLayout();
+}
+
+void CampFieldManager::UpdateAreaLayout() {
+  // The last area of a stored layout stays the current one once it is put down; it is no area in hand, and would be
+  // dropped off the grid and lost at the first frame of the mode.
+  if (currentArea && !currentArea->DragMode()) currentArea = nullptr;
+  if (!IsMove()) {
+    dragDiff = {0, 0};
+    isSomethingDrag = false;
+    dragStartCell = {-1, -1};
+    DropArea();
+    RecountLines();
+    return;
+  }
+  const Vec2 c = CalcCellID(CommonInput::GetTapPosition_World(0));
+  cursorInField = CheckCursorInField(c);
+  if (dragStartCell.x < 0 || dragStartCell.y < 0) dragStartCell = c;
+  dragDiff = c - dragStartCell;
+  dragStartCell = c;
+  if (currentArea) {
+    currentArea->SetInField(cursorInField);
+    return;
+  }
+  const Ref<GameObject> tapped = m_camera.tapObject ? m_camera.tapObject() : nullptr;
+  const Ref<CampArea> area = tapped ? tapped->GetComponent<CampArea>() : nullptr;
+  if (!area || isSomethingDrag) return;
+  // A placed area is picked up: it leaves its cells free and shows no walls while it is carried.
+  isSomethingDrag = true;
+  currentArea = area;
+  area->SetDragMode(true);
+  area->SetInField(cursorInField);
+  area->SetWallState(false, false);
+  const Vec2 cell = CalcCellID(area->GetTransform().WorldPosition());
+  const Vec2 size = area->GetAreaSize();
+  SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, true);
+}
+
+void CampFieldManager::DropArea() {
+  if (!currentArea) return;
+  const Ref<CampArea> area = std::exchange(currentArea, nullptr);
+  area->SetDragMode(false);
+  area->SetAdded();
+  if (cursorInField) {
+    area->ConfirmPosition();
+    const Vec2 cell = area->ReferenceCellID();
+    const Vec2 size = area->GetAreaSize();
+    const int line = static_cast<int>(m_FieldReverseState ? cell.y : cell.x);
+    if (CheckEnableSize(line, *area) && CheckEnableAreaCell(cell.x, cell.y, size.x, size.y)) {
+      SetEnableAreaCellState(cell.x, cell.y, size.x, size.y, false);
+      area->SetCollisionState(true);
+      return;
+    }
+  }
+  // Off the grid, on a line that refuses its size or over another area's cells, the area goes.
+  area->Owner().SetParent(nullptr);
+  area->Owner().DestroyImmediate();
+}
+
+void CampFieldManager::RecountLines() {
+  line00List.clear();
+  line12List.clear();
+  for (const Ref<CampArea>& area : GetAreaList()) {
+    area->SetSwaped(false);
+    const Vec2 cell = area->ReferenceCellID();
+    const int line = static_cast<int>(m_FieldReverseState ? cell.y : cell.x);
+    (line != 0 ? line12List : line00List).push_back(area->SizeType());
+  }
 }
 
 }  // namespace tunora

@@ -65,6 +65,9 @@ class CampFieldManager : public Component {
     const Ref<GameObject>& Panel() const { return m_Panel; }
     bool CharaExistCell() const { return m_CharaExistCell; }
     void SetCharaExistCell(bool value) { m_CharaExistCell = value; }
+    /// No area covers the cell.
+    bool EnableAreaCell() const { return m_EnableAreaCell; }
+    void SetEnableAreaCell(bool value) { m_EnableAreaCell = value; }
     bool OccupancyCellStatus() const { return m_OccupancyCellStatus; }
     void SetOccupancyCellStatus(bool value) { m_OccupancyCellStatus = value; }
     bool KeepOutCellStatus() const { return m_KeepOutCellStatus; }
@@ -73,6 +76,7 @@ class CampFieldManager : public Component {
    private:
     Ref<GameObject> m_Panel;
     bool m_CharaExistCell = false;
+    bool m_EnableAreaCell = true;
     bool m_OccupancyCellStatus = false;
     bool m_KeepOutCellStatus = false;
   };
@@ -97,7 +101,10 @@ class CampFieldManager : public Component {
   Ref<CampObject> ObjectOfActionCell(const Ref<CampObjectActionCell>& actionCell) const;
   /// The cell by a rounding rule that is exact at every panel's centre; not clamped to the grid.
   static Vec2 CalcCellID(Vec3 pos);
+  /// The cell of the panel whose centre is nearest.
+  Vec2 GetCellID(Vec3 pos) const;
   static Vec2 ConvertCellID(const std::string& name);
+  static bool CheckCursorInField(Vec2 cell);
   /// The wall cell under a world position: right of x = 0 the right wall (i, 24), else the left (24, i).
   static Vec2 CalcWallID(Vec3 pos);
   /// The wall cells that a wall piece takes: which wall, the first cell and how many.
@@ -190,16 +197,45 @@ class CampFieldManager : public Component {
   /// A random cell that no figure holds or keeps out of.
   Vec2 GetInitializeCellID();
 
-  // Areas.
+  // Areas. An area lies on line 00 when its reference cell's x is 0 (its y in a mirrored room), else on line 12.
+  /// An area of the stored layout, put down at once on its cells.
   void SetArea(Vec2 refCell, int areaType);
+  /// A new area from its template, following the finger.
   void AddArea(int areaType);
+  /// A new area for the layout mode, its floor tinted by its size.
+  void AddLayoutArea(int areaType);
   Ref<CampArea> GetArea(Vec2 cell) const;
   std::vector<Ref<CampArea>> GetAreaList() const;
+  /// No cell of the rectangle is covered by an area.
+  bool CheckEnableAreaCell(int x, int y, int w, int h);
+  bool CheckEnableAreaCell(float x, float y, float w, float h) {
+    return CheckEnableAreaCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+  }
+  /// Marks the cells of the rectangle as free of areas (`state`) or covered.
+  void SetEnableAreaCellState(int x, int y, int w, int h, bool state);
+  void SetEnableAreaCellState(float x, float y, float w, float h, bool state) {
+    SetEnableAreaCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
+  }
+  /// Whether the area may stand on that line: a small and a medium area never share one.
+  bool CheckEnableSize(int line, const CampArea& area) const;
+  /// The areas that the dragged area overlaps and could change places with; none without a dragged area.
+  std::vector<Ref<CampArea>> CheckSwapCell(const Ref<CampArea>& baseArea);
+  /// Removes every area and frees its cells.
+  void DestroyAllArea();
+  /// Every area takes no touches and shows its floor untinted.
+  void SetAllArea();
   /// Mirrors the room: the grid's x and y change places for every area.
   void ReverseField();
+  /// The first finger taps, drags or is held.
+  bool IsMove() const;
+  /// In the area layout mode the finger drags the areas over the grid and drops them where they fit.
+  bool IsAreaLayoutMode() const { return m_AreaLayoutMode; }
+  void SetIsAreaLayoutMode(bool value) { m_AreaLayoutMode = value; }
   bool FieldReverseState() const { return m_FieldReverseState; }
   const Ref<CampArea>& CurrentArea() const { return currentArea; }
   void SetCurrentArea(Ref<CampArea> area) { currentArea = std::move(area); }
+  /// The cells that the finger has moved since the last frame, in the layout mode.
+  Vec2 DragDiff() const { return dragDiff; }
   /// What the room's objects tell and do for the field and its areas: the objects placed (`withoutHand` leaves out
   /// the one in hand), the folder that holds them, the room saved, and a piece put into the storage.
   struct Objects {
@@ -209,17 +245,30 @@ class CampFieldManager : public Component {
     std::function<Task(Ref<CampObject>)> putAway;
   };
   void SetObjects(Objects objects) { m_objects = std::move(objects); }
+  /// What the room's camera tells the field: what lies under the finger, none on the menus.
+  struct Camera {
+    std::function<Ref<GameObject>()> tapObject;
+  };
+  void SetCamera(Camera camera) { m_camera = std::move(camera); }
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
+  /// One frame of the layout mode: an area picked up, dragged or dropped.
+  void UpdateAreaLayout();
+  /// Counts the sizes of the areas on each line again.
+  void RecountLines();
+  /// A dropped area stays where it fits, or goes.
+  void DropArea();
   Ref<GameObject> FirstChild(const Ref<GameObject>& holder) const;
   template <class Flag>
   void SetCells(int x, int y, int w, int h, Flag flag);
   bool ConfirmNew(std::vector<Ref<GameObject>>& holders, std::array<std::string, 2>& codes, bool isPurchase);
 
   Objects m_objects;
+  Camera m_camera;
   // Set by the scene's layout.
   Ref<CommonInput> m_CommonInput;
   /// [0] current, [1] preview.
@@ -232,6 +281,7 @@ class CampFieldManager : public Component {
   std::vector<Ref<CampArea>> areaList;
   Ref<GameObject> areaFolder;
 
+  bool m_AreaLayoutMode = false;
   bool m_FieldReverseState = false;
   std::array<std::string, 2> m_FieldBGMasterCodes;
   std::array<std::string, 2> m_FieldFoundationMasterCodes;
@@ -240,7 +290,13 @@ class CampFieldManager : public Component {
   int m_UsefulCellNum_Max = 374;
   int m_UsefulCellNum_Now = 0;
   int m_MaxObjectNum = 0;
+  bool cursorInField = false;
+  Vec2 dragStartCell{-1, -1};
+  Vec2 dragDiff{};
+  std::vector<int> line00List;
+  std::vector<int> line12List;
   Ref<CampArea> currentArea;
+  bool isSomethingDrag = false;
   std::vector<bool> m_OccupancyRightWallStatusList;
   std::vector<bool> m_OccupancyLeftWallStatusList;
 };

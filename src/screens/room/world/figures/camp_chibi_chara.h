@@ -126,6 +126,8 @@ class CampChibiChara : public Component {
   void CharacterDistChange(int dx, int dy);
   void UpdateTargetCell();
   float GetTimeRequired2Dist(Vec3 v) const;
+  /// How many of its walk vectors the figure covers in a second; 0 stands still.
+  void SetWalkSpeed(float speed) { m_walk.fWalkSpeed = speed; }
   Ref<GameObject> GetAttachParent(const std::string& name) const;
   Ref<CampObject> GetUseOject() const;
   /// What an action cell moves and plays of the figure while it uses the cell, and what the cell's object lends it.
@@ -154,6 +156,8 @@ class CampChibiChara : public Component {
   bool HasAttach() const { return m_HasAttach; }
   void SetHasAttach(bool value) { m_HasAttach = value; }
   void SetCharaDist(int dist);
+  /// Whether the figure faces that way.
+  bool CheckDist(int dist) const { return m_walk.charaDist == dist; }
   ChibiActState CharaState() const { return nowState; }
   void SetCharaState(ChibiActState state) {
     beforeState = nowState;

@@ -180,6 +180,11 @@ Answer<> CampChibiCharaManager::RequestAnimation(Shared<IAssetsBinder> binder, c
   return m_ChibiCharaManager->RequestAddAnimation(std::move(binder), body, names);
 }
 
+Answer<> CampChibiCharaManager::RequestCostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                                                     const Shared<CostumeDetailMasterDTO>& costume) {
+  return m_ChibiCharaManager->RequestCostumeChange(std::move(binder), body, costume);
+}
+
 Answer<ChibiCharaManager::Figures> CampChibiCharaManager::RequestUnits(
     Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container) {
   return m_ChibiCharaManager->RequestChibiCharaBase(std::move(binder), container.ChibiCharaDatas(),
@@ -290,6 +295,19 @@ void CampChibiCharaManager::RemoveUnit(int chibiCode) {
   if (m_AppealUnit == figure) m_AppealUnit = nullptr;
   if (m_PickingUpUnit == figure) m_PickingUpUnit = nullptr;
   figure->GetObject()->Destroy();
+}
+
+void CampChibiCharaManager::SetVisible(bool visible) {
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
+    if (!figure) continue;
+    if (visible) {
+      figure->GetObject()->SetActive(true);
+      figure->ActionInit();
+    } else {
+      figure->ActionAbort();
+      figure->GetObject()->SetActive(false);
+    }
+  }
 }
 
 void CampChibiCharaManager::EscapeFromCells(int x, int y, int w, int h) {

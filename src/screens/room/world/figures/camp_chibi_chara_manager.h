@@ -17,6 +17,7 @@ class CharacterMasterDTO;
 class CommonInput;
 struct CharacterRankupRewardsDTO;
 class ChibiCharaMasterDTO;
+class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class PopUpManager;
 class RoomCharacterVoiceMasterDTO;
@@ -60,6 +61,7 @@ class CampChibiCharaManager : public Component {
     void AddMotionSetDictionary(const std::string& key,
                                 Shared<CampMotionDataManager::CharacterMotionDetailData> detail);
     Shared<CampMotionDataManager::CharacterMotionDetailData> GetMotionSetDictionary(const std::string& key) const;
+    void ClearMotionSetDictionary() { MotionSetDictionary.clear(); }
 
     const std::string& CharaCode() const { return m_CharaCode; }
     int ChibiCharaCode() const { return m_ChibiCharaCode; }
@@ -164,6 +166,8 @@ class CampChibiCharaManager : public Component {
   void SetChibiCharaData(const ChibiCharaManager::ChibiCharaData& data);
   Answer<> RequestAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
                             const std::vector<std::string>& names);
+  Answer<> RequestCostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                                const Shared<CostumeDetailMasterDTO>& costume);
   /// Appears: the effect, then the body grows to its size, then its opening motion.
   Task AppearEffect(Ref<ChibiCharaBase> body);
 
@@ -171,6 +175,9 @@ class CampChibiCharaManager : public Component {
   Ref<CampChibiChara> GetUnit(int x, int y) const;
   Ref<CampChibiChara> GetTargetingUnit(int x, int y) const;
   void RemoveUnit(int chibiCode);
+  /// Shows every figure, each standing afresh where it stood (off a cell that an object has taken since), or hides
+  /// them all, letting go of their cells.
+  void SetVisible(bool visible);
   /// Every figure on or walking to one of those cells moves off to the nearest free one.
   void EscapeFromCells(int x, int y, int w, int h);
   const Figures& GetUnits() const { return m_ChibiCharaList; }

@@ -15,6 +15,7 @@
 #include "screens/room/world/objects/camp_object_attach_manager.h"
 #include "screens/room/world/objects/camp_object_growth.h"
 #include "screens/room/world/objects/camp_object_levelup_popup.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "screens/room/world/objects/camp_object_parts_group.h"
 #include "screens/room/world/objects/camp_object_present_box.h"
 
@@ -25,6 +26,8 @@ using RotatePattern = CampObject::RotatePattern;
 
 constexpr int GRID = 24;
 const Color WHITE{1, 1, 1, 1};
+/// The debug aid's mark stands this far in front of its action cell, world units.
+constexpr float DEBUG_MARKER_Z = 4100;
 
 /// Keeps a coordinate and the size from it within [min, max]: the far end first, then the near end, then 0.
 float Clamp(float coordinate, float size, int min, int max) {
@@ -156,6 +159,10 @@ void CampObject::ChangeImageColor(const Color& color) {
   if (const auto group = GetCurrentGroup()) group->ChangePartsColor(color);
 }
 
+void CampObject::SetCollisionState(bool active) {
+  if (const auto collider = GetComponent<PolygonCollider>()) collider->SetEnabled(active);
+}
+
 std::vector<Vec2> CampObject::GetKeepOutAreaSizes() const {
   const auto group = GetCurrentGroup();
   return group ? group->GetKeepOutAreaSizes() : std::vector<Vec2>();
@@ -179,6 +186,25 @@ bool CampObject::AddActionCell(const Ref<CampObjectActionCell>& action, bool rev
   action->Owner().SetParent(parent);
   action->GetTransform().SetLocalPosition(at);
   return true;
+}
+
+void CampObject::CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager) {
+  if (!cellObject) return;
+  for (const bool reverse : {false, true}) {
+    const Ref<GameObject> parent = GetActionCellParent(reverse);
+    if (!parent) continue;
+    int index = 0;
+    for (const Ref<GameObject>& child : parent->Children()) {
+      const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
+      if (!cell) continue;
+      const Ref<GameObject> marker = cellObject->Clone(child);
+      marker->SetActive(true);
+      marker->GetTransform().SetLocalPosition(Vec3(0, 0, DEBUG_MARKER_Z));
+      if (manager) manager->CreateActionOrder(index, cell);
+      ++index;
+      if (reverse) child->SetActive(false);
+    }
+  }
 }
 
 void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
@@ -294,6 +320,10 @@ void CampObject::StartFixedTimeAnimation() {
 
 void CampObject::StartRandamIdleAnimation(int max_pattern) {
   if (const auto group = GetCurrentGroup()) group->StartRandamIdleAnimation(FacesLeft(), max_pattern);
+}
+
+void CampObject::EndAnimation() {
+  if (const auto group = GetCurrentGroup()) group->EndAnimation();
 }
 
 void CampObject::SetGrowthData(Shared<CampDTO> camp, const CampObjectPopupMakers& popups, Shared<bool> collecting) {

@@ -20,6 +20,7 @@ class CampObjectActionCell;
 class CampObjectAttachManager;
 class CampObjectGrowthBase;
 class CampObjectLevelupPopup;
+class CampObjectManager;
 class CampObjectPresentBox;
 class CampObjectTimeLimitReceive;
 class CampObjectPartsGroup;
@@ -87,6 +88,8 @@ class CampObject : public Component {
   /// the full wallpaper that the player is trying.
   static constexpr Color REFUSED_TINT{1, 0.7f, 0.7f, 1};
   void ChangeImageColor(const Color& color);
+  /// Switches the touch shape of the object's own node; those of its looks stay as they are.
+  void SetCollisionState(bool active);
   std::vector<Vec2> GetKeepOutAreaSizes() const;
   std::vector<Vec2> GetKeepOutAreaOffsets() const;
   /// Of the way it faces.
@@ -94,6 +97,9 @@ class CampObject : public Component {
   Ref<GameObject> GetActionCellParent(bool reverse) const;
   /// Puts the cell under the action cells of that side, where it stood; false when the object has no such node.
   bool AddActionCell(const Ref<CampObjectActionCell>& action, bool reverce);
+  /// A development aid: a copy of `cellObject` marks each of the object's action cells, and the manager builds their
+  /// steps, numbered from 0 on each side; the cells of the right-facing side are then switched off.
+  void CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager);
   /// To a floor cell, kept within the area with `isAdjust`; off the grid it follows the finger.
   void MovePosition(Vec2 cell, bool isAdjust);
   /// Along the right wall (cells (x, 24)) or the left one ((24, y)).
@@ -135,6 +141,7 @@ class CampObject : public Component {
   void StartAnimation(int pattern);
   void StartFixedTimeAnimation();
   void StartRandamIdleAnimation(int max_pattern);
+  void EndAnimation();
 
   /// Owned by the player: false for a shop object not yet bought.
   bool IsMine = false;

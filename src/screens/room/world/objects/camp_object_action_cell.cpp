@@ -254,6 +254,33 @@ void CampObjectActionCell::StartAction(User user, Action<> callback) {
   m_Controller->SetCallback(std::move(callback));
 }
 
+void CampObjectActionCell::ViewerSetting() {
+  float x = 0, y = 0;
+  if (const int n = std::abs(static_cast<int>(m_CellOffset.x)); n >= 1) {
+    const float c = static_cast<float>(2 * n - 1) * (m_CellOffset.x > 0 ? -1.0f : 1.0f);
+    y -= 32 * c;
+    x += 64 * c;
+  }
+  if (const int m = std::abs(static_cast<int>(m_CellOffset.y)); m >= 1) {
+    const float c = static_cast<float>(2 * m - 1) * (m_CellOffset.y < 0 ? -1.0f : 1.0f);
+    y += 32 * c;
+    x += 64 * c;
+  }
+  GetTransform().SetLocalPosition(Vec3(x, y, 0));
+}
+
+void CampObjectActionCell::StartViewerAction(User user, Action<> callback) {
+  if (!m_Controller) return;
+  m_Controller->SetBaseMotionState(m_Controller->MotionState());
+  const Ref<GameObject> figure = user.object;
+  StartAction(std::move(user), std::move(callback));
+  if (figure) {
+    Vec3 at = figure->GetTransform().LocalPosition();
+    at.z = m_PositioningOffset;
+    figure->GetTransform().SetLocalPosition(at);
+  }
+}
+
 void CampObjectActionCell::OnUpdate() {
   if (m_Controller && m_Controller->IsActive()) m_Controller->ActionUpdate();
   if (m_CoolDown > 0) m_CoolDown -= Time::Delta();

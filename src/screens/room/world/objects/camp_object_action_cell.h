@@ -102,6 +102,9 @@ class CampObjectActionCell : public Component {
 
     bool IsActive() const { return m_IsActive; }
     void SetIsActive(bool value) { m_IsActive = value; }
+    const std::string& MotionState() const { return m_MotionState; }
+    /// The state that the figure plays in the motion step.
+    void SetBaseMotionState(std::string state) { m_BaseMotionState = std::move(state); }
     void SetUser(User user) { m_User = std::move(user); }
     /// The figure lets go: the object takes back what it lent.
     void ReleaseUser();
@@ -148,6 +151,11 @@ class CampObjectActionCell : public Component {
   bool IsEnableActionCell(const std::string& charaCode) const;
   void StandbyAction(const Ref<ChibiCharaBase>& chibiBase);
   void StartAction(User user, Action<> callback);
+  /// The placement of a viewer: a cell offset of n along an axis stands 2n - 1 steps away along it.
+  void ViewerSetting();
+  /// A use for a viewer: the figure plays the cell's own motion state, not the shared object action states that
+  /// StandbyAction fills, and stands at the cell's depth.
+  void StartViewerAction(User user, Action<> callback);
 
   int ActionCellWeight() const { return m_Weight; }
   const std::string& BaseActionCode() const { return m_BaseActionCode; }

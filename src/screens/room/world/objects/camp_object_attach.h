@@ -22,6 +22,8 @@ class CampObjectAttach : public MotionPartsController {
   void CheckAttachParent();
   void PlayAnimation(bool left);
   const std::string& AttachParentName() const { return m_AttachParentName; }
+  /// Another node of the figure to hold it; the first Init names it from the part's own choice.
+  void SetAttachParentName(std::string name) { m_AttachParentName = std::move(name); }
 
  protected:
   void OnStart() override;

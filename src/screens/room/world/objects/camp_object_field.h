@@ -74,6 +74,8 @@ struct CampObjectCamera {
   /// The point, the size, the seconds, then what runs once it is there.
   Action<Vec3, float, float, Action<>> glide;
   std::function<float(const CampObject&)> shareSeen;
+  /// A placed object that plays sounds: they fall with its distance from the middle of the view.
+  Action<const CampObject&> addSoundObject;
   explicit operator bool() const { return static_cast<bool>(size); }
 };
 

@@ -90,9 +90,16 @@ class CampObjectGrowthBase : public BaseView {
   /// A retry of that finish has been accepted after all: the object is at the next level once more.
   void ReapplyFinish();
 
+  // The level, the highest level, the build's seconds and its state as the room last knew them; the countdown, the
+  // finish and the level-up go on from what is set here.
   int ObjectLevel() const { return m_ObjectLevel; }
+  void SetObjectLevel(int level) { m_ObjectLevel = level; }
+  void SetObjectMaxLevel(int level) { m_ObjectMaxLevel = level; }
+  void SetBuildSec(int seconds) { m_BuildSec = seconds; }
   bool IsBuilding() const { return m_IsBuilding; }
+  void SetIsBuilding(bool building) { m_IsBuilding = building; }
   bool IsCompleted() const { return m_IsCompleted; }
+  void SetIsCompleted(bool completed) { m_IsCompleted = completed; }
   bool IsPossibleLevelUp() const { return m_ObjectLevel < m_ObjectMaxLevel; }
   const Ref<CampObjectLevelupPopup>& Popup() const { return m_Popup; }
 
@@ -136,6 +143,8 @@ class CampObjectGrowth : public CampObjectGrowthBase {
  public:
   void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) override;
   void ChangeImage(int level) override;
+  /// The renderer that shows the grades' pictures, and the present box's.
+  void SetBaseSpriteRender(Ref<engine::SpriteRenderer> renderer) { m_BaseSpriteRender = std::move(renderer); }
   /// Used by the object's present box for its picture with items waiting.
   void SetSprite(const Shared<engine::Sprite>& sprite);
 

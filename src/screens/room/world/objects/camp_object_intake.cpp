@@ -152,6 +152,7 @@ void CampObjectIntake::SetupCommon(const Ref<CampObject>& obj, const Shared<Camp
   if (m_parts.folder) obj->Owner().SetParent(m_parts.folder);
   obj->SetObjectDefaultOccupancySize(data->Master().size());
   obj->SetObjectOccupancySize(data->Master().size());
+  if (obj->SoundDirector() && m_parts.camera.addSoundObject) m_parts.camera.addSoundObject(*obj);
   m_parts.actions->CreateActionCells(obj);
   obj->SetObjectID(m_parts.records->IssueObjectID());
   const CampObjectPopupMakers popups = m_objects.popupMakers ? m_objects.popupMakers() : CampObjectPopupMakers{};

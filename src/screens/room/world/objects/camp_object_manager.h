@@ -164,6 +164,9 @@ class CampObjectManager : public BasePage {
   void AdoptPurchasedObject() { m_Storage->AdoptPurchasedObject(); }
 
   // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
+  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
+    m_actions->CreateActionOrder(pattern, actionCell);
+  }
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                               const AnimationClips& clips) {
     m_actions->AddChibiCharaAnimation(chara_code, state_code, clips);

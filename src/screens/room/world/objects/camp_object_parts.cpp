@@ -72,4 +72,6 @@ void CampObjectParts::StartRandamIdleAnimation(bool left, int max_pattern) {
 
 void CampObjectParts::ResetAnimation() { Play("NONE"); }
 
+void CampObjectParts::EndAnimation() { Play("END"); }
+
 }  // namespace tunora

@@ -17,8 +17,11 @@ class CampObjectParts : public MotionPartsController {
  public:
   /// Flat on the floor: always drawn at z = -15.
   bool IsFloorParts() const { return m_IsFloorParts; }
+  // The keep-out area at the present turn; the next turn puts back the part's own.
   Vec2 KeepOutAreaSize() const { return m_KeepOutAreaSize; }
+  void SetKeepOutAreaSize(Vec2 size) { m_KeepOutAreaSize = size; }
   Vec2 KeepOutAreaOffset() const { return m_KeepOutAreaOffset; }
+  void SetKeepOutAreaOffset(Vec2 offset) { m_KeepOutAreaOffset = offset; }
 
   /// Mirrored, the keep-out area turns with the object.
   void Rotate(bool rotate);
@@ -31,6 +34,8 @@ class CampObjectParts : public MotionPartsController {
   void StartFixeTimeAnimation(bool left);
   void StartRandamIdleAnimation(bool left, int max_pattern);
   void ResetAnimation();
+  /// The closing clip, "END".
+  void EndAnimation();
 
  protected:
   void OnCreate() override;

@@ -125,4 +125,10 @@ void CampObjectPartsGroup::ResetAnimation() {
   }
 }
 
+void CampObjectPartsGroup::EndAnimation() {
+  for (const auto& part : m_ObjectParts) {
+    if (part) part->EndAnimation();
+  }
+}
+
 }  // namespace tunora

@@ -37,6 +37,7 @@ class CampObjectPartsGroup : public Component {
   void StartFixedTimeAnimation(bool left);
   void StartRandamIdleAnimation(bool left, int max_pattern);
   void ResetAnimation();
+  void EndAnimation();
 
  protected:
   void OnCreate() override;

@@ -108,6 +108,14 @@ void CampObjectPresentBox::Setup(int remain_sec, int item_quantity) {
   m_ReceiveWait = true;
 }
 
+void CampObjectPresentBox::SetRemainReceiveSec(int remain_sec) {
+  m_IsActivation = true;
+  m_RemainPopItemReceiveSec = static_cast<float>(remain_sec);
+  m_TimerStartTime = NowTime();
+}
+
+void CampObjectPresentBox::ResetRemainTime() { m_TimerStartTime = NowTime(); }
+
 void CampObjectPresentBox::OnUpdate() {
   BaseView::OnUpdate();
   if (!m_IsActivation || !m_IsInitialize || IsGrowthBusy()) return;

@@ -59,6 +59,10 @@ class CampObjectPresentBox : public BaseView {
   void Initialize(int level);
   /// The server's count: seconds to the next item and the items waiting.
   void Setup(int remain_sec, int item_quantity);
+  /// The timer runs again with that many seconds to the next item, from now; the items waiting stay as they are.
+  void SetRemainReceiveSec(int remain_sec);
+  /// The seconds to the next item count again from now.
+  void ResetRemainTime();
   /// The seconds until the box is full by the client's count; -1 once that time has passed.
   int GetMaxReceiveSec() const;
   void SetActivation(bool active) { m_IsActivation = active; }
@@ -71,6 +75,7 @@ class CampObjectPresentBox : public BaseView {
   void LevelUpEnd();
 
   bool ReceiveWait() const { return m_ReceiveWait; }
+  void SetReceiveWait(bool wait) { m_ReceiveWait = wait; }
   bool IsBuildState() const { return m_IsBuildState; }
   void SetIsBuildState(bool build) { m_IsBuildState = build; }
   /// The collect of this box starts or has ended, and with it the room's collect under way.

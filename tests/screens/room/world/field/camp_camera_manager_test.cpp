@@ -3,6 +3,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "presentation/audio/game_audio_source.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {
@@ -61,6 +63,54 @@ TEST_F(CampCameraTest, AGlideShowsItsStartFirstAndEndsExactlyAtItsTarget) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(m_camera->OrthographicSize(), 600);
   EXPECT_EQ(Position(), Vec2(100, 500));
+}
+
+TEST_F(CampCameraTest, LayingOutTheAreasZoomsOutFromWhereTheCameraStandsFadesInAndZoomsBackOnceItEnds) {
+  bool layingOut = false;
+  int fades = 0, ends = 0;
+  m_manager->SetRoom(
+      {.isReady = [] { return true; }, .fadeIn = [&] { ++fades; }, .isLayoutMode = [&] { return layingOut; }});
+  MoveTo(100, 800);
+  layingOut = true;
+  StepFrames(2);  // the first frame marks where the camera stands
+  EXPECT_EQ(m_manager->GetCameraSize(), 700);
+  EXPECT_EQ(Position(), Vec2(100, 800)) << "within the normal zoom the camera stays put";
+  EXPECT_TRUE(StepUntil([&] { return m_manager->GetCameraSize() >= 1650; }));
+  StepFrames(5);
+  EXPECT_EQ(m_manager->GetCameraSize(), 1650) << "and holds while the areas are laid out";
+  EXPECT_EQ(Position(), Vec2(0, 480));
+  EXPECT_EQ(fades, 1);
+
+  m_manager->SetLayoutEndAction([&] { ++ends; });
+  layingOut = false;
+  EXPECT_TRUE(StepUntil([&] { return ends > 0; }));
+  StepFrames(5);
+  EXPECT_EQ(m_manager->GetCameraSize(), 1400);
+  EXPECT_EQ(Position(), Vec2(0, 736)) << "back at the middle of the room";
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(m_manager->CameraScaleRatio(), 1) << "as the layout's zoom left it, until the zoom changes";
+  m_manager->UpdateCameraSize(1400);
+  EXPECT_EQ(m_manager->CameraScaleRatio(), 0);
+  EXPECT_EQ(Position(), Vec2(0, 736));
+}
+
+TEST_F(CampCameraTest, TheSoundsOfARegisteredObjectFallWithItsDistanceAndThoseOfOthersAreLeftAlone) {
+  GameAudioManager::Instance()->Init();
+  const Ref<GameObject> room = Instantiate(Resources::Load<Prefab>("Test/CampCameraSounds"));
+  CampCameraManager& camera = *room->GetComponentInChildren<CampCameraManager>();
+  camera.Initialize(nullptr);
+  const auto volumeOf = [&](const char* name) {
+    return room->FindDeep(name)->GetComponentInChildren<GameAudioSource>()->Volume();
+  };
+  for (const char* name : {"Near", "Aside"})
+    camera.AddSoundObjectHash(CampCameraManager::SoundHashOf(*room->FindDeep(name)));
+  camera.UpdateSoundVolume();
+  EXPECT_FLOAT_EQ(volumeOf("Near"), 1);
+  EXPECT_FLOAT_EQ(volumeOf("Aside"), 0.5f);
+  camera.UpdateCameraSize(250);
+  camera.UpdateSoundVolume();
+  EXPECT_NEAR(volumeOf("Near"), 1.28f, 0.01f);
+  EXPECT_FLOAT_EQ(volumeOf("Silent"), 1) << "not registered";
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
+#include "engine/input/raw_input.h"
 #include "records/room/camp_dto.h"
+#include "scenes/input/common_input.h"
 #include "screens/room/world/field/camp_area.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
@@ -87,6 +92,17 @@ class CampFieldTest : public EngineTest {
     return shown;
   }
 
+  /// The template of the areas of that size.
+  CampArea& areaTemplate(Kind kind) const {
+    static constexpr std::array<const char*, 4> NAMES{"AreaS", "AreaM", "AreaL", "AreaLL"};
+    return *m_root->FindDeep(NAMES.at(static_cast<int>(kind)))->GetComponent<CampArea>();
+  }
+  /// A floor picture in the floor holder of the templates of that size, as the room puts one in each area.
+  void LayFloorIn(Kind kind) const {
+    const Ref<GameObject> floor = GameObject::Create("Floor", areaTemplate(kind).Owner().FindDeep("Floor"));
+    floor->AddComponent<SpriteRenderer>();
+  }
+
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampField"));
   Ref<CampFieldManager> m_field = m_root->GetComponent<CampFieldManager>();
 };
@@ -97,6 +113,7 @@ TEST_F(CampFieldTest, PanelsAndWallPanelsAreFoundByTheirCellsAndTheNearestCentre
   EXPECT_EQ(m_field->GetWall(true, 23)->Name(), "wall_R_23");
   EXPECT_EQ(m_field->GetWall(false, 0)->Name(), "wall_L_00");
   EXPECT_FALSE(m_field->GetWall(true, 24));
+  EXPECT_EQ(m_field->GetCellID(Vec3(0, 17, 0)), Vec2(0, 0)) << "rounding says (1, 0), the nearest centre (0, 0)";
 
   const Vec3 between(-32, 16, 0);  // as far from (0, 0) as from (1, 0)
   EXPECT_EQ(m_field->GetNearestPanel(between, false)->Name(), "panel_00_00");
@@ -196,20 +213,30 @@ TEST_F(CampFieldTest, AreasCoverTheirCellsAndMirroringTwiceRestoresTheRoom) {
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
   EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
   EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(10, 0, 2, 2));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(0, 0, 0, 5)) << "an empty rectangle";
 
   m_field->ReverseField();
   EXPECT_EQ(wide->GetAreaSize(), Vec2(12, 24));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(12, 0));
+  EXPECT_EQ(small->SubReferenceCellID(), Vec2(12, 0));
   EXPECT_EQ(m_field->GetArea(Vec2(5, 20)), wide);
   EXPECT_EQ(m_field->GetArea(Vec2(20, 3)), small) << "the mirrored room covers the mirrored cells";
   EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12)) << "and its cells are the mirrored areas' alone";
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 0, 12, 12));
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 0, 12, 24));
 
   m_field->ReverseField();
   EXPECT_FALSE(m_field->FieldReverseState());
   EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
   EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
+  EXPECT_EQ(small->SubReferenceCellID(), Vec2(0, 12));
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
   EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 12, 1, 1));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
 }
 
 TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
@@ -238,12 +265,153 @@ TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
   EXPECT_FALSE(saved.reverse);
 }
 
-TEST_F(CampFieldTest, SnappingTiesGoToTheLaterCell) {
+TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {
   const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
   const Ref<CampArea> small = Add({12, 12}, Kind::AREA_S);
+  m_field->SetIsAreaLayoutMode(true);
+  StepFrames();  // with no finger down, the layout mode counts the areas of each line
+  EXPECT_EQ(m_field->GetAreaList().size(), 2u) << "the last area of the layout is not taken for one in hand";
+  struct Case {
+    int line;
+    Kind kind;
+    bool allowed;
+  };
+  for (const Case& c : std::vector<Case>{{0, Kind::AREA_S, false},
+                                         {12, Kind::AREA_S, true},
+                                         {0, Kind::AREA_M, true},
+                                         {12, Kind::AREA_M, false},
+                                         {0, Kind::AREA_L, true},
+                                         {12, Kind::AREA_LL, true}}) {
+    const Ref<CampArea> area = &areaTemplate(c.kind);
+    EXPECT_EQ(m_field->CheckEnableSize(c.line, *area), c.allowed) << c.line << " kind " << static_cast<int>(c.kind);
+  }
+
   EXPECT_EQ(small->AdjustCell({6, 6}), Vec2(12, 12));
   EXPECT_EQ(small->AdjustCell({5.9f, 7}), Vec2(0, 12));
   EXPECT_EQ(wide->AdjustCell({20, 20}), Vec2(0, 12));
+}
+
+TEST_F(CampFieldTest, AllAreasGoWithTheirCellsFreedAndTakeNoTouchesOnceLaidOut) {
+  LayFloorIn(Kind::AREA_S);
+  const Ref<CampArea> first = Add({0, 0}, Kind::AREA_S);
+  const Ref<CampArea> second = Add({12, 12}, Kind::AREA_S);
+  StepFrames();  // the areas start
+  for (const Ref<CampArea>& area : {first, second}) {
+    area->SetCollisionState(true);
+    area->GetFloor()->GetComponent<SpriteRenderer>()->SetColor(Color{1, 0.7f, 0.4f, 1});
+  }
+  m_field->SetAllArea();
+  for (const Ref<CampArea>& area : {first, second}) {
+    EXPECT_FALSE(area->GetComponent<PolygonCollider>()->IsEnabled());
+    EXPECT_EQ(area->GetFloor()->GetComponent<SpriteRenderer>()->Color(), Color::WHITE);
+  }
+
+  m_field->DestroyAllArea();
+  EXPECT_TRUE(m_field->GetAreaList().empty());
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(0, 0, 24, 24));
+  EXPECT_FALSE(m_field->GetArea(Vec2(5, 5)));
+}
+
+TEST_F(CampFieldTest, ADraggedAreaMaySwapWithTheAreasThatItOverlapsAndThatHaveNotSwappedYet) {
+  const Ref<CampArea> dragged = Add({0, 0}, Kind::AREA_S);
+  const Ref<CampArea> beside = Add({12, 0}, Kind::AREA_S);
+  Add({0, 12}, Kind::AREA_S);
+  Add({12, 12}, Kind::AREA_S);
+  m_field->SetCurrentArea(nullptr);
+  EXPECT_TRUE(m_field->CheckSwapCell(dragged).empty()) << "no area is dragged";
+
+  m_field->SetCurrentArea(dragged);
+  dragged->GetTransform().SetWorldPosition(CampFieldManager::CellPosition({10, 0}));
+  EXPECT_EQ(m_field->CheckSwapCell(dragged), std::vector<Ref<CampArea>>{beside})
+      << "two cells into the next area, and clear of those beyond";
+  beside->SetSwaped(true);
+  EXPECT_TRUE(m_field->CheckSwapCell(dragged).empty());
+}
+
+/// The room's grid under a camera that sees all of it, and a finger.
+class CampAreaLayoutTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    m_field->SetCamera({.tapObject = [] { return CommonInput::GetTapObject(0); }});
+    m_field->SetIsAreaLayoutMode(true);
+  }
+  /// The point of the screen over a cell's centre.
+  Vec2 ScreenPointOf(Vec2 cell) const {
+    return Vec2(Camera::Main()->WorldToScreenPoint(CampFieldManager::CellPosition(cell)));
+  }
+  /// The finger goes down, moves over the cells one frame each and is lifted.
+  void Drag(const std::vector<Vec2>& cells) {
+    RawInput::FingerDown(0, ScreenPointOf(cells.front()));
+    StepFrames();
+    for (const Vec2& cell : cells) {
+      RawInput::FingerMove(0, ScreenPointOf(cell));
+      StepFrames();
+    }
+    RawInput::FingerUp(0);
+    StepFrames(2);
+  }
+  static std::vector<bool> Walls(const Ref<CampArea>& area) {
+    std::vector<bool> shown;
+    for (const char* holder : {"WallL", "WallR", "WallC"})
+      shown.push_back(area->Owner().FindDeep(holder)->IsActiveSelf());
+    return shown;
+  }
+
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampAreaLayout"));
+  Ref<CampFieldManager> m_field = m_root->GetComponentInChildren<CampFieldManager>();
+};
+
+TEST_F(CampAreaLayoutTest, ANewAreaStaysWhereItFitsAndAPlacedOneIsCarriedByTheFingerAndPutDownAgain) {
+  m_field->SetArea({0, 0}, static_cast<int>(Kind::AREA_M));  // the near half, on line 00
+  StepFrames();
+
+  // The finger holds a new small area a quarter of the way along it: three cells nearer than the finger.
+  m_field->AddLayoutArea(static_cast<int>(Kind::AREA_S));
+  Drag({{9, 21}, {6, 18}});  // on free cells, but on the medium area's line
+  EXPECT_EQ(m_field->GetAreaList().size(), 1u) << "refused beside the medium area";
+  m_field->AddLayoutArea(static_cast<int>(Kind::AREA_S));
+  Drag({{40, 40}});
+  EXPECT_EQ(m_field->GetAreaList().size(), 1u) << "dropped off the grid";
+  m_field->AddLayoutArea(static_cast<int>(Kind::AREA_S));
+  Drag({{21, 21}, {18, 18}});
+  ASSERT_EQ(m_field->GetAreaList().size(), 2u);
+  const Ref<CampArea> corner = m_field->GetAreaList().back();
+  EXPECT_EQ(corner->ReferenceCellID(), Vec2(12, 12));
+  EXPECT_EQ(corner->SubReferenceCellID(), Vec2(12, 12));
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(0, 12, 12, 12));
+  EXPECT_TRUE(corner->GetComponent<PolygonCollider>()->IsEnabled()) << "a dropped area takes touches";
+  EXPECT_EQ(Walls(corner), std::vector<bool>({true, true, true}));
+  EXPECT_FALSE(m_field->CurrentArea());
+
+  // Picked up, it frees its cells and shows no walls while it moves; put back, it takes them again.
+  RawInput::FingerDown(0, ScreenPointOf({17, 17}));
+  StepFrames();
+  RawInput::FingerMove(0, ScreenPointOf({17, 15}));
+  StepFrames(2);
+  EXPECT_EQ(m_field->CurrentArea(), corner);
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
+  EXPECT_EQ(Walls(corner), std::vector<bool>({false, false, false}));
+  EXPECT_EQ(corner->ReferenceCellID(), Vec2(12, 10)) << "moved by the finger's cells, unsnapped";
+  RawInput::FingerMove(0, ScreenPointOf({17, 17}));
+  StepFrames(2);
+  RawInput::FingerUp(0);
+  StepFrames();
+  ASSERT_EQ(m_field->GetAreaList().size(), 2u) << "dropped back on its own cells";
+  EXPECT_EQ(corner->ReferenceCellID(), Vec2(12, 12));
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
+  EXPECT_EQ(Walls(corner), std::vector<bool>({true, true, true}));
+}
+
+TEST_F(CampAreaLayoutTest, ANewAreaIsTintedBySize) {
+  const std::array<Color, 4> tints{Color{1, 0.7f, 0.4f, 1}, Color{1, 1, 0.4f, 1}, Color{0.5f, 1, 0.5f, 1},
+                                   Color{0.4f, 0.5f, 1, 1}};
+  for (int kind = 0; kind < 4; ++kind) {
+    const Ref<GameObject> holder = m_root->FindDeep(std::array{"AreaS", "AreaM", "AreaL", "AreaLL"}[kind]);
+    GameObject::Create("Floor", holder->FindDeep("Floor"))->AddComponent<SpriteRenderer>();
+    m_field->AddLayoutArea(kind);
+    EXPECT_EQ(m_field->CurrentArea()->GetFloor()->GetComponent<SpriteRenderer>()->Color(), tints[kind]) << kind;
+  }
 }
 
 }  // namespace

@@ -5,12 +5,18 @@
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "presentation/chibi/chibi_chara_base_parts.h"
+#include "records/character/character_dto.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/common/camp_depth.h"
 #include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/figures/camp_motion_data_manager.h"
 #include "server/load/assets_binder.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/character_vo.h"
 #include "server/vo/room_master_vo.h"
+#include "tests/screens/room/world/figures/room_figure_body.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -118,6 +124,19 @@ TEST_F(CampChibiCharaTest, APatternWhoseClipsAreNotAllLoadedCannotBeChosen) {
   EXPECT_EQ(m_figure->GetIdleCode(), "IDLE_0001_START");
 }
 
+TEST_F(CampChibiCharaTest, AStepTakesTheTimeOfTheSpeedSetAndTheWayFacedIsCheckedByItsNumber) {
+  m_figure->SetCharaDist(Figure::CHARA_FRONT);
+  const Vec3 tenSteps = Figure::DistWalkVector(Figure::CHARA_FRONT) * 10.0f;
+  EXPECT_FLOAT_EQ(m_figure->GetTimeRequired2Dist(tenSteps), 10.0f / Figure::WALK_SPEED);
+  m_figure->SetWalkSpeed(20);
+  EXPECT_FLOAT_EQ(m_figure->GetTimeRequired2Dist(tenSteps), 0.5f);
+  EXPECT_TRUE(m_figure->CheckDist(Figure::CHARA_FRONT));
+  EXPECT_FALSE(m_figure->CheckDist(Figure::CHARA_BACK));
+  m_figure->CharacterDistChange(0, 1);
+  EXPECT_TRUE(m_figure->CheckDist(Figure::CHARA_BACK));
+  EXPECT_FALSE(m_figure->CheckDist(Figure::CHARA_FRONT));
+}
+
 TEST_F(CampChibiCharaTest, AVoiceLineIsChosenByWeightAmongThoseOfItsConditionAndNeedsACue) {
   int index = -1, face = -1;
   EXPECT_FALSE(m_figure->CheckVoice(1, index, face)) << "no lines yet";
@@ -207,6 +226,56 @@ TEST_F(CampChibiCharaFieldTest, AnIdleThatRunsOutAsksTheLoopToEndAndWaitsForIt) 
   EXPECT_TRUE(m_figure->IsAppealEnable());
 }
 
+TEST_F(CampChibiCharaFieldTest, FiguresHiddenLetGoOfTheirCellsAndShownStandAgainOffWhatWasSetMeanwhile) {
+  const auto held = [this] {
+    int cells = 0;
+    for (int x = 0; x < 24; ++x)
+      for (int y = 0; y < 24; ++y) cells += m_field->IsCharaExistCell(x, y) ? 1 : 0;
+    return cells;
+  };
+  const Ref<CampChibiCharaManager> figures = GameObject::Create("Figures")->AddComponent<CampChibiCharaManager>();
+  CampChibiCharaManager::World world;
+  world.grid = CampChibiChara::GridOf(m_field);
+  figures->SetWorld(world);
+  figures->AdoptUnits({RoomFigureBody(101), RoomFigureBody(202)}, false);
+  ASSERT_EQ(figures->GetUnits().size(), 2u);
+  ASSERT_EQ(held(), 3) << "this fixture's figure and the two";
+  const Vec2 stood = figures->GetUnits()[0]->GetNowCell();
+
+  figures->SetVisible(false);
+  EXPECT_EQ(held(), 1);
+  for (const auto& figure : figures->GetUnits()) EXPECT_FALSE(figure->Owner().IsActiveSelf());
+
+  m_field->SetKeepOutCellState(static_cast<int>(stood.x), static_cast<int>(stood.y), 1, 1, true);
+  figures->SetVisible(true);
+  EXPECT_EQ(held(), 3);
+  for (const auto& figure : figures->GetUnits()) {
+    EXPECT_TRUE(figure->Owner().IsActiveSelf());
+    EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
+    const Vec2 cell = figure->GetNowCell();
+    EXPECT_TRUE(m_field->IsCharaExistCell(cell.x, cell.y));
+  }
+  EXPECT_NE(figures->GetUnits()[0]->GetNowCell(), stood) << "not on the cell that an object now keeps";
+}
+
+TEST(CampCharacterDataTest, ACharactersMotionsAreKeptByActionCodeUntilAllAreCleared) {
+  FakeMasters masters;
+  masters.Add(CharacterMasterVO{.code = "chara_0101"});
+  const auto character = MakeShared<CharacterDTO>();
+  character->SetVO(MakeShared<CharacterVO>(CharacterVO{.id = 1, .character_master_code = "chara_0101"}), masters);
+  CampChibiCharaManager::CampCharacterData data(character, {});
+  using Detail = CampMotionDataManager::CharacterMotionDetailData;
+  const auto sit = MakeShared<Detail>(Detail{.ActionCode = "OBJ_SIT"});
+  data.AddMotionSetDictionary("OBJ_SIT", sit);
+  data.AddMotionSetDictionary("OBJ_LIE", MakeShared<Detail>(Detail{.ActionCode = "OBJ_LIE"}));
+  ASSERT_EQ(data.GetMotionSetDictionary("OBJ_SIT"), sit);
+  data.ClearMotionSetDictionary();
+  EXPECT_FALSE(data.GetMotionSetDictionary("OBJ_SIT"));
+  EXPECT_FALSE(data.GetMotionSetDictionary("OBJ_LIE"));
+  data.AddMotionSetDictionary("OBJ_SIT", sit);
+  EXPECT_EQ(data.GetMotionSetDictionary("OBJ_SIT"), sit) << "looked up afresh";
+}
+
 TEST(CampMotionDataTest, TheBaseMotionsFillTheFirst63StatesInTableOrder) {
   const CampMotionDataManager motions;
   ASSERT_EQ(motions.BaseMotionDictionary.size(), 29u);
@@ -294,6 +363,35 @@ class CampMotionDelayLoadTest : public EngineTest {
     return figure;
   }
 };
+
+// A motion's clips go into the states that it names: the start always, even when it is empty; the loop and the end
+// only when they came. A part that the figure has not takes nothing.
+TEST_F(CampMotionDelayLoadTest, AMotionsClipsAreSwitchedIntoTheStatesThatItNames) {
+  using Base = ChibiCharaBase;
+  const Ref<ChibiCharaBase> figure = FigureWithProps();
+  const Ref<GameObject> body = figure->BodyObject()->GetObject();
+  figure->RegistrationAnimationClips(body->Name(), {MakeShared<AnimationClip>()});
+  figure->SetupAnimationClips(body, Base::BASE_PARTS_BODY, AnimationClips(1));
+  const auto start = MakeShared<AnimationClip>(), loop = MakeShared<AnimationClip>();
+  const Ref<Animator> animator = figure->BodyAnimator();
+  const auto base = [&](int state) { return animator->Controller()->states[state].clip; };
+
+  CampMotionDataManager::SwitchAnimationClip(figure, Base::BASE_PARTS_BODY, start, loop, nullptr, {1, 2, 3});
+  EXPECT_EQ(animator->ClipOf(1), start);
+  EXPECT_EQ(animator->ClipOf(2), loop);
+  EXPECT_EQ(animator->ClipOf(3), base(3));
+  CampMotionDataManager::SwitchAnimationClip(figure, Base::BASE_PARTS_BODY, nullptr, nullptr, nullptr, {1, 2, 3});
+  EXPECT_EQ(animator->ClipOf(1), base(1)) << "an empty start is switched in";
+  EXPECT_EQ(animator->ClipOf(2), loop);
+  for (const int missing : {int{Base::BASE_PARTS_CAP}, 7}) {
+    CampMotionDataManager::SwitchAnimationClip(figure, missing, start, loop, nullptr, {1, 2});
+  }
+
+  const Ref<Animator> cup = figure->AttachPartsAnimator(Base::PARTS_OBJECT_1);
+  CampMotionDataManager::SwitchAttachAnimationClip(figure, Base::PARTS_OBJECT_1, start, nullptr, loop, {1, 2, 3});
+  EXPECT_EQ(cup->ClipOf(1), start);
+  EXPECT_EQ(cup->ClipOf(3), loop);
+}
 
 // The room goes while a late load waits for the clips of a prop: the load ends, without touching the gone figure.
 TEST_F(CampMotionDelayLoadTest, ALateLoadWhoseFigureGoesMidwayEndsAndCallsBack) {

@@ -5,12 +5,13 @@
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "presentation/chibi/chibi_chara_base_parts.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/world/figures/camp_chibi_chara.h"
 #include "screens/room/world/objects/camp_object.h"
 #include "screens/room/world/objects/camp_object_actions.h"
+#include "screens/room/world/objects/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
+#include "tests/screens/room/world/figures/room_figure_body.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -86,6 +87,52 @@ TEST_F(CampObjectActionCellTest, ACellStandsAtItsOffsetCell) {
   EXPECT_EQ(Cell({.position_x = 1})->GetTransform().LocalPosition(), Vec3(-64, 32, 0));
   EXPECT_EQ(Cell({.position_y = 2})->GetTransform().LocalPosition(), Vec3(128, 64, 0));
   EXPECT_EQ(Cell({.position_x = -1})->GetTransform().LocalPosition(), Vec3(64, -32, 0));
+}
+
+TEST_F(CampObjectActionCellTest, AViewerPutsACellOfFartherOffsetTwiceAsManyStepsAwayLessOne) {
+  const struct {
+    int x, y;
+    Vec3 at;
+  } cases[] = {
+      {1, 0, {-64, 32, 0}}, {0, 1, {64, 32, 0}},    {1, 1, {0, 64, 0}},       {-1, 0, {64, -32, 0}},
+      {0, 2, {192, 96, 0}}, {-2, 0, {192, -96, 0}}, {0, -3, {-320, -160, 0}}, {0, 0, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const Ref<CampObjectActionCell> cell = Cell({.position_x = c.x, .position_y = c.y});
+    cell->ViewerSetting();
+    EXPECT_EQ(cell->GetTransform().LocalPosition(), c.at) << c.x << ", " << c.y;
+  }
+}
+
+TEST_F(CampObjectActionCellTest, AViewersUsePlaysTheCellsOwnMotionStateAtTheCellsDepth) {
+  const Ref<CampObjectActionCell> cell = Cell({.room_action_master_code = "OBJ_SIT", .offset_z = 2500, .weight = 1});
+  cell->StartViewerAction(m_figure->CellUser(), {});
+  EXPECT_FALSE(cell->Controller()) << "nothing without steps";
+
+  m_actions.CreateActionOrder(0, cell);
+  m_figure->GetTransform().SetLocalPosition(Vec3(100, 50, -3000));
+  // The state that each use's motion step plays.
+  std::vector<std::string> played;
+  const auto use = [&](bool viewer) {
+    CampObjectActionCell::User user{.object = m_figureNode};
+    user.clipOf = [&played](const std::string& state) {
+      played.push_back(state);
+      return state;
+    };
+    bool finished = false;
+    if (viewer) {
+      cell->StartViewerAction(std::move(user), [&finished] { finished = true; });
+    } else {
+      cell->StartAction(std::move(user), [&finished] { finished = true; });
+    }
+    EXPECT_TRUE(StepUntil([&finished] { return finished; }, 5));
+  };
+  use(false);
+  EXPECT_EQ(m_figure->GetTransform().LocalPosition().z, -3000);
+  use(true);
+  EXPECT_EQ(m_figure->GetTransform().LocalPosition(), Vec3(100, 50, 25));
+  EXPECT_EQ(played, (std::vector<std::string>{"", "CHECK_OBJECT_ACTION_ANIMATION"}))
+      << "a figure that has not stood by plays no state of its own; a viewer's plays the cell's";
 }
 
 TEST_F(CampObjectActionCellTest, StepsAreTheMoveOffTheMotionAndTheMoveBackOfWhatTheCellHas) {
@@ -244,14 +291,8 @@ TEST_F(CampObjectActionCellTest, AFigureAtACellGetsTheClipSetOfItsKeyWithWhatLat
   actions.CreateActionOrder(0, cell);
   // What the body of a figure of that code plays in the object action's start, loop and end once it stands by.
   const auto bodyClips = [&cell, &clip](int code) {
-    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
-    const auto figure = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
-    figure->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
-                      Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 0);
-    figure->SetBaseAnimatorController(
-        Resources::Load<AnimatorController>("ChibiChara/Base/BaseAnimations/Camp/base_animator"));
+    const auto figure = RoomFigureBody(code);
     figure->RegistrationAnimationClips(figure->BodyObject()->Owner().Name(), {clip("idle")});
-    figure->SetChibiCharaCode(code);
     cell->StandbyAction(figure);
     std::vector<std::string> names;
     for (const char* state : {"OBJ_ACT_0001_START", "OBJ_ACT_0001_LOOP", "OBJ_ACT_0001_END"})
@@ -277,6 +318,35 @@ TEST_F(CampObjectActionCellTest, AFigureAtACellGetsTheClipSetOfItsKeyWithWhatLat
   EXPECT_EQ(bodyClips(404), (std::vector<std::string>{"", "", ""})) << "a figure of no set";
   actions.ClearOjectAnimationDictionary();
   EXPECT_EQ(bodyClips(101), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST_F(CampObjectActionCellTest, TheDebugAidMarksEachActionCellAndBuildsItsStepsNumberedOnEachSide) {
+  const Ref<GameObject> objects = Instantiate(Resources::Load<Prefab>("Test/CampObjects"));
+  const Ref<CampObject> object = objects->Find("Animated")->GetComponent<CampObject>();
+  const Ref<CampObjectManager> manager = GameObject::Create("Objects")->AddComponent<CampObjectManager>();
+  std::vector<Ref<CampObjectActionCell>> left, right;
+  for (int i = 0; i < 2; ++i) {
+    left.push_back(Cell({.room_action_master_code = "OBJ_SIT", .position_y = -1, .weight = 1}));
+    ASSERT_TRUE(object->AddActionCell(left.back(), false));
+  }
+  right.push_back(Cell({.room_action_master_code = "OBJ_SIT", .position_x = -1, .weight = 1}));
+  ASSERT_TRUE(object->AddActionCell(right.back(), true));
+  const Ref<GameObject> marker = GameObject::Create("Marker");
+  marker->SetActive(false);
+
+  object->CreateDebugActionCell(marker, manager);
+  for (const auto& cell : {left[0], left[1], right[0]}) {
+    ASSERT_EQ(cell->Owner().ChildCount(), 1) << "one mark";
+    EXPECT_TRUE(cell->Owner().Child(0).IsActiveSelf());
+    EXPECT_EQ(cell->Owner().Child(0).GetTransform().LocalPosition(), Vec3(0, 0, 4100));
+  }
+  EXPECT_EQ(object->GetActionCellParent(false)->Find("Note")->ChildCount(), 0) << "no cell, no mark";
+  EXPECT_EQ(Use(*left[0]), (std::vector<std::string>{"motion 0"})) << "the node before it is not counted";
+  EXPECT_EQ(Use(*left[1]), (std::vector<std::string>{"motion 1"}));
+  EXPECT_FALSE(right[0]->Owner().IsActiveSelf()) << "the other way's cell is left off";
+  right[0]->GetObject()->SetActive(true);
+  EXPECT_EQ(Use(*right[0]), (std::vector<std::string>{"motion 0"})) << "each side counts from 0";
+  EXPECT_EQ(left[0]->GetTransform().LocalPosition(), Vec3(-64, -32, 0)) << "the cells stay where they stood";
 }
 
 }  // namespace

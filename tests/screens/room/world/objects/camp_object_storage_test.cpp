@@ -90,10 +90,12 @@ TEST_F(CampObjectStorageTest, PuttingEverythingAwayLeavesPiecesUnderALevelUpAndB
   Piece("Grown", true);
   Piece("Waiting", true, true)->ObjectPresentBox()->Setup(60, 1);
   Piece("Empty box", false, true);
+  // The room's record says that an item waits, before the box has counted any.
+  Piece("Told waiting", true, true)->ObjectPresentBox()->SetReceiveWait(true);
   bool done = false;
   m_storage->StartReceiptAll(true, true, true, [&done] { done = true; });
   ASSERT_TRUE(StepUntil([&done] { return done; }));
-  EXPECT_EQ(PlacedNames(), (std::vector<std::string>{"Building", "Finished", "Waiting"}));
+  EXPECT_EQ(PlacedNames(), (std::vector<std::string>{"Building", "Finished", "Waiting", "Told waiting"}));
   m_root->DestroyImmediate();
 }
 
