@@ -17,6 +17,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/shop/funds/funds_change.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 #include "screens/shop/items/item_shop.h"
 #include "screens/shop/items/item_shop_manager.h"
@@ -228,7 +229,8 @@ void ItemShopNumberSelect::UpdatePulseGem() {
 
 DESCRIBE(ItemShopConfirmPopUp) {
   REQUIRED_FIELDS(m_PopUp, m_DescriptionText, m_ItemNameText, m_BuyCountText, m_MoneyName, m_HaveMoneyText,
-                  m_UseMoneyText, m_PulseGemText, m_Icon, m_MoneyList, m_ItemShopNumberSelect, m_PGShopParent);
+                  m_MoneyArrow, m_UseMoneyText, m_PulseGemText, m_Icon, m_MoneyList, m_ItemShopNumberSelect,
+                  m_PGShopParent);
   FIELDS(m_DescriptionMes, m_ItemNameMes, m_PulseGemMes, m_BuyMes);
   ACTIONS(onDecision, onCancel);
 }
@@ -262,9 +264,9 @@ void ItemShopConfirmPopUp::onOpen(const Shared<GameShopListDTO>& product, const 
   const ShopProductMasterDTO& master = *product->ShopProductMaster();
   m_GameShopBuy = BuildBody(master, count, *currency);
 
-  const UserDTO& user = User();
-  const int64_t remain = int64_t{currency->GetNowMoney(user)} - int64_t{count} * currency->Price();
-  m_RemainMoney = static_cast<int>(std::clamp<int64_t>(remain, INT32_MIN, INT32_MAX));
+  const int64_t holding = currency->GetNowMoney(User());
+  const int64_t total = int64_t{count} * currency->Price();
+  m_RemainMoney = static_cast<int>(std::clamp<int64_t>(holding - total, INT32_MIN, INT32_MAX));
 
   m_DescriptionText->SetText(m_DescriptionMes);
   BuildIcon();
@@ -273,14 +275,9 @@ void ItemShopConfirmPopUp::onOpen(const Shared<GameShopListDTO>& product, const 
   m_MoneyName->SetText(currency->Name());
   ShowMoneyPicture(currency->CurrencyType());
 
-  if (m_RemainMoney < 0) {
-    m_PulseGemText->SetText(Format(m_PulseGemMes, UserDTO::PulseGemName(), -int64_t{m_RemainMoney}));
-    m_UseMoneyText->SetText("0");
-  } else {
-    m_PulseGemText->SetText("");
-    m_UseMoneyText->SetText(Format(MONEY_FORMAT, m_RemainMoney));
-  }
-  m_HaveMoneyText->SetText(Format(MONEY_FORMAT, currency->GetNowMoney(user)));
+  // The note names the currency of the row: paid gems are short where a pack finds free ones held.
+  ShowFunds({m_HaveMoneyText, m_MoneyArrow, m_UseMoneyText, m_PulseGemText}, holding, total, m_PulseGemMes,
+            currency->Name());
 }
 
 void ItemShopConfirmPopUp::onDecision() {

@@ -119,6 +119,7 @@ class ItemShopConfirmPopUp : public BaseView {
   Ref<Text> m_BuyCountText;
   Ref<Text> m_MoneyName;
   Ref<Text> m_HaveMoneyText;
+  Ref<GameObject> m_MoneyArrow;
   Ref<Text> m_UseMoneyText;
   Ref<Text> m_PulseGemText;
   Ref<GameObject> m_Icon;
