@@ -144,9 +144,11 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     Enter(player, "NumberSelect/Count/Keys", "2");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
+    // The gems held and the gems missing; no balance after a purchase that cannot be made.
     player.WaitForTextOf("Confirm/Funds/Before", "100");
-    EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "0");
-    EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
+    EXPECT_EQ(player.TextOf("Confirm/Short"), "Pulse Gems short by 200. Tap OK to buy more.");
+    EXPECT_FALSE(player.Sees("Confirm/Funds/Arrow"));
+    EXPECT_FALSE(player.Sees("Confirm/Funds/After"));
     player.Shot("item_shop_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
     player.Tap("Products/Buy");
@@ -155,7 +157,8 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.WaitUntil("the confirmation again", [&] { return player.TextOf("Confirm/Funds/Before") == "600"; });
     player.Tap("ShopDialog/Close");
     player.WaitForTextOf("Confirm/Funds/After", "300");
-    EXPECT_EQ(player.TextOf("Confirm/Short"), "");
+    EXPECT_TRUE(player.Sees("Confirm/Funds/Arrow"));
+    EXPECT_FALSE(player.Sees("Confirm/Short"));
     player.Shot("item_shop_confirm_after_gems");
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You bought Lucky Charm ×2.");
@@ -272,7 +275,10 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.Shot("item_pack_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
-    player.WaitForText("Pulse Gems short by 200.");
+    // Short of paid gems, whatever free ones are held: the note names the currency of the row.
+    player.WaitForText("Paid Pulse Gems short by 200.");
+    EXPECT_EQ(player.TextOf("Confirm/Funds/Before"), "0");
+    EXPECT_FALSE(player.Sees("Confirm/Funds/After"));
     EXPECT_EQ(player.TextOf("Confirm/Item/Name"), "Training Pack");
     player.Shot("item_pack_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
