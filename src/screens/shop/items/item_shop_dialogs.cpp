@@ -55,10 +55,10 @@ int PictureSlotOf(Type type) {
 }  // namespace
 
 DESCRIBE(ItemShopNumberSelect) {
-  REQUIRED_FIELDS(m_PopUp, m_ItemNameText, m_RemainingText, m_HaveMaxText, m_MoneyName, m_HaveMoneyText, m_UseMoneyText,
-                  m_HaveItemText, m_KeyboardText, m_Icon, m_MoneyList, m_ExchangeSlider, m_ExchangePulsButton,
-                  m_ExchangeMinusButton, m_YesButton, m_ItemShopConfirmPopUp);
-  FIELDS(m_ItemNameMes, m_RemainingMes, m_HaveMaxMes);
+  REQUIRED_FIELDS(m_PopUp, m_ItemNameText, m_RemainingText, m_HaveMaxText, m_MoneyName, m_HaveMoneyText, m_MoneyArrow,
+                  m_UseMoneyText, m_ShortText, m_HaveItemText, m_KeyboardText, m_Icon, m_MoneyList, m_ExchangeSlider,
+                  m_ExchangePulsButton, m_ExchangeMinusButton, m_YesButton, m_ItemShopConfirmPopUp);
+  FIELDS(m_ItemNameMes, m_RemainingMes, m_HaveMaxMes, m_ShortMes);
   ACTIONS(onCountButton, OnValueChanged, onKeyboard, onDecision, onCancel, onClose);
 }
 
@@ -174,8 +174,9 @@ int ItemShopNumberSelect::SetBuyData(int count) {
 }
 
 void ItemShopNumberSelect::ShowBalanceAfter(int count) {
-  const int64_t after = int64_t{m_HaveMoney} - int64_t{count} * m_Price;
-  m_UseMoneyText->SetText(Format(MONEY_FORMAT, std::max<int64_t>(after, 0)));
+  // Only gems can fall short here: coins and gold buy no more than they pay for.
+  ShowFunds({m_HaveMoneyText, m_MoneyArrow, m_UseMoneyText, m_ShortText}, m_HaveMoney, int64_t{count} * m_Price,
+            m_ShortMes, m_MoneyName->GetText());
 }
 
 void ItemShopNumberSelect::onCountButton(int step) {
@@ -220,9 +221,7 @@ void ItemShopNumberSelect::onClose() {
 void ItemShopNumberSelect::UpdatePulseGem() {
   if (!m_GameShopCurrencyDTO) return;
   m_HaveMoney = m_GameShopCurrencyDTO->GetNowMoney(User());
-  m_HaveMoneyText->SetText(Format(MONEY_FORMAT, m_HaveMoney));
-  m_UseMoneyText->SetText(
-      std::to_string(std::max<int64_t>(int64_t{m_HaveMoney} - int64_t{m_NowBuyNumber} * m_Price, 0)));
+  ShowBalanceAfter(m_NowBuyNumber);
   PlaySe(SE::COM_OK);
   m_ItemShopConfirmPopUp->onOpen(m_GameShopListDTO, m_GameShopCurrencyDTO, m_NowBuyNumber);
 }
