@@ -156,6 +156,9 @@ void SceneControlManager::ReloadScene() {
 
 void SceneControlManager::AbortAndDeleteCaches() {
   StopAllTasks();
+  // The scenes that are let go prepare no further: their objects go only with the unload, a frame later, while what
+  // they let go of as they abort (the menus' shared parts) goes in this one.
+  StopExternalCoroutines();
   m_isLoading = false;
   // The shows of a load that is dropped are cleared with all the others, so the next load shows the view again.
   m_loadingView->HideForce();

@@ -88,7 +88,8 @@ class SceneControlManager : public Component {
   /// Narrows the cameras to the reference shape on a wider screen.
   void UpdatePillarbox();
 
-  /// A task of a scene whose objects are not active yet, which ends with the scene.
+  /// A task of a scene whose objects are not active yet, which ends with the scene, or as soon as a jump or a return to
+  /// the title lets the scene go.
   TaskHandle StartExternalCoroutine(Task task);
   void StopExternalCoroutines();
 
