@@ -85,6 +85,28 @@ JOURNEY(storage, a_title_start_on_a_full_or_read_only_store_says_so_and_goes_on_
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
+// A first start on a device that is full already: what the game can do without (a setting that has its default, the
+// push service's token) is passed over, and what it cannot is told, with a try again.
+JOURNEY(storage, a_first_start_on_a_full_device_says_so_and_goes_on_once_there_is_room) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  std::filesystem::create_directories(DeviceFolder() / "data");
+  FillFolder(DeviceFolder() / "data");
+  Play([](Player& player) {
+    player.WaitForText(FULL);
+    player.Shot("first_start_on_a_full_device");
+    FreeDevice();
+    player.Tap("SystemDialog/Yes");
+    ReachHome(player);
+  });
+  Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
+  // Nothing of the start that could not begin is left to be taken for a store that has lost its account.
+  Play([](Player& player) {
+    ReachHome(player);
+    EXPECT_FALSE(player.SeesText("Data Cannot Be Read"));
+  });
+}
+
 // An answer that cannot be stored is told for what it is, not as a server out of reach.
 JOURNEY(storage, a_song_list_that_cannot_be_stored_says_so_and_comes_once_there_is_room) {
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
