@@ -190,11 +190,15 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 // A template missing from its pack stops the start here for good, with the interface built so far: the binder has
 // logged what it lacks.
 Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room) {
-  m_MainCanvas = PlaceMainCanvas(*co_await Load(binder, MAIN_CANVAS_PATH), room.canvasParent);
+  // The templates load together, and are built in the table's order.
+  const Answer<Shared<Prefab>> canvas = Load(binder, MAIN_CANVAS_PATH);
+  std::vector<Answer<Shared<Prefab>>> templates;
+  for (const Template& popup : OWN_ROOM_POPUPS) templates.push_back(Load(binder, popup.path));
+  m_MainCanvas = PlaceMainCanvas(*co_await canvas, room.canvasParent);
   m_MainMenu = room.mainCanvas ? room.mainCanvas(m_MainCanvas) : nullptr;
   std::map<std::string, Ref<GameObject>> attach;
-  for (const Template& popup : OWN_ROOM_POPUPS)
-    attach[popup.key] = InstantiateHidden(*co_await Load(binder, popup.path), popup.key);
+  for (size_t at = 0; at < templates.size(); ++at)
+    attach[OWN_ROOM_POPUPS[at].key] = InstantiateHidden(*co_await templates[at], OWN_ROOM_POPUPS[at].key);
   attach["event_point_reward_dialog"] = MakeRewardDialog();
   TakeOwnRoomPopups(attach, room);
   TakeVisitParts(attach);

@@ -137,8 +137,10 @@ class CampManager : public UISceneBase {
   Task PlayFirstVisitTips();
   /// The packs of the objects that the room shown stands on and holds, each once.
   std::vector<std::string> CollectDownloadAssetBundels() const;
-  /// Fetches the lists' icon packs and starts opening them.
+  /// Fetches the lists' icon packs.
   Task LoadObjectIcons();
+  /// Starts opening them.
+  void OpenObjectIcons();
   void RunSave();
   Task Save();
   /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
