@@ -85,9 +85,10 @@ JOURNEY(storage, a_title_start_on_a_full_or_read_only_store_says_so_and_goes_on_
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
-// A first start on a device that is full already: what the game can do without (a setting that has its default, the
-// push service's token) is passed over, and what it cannot is told, with a try again.
-JOURNEY(storage, a_first_start_on_a_full_device_says_so_and_goes_on_once_there_is_room) {
+// A first start on a device that is full already, or read-only: the settings that have their defaults (where downloads
+// go, the language) are passed over, and the player's store, which the game cannot do without, is told, with a try
+// again.
+JOURNEY(storage, a_first_start_on_a_full_or_read_only_device_says_so_and_goes_on_once_it_can_write) {
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
   if (!disk) return;
   std::filesystem::create_directories(DeviceFolder() / "data");
@@ -105,6 +106,20 @@ JOURNEY(storage, a_first_start_on_a_full_device_says_so_and_goes_on_once_there_i
     ReachHome(player);
     EXPECT_FALSE(player.SeesText("Data Cannot Be Read"));
   });
+
+  // Read-only before the first start, as a device whose system has remounted it so; the player makes it writable.
+  const auto other = MountSmall(DeviceFolder("read_only"), DEVICE_KILOBYTES);
+  if (!other) return;
+  std::filesystem::create_directories(DeviceFolder("read_only") / "data");
+  std::filesystem::create_directories(DeviceFolder("read_only") / "cache");
+  other->SetReadOnly(true);
+  Play({.device = "read_only"}, [&](Player& player) {
+    player.WaitForText(READ_ONLY);
+    other->SetReadOnly(false);
+    player.Tap("SystemDialog/Yes");
+    ReachHome(player);
+  });
+  Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 2u); });
 }
 
 // An answer that cannot be stored is told for what it is, not as a server out of reach.
