@@ -293,7 +293,6 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
   });
 }
 
-// Held in hand, the machine counts nothing; put back, it counts on from where the server started it.
 /// The player holds that many of a gift, and no other.
 void HoldGifts(local::Player& me, int wristbands, int charms) {
   for (const auto& [code, count] : {std::pair{"RANK_UP_S", wristbands}, std::pair{"RANK_UP_L", charms}}) {
@@ -342,6 +341,7 @@ JOURNEY(room_work, after_a_collection_the_gift_list_shows_the_gifts_held_now_wit
   });
 }
 
+// Held in hand, the machine counts nothing; put back, it counts on from where the server started it.
 JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_put_back) {
   Play(EnterRoomFromHome);
   SeedBallMachine(Server(), GOLD);
