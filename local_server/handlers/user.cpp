@@ -36,12 +36,21 @@ UpdateNameResponseVO Rename(Player& player, const std::string& name) {
   return {.display_code = DisplayCode(player), .name = user.name, .comment = user.comment};
 }
 
-/// Other players read the comment as it is written, so its letters are held to a name's. The comment box joins its
-/// lines, so a line break is refused too.
+/// What is wrong with a comment that a player writes, or "". Other players read the comment as it is written, so its
+/// letters are held to a name's. The comment box joins its lines, so a line break is refused too.
+std::string CheckComment(const std::string& comment) {
+  if (std::string flaw = CheckShownLetters(comment, "comment"); !flaw.empty()) return flaw;
+  if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return "That comment is too long.";
+  return "";
+}
+
+/// A rename sends the stored comment back as it stands; only a comment that changes is checked, so one stored under
+/// older rules does not refuse a new name.
 UpdateNameResponseVO UpdateProfile(Call& call) {
   const std::string comment = call.Text("comment");
-  if (std::string flaw = CheckShownLetters(comment, "comment"); !flaw.empty()) return {.error = std::move(flaw)};
-  if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return {.error = "That comment is too long."};
+  if (comment != call.Me().State<UserState>().comment) {
+    if (std::string flaw = CheckComment(comment); !flaw.empty()) return {.error = std::move(flaw)};
+  }
   UpdateNameResponseVO answer = Rename(call.Me(), call.Text("name"));
   if (answer.error.empty()) answer.comment = call.Me().State<UserState>().comment = comment;
   return answer;

@@ -201,5 +201,32 @@ TEST_F(NamedThingsTest, AProfilesCommentIsHeldToTheLettersOfANameAndItsLength) {
   }
 }
 
+// A comment written before its letters were held to a name's stays as it was stored. A rename sends the comment back
+// as it stands, so the player is not refused for a field they did not touch; a comment they write is checked.
+TEST_F(NamedThingsTest, AStoredCommentThatTodaysCheckRefusesDoesNotBlockARename) {
+  const std::vector<std::string> storedBefore{RIGHT_TO_LEFT_OVERRIDE + "olleh"s, "Hi\nthere",
+                                              Repeated(ZERO_WIDTH_SPACE, 3)};
+  const auto stored = [this] {
+    std::pair<std::string, std::string> nameAndComment;
+    Server().WithPlayer([&](local::Player& player) {
+      const auto& user = player.State<local::UserState>();
+      nameAndComment = {user.name, user.comment};
+    });
+    return nameAndComment;
+  };
+  for (const std::string& comment : storedBefore) {
+    ASSERT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Robin", "")), "");
+    Server().WithPlayer([&](local::Player& player) { player.State<local::UserState>().comment = comment; });
+    EXPECT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Mio", comment)), "") << comment;
+    EXPECT_EQ(stored(), std::pair("Mio"s, comment));
+    const std::string edited = comment + "!";
+    EXPECT_THAT(*Await(Proxy<UserProxy>().RequestUserStatus("Mio", edited)), HasSubstr("comment")) << edited;
+    EXPECT_EQ(stored(), std::pair("Mio"s, comment));
+    EXPECT_THAT(*Await(Proxy<UserProxy>().RequestUserStatus("Mio\tBob", comment)), HasSubstr("control"))
+        << "the name is still checked";
+    EXPECT_EQ(stored(), std::pair("Mio"s, comment));
+  }
+}
+
 }  // namespace
 }  // namespace tunora

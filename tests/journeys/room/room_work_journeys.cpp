@@ -24,6 +24,7 @@
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/popups/shop/camp_warehouse_menu.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
@@ -128,6 +129,8 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.WaitUntil("the hand to be empty once the server has answered", [] { return !Objects().CurrentObject(); });
     player.Settle();
     EXPECT_EQ(ServerGold(player), GOLD - LEVEL_2_GOLD);
+    const Ref<GameObject> placed = RoomPart<CampWarehouseMenu>()->Owner().FindDeep("Placed")->Find("Count");
+    EXPECT_EQ(placed->GetComponent<Text>()->GetText(), "1") << "the storage counts the machine as placed as it builds";
     const Ref<CampObjectLevelupPopup> sign = growth->Popup();
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());

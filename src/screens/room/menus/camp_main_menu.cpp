@@ -88,10 +88,6 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_menus.lists.updateWarehouseEntry) m_menus.lists.updateWarehouseEntry(data);
 }
 
-void CampMainMenu::RefreshWarehouse() {
-  if (m_menus.lists.fillWarehouse && m_objects) m_menus.lists.fillWarehouse(m_objects.ownedList());
-}
-
 void CampMainMenu::UpdateContent() {
   if (m_menus.refreshEffects) m_menus.refreshEffects();
 }
@@ -424,9 +420,8 @@ Task CampMainMenu::Sell(Shared<CampObjectData> data, int quantity) {
   const auto sold = co_await m_room.requestSell(data->roomObjectID, quantity);
   if (!sold) co_return;
   m_Popups.Close(CampPopup::SellCheck);
+  // The records take the new counts, which the warehouse shows.
   if (m_objects) m_objects.sold(data, *sold);
-  // The warehouse shows the new count of what is free.
-  UpdateContent(data);
   m_Popups.Open(CampPopup::SellResult);
   m_menus.levelup.resetSell();
 }
