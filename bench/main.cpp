@@ -16,7 +16,9 @@ int main(int argc, char** argv) try {
   int notes = 1000;
   app.add_subcommand("play", "Frames of a play on a long chart")->add_option("--notes", notes)->capture_default_str();
   int sceneRounds = 5;
-  app.add_subcommand("scene", "From home to the song list")->add_option("--rounds", sceneRounds)->capture_default_str();
+  app.add_subcommand("scene", "From home to the song list and to the room")
+      ->add_option("--rounds", sceneRounds)
+      ->capture_default_str();
   int roomSweeps = 5;
   app.add_subcommand("room", "Frames of a full room")->add_option("--sweeps", roomSweeps)->capture_default_str();
   int rounds = 50;

@@ -5,6 +5,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/device/file_io.h"
 #include "engine/graphics/gl/gpu.h"
 #include "engine/graphics/rendering.h"
@@ -24,11 +25,18 @@ constexpr Uint64 FRAME_WAIT_MS = 300;
 constexpr Uint32 FRAME_POLL_MS = 2;
 /// Blocks this large are mapped on their own, and so given back as soon as they are freed.
 constexpr int MAPPED_BLOCK_BYTES = 1 << 20;
+/// How long the window's size and place stay as they are before they are kept: longer than the gap between two events
+/// of a drag, short enough that a kill right after the player lets go seldom comes first.
+constexpr double PLACEMENT_SETTLE_SECONDS = 0.5;
 
 Window* s_current = nullptr;
 
 const FrameHook PRESENT_HOOK(FramePhase::Draw, [] {
   if (s_current) s_current->Present();
+});
+// In every frame, drawn or not.
+const FrameHook KEEP_PLACEMENT_HOOK(FramePhase::End, [] {
+  if (s_current) s_current->KeepSettledPlacement();
 });
 
 /// As closing it does, but only once, however many requests fail after it.
@@ -134,6 +142,7 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen), m_place
   m_awaitsFrame = !m_placementFile.empty() && !screens.empty();
   if (m_awaitsFrame) {
     m_kept = ReadKept(m_placementFile);
+    m_written = m_kept;
     m_placement = ChoosePlacement(m_kept, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT);
   } else if (m_offscreen) {
     m_placement = {0, 0, options.width, options.height};
@@ -233,6 +242,12 @@ void Window::NotePlacement() {
     m_placement.x -= left;
     m_placement.y -= top;
   }
+  if (m_placement != m_written) m_changedAt = Time::Real();
+}
+
+void Window::KeepSettledPlacement() {
+  if (!m_changedAt || Time::Real() - *m_changedAt < PLACEMENT_SETTLE_SECONDS) return;
+  SavePlacement();
 }
 
 void Window::FitFrame() {
@@ -260,10 +275,13 @@ void Window::FitFrame() {
   m_placement = framed;
 }
 
-void Window::SavePlacement() const {
-  if (m_placementFile.empty()) return;
+void Window::SavePlacement() {
+  // A write that fails is not tried again until the window changes once more.
+  m_changedAt.reset();
+  if (m_placementFile.empty() || m_placement == m_written) return;
   try {
     WriteFileAtomically(m_placementFile, AsBytes(WritePlacement(m_placement)));
+    m_written = m_placement;
   } catch (const std::exception& error) {
     Log::Warning("Cannot keep the window's size and place: {}", error.what());
   }

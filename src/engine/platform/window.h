@@ -45,8 +45,12 @@ class Window {
   void UpdateScreenSize() const;
   /// Into full screen on the screen that it is on, or back into the window that it was.
   void ToggleFullScreen();
-  /// Notes the size and place of the window after a move or a change of size, to keep them when it closes.
+  /// Notes the size and place of the window after a move or a change of size. They are kept once they have settled,
+  /// so that a game that is killed, rather than closed, opens again as the player left it.
   void NotePlacement();
+  /// Keeps what NotePlacement noted once nothing has changed for a moment: a drag moves or sizes the window by many
+  /// small steps, each with its event, and only where it ends is worth a write.
+  void KeepSettledPlacement();
   /// Once the desktop has told how it frames the window, brings the whole frame inside the screen, as the window would
   /// have opened had the frame been known: only once, so as not to undo what the player does with the window after.
   void FitFrame();
@@ -55,7 +59,7 @@ class Window {
  private:
   void Close();
   bool IsFullScreen() const;
-  void SavePlacement() const;
+  void SavePlacement();
 
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
@@ -66,6 +70,10 @@ class Window {
   /// As chosen on opening, from what was kept, before the desktop's frame was known.
   WindowPlacement m_opened;
   std::optional<WindowPlacement> m_kept;
+  /// What the placement file holds, as this window last wrote or read it.
+  std::optional<WindowPlacement> m_written;
+  /// When the placement last changed, in real seconds, while it differs from what is written.
+  std::optional<double> m_changedAt;
   bool m_awaitsFrame = false;
 };
 

@@ -4,8 +4,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/log.h"
 #include "engine/core/timers.h"
 #include "engine/device/device.h"
+#include "engine/device/storage_fault.h"
 #include "engine/store/store_sheet.h"
 
 namespace engine {
@@ -15,6 +17,11 @@ constexpr char CATALOGUE[] = "Store/products";
 constexpr char LEDGER_KEY[] = "store_ledger";
 constexpr int ITEM_UNAVAILABLE = 4;
 constexpr int ITEM_ALREADY_OWNED = 7;
+constexpr int STORE_ERROR = 6;
+constexpr char NO_ROOM_FOR_THE_LEDGER[] =
+    "There is not enough free space on this device to record the purchase. You have not been charged.";
+constexpr char LEDGER_NOT_WRITABLE[] =
+    "This device's storage cannot be written, so the purchase cannot be recorded. You have not been charged.";
 
 struct Ledger {
   int orderCount = 0;
@@ -69,23 +76,36 @@ void BillingService::Purchase(const std::string& productId) {
   if (std::ranges::count(ledger.owned, productId, &StorePurchase::productId) > 0) {
     return Answer(onPurchaseFailed, "You own this product already.", ITEM_ALREADY_OWNED);
   }
-  const auto conclude = [this, productId](bool agrees) { Conclude(productId, agrees); };
-  if (m_buyerAgrees) return conclude(m_buyerAgrees(*product));
-  StoreSheet::Ask(*product, conclude);
+  const auto conclude = [this, productId](bool agrees) { return Conclude(productId, agrees); };
+  if (!m_buyerAgrees) return StoreSheet::Ask(*product, conclude);
+  if (const auto problem = conclude(m_buyerAgrees(*product))) Answer(onPurchaseFailed, *problem, STORE_ERROR);
 }
 
-void BillingService::Conclude(const std::string& productId, bool agrees) {
+std::optional<std::string> BillingService::Conclude(const std::string& productId, bool agrees) {
   // Nothing is taken until the buyer agrees: a purchase cancelled, or cut off while the store asks, leaves no trace.
-  if (!agrees) return Answer(onPurchaseFailed, "Cancelled.", USER_CANCELED);
+  if (!agrees) {
+    Answer(onPurchaseFailed, "Cancelled.", USER_CANCELED);
+    return std::nullopt;
+  }
   Ledger ledger = ReadLedger();
   if (std::ranges::count(ledger.owned, productId, &StorePurchase::productId) > 0) {
-    return Answer(onPurchaseFailed, "You own this product already.", ITEM_ALREADY_OWNED);
+    Answer(onPurchaseFailed, "You own this product already.", ITEM_ALREADY_OWNED);
+    return std::nullopt;
   }
-  const std::string orderId = fmt::format("{}.{}", Device::Current().UniqueIdentifier(), ++ledger.orderCount);
-  const std::string receipt = ToJsonText(StoreReceipt{productId, orderId});
-  ledger.owned.push_back({productId, orderId, receipt, Sign(receipt, m_key)});
-  WriteLedger(ledger);
+  // Nothing is taken either until the ledger holds the purchase: one that the device cannot keep is not paid for.
+  try {
+    const std::string orderId = fmt::format("{}.{}", Device::Current().UniqueIdentifier(), ++ledger.orderCount);
+    const std::string receipt = ToJsonText(StoreReceipt{productId, orderId});
+    ledger.owned.push_back({productId, orderId, receipt, Sign(receipt, m_key)});
+    WriteLedger(ledger);
+  } catch (const std::exception& error) {
+    const auto fault = StorageFaultOf(error);
+    if (!fault) throw;
+    Log::Warning("The store could not record the purchase: {}", error.what());
+    return fault == StorageFault::Full ? NO_ROOM_FOR_THE_LEDGER : LEDGER_NOT_WRITABLE;
+  }
   Answer(onPurchased, ledger.owned.back());
+  return std::nullopt;
 }
 
 void BillingService::Consume(const std::string& productId) {

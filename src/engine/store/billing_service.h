@@ -64,7 +64,8 @@ class BillingService {
   Signal<std::string> onConsumeFailed;
 
  private:
-  void Conclude(const std::string& productId, bool agrees);
+  /// What keeps the store from taking the payment that the buyer agreed to, for the buyer to try again.
+  std::optional<std::string> Conclude(const std::string& productId, bool agrees);
 
   std::string m_key;
   std::vector<StoreProduct> m_products;

@@ -12,11 +12,11 @@ Ref<StoreSheet> s_open;
 }  // namespace
 
 DESCRIBE(StoreSheet) {
-  REQUIRED_FIELDS(m_product, m_description, m_price);
+  REQUIRED_FIELDS(m_product, m_description, m_price, m_problem, m_buyLabel);
   ACTIONS(Buy, Cancel);
 }
 
-void StoreSheet::Ask(const StoreProduct& product, std::function<void(bool agrees)> answer) {
+void StoreSheet::Ask(const StoreProduct& product, Answering answer) {
   if (s_open) s_open->Cancel();
   s_open = Instantiate<StoreSheet>(Resources::Load<Prefab>("Engine/StoreSheet"));
   s_open->m_answer = std::move(answer);
@@ -30,7 +30,16 @@ void StoreSheet::OnDestroy() {
 }
 
 void StoreSheet::Answer(bool agrees) {
-  if (m_answer) std::exchange(m_answer, {})(agrees);
+  if (m_answer) {
+    if (const auto problem = m_answer(agrees)) {
+      // In the description's place.
+      m_description->SetText("");
+      m_problem->SetText(*problem);
+      m_buyLabel->SetText("Try Again");
+      return;
+    }
+    m_answer = {};
+  }
   Owner().DestroyImmediate();
 }
 

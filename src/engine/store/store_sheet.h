@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 
@@ -15,9 +17,11 @@ class StoreSheet : public Component {
   COMPONENT(StoreSheet, Component);
 
  public:
-  /// Calls back once with whether the buyer agreed. A sheet that goes without an answer, or one that another
-  /// question replaces, counts as cancelled.
-  static void Ask(const StoreProduct& product, std::function<void(bool agrees)> answer);
+  /// Called back with whether the buyer agreed. A sheet that goes without an answer, or one that another question
+  /// replaces, counts as cancelled. Where the answer gives what kept the store from taking the payment, the sheet
+  /// stays and says it, and the buyer may try again or cancel.
+  using Answering = std::function<std::optional<std::string>(bool agrees)>;
+  static void Ask(const StoreProduct& product, Answering answer);
 
   void Buy() { Answer(true); }
   void Cancel() { Answer(false); }
@@ -31,7 +35,9 @@ class StoreSheet : public Component {
   Ref<Text> m_product;
   Ref<Text> m_description;
   Ref<Text> m_price;
-  std::function<void(bool)> m_answer;
+  Ref<Text> m_problem;
+  Ref<Text> m_buyLabel;
+  Answering m_answer;
 };
 
 }  // namespace engine

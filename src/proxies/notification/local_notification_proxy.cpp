@@ -1,5 +1,6 @@
 #include "proxies/notification/local_notification_proxy.h"
 
+#include "engine/device/storage_fault.h"
 #include "foundation/localization/emoji.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/unix_time.h"
@@ -43,7 +44,9 @@ void LocalNotificationProxy::RegisterEvent(const std::string& code, int delay) {
   if (!master) return;
   std::erase_if(m_events, [&code](const EventVO& event) { return event.code == code; });
   if (delay >= LimitDelayTime) m_events.push_back({static_cast<int>(master->PushType()), code, delay, UnixTime::Now()});
-  SaveWritableClass(LocalNotificationEventsKey, EventsVO{m_events});
+  // The events are kept only so that a restart schedules them again: the device announces this run's all the same.
+  PassOverStorageFault("The notifications' schedule",
+                       [this] { SaveWritableClass(LocalNotificationEventsKey, EventsVO{m_events}); });
   UpdateEvents();
 }
 

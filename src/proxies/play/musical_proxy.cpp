@@ -1,6 +1,7 @@
 #include "proxies/play/musical_proxy.h"
 
 #include "engine/core/json.h"
+#include "engine/device/storage_fault.h"
 #include "engine/format/parse.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "foundation/logging/debug.h"
@@ -22,6 +23,7 @@
 #include "records/story/story_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "server/api/api_loader.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/encounter_vo.h"
 #include "server/vo/mission_vo.h"
@@ -289,15 +291,34 @@ void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result re
     auto request = CreatePutRequest().SetPayload(payload).SetNotFoundAnswered(takesOver);
     // Without its key the result goes as it is, and the server's refusal ends the play.
     if (m_start) request.SetEncryptor(AesCryptography::Create(m_start.Std()));
-    KeepEndCall(url, request, CreateGameData(end), series);
-    RequestJson<Answer>(url, request, onAnswer, onFailure);
+    KeepAndSend(url, std::move(request), CreateGameData(end), series,
+                [this, url, onAnswer, onFailure](const ApiRequest& kept) {
+                  RequestJson<Answer>(url, kept, onAnswer, onFailure);
+                });
   };
   OrvexUtils::PerformOnBgThread(packLog, Bind(this, send));
 }
 
+// An end that goes unkept could be counted twice: the restart after a cut would offer the play again. So it waits
+// until it is kept, and the player, told why, may try again, or leave it for a later start, which offers the play
+// again.
+void MusicalProxy::KeepAndSend(const std::string& url, ApiRequest request, const ResultDTO::GameData& gameData,
+                               Shared<SeriesVO> series, Action<const ApiRequest&> send) {
+  try {
+    KeepEndCall(url, request, gameData, series);
+  } catch (const std::exception& error) {
+    const auto fault = StorageFaultOf(error);
+    if (!fault) throw;
+    Log::Warning("The end of the play could not be kept: {}", error.what());
+    return Loader().ReportStorageFault(*fault, url,
+                                       Bind(this, [=, this] { KeepAndSend(url, request, gameData, series, send); }));
+  }
+  send(request);
+}
+
 void MusicalProxy::KeepEndCall(const std::string& url, ApiRequest& request, const ResultDTO::GameData& gameData,
                                Shared<SeriesVO> series) {
-  if (!HasResumeData()) return;
+  if (!m_areRowsThisPlays || !HasResumeData()) return;
   // The end that went before the game was cut off, sent again as the same call: the server answers it as it did,
   // with the play counted once, or counts it now if it never came.
   if (const auto sent = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY); sent && sent->url == url) {
@@ -385,6 +406,7 @@ Answer<MusicalProxy::KeptEndLeads> MusicalProxy::RequestKeptEnd(Shared<LoginDTO>
 void MusicalProxy::FinishEnd() {
   ResetResumeTable();
   m_start = nullptr;
+  m_areRowsThisPlays = false;
 }
 
 Answer<bool> MusicalProxy::RequestRhythmEnd(const PlayEnd& end) {
@@ -497,7 +519,6 @@ std::string MusicalProxy::StoredEventMasterCode() const {
 }
 
 void MusicalProxy::SaveResumeData(const std::string& storyMasterCode) {
-  ResetResumeTable();
   ResumeData data = m_choice;
   data.story_master_code = storyMasterCode;
   if (storyMasterCode.empty() && m_start) {
@@ -506,11 +527,17 @@ void MusicalProxy::SaveResumeData(const std::string& storyMasterCode) {
   } else if (storyMasterCode.empty()) {
     Debug::LogError("Failed to SaveResumeData");
   }
-  MakeShared<MusicResumeMasterDTO>()->UpdateVO(RESUME_DATA_KEY, data, MasterWriter());
+  // A play whose rows cannot be stored cannot be taken up again after a cut, and goes on all the same. What stays of
+  // an earlier play's rows is not this play's: its end is neither kept with them nor sent as theirs.
+  m_areRowsThisPlays = PassOverStorageFault("The play's resume rows", [&] {
+    Masters().DropMasterTable<MusicResumeMasterDTO>();
+    MakeShared<MusicResumeMasterDTO>()->UpdateVO(RESUME_DATA_KEY, data, MasterWriter());
+  });
 }
 
 std::string MusicalProxy::LoadResumeData() {
   m_choice = *ReadResumeRow<ResumeData>(MasterFinder(), RESUME_DATA_KEY);
+  m_areRowsThisPlays = true;
   const std::string iv = std::exchange(m_choice.aes_iv, "");
   const std::string key = std::exchange(m_choice.aes_key, "");
   const std::string storyMasterCode = std::exchange(m_choice.story_master_code, "");
@@ -518,10 +545,17 @@ std::string MusicalProxy::LoadResumeData() {
   return storyMasterCode;
 }
 
-void MusicalProxy::ResetResumeTable() { Masters().DropMasterTable<MusicResumeMasterDTO>(); }
+// Rows that stay are sent again at the next start, as the same call, and answered as they were.
+void MusicalProxy::ResetResumeTable() {
+  PassOverStorageFault("The end of the play's resume rows",
+                       [this] { Masters().DropMasterTable<MusicResumeMasterDTO>(); });
+}
 
 void MusicalProxy::SaveSkillTimetables(const SkillTimetablesVO& skillTimetables) {
-  MakeShared<MusicResumeMasterDTO>()->UpdateVO(SKILL_TIMETABLE_KEY, skillTimetables, MasterWriter());
+  if (!m_areRowsThisPlays) return;
+  PassOverStorageFault("The play's skill timetables", [&] {
+    MakeShared<MusicResumeMasterDTO>()->UpdateVO(SKILL_TIMETABLE_KEY, skillTimetables, MasterWriter());
+  });
 }
 
 Shared<SkillTimetablesVO> MusicalProxy::GetSkillTimetables() const {

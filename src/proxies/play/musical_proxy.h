@@ -171,6 +171,9 @@ class MusicalProxy : public MasterUsableProxy {
   template <class Answer, class Result>
   void SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
                Action<> onOver = {}, Shared<SeriesVO> series = nullptr);
+  /// Keeps the end, then hands it to `send`. Where the storage takes no write, the player is told and may try again.
+  void KeepAndSend(const std::string& url, ApiRequest request, const ResultDTO::GameData& gameData,
+                   Shared<SeriesVO> series, Action<const ApiRequest&> send);
   /// Stored before the end goes, so that a restart sends the same call.
   void KeepEndCall(const std::string& url, ApiRequest& request, const ResultDTO::GameData& gameData,
                    Shared<SeriesVO> series);
@@ -187,6 +190,8 @@ class MusicalProxy : public MasterUsableProxy {
   /// Its story and its key are filled in only in the stored copy.
   ResumeData m_choice;
   bool m_usePulseGem = false;
+  /// The stored rows are those of this play: they were stored as it began, or it was taken up again from them.
+  bool m_areRowsThisPlays = false;
   /// None while no play is running.
   Shared<RhythmStartDTO> m_start;
   std::vector<Shared<ParadeMissonRewardDTO>> m_paradeResultMission;

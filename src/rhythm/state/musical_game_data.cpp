@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/workers.h"
+#include "engine/device/storage_fault.h"
 #include "foundation/utils/orvex_utils.h"
 #include "records/play/music_resume_master_dto.h"
 #include "records/skill/skill_effect.h"
@@ -165,8 +166,10 @@ void MusicalGameData::AddTapLog(MusicalEvaluation evaluation, int64_t timeMs, in
                      .special = isSpecial ? 1 : 0};
   m_tapLogList.push_back(row);
   // In order, so that what is stored when the application dies has no gaps.
-  const auto save = [row, code = std::to_string(m_tapLogList.size()), writer = m_writer] {
-    MakeShared<MusicResumeMasterDTO>()->UpdateVO(code, row, *writer);
+  const auto save = [row, code = std::to_string(m_tapLogList.size()), writer = m_writer, isKept = m_areTapRowsKept] {
+    if (!*isKept) return;
+    *isKept = PassOverStorageFault("A tap's resume row",
+                                   [&] { MakeShared<MusicResumeMasterDTO>()->UpdateVO(code, row, *writer); });
   };
   Workers::RunInOrder(save, std::move(onFinish));
 }

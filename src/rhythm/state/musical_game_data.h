@@ -142,6 +142,8 @@ class MusicalGameData : public IMusicalGameData {
 
   PlayRules m_rules;
   IMasterWriter* m_writer;
+  /// Until a row is not taken by the storage: those after it would leave a gap. Set on a worker.
+  std::shared_ptr<std::atomic<bool>> m_areTapRowsKept = std::make_shared<std::atomic<bool>>(true);
   ActiveSkills m_skills;
   int m_totalNotes;
   int m_difficultyLevel;

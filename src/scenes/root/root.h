@@ -81,6 +81,8 @@ class Root : public Object {
   void OnApiFailure(int errorCode, const std::string& message, Action<> onRetry);
   /// Handles the code if it is an interrupt, and says whether it was.
   bool CheckInterrupt(int errorCode);
+  /// The same for a write on the device that failed, which the player may try again.
+  bool CheckStorageFault(int errorCode, Action<> onRetry);
   /// An empty title gives the dialog without one.
   static Ref<SystemDialog> ShowError(const std::string& title, const std::string& message, Action<> onClosed);
   static void Retry(const std::string& title, const std::string& message, Action<> onRetry, Action<> onCancel);

@@ -9,6 +9,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/web_view/outside_page.h"
+#include "server/api/api_protocol.h"
 #include "server/load/load_error_info.h"
 
 namespace tunora {
@@ -38,7 +39,7 @@ std::string DescribeLoadError(const LoadErrorInfo& error) {
 }  // namespace
 
 void Root::OnApiFailure(int errorCode, const std::string& message, Action<> onRetry) {
-  if (CheckInterrupt(errorCode)) return;
+  if (CheckInterrupt(errorCode) || CheckStorageFault(errorCode, onRetry)) return;
   const std::string title = GetText("root/server_error_title", errorCode);
   const std::string fallback = GetText(errorCode < 1 ? "root/server_error_fatal" : "root/server_error_body");
   const std::string& body = message.empty() ? fallback : message;
@@ -65,6 +66,15 @@ bool Root::CheckInterrupt(int errorCode) {
   // Requests that were under way together are all told the same: one dialog takes the player to the title for all.
   if (m_interruptDialog) return true;
   m_interruptDialog = ShowError("", GetText(interrupt->textCode), Bind(this, interrupt->onClosed));
+  return true;
+}
+
+bool Root::CheckStorageFault(int errorCode, Action<> onRetry) {
+  const char* textCode = nullptr;
+  if (errorCode == static_cast<int>(ApiStorageCode::Full)) textCode = "root/storage_error_full";
+  if (errorCode == static_cast<int>(ApiStorageCode::ReadOnly)) textCode = "root/storage_error_read_only";
+  if (!textCode) return false;
+  Retry(GetText("root/storage_error_title"), GetText(textCode), std::move(onRetry), Bind(this, &Root::ReturnTop));
   return true;
 }
 

@@ -39,6 +39,10 @@ std::string ErrorMessageOf(const Sigwell::HttpResponse& response) {
 
 bool AreKnownAndDiffer(const std::string& a, const std::string& b) { return !a.empty() && !b.empty() && a != b; }
 
+ApiStorageCode StorageCodeOf(StorageFault fault) {
+  return fault == StorageFault::Full ? ApiStorageCode::Full : ApiStorageCode::ReadOnly;
+}
+
 }  // namespace
 
 std::string ApiLoader::Call::Name() const { return url + ':' + EnumName(request.Method()); }
@@ -73,6 +77,23 @@ class ApiLoader::Offer {
  private:
   Call m_call;
   bool m_isTaken = false;
+};
+
+class ApiLoader::WriteOffer {
+ public:
+  WriteOffer(std::string request, Action<> retry) : m_request(std::move(request)), m_retry(std::move(retry)) {}
+  WriteOffer(const WriteOffer&) = delete;
+  WriteOffer& operator=(const WriteOffer&) = delete;
+  ~WriteOffer() {
+    const SettersGo going(Failed::Declined, m_request);
+    m_retry = nullptr;
+  }
+
+  void Take() { std::exchange(m_retry, nullptr)(); }
+
+ private:
+  std::string m_request;
+  Action<> m_retry;
 };
 
 void ApiLoader::SetClientAppVersions(const std::string& appVersion, const std::string& versionHash) {
@@ -191,25 +212,42 @@ void ApiLoader::OnAnswer(const Call& call, const Response& response) {
 }
 
 void ApiLoader::ReadBody(const Call& call, const Response& response) {
-  const auto problem = std::make_shared<std::optional<std::string>>();
+  struct Problem {
+    std::string what;
+    std::optional<StorageFault> fault;
+  };
+  const auto problem = std::make_shared<std::optional<Problem>>();
   // The worker reads through the call's callbacks, which are let go of only on the main thread, once it has run.
   const auto read = [problem, response, callbacks = call.callbacks, cipher = m_crypto] {
     try {
       callbacks->read(GetJsonText(response, cipher));
     } catch (const std::exception& error) {
-      *problem = error.what();
+      *problem = Problem{error.what(), StorageFaultOf(error)};
     }
   };
-  const auto deliver = [this, problem, call] {
+  const auto deliver = [this, problem, call, response] {
     if (IsForgotten(call)) return;
     if (!*problem) {
       Utils::Call(call.callbacks->finish);
       return call.End(std::nullopt);
     }
-    Log::Error("The answer to {} cannot be used: {}", call.Name(), **problem);
+    if (const auto fault = (*problem)->fault) {
+      // The answer came, and is read again once there is room for it: the call is not sent twice.
+      Log::Warning("The answer to {} cannot be stored: {}", call.Name(), (*problem)->what);
+      const Abort abort = call.callbacks->abort;
+      Report(static_cast<int>(StorageCodeOf(*fault)), "",
+             Offering(call, [this, response](const Call& offered) { ReadBody(offered, response); }));
+      return Utils::Call(abort, ApiFailure{static_cast<int>(StorageCodeOf(*fault))});
+    }
+    Log::Error("The answer to {} cannot be used: {}", call.Name(), (*problem)->what);
     Fail(call, Sigwell::NO_STATUS, "");
   };
   Workers::Run(read, Bind(this, deliver));
+}
+
+void ApiLoader::ReportStorageFault(StorageFault fault, std::string request, Action<> retry) {
+  const auto offer = std::make_shared<WriteOffer>(std::move(request), std::move(retry));
+  Report(static_cast<int>(StorageCodeOf(fault)), "", Bind(this, [offer] { offer->Take(); }));
 }
 
 void ApiLoader::OnFailure(const Call& call, const Response& response) {

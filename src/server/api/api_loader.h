@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/device/storage_fault.h"
 #include "foundation/async/answer.h"
 #include "server/api/api_protocol.h"
 #include "server/api/api_request.h"
@@ -55,6 +56,10 @@ class ApiLoader : public Object {
   /// An unsigned GET outside the API's conventions: no ".json", no interrupts, no report of a failure.
   void RequestApi(const std::string& url, Action<> success, Action<> abort);
 
+  /// Tells the player, through the failure callback, that a write which `request` cannot do without has failed for
+  /// `fault`, and offers `retry`, which writes again. Declined, `retry` is let go of as Failed::Declined.
+  void ReportStorageFault(StorageFault fault, std::string request, Action<> retry);
+
   /// A development aid: keeps an answer's text under Debug/Output in the cache folder.
   static void WriteResponseJson(const std::string& url, HttpMethods method, std::string_view json);
 
@@ -93,6 +98,8 @@ class ApiLoader : public Object {
 
   /// A retry offered to the player, which ends the call as declined if it goes untaken.
   class Offer;
+  /// The same for a retry of a write.
+  class WriteOffer;
 
   bool IsForgotten(const Call& call) const { return call.round != m_round; }
   void SendRequest(const Call& call);

@@ -18,7 +18,15 @@ enum class ApiInterruptCode {
   ForceEventTitle = 1005,
 };
 
-/// The code is an ApiInterruptCode, an HTTP status, or -1 when no readable answer came. `retry` may be empty.
+/// Reported in place of an HTTP status when a write on this device that a call cannot do without has failed: the call
+/// was answered, or was about to go, but the device's storage is full or cannot be written. The retry writes again.
+enum class ApiStorageCode {
+  Full = -2,
+  ReadOnly = -3,
+};
+
+/// The code is an ApiInterruptCode, an HTTP status, an ApiStorageCode, or -1 when no readable answer came. `retry` may
+/// be empty.
 using ApiFailureCallback = Action<int /*code*/, const std::string& /*message*/, Action<> /*retry*/>;
 
 /// How a call failed, as its abort is told once the failure has been reported.

@@ -103,31 +103,41 @@ std::filesystem::path DatabaseAccessor::FileOf(Types store) const {
 void DatabaseAccessor::CreateDB(Types store) {
   std::optional<SqliteDatabase>& database = m_databases[static_cast<size_t>(store)];
   const std::filesystem::path file = FileOf(store);
-  std::string failure;
+  std::optional<std::string> failure = FailureOf(store, file);
+  if (!failure) return;
+  database.reset();
+  if (store == Types::Persistent) {
+    m_setAsideStore = SetAside(file);
+    Log::Warning("The store {} cannot be read ({}), and is kept as {}.", file.filename().string(), *failure,
+                 m_setAsideStore->filename().string());
+  } else {
+    Log::Warning("The cache {} cannot be read ({}), and is made again.", file.filename().string(), *failure);
+    std::filesystem::remove(file);
+  }
+  database.emplace(file, m_key);
+}
+
+std::optional<std::string> DatabaseAccessor::FailureOf(Types store, const std::filesystem::path& file) {
+  std::optional<SqliteDatabase>& database = m_databases[static_cast<size_t>(store)];
+  // SQLite takes an empty file for a new database. The player's store is given its table of user defaults as soon as
+  // it is begun, so an empty one has lost the account that it held.
+  if (store == Types::Persistent && std::filesystem::exists(file) && std::filesystem::is_empty(file)) {
+    return "it is empty";
+  }
   try {
     database.emplace(file, m_key);
     if (store != Types::Persistent) {
       database->Query("select count(*) from sqlite_master");
-      return;
+      return std::nullopt;
     }
     // It is small, so it is read whole: a damaged page would otherwise show only when the game reads it.
     const SqliteDatabase::Table check = database->Query("PRAGMA quick_check");
-    if (check.rows.size() == 1 && check.rows[0][0] == "ok") return;
-    failure = check.rows.empty() ? "" : check.rows[0][0].value_or("");
+    if (check.rows.size() == 1 && check.rows[0][0] == "ok") return std::nullopt;
+    return check.rows.empty() ? "" : check.rows[0][0].value_or("");
   } catch (const SqliteError& error) {
     if (!error.IsUnreadableFile()) throw;
-    failure = error.what();
+    return error.what();
   }
-  database.reset();
-  if (store == Types::Persistent) {
-    m_setAsideStore = SetAside(file);
-    Log::Warning("The store {} cannot be read ({}), and is kept as {}.", file.filename().string(), failure,
-                 m_setAsideStore->filename().string());
-  } else {
-    Log::Warning("The cache {} cannot be read ({}), and is made again.", file.filename().string(), failure);
-    std::filesystem::remove(file);
-  }
-  database.emplace(file, m_key);
 }
 
 void DatabaseAccessor::DeleteDB(Types store) {

@@ -51,6 +51,8 @@ class DatabaseAccessor {
 
  private:
   void CreateDB(Types store);
+  /// Opens the store's file, and says why it cannot be read, if it cannot.
+  std::optional<std::string> FailureOf(Types store, const std::filesystem::path& file);
   std::filesystem::path FileOf(Types store) const;
   SqliteDatabase& Store(Types store) { return m_databases[static_cast<size_t>(store)].value(); }
   void SetRecords(const Table& table, std::span<const void* const> records);

@@ -1,5 +1,7 @@
 #include "server/database/sqlite_database.h"
 
+#include <unistd.h>
+
 #include <sqlcipher/sqlite3.h>
 
 #include "engine/format/strings.h"
@@ -7,7 +9,7 @@
 namespace tunora {
 namespace {
 
-sqlite3* Open(const std::filesystem::path& file) {
+sqlite3* OpenFile(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(file.c_str(), &connection);
@@ -72,26 +74,50 @@ class Statement {
   sqlite3_stmt* m_statement = nullptr;
 };
 
+std::optional<StorageFault> FaultOf(int resultCode) {
+  switch (resultCode & 0xff) {
+    case SQLITE_FULL: return StorageFault::Full;
+    case SQLITE_READONLY: return StorageFault::ReadOnly;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 SqliteError::SqliteError(int resultCode, const std::string& message)
-    : std::runtime_error(fmt::format("database error {}: {}", resultCode, message)), m_resultCode(resultCode) {}
+    : StorageError(fmt::format("database error {}: {}", resultCode, message), FaultOf(resultCode)),
+      m_resultCode(resultCode) {}
 
 bool SqliteError::IsUnreadableFile() const { return m_resultCode == SQLITE_NOTADB || m_resultCode == SQLITE_CORRUPT; }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, const std::string& key)
-    : m_connection(Open(file), sqlite3_close) {
+    : m_file(file), m_key(key), m_connection(nullptr, sqlite3_close) {
+  Open();
+}
+
+void SqliteDatabase::Open() {
+  m_connection.reset(OpenFile(m_file));
+  sqlite3* connection = m_connection.get();
   // A pragma takes no bound values.
-  if (!key.empty()) Query(fmt::format("PRAGMA key = '{}';", ReplaceAll(key, "'", "''")));
-  Query("PRAGMA cipher_compatibility = 3;");
+  if (!m_key.empty()) Statement(connection, fmt::format("PRAGMA key = '{}';", ReplaceAll(m_key, "'", "''"))).Run({});
+  Statement(connection, "PRAGMA cipher_compatibility = 3;").Run({});
+}
+
+// SQLite opens a file that cannot be written for reading only, and keeps it so.
+void SqliteDatabase::ReopenIfWritable() {
+  if (sqlite3_db_readonly(m_connection.get(), "main") != 1 || access(m_file.c_str(), W_OK) != 0) return;
+  if (!sqlite3_get_autocommit(m_connection.get())) return;
+  Open();
 }
 
 SqliteDatabase::Table SqliteDatabase::Query(const std::string& sql, const Values& values) {
+  ReopenIfWritable();
   return Statement(m_connection.get(), sql).Run(values);
 }
 
 void SqliteDatabase::ExecuteForEach(const std::string& sql, size_t count,
                                     const std::function<void(size_t, Values&)>& fill) {
+  ReopenIfWritable();
   Statement statement(m_connection.get(), sql);
   Values values;
   for (size_t i = 0; i < count; ++i) {

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/storage_fault.h"
+
 struct sqlite3;
 
 namespace tunora {
 
-class SqliteError : public std::runtime_error {
+/// Says when it comes of a full or read-only storage.
+class SqliteError : public engine::StorageError {
  public:
   SqliteError(int resultCode, const std::string& message);
 
@@ -51,12 +54,19 @@ class SqliteDatabase {
   /// Creates the file and its folder if need be. An empty key leaves it unencrypted; a wrong one shows at first use.
   SqliteDatabase(const std::filesystem::path& file, const std::string& key);
 
+  /// A file that could only be read when it was opened is opened again once it can be written, so that a write
+  /// tried again after the storage has become writable is taken.
   Table Query(const std::string& sql, const Values& values = {});
   /// Runs the statement once for each of count lists of values, each filled in turn into the same list, so that a
   /// large table is neither held twice nor allocated for row by row.
   void ExecuteForEach(const std::string& sql, size_t count, const std::function<void(size_t, Values&)>& fill);
 
  private:
+  void Open();
+  void ReopenIfWritable();
+
+  std::filesystem::path m_file;
+  std::string m_key;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

@@ -340,6 +340,20 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
   }
 }
 
+// Outside the lessons, a hold on plus counts on by itself, as the panel's hint says, until the points run out.
+JOURNEY(cards, holding_plus_counts_levels_on_until_the_points_held_buy_no_more) {
+  Play([](Player& player) { SettleAtHome(player); });
+  // From level 1, 20, 40, 60 and 80 points buy levels 2 to 5: no more than a hold of 3 s would count.
+  SetPlayer(*this, 200, 1);
+  Play([](Player& player) {
+    OpenLevelUp(player);
+    player.Hold("Steps/Plus", 3);
+    EXPECT_EQ(player.TextOf("LevelRow/After"), "<color=#16ade7>5</color>");
+    EXPECT_EQ(player.TextOf("Left/Value"), "0");
+    EXPECT_TRUE(player.Sees("Steps/Plus/Cover"));
+  });
+}
+
 JOURNEY(cards, an_awakened_card_switches_its_picture_once_the_server_has_taken_it) {
   constexpr char AWAKENED[] = "card_3102";
   Play([](Player& player) { SettleAtHome(player); });

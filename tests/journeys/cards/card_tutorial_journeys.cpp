@@ -105,7 +105,12 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
       EXPECT_TRUE(Player::Sees("LevelUpPanel/Decide/Cover")) << "Level Up looks ready at plus " << pluses;
       EXPECT_TRUE(Player::Sees("LevelUpPanel/Minus/Cover")) << "minus looks ready at plus " << pluses;
       const int level = PreviewedLevel(player);
-      player.Tap("TutorialGuide/Plus");
+      // The lesson asks for a tap for each level, and a hold, however long, counts as one.
+      if (pluses == 1) {
+        player.Hold("TutorialGuide/Plus", 2.5);
+      } else {
+        player.Tap("TutorialGuide/Plus");
+      }
       EXPECT_EQ(PreviewedLevel(player), level + 1) << "plus " << pluses + 1 << " from level " << level;
     }
     EXPECT_EQ(pluses, 19) << "one tap for each level from 1 to the cap";

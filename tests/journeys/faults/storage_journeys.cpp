@@ -1,9 +1,3 @@
-#include <sys/mount.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <random>
 
 #include "engine/device/file_io.h"
@@ -19,6 +13,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
+#include "tests/journeys/faults/small_file_system.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/title.h"
@@ -69,50 +64,6 @@ JOURNEY(storage, a_full_disk_stops_the_first_download_with_a_dialog_and_a_retry)
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
 }
 
-/// A file system of that size, for as long as it lives; none when this process may not mount one.
-class SmallFileSystem {
- public:
-  SmallFileSystem(fs::path folder, int kilobytes) : m_folder(std::move(folder)) {
-    fs::create_directories(m_folder);
-    const std::string options = fmt::format("size={}k", kilobytes);
-    m_isMounted = mount("tunora-test", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-    m_error = m_isMounted ? 0 : errno;
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-  ~SmallFileSystem() {
-    if (m_isMounted) umount2(m_folder.c_str(), MNT_DETACH);
-  }
-
-  bool IsMounted() const { return m_isMounted; }
-  /// Why it is not.
-  std::string Failure() const { return std::strerror(m_error); }
-
- private:
-  fs::path m_folder;
-  bool m_isMounted = false;
-  int m_error = 0;
-};
-
-/// A small file system over the folder, for as long as it is kept. Where this process cannot mount one, the journey
-/// runs again as root of a namespace of its own, and none is given: the journey then ends here.
-std::unique_ptr<SmallFileSystem> MountSmall(const fs::path& folder, int kilobytes) {
-  if (geteuid() != 0) {
-    RunAsRootOfOwnNamespace();
-    return nullptr;
-  }
-  auto disk = std::make_unique<SmallFileSystem>(folder, kilobytes);
-  if (disk->IsMounted()) return disk;
-  if (IsRootOfOwnNamespace()) {
-    ADD_FAILURE() << "Could not mount a small file system: " << disk->Failure();
-    return nullptr;
-  }
-  // Root without the right to mount, as in a container, may still mount in a namespace of its own.
-  disk.reset();
-  RunAsRootOfOwnNamespace();
-  return nullptr;
-}
-
 // On a disk that is really full, rather than one that says so. Once the check is passed, the disk fills up during the
 // download, as when another program takes the space. Without root, it runs as root of a namespace of its own.
 JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
@@ -136,14 +87,6 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
-/// Takes what space is left in the data folder's file system.
-void FillDataFolder() {
-  std::ofstream filler(fs::path(FileUtils::PersistentDataPath()) / "filler", std::ios::binary);
-  const std::string block(4096, 'x');
-  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-  }
-}
-
 /// Once told that the settings were not saved, the player goes on playing.
 void LeaveTheMenuForTheSongList(Player& player) {
   player.Tap("SystemDialog/Ok");
@@ -164,7 +107,7 @@ JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_s
     player.Tap("MenuButton");
     player.Tap("MenuDialog/SystemSetting");
     player.Tap("Se/Mute");
-    FillDataFolder();
+    FillFolder(FileUtils::PersistentDataPath());
     player.Tap("SystemSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
     player.Shot("settings_not_saved");
@@ -185,7 +128,7 @@ JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_
     const GameSettingDTO& settings = *Proxy<GameSettingProxy>().GameSetting();
     const int speed = settings.MusicSpeed();
     player.Tap("Speed/Add");
-    FillDataFolder();
+    FillFolder(FileUtils::PersistentDataPath());
     player.Tap("GameSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
     player.Shot("play_settings_not_saved");
@@ -303,6 +246,20 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
   EXPECT_NE(newUserId, userId);
   EXPECT_EQ(Play(ReachHomeAsSomeone), newUserId);
   EXPECT_THAT(SetAsideStores(data), testing::SizeIs(2));
+}
+
+// Cut to nothing, it has lost the account as surely as when it is cut short, while a first start has no store at all.
+JOURNEY(storage, an_emptied_player_store_is_kept_and_the_player_asked_as_for_a_damaged_one) {
+  const fs::path data = DeviceFolder() / "data";
+  Play(ReachHomeAsSomeone);
+  EXPECT_THAT(SetAsideStores(data), testing::IsEmpty()) << "a first start found a store to set aside";
+  fs::resize_file(data / "link_data", 0);
+  Play([](Player& player) {
+    ReachTheQuestion(player);
+    player.Shot("emptied_data");
+  });
+  ASSERT_THAT(SetAsideStores(data), testing::SizeIs(1));
+  EXPECT_EQ(fs::file_size(SetAsideStores(data).front()), 0u);
 }
 
 JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {

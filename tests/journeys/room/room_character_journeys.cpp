@@ -2,6 +2,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
+#include "foundation/localization/localization_manager.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -33,6 +34,7 @@
 namespace tunora::journey {
 namespace {
 
+using LocalizationManager::GetText;
 using Setting = CampChibiCharaSettingPopup;
 
 Ref<Setting> SettingPopup() { return Room()->PopUpManager()->ChibiCharaSettingPopup(); }
@@ -242,6 +244,33 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.WaitUntil("two figures", [] { return Standing().size() == 2; });
+  });
+}
+
+JOURNEY(room_characters, the_select_list_shows_each_cards_frame_as_its_marks_stand_once_asked_to) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenSetting(player);
+    const std::vector<std::string> slots = SlotCodes();
+    ASSERT_FALSE(slots[1].empty());
+    const auto placed = SettingPopup()->GetMiniInfoContent(slots[1]);
+    const auto free = SettingPopup()->GetMiniInfoContent(Unplaced(slots));
+    ASSERT_TRUE(placed && free);
+    player.Tap("Slot_01/Choose");
+    player.WaitUntil("the list is open", [] { return SettingPopup()->IsSelectPopUpActove(); });
+    player.Settle();
+    const auto selectedFrame = [](const Ref<CampChibiCharaMiniInfo>& card) {
+      return card->Owner().FindDeep("Frames")->Find("Selected")->IsActiveSelf();
+    };
+    ASSERT_TRUE(selectedFrame(placed));
+    ASSERT_FALSE(selectedFrame(free));
+
+    placed->SetIsSelectedChara(false);
+    free->SetIsSelectedChara(true);
+    EXPECT_TRUE(selectedFrame(placed)) << "a mark alone shows nothing";
+    SettingPopup()->CharacterSelectPopup()->SetSelectedCharacter();
+    EXPECT_FALSE(selectedFrame(placed));
+    EXPECT_TRUE(selectedFrame(free));
   });
 }
 
@@ -477,6 +506,26 @@ JOURNEY(room_gifts, a_figure_below_the_header_shows_its_rank_label_clear_of_it) 
       EXPECT_GT(plateTop(), RoomCamera()->WorldToScreenPoint(place.WorldPosition()).y) << "the label under the feet";
       if (below == 60.f) player.ShotAsItIs("rank_label_below_the_header");
     }
+  });
+}
+
+// A player who holds no gift is told so in the list, and where gifts come from, rather than shown an empty box.
+JOURNEY(room_gifts, with_no_gift_held_the_list_says_there_is_none_and_where_gifts_come_from) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    for (const char* gift : {"RANK_UP_S", "RANK_UP_L"})
+      if (const int held = local::ItemCount(me, gift); held > 0) local::PayItem(me, gift, held);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
+    player.WaitForText(GetText("camp_gift_menu/empty_title"));
+    EXPECT_TRUE(Player::SeesText(GetText("camp_gift_menu/empty")));
+    EXPECT_TRUE(Gifts()->SelectPopUp()->GiftContents().empty());
+    player.Shot("no_gifts_to_give");
+    player.Tap("List/Close");
+    player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
   });
 }
 

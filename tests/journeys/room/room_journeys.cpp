@@ -1,10 +1,14 @@
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "local_server/rules/rooms.h"
 #include "proxies/room/camp_proxy.h"
+#include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/world/field/camp_camera_manager.h"
 #include "screens/room/world/field/camp_field_manager.h"
+#include "screens/room/world/figures/camp_chibi_chara.h"
+#include "screens/room/world/figures/camp_chibi_chara_manager.h"
 #include "screens/room/world/objects/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -90,6 +94,30 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.Tap("MenuDialog/Gacha");
     player.WaitUntil("the save", [&] { return Calls(player, ROOMS, "PUT") == 1; });
     player.WaitForScene("Gacha");
+  });
+}
+
+// Home to the room is no slower a door than the others: the room comes with its header and menus soon after the tap,
+// and its figures pop in one after another once it stands.
+JOURNEY(room, comes_with_its_header_soon_after_the_tap_and_its_figures_appear_after) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.PressBack();
+    player.WaitForScene("Home");
+    SettleAtHome(player);
+    player.Tap("Bottom/Camp");
+    const double tapped = Time::Real();
+    player.WaitUntil("the room with its header", [] {
+      return CurrentScene() == "Camp" && Room() && Room()->IsSetupEnd() && Player::CanTap("MainMenu/Shop") &&
+             Player::CanTap("Header/MenuButton");
+    });
+    EXPECT_LT(Time::Real() - tapped, 2.0) << "seconds of the game's clock from the tap to the room";
+    const auto figures = Room()->GetCampChibiCharaManager()->GetUnits();
+    ASSERT_FALSE(figures.empty());
+    player.WaitUntil("every figure has appeared", [&] {
+      return std::ranges::all_of(figures,
+                                 [](const auto& figure) { return figure->GetTransform().LocalScale().x > 0.5f; });
+    });
   });
 }
 
@@ -194,6 +222,34 @@ JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
     EXPECT_EQ(shown.min.x, 0);
     EXPECT_EQ(shown.size.x, 1440);
     player.Shot("the_room_on_a_wide_screen");
+  });
+}
+
+// The room's question: the menus let no edit through while it stands, and each answer runs what was given for it, once.
+JOURNEY(room, a_question_of_the_room_holds_its_menus_until_answered_and_runs_the_answer_given) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    int yes = 0, no = 0;
+    const auto ask = [&] {
+      Room()->OpenYesNoDialog("Rearrange", "Put every piece away?", [&] { ++yes; }, [&] { ++no; });
+    };
+    ask();
+    player.WaitFor("SystemDialog/No");
+    EXPECT_TRUE(RoomPart<CampCanvasManager>()->IsMenuOpen()) << "the question counts as an open menu";
+    player.Shot("a_question");
+    player.Tap("SystemDialog/No");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(yes, 0);
+    EXPECT_FALSE(RoomPart<CampCanvasManager>()->IsMenuOpen());
+
+    ask();
+    player.Settle();
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 1);
+    EXPECT_FALSE(RoomPart<CampCanvasManager>()->IsMenuOpen());
   });
 }
 

@@ -8,6 +8,7 @@
 #include "records/room/room_object_master_dto.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/common/camp_object_data.h"
+#include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_shop_menu.h"
@@ -482,6 +483,26 @@ JOURNEY(room, the_interface_switch_hides_the_menus_and_header_until_a_release_bu
     player.Step(3);
     EXPECT_TRUE(Player::Sees("MainMenu/Shop")) << "the refused request is not kept for later";
     player.ShotAsItIs("interface_on_after_the_shop");
+  });
+}
+
+// What the room asks of its interface as the player's switch would: off at the end of the frame, on at once.
+JOURNEY(room, the_interface_asked_off_goes_at_the_frames_end_and_asked_on_comes_back_at_once) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampCanvasManager> canvas = RoomPart<CampCanvasManager>();
+    canvas->SetUIEnableState(false);
+    EXPECT_TRUE(Shown("MainMenu/Shop")) << "until the frame has ended";
+    player.Step(1);
+    EXPECT_FALSE(Shown("MainMenu/Shop"));
+    EXPECT_FALSE(Shown("UISwitcher"));
+    EXPECT_TRUE(Shown("FullScreenButton"));
+    canvas->SetUIEnableState(true);
+    EXPECT_TRUE(Shown("MainMenu/Shop"));
+    EXPECT_TRUE(Shown("UISwitcher"));
+    EXPECT_FALSE(Shown("FullScreenButton"));
+    player.Settle();
+    EXPECT_TRUE(Player::Sees("Header/MenuButton"));
   });
 }
 

@@ -1,3 +1,5 @@
+#include "engine/graphics/raw_image.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/room/room_object_level_master_dto.h"
@@ -14,6 +16,7 @@
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/popups/shop/camp_shop_purchase_result.h"
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
+#include "screens/room/popups/tips/camp_tips.h"
 #include "screens/room/world/objects/camp_object_control_menu.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room_menus.h"
@@ -284,6 +287,83 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     EXPECT_EQ(player.TextOf("Own/Count"), "×3");
     EXPECT_TRUE(Player::Sees("Try")) << "a good of the shop can be tried in the room";
     player.ShotAsItIs("object_info");
+  });
+}
+
+JOURNEY(room_gallery, the_main_menu_hides_what_it_is_handed_once_the_frame_has_ended) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampMainMenu& menu = scene.The<CampMainMenu>();
+    const Ref<GameObject> shop = player.WaitFor("MainMenu/Shop");
+    const Ref<GameObject> gift = player.WaitFor("MainMenu/Gift");
+    menu.SetInvisible(shop);
+    menu.SetInvisible(gift);
+    EXPECT_TRUE(shop->IsActiveSelf()) << "until the frame has ended";
+    player.Step(1);
+    EXPECT_FALSE(shop->IsActiveSelf());
+    EXPECT_FALSE(gift->IsActiveSelf());
+    shop->SetActive(true);
+    player.Step(2);
+    EXPECT_TRUE(shop->IsActiveSelf()) << "hidden once, and not asked again";
+  });
+}
+
+/// A picture of one colour, as a page of the tips.
+Shared<Texture> Page(Pixel colour) { return MakeShared<Texture>(Bitmap(64, 36, colour)); }
+
+// The room's tips viewer, which nothing in the game opens yet: a tap closes the page and opens the next, through the
+// main menu's tips state, and the tap on the last tells the end once.
+JOURNEY(room_gallery, the_tips_show_a_page_a_tap_and_tell_their_end_once_their_pages_are_used_up) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampTips& tips = scene.The<CampTips>();
+    const Ref<PopUpController> controller = tips.GetComponent<PopUpController>();
+    CampPopups popups{.open = [controller](CampPopup, Action<> finish) { controller->Open(std::move(finish)); },
+                      .close = [controller](CampPopup, Action<> finish) { controller->Close(std::move(finish)); },
+                      .isOpen = [controller](CampPopup) { return controller->IsActive(); }};
+    int opened = 0;
+    tips.Initialize(popups, [&](CampMenuType type, int) {
+      if (type != CampMenuType::CAMP_MENU_TIPS) return;
+      ++opened;
+      popups.Open(CampPopup::Tips);
+    });
+    const auto shown = [&] { return tips.GetComponentInChildren<RawImage>()->Texture(); };
+    const auto table = std::make_shared<CampTips::Table>();
+    const Shared<Texture> red = Page({230, 60, 60, 255}), green = Page({60, 190, 90, 255}),
+                          blue = Page({60, 110, 230, 255}), gold = Page({240, 190, 40, 255});
+    (*table)["chairs"] = {red, green, blue};
+    (*table)["lamps"] = {gold};
+    int ended = 0;
+
+    tips.SetUp("tables", table, [&] { ++ended; });
+    EXPECT_FALSE(shown()) << "a key that the table lacks shows nothing";
+    tips.SetUp("chairs", table, [&] { ++ended; });
+    EXPECT_EQ(shown(), red);
+    EXPECT_EQ((*table)["chairs"].size(), 2u) << "a page shown is taken off its key's list";
+    popups.Open(CampPopup::Tips);
+    player.Shot("tips_first_page");
+
+    player.Tap("Tips/TapArea");
+    player.WaitUntil("the next page", [&] { return opened == 1 && controller->IsActive(); });
+    EXPECT_EQ(shown(), green);
+    // Another key of the same table goes on from its first page, and its end is the first key's.
+    tips.SetKey("lamps", [&] { ADD_FAILURE() << "the end is told to the set-up's callback"; });
+    EXPECT_EQ(shown(), gold);
+    player.Settle();
+    player.Tap("Tips/TapArea");
+    player.WaitUntil("the end", [&] { return ended == 1; });
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(controller->IsActive());
+    EXPECT_EQ((*table)["chairs"], std::vector{blue}) << "the page not shown stays for that key";
+
+    // Shown again, a used-up key keeps the last page and ends at the first tap.
+    tips.SetUp("lamps", table, [&] { ++ended; });
+    EXPECT_EQ(shown(), gold);
+    popups.Open(CampPopup::Tips);
+    player.Settle();
+    player.Tap("Tips/TapArea");
+    player.WaitUntil("the end again", [&] { return ended == 2; });
+    EXPECT_EQ(opened, 1);
   });
 }
 

@@ -18,6 +18,8 @@
 #include "records/room/room_object_master_dto.h"
 #include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_select_menu.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
@@ -292,6 +294,54 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
 }
 
 // Held in hand, the machine counts nothing; put back, it counts on from where the server started it.
+/// The player holds that many of a gift, and no other.
+void HoldGifts(local::Player& me, int wristbands, int charms) {
+  for (const auto& [code, count] : {std::pair{"RANK_UP_S", wristbands}, std::pair{"RANK_UP_L", charms}}) {
+    if (const int held = local::ItemCount(me, code); held > 0) local::PayItem(me, code, held);
+    if (count > 0) local::AddItem(me, code, count);
+  }
+}
+
+// A collection asks for the gifts that the player holds: the gift list takes their counts, and a row for a kind that
+// it did not list.
+JOURNEY(room_work, after_a_collection_the_gift_list_shows_the_gifts_held_now_with_a_row_for_a_new_kind) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  RegisterMachine(Server(), 1500);
+  Server().WithPlayer([](local::Player& me) { HoldGifts(me, 1, 0); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampGiftSelectMenu> list = Room()->PopUpManager()->GiftMenu()->SelectPopUp();
+    ASSERT_TRUE(list->GetGiftContent("RANK_UP_S"));
+    EXPECT_EQ(list->GetGiftContent("RANK_UP_S")->PossesionNum(), 1);
+    ASSERT_FALSE(list->GetGiftContent("RANK_UP_L"));
+    // Gifts that came while the room stood.
+    player.OnServer(
+        [](local::LocalServer& server) { server.WithPlayer([](local::Player& me) { HoldGifts(me, 3, 1); }); });
+
+    player.WaitUntil("the balloon of two balls", [] {
+      return Box() && Box()->ReceivePopItemQuantity == 2 && Box()->Popup()->Owner().IsActiveInHierarchy();
+    });
+    player.TapAt(BalloonPoint());
+    WaitForCollectedList(player);
+    EXPECT_EQ(list->GetGiftContent("RANK_UP_S")->PossesionNum(), 3);
+    ASSERT_TRUE(list->GetGiftContent("RANK_UP_L"));
+    EXPECT_EQ(list->GetGiftContent("RANK_UP_L")->PossesionNum(), 1);
+    EXPECT_EQ(list->GiftContents().size(), 2u);
+    EXPECT_FALSE(list->UpdateGiftQuantity("GOLD", 1)) << "no row of a thing that is no gift";
+    player.WaitUntil("the list has gone", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
+
+    player.Tap("MainMenu/Gift");
+    player.WaitUntil("the gift list", [] { return RoomPopupOpen(CampPopup::GiftSelect); });
+    EXPECT_EQ(list->GiftContents().front(), list->GetGiftContent("RANK_UP_S")) << "the smaller gift still first";
+    EXPECT_TRUE(Player::SeesText("×3"));
+    EXPECT_FALSE(Player::Sees("List/Empty"));
+    player.Shot("gifts_after_a_collection");
+    EXPECT_TRUE(list->UpdateGiftQuantity("RANK_UP_L", 1));
+    EXPECT_EQ(list->GetGiftContent("RANK_UP_L")->PossesionNum(), 2) << "a change adds to the count";
+  });
+}
+
 JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_put_back) {
   Play(EnterRoomFromHome);
   SeedBallMachine(Server(), GOLD);

@@ -72,8 +72,12 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     // Five gems for a price of ten: the gem shop comes first, and then the question again with the new gems.
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
-    player.WaitForTextOf("TicketGems/After", "0");
-    EXPECT_TRUE(player.Sees("Shortage"));
+    // The gems held and the gems missing; no balance after an exchange that cannot be made.
+    player.WaitForTextOf("ConfirmTickets/Shortage", "Gems short by 5. Tap OK to buy some.");
+    EXPECT_EQ(player.TextOf("TicketGems/Before"), "5");
+    EXPECT_FALSE(player.Sees("TicketGems/Arrow"));
+    EXPECT_FALSE(player.Sees("TicketGems/After"));
+    player.Shot("game_shop_tickets_short");
     player.Tap("ConfirmTickets/Ok");
     player.Tap("Products/Buy");
     player.Tap("StoreSheet/Buy");
@@ -84,7 +88,8 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     player.WaitForTextOf("TicketGems/Before", "505");
     EXPECT_EQ(player.TextOf("TicketGems/After"), "495");
     player.Settle();
-    EXPECT_FALSE(player.Sees("Shortage"));
+    EXPECT_FALSE(player.Sees("ConfirmTickets/Shortage"));
+    EXPECT_TRUE(player.Sees("TicketGems/Arrow"));
     EXPECT_EQ(player.TextOf("TicketList/Gems/Value"), "505");
     player.Tap("ConfirmTickets/Ok");
     player.WaitUntilGone("ConfirmTickets");

@@ -142,11 +142,16 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.WaitFor("NumberSelect/Buttons/Ok");
     player.WaitForTextOf("NumberSelect/Item/Remaining", "5 more can be bought");
     Enter(player, "NumberSelect/Count/Keys", "2");
+    // The gems held and the gems missing; no balance after a purchase that cannot be made.
+    EXPECT_EQ(player.TextOf("NumberSelect/Short"), "Pulse Gems short by 200.");
+    EXPECT_FALSE(player.Sees("NumberSelect/Funds/After"));
+    player.Shot("item_shop_count_short");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
     player.WaitForTextOf("Confirm/Funds/Before", "100");
-    EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "0");
-    EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
+    EXPECT_EQ(player.TextOf("Confirm/Short"), "Pulse Gems short by 200. Tap OK to buy more.");
+    EXPECT_FALSE(player.Sees("Confirm/Funds/Arrow"));
+    EXPECT_FALSE(player.Sees("Confirm/Funds/After"));
     player.Shot("item_shop_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
     player.Tap("Products/Buy");
@@ -155,7 +160,11 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.WaitUntil("the confirmation again", [&] { return player.TextOf("Confirm/Funds/Before") == "600"; });
     player.Tap("ShopDialog/Close");
     player.WaitForTextOf("Confirm/Funds/After", "300");
-    EXPECT_EQ(player.TextOf("Confirm/Short"), "");
+    EXPECT_TRUE(player.Sees("Confirm/Funds/Arrow"));
+    EXPECT_FALSE(player.Sees("Confirm/Short"));
+    // The count behind it follows the gems bought.
+    EXPECT_EQ(player.TextOf("NumberSelect/Funds/After"), "300");
+    EXPECT_FALSE(player.Sees("NumberSelect/Short"));
     player.Shot("item_shop_confirm_after_gems");
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You bought Lucky Charm ×2.");
@@ -267,12 +276,16 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.Tap(Row(TRAINING_PACK, "ByPaidGems"));
     player.WaitFor("NumberSelect/Buttons/Ok");
     player.WaitForTextOf("NumberSelect/Funds/Before", "0");
+    EXPECT_EQ(player.TextOf("NumberSelect/Short"), "Paid Pulse Gems short by 200.");
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Name"), "Training Pack") << "a pack is named alone, with no count";
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Remaining"), "1 more can be bought");
     player.Shot("item_pack_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
-    player.WaitForText("Pulse Gems short by 200.");
+    // Short of paid gems, whatever free ones are held: the note names the currency of the row.
+    player.WaitForText("Paid Pulse Gems short by 200.");
+    EXPECT_EQ(player.TextOf("Confirm/Funds/Before"), "0");
+    EXPECT_FALSE(player.Sees("Confirm/Funds/After"));
     EXPECT_EQ(player.TextOf("Confirm/Item/Name"), "Training Pack");
     player.Shot("item_pack_confirm_short");
     player.Tap("Confirm/Buttons/Ok");

@@ -102,14 +102,14 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap("DoneButtons/Close");
     player.WaitUntilGone("PurchaseCheck");
 
-    // Too few gems: the gems held, nothing below zero, the way to the gem shop, and back to the check with the new
-    // balance.
+    // Too few gems: the gems held and the gems missing, no balance after a purchase that cannot be made, the way to
+    // the gem shop, and back to the check with the new balance.
     player.Tap(Row(MIDNIGHT_TIEBREAK, "ByGems"));
     player.WaitFor("PurchaseCheck");
     EXPECT_EQ(player.TextOf("Funds/Before"), "200");
-    EXPECT_EQ(player.TextOf("Funds/After"), "0");
-    EXPECT_TRUE(player.Sees("CantPay"));
-    EXPECT_EQ(player.TextOf("CantPay"), "You do not have enough. Get more to buy it.");
+    EXPECT_EQ(player.TextOf("CantPay"), "Pulse Gems short by 100. Get more to buy it.");
+    EXPECT_FALSE(player.Sees("Funds/Arrow"));
+    EXPECT_FALSE(player.Sees("Funds/After"));
     player.Shot("song_shop_check_short");
     player.Tap("CheckButtons/Ok");
     player.Tap("Products/Buy");
@@ -120,6 +120,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.WaitForTextOf("Funds/Before", "700");
     EXPECT_EQ(player.TextOf("Funds/After"), "400");
     player.Settle();
+    EXPECT_TRUE(player.Sees("Funds/Arrow"));
     EXPECT_FALSE(player.Sees("CantPay"));
     player.Tap("CheckButtons/Ok");
     player.WaitFor("DoneButtons");

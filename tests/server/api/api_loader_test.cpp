@@ -3,6 +3,7 @@
 #include "foundation/device/device_info.h"
 #include "local_server/core/routes.h"
 #include "server/api/api_aes_key.h"
+#include "server/database/sqlite_database.h"
 #include "server/proxy/base_proxy.h"
 #include "server/transport/oauth2_mac_token.h"
 #include "tests/support/server_test.h"
@@ -202,6 +203,36 @@ TEST_F(ApiLoaderTest, AnUnreadableAnswerIsAFailureAndAnEmptyOneIsNot) {
   Server().CutNext(TALLY);
   Get();
   EXPECT_EQ(AwaitFailure().code, -1);
+}
+
+// The answer came: it is read again, not asked for again, once the player has made room and tries again.
+TEST_F(ApiLoaderTest, AnAnswerThatCannotBeStoredIsToldSoAndReadAgainOnTheRetry) {
+  const struct {
+    SqliteError error;
+    ApiStorageCode told;
+  } cases[] = {
+      {SqliteError(13, "database or disk is full"), ApiStorageCode::Full},
+      {SqliteError(8, "attempt to write a readonly database"), ApiStorageCode::ReadOnly},
+  };
+  for (const auto& test : cases) {
+    const auto reads = std::make_shared<std::atomic<int>>(0);
+    Result<> stored;
+    proxy->RequestJsonOnBgThread<Tally>(
+        TALLY, ApiRequest::CreatePut(),
+        [reads, error = test.error](Shared<Tally>) {
+          if (++*reads == 1) throw error;
+        },
+        stored.Setter(), [this] { aborts.push_back(false); });
+    const Failure failure = AwaitFailure();
+    EXPECT_EQ(failure.code, static_cast<int>(test.told));
+    ASSERT_TRUE(failure.retry);
+    EXPECT_FALSE(stored.HasArrived());
+    failure.retry();
+    Await(stored);
+    EXPECT_EQ(*reads, 2);
+  }
+  EXPECT_EQ(aborts.size(), std::size(cases));
+  EXPECT_EQ(Await(Get())->count, 2) << "a call whose answer could not be stored was sent again";
 }
 
 TEST_F(ApiLoaderTest, EachInterruptStopsAGetAndForcesANewRegistration) {

@@ -41,12 +41,17 @@ Task CampCharacters::CreateFigures() {
   SetupVoice();
   // A refused fade means that the game is leaving: the figures stay as they are.
   if (!co_await m_room.fadeIn()) co_await UntilLedAway{};
+  // The room stands without waiting for the figures to appear one after another.
+  StartTask(AppearFigures(std::move(delayed), datas));
+}
+
+Task CampCharacters::AppearFigures(std::vector<std::string> delayed, std::vector<Shared<CharacterData>> datas) {
   for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure) continue;
     StartTask(m_Figures->AppearEffect(figure->ChibiCharaBaseData()));
     co_await RealSeconds{APPEAR_SPACING};
   }
-  if (!datas.empty()) StartTask(DataDelayLoad(delayed, datas));
+  if (!datas.empty()) StartTask(DataDelayLoad(std::move(delayed), std::move(datas)));
   UpdateMotionDatas({});
   if (m_room.voicesPlaced) m_room.voicesPlaced();
 }

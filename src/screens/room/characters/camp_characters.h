@@ -64,7 +64,8 @@ class CampCharacters : public BasePage {
   void InitializeChibiCharaData();
   /// The packs of the characters' pictures and costumes that the start-up loads.
   const PackPaths& PicturePacks() const { return m_picturePacks; }
-  /// Builds the figures of the start-up and appears them; figures whose motions wait are loaded afterwards.
+  /// Builds the figures of the start-up and ends once the room has faded in; the figures then appear one after another,
+  /// and those whose motions wait are loaded afterwards.
   Task CreateFigures();
   void DestroyFigures();
 
@@ -137,6 +138,7 @@ class CampCharacters : public BasePage {
                 std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);
   Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative);
   Task DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas);
+  Task AppearFigures(std::vector<std::string> delayed, std::vector<Shared<CharacterData>> datas);
 
   // Set by the scene's layout.
   Ref<CampChibiCharaManager> m_Figures;

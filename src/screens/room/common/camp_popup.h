@@ -22,6 +22,7 @@ enum class CampPopup {
   ReceiptAll,
   Receipt,
   ObjectSetAlart,
+  Tips,
   // The room setting page and its popups.
   MyCampMenu,
   Effect,

@@ -142,6 +142,14 @@ void CampCanvasManager::SetUIState(bool enableState) {
   if (m_showHeader) m_showHeader(enableState);
 }
 
+void CampCanvasManager::SetUIEnableState(bool enableState) {
+  if (enableState) {
+    SetUIState(true);
+  } else {
+    m_UIOffRequeest = true;
+  }
+}
+
 void CampCanvasManager::OnLateUpdate() {
   if (!m_UIOffRequeest) return;
   m_UIOffRequeest = false;

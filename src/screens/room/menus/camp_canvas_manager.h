@@ -50,6 +50,9 @@ class CampCanvasManager : public Component {
   void SetBaseUIEnableState(bool enableState);
   /// The player's switch: every menu and the header.
   void SetUIState(bool enableState);
+  /// True switches the whole interface on at once; false asks for it to go off at the end of the frame, as the
+  /// player's switch does.
+  void SetUIEnableState(bool enableState);
   /// While shown it swallows every touch on the menus below.
   void SetTapMaskState(bool state);
   bool IsMenuOpen() const;

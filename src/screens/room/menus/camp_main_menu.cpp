@@ -113,6 +113,8 @@ void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Tex
   LoadAssetAsync<Texture>(iconName, std::move(completion));
 }
 
+void CampMainMenu::SetInvisible(Ref<GameObject> object) { m_InvisibleObjectList.push_back(std::move(object)); }
+
 void CampMainMenu::OnLateUpdate() {
   if (m_InvisibleObjectList.empty()) return;
   for (const auto& object : std::exchange(m_InvisibleObjectList, {}))
@@ -200,6 +202,13 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
     case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
+    case CampMenuType::CAMP_MENU_TIPS:
+      if (m_Popups.IsOpen(CampPopup::Tips)) {
+        m_Popups.Close(CampPopup::Tips);
+      } else {
+        m_Popups.Open(CampPopup::Tips);
+      }
+      break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;

@@ -191,6 +191,8 @@ class CampMainMenu : public BaseView {
   const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
+  /// Hidden at the end of this frame, once every part has had its update.
+  void SetInvisible(Ref<GameObject> object);
 
   // The placement alerts, shown by the placement controller and the shop.
   void ObjectSetAlart(bool show, int alertType, bool isWall);

@@ -22,6 +22,7 @@
 #include "screens/room/popups/shop/camp_shop_purchase_result.h"
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
 #include "screens/room/popups/shop/camp_warehouse_menu_popup.h"
+#include "screens/room/popups/tips/camp_tips.h"
 #include "screens/room/visit/camp_friend_list.h"
 #include "screens/room/visit/camp_nice_list.h"
 #include "screens/room/visit/camp_visiter_main_menu.h"
@@ -56,6 +57,7 @@ constexpr Template OWN_ROOM_POPUPS[] = {
     {"gift_slide_popup", "in_game/camp/ui/gift_slide_popup.prefab"},
     {"camp_setting_menu_popup", "in_game/camp/ui/camp_setting_menu_popup.prefab"},
     {"object_set_alert", "in_game/camp/ui/object_set_alert.prefab"},
+    {"camp_tips_menu", "in_game/camp/ui/camp_tips_menu.prefab"},
     {"receive_info_popup", "in_game/camp/ui/receive_info_popup.prefab"},
     {"nice_receive_info_popup", "in_game/camp/ui/nice_receive_info_popup.prefab"},
     {"camp_friend_list", "in_game/camp/ui/camp_friend_list.prefab"},
@@ -65,16 +67,17 @@ constexpr Template OWN_ROOM_POPUPS[] = {
     {"time_limit_receive_popup", "in_game/camp/ui/time_limit_receive_popup.prefab"},
 };
 /// The own room's popups and its reward dialog put in place, later above earlier.
-constexpr const char* OWN_ROOM_ORDER[] = {"camp_shop_popup",           "warehouse_popup",
-                                          "object_info_popup",         "camp_gift_popup",
-                                          "chibichara_setting_popup",  "sell_popup",
-                                          "all_receipt_popup",         "receipt_popup",
-                                          "object_levelup_meu",        "gift_slide_popup",
-                                          "camp_setting_menu_popup",   "object_set_alert",
-                                          "receive_info_popup",        "camp_friend_list",
-                                          "random_visit_popup",        "camp_nice_list",
-                                          "nice_receive_info_popup",   "receive_all_item_popup",
-                                          "event_point_reward_dialog", "time_limit_receive_popup"};
+constexpr const char* OWN_ROOM_ORDER[] = {"camp_shop_popup",          "warehouse_popup",
+                                          "object_info_popup",        "camp_gift_popup",
+                                          "chibichara_setting_popup", "sell_popup",
+                                          "all_receipt_popup",        "receipt_popup",
+                                          "object_levelup_meu",       "gift_slide_popup",
+                                          "camp_setting_menu_popup",  "object_set_alert",
+                                          "camp_tips_menu",           "receive_info_popup",
+                                          "camp_friend_list",         "random_visit_popup",
+                                          "camp_nice_list",           "nice_receive_info_popup",
+                                          "receive_all_item_popup",   "event_point_reward_dialog",
+                                          "time_limit_receive_popup"};
 /// A visit's popups, in the order in which they load and are put in place.
 constexpr Template VISIT_POPUPS[] = {
     {"camp_friend_list", "in_game/camp/ui/camp_friend_list.prefab"},
@@ -187,11 +190,15 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 // A template missing from its pack stops the start here for good, with the interface built so far: the binder has
 // logged what it lacks.
 Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room) {
-  m_MainCanvas = PlaceMainCanvas(*co_await Load(binder, MAIN_CANVAS_PATH), room.canvasParent);
+  // The templates load together, and are built in the table's order.
+  const Answer<Shared<Prefab>> canvas = Load(binder, MAIN_CANVAS_PATH);
+  std::vector<Answer<Shared<Prefab>>> templates;
+  for (const Template& popup : OWN_ROOM_POPUPS) templates.push_back(Load(binder, popup.path));
+  m_MainCanvas = PlaceMainCanvas(*co_await canvas, room.canvasParent);
   m_MainMenu = room.mainCanvas ? room.mainCanvas(m_MainCanvas) : nullptr;
   std::map<std::string, Ref<GameObject>> attach;
-  for (const Template& popup : OWN_ROOM_POPUPS)
-    attach[popup.key] = InstantiateHidden(*co_await Load(binder, popup.path), popup.key);
+  for (size_t at = 0; at < templates.size(); ++at)
+    attach[OWN_ROOM_POPUPS[at].key] = InstantiateHidden(*co_await templates[at], OWN_ROOM_POPUPS[at].key);
   attach["event_point_reward_dialog"] = MakeRewardDialog();
   TakeOwnRoomPopups(attach, room);
   TakeVisitParts(attach);
@@ -316,6 +323,10 @@ void PopUpManager::TakeOwnRoomPopups(const std::map<std::string, Ref<GameObject>
   m_CampObjectSetAlertPopup =
       std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{alert, ControllerOf(alert)});
 
+  const auto tips = ViewOf<CampTips>(attach, "camp_tips_menu");
+  tips->Initialize(Popups(), switchState);
+  m_CampTipsPopup = std::make_unique<CampTipsPopup>(CampTipsPopup{tips, ControllerOf(tips)});
+
   m_CampReceiveInfoPopup = ViewOf<tunora::CampReceiveInfoPopup>(attach, "receive_info_popup");
   m_CampReceiveInfoPopup->Initialize(m_EventItemIconTexture);
   m_CampReceiveAllPopup = ViewOf<CampReceiveAllPopup>(attach, "receive_all_item_popup");
@@ -423,6 +434,7 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
   drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
   drop(m_CampObjectSetAlertPopup, &CampObjectSetAlertPopup::m_CampObjectSetAlert);
+  drop(m_CampTipsPopup, &CampTipsPopup::m_CampTips);
 }
 
 // ---- The table
@@ -456,6 +468,7 @@ void PopUpManager::RegisterOwnRoom(const Room& room) {
   Register(CampPopup::ReceiptAll, m_CampReceiptAllMenuPopup->m_AllReceiptPopupController);
   Register(CampPopup::Receipt, m_CampReceiptMenuPopup->m_ReceiptPopupController);
   Register(CampPopup::ObjectSetAlart, m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+  Register(CampPopup::Tips, m_CampTipsPopup->m_CampTipsPopupController);
 
   // The setting page opens its list once it stands, and closes it before it goes.
   const Ref<CampSettingMenuManager> setting = m_CampSettingMenuPopup->m_CampSettingMenuManager;

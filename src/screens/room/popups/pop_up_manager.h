@@ -49,6 +49,7 @@ class CampObjectLevelupMenu;
 class CampObjectSellPopup;
 class CampShopMenuPopup;
 class CampShopPurchaseCheck;
+class CampTips;
 class CampWarehouseMenuPopup;
 class PopUpController;
 
@@ -101,6 +102,10 @@ class PopUpManager : public BaseView {
     Ref<PopUpController> m_LevelUpCheck;
     Ref<PopUpController> m_LevelupAbort;
     Ref<PopUpController> m_LevelupComplete;
+  };
+  struct CampTipsPopup {
+    Ref<tunora::CampTips> m_CampTips;
+    Ref<PopUpController> m_CampTipsPopupController;
   };
   struct CollectItemSlidePopup {
     Ref<CampCollectItemMenu> m_CampCollectItemMenu;
@@ -197,6 +202,7 @@ class PopUpManager : public BaseView {
 
   const CampShopPopup* ShopPopup() const { return m_CampShopPopup.get(); }
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
+  const CampTipsPopup* TipsPopup() const { return m_CampTipsPopup.get(); }
   Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
   Ref<tunora::TimeLimitReceivePopup> TimeLimitReceivePopup() const { return m_TimeLimitReceivePopup; }
   Ref<tunora::CampReceiveInfoPopup> CampReceiveInfoPopUp() const { return m_CampReceiveInfoPopup; }
@@ -263,6 +269,7 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
   std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
   std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;
+  std::unique_ptr<CampTipsPopup> m_CampTipsPopup;
 };
 
 }  // namespace tunora

@@ -15,6 +15,11 @@ Action<> Closing(const Shared<bool>& open, Action<> answer) {
 
 }  // namespace
 
+void CampDialogs::OpenYesNo(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
+  *m_open = true;
+  DialogBuilder::OpenYesNoDialog(title, text, Closing(m_open, std::move(yes)), Closing(m_open, std::move(no)));
+}
+
 void CampDialogs::OpenOk(const std::string& title, const std::string& text, Action<> ok) {
   *m_open = true;
   if (title.empty()) {

@@ -10,6 +10,7 @@ namespace tunora {
 class CampDialogs {
  public:
   bool IsOpen() const { return *m_open; }
+  void OpenYesNo(const std::string& title, const std::string& text, Action<> yes, Action<> no);
   /// With an empty title, the dialog without a title band.
   void OpenOk(const std::string& title, const std::string& text, Action<> ok);
 

@@ -138,12 +138,14 @@ Task CampManager::LoadObjectIcons() {
   PackPaths packs;
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
   co_await DownloadPacks(packs);
-  // The lists show a category's icons once its pack is open; nothing waits for it. The scene is not active yet and
-  // can start no task of its own, so the loads call back.
-  for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
-    m_ObjectIconLoadState[key] = false;
+  for (const auto& [key, pack] : OBJECT_ICON_PACKS) m_ObjectIconLoadState[key] = false;
+}
+
+// The lists show a category's icons once its pack is open; nothing waits for it. The packs open one after another
+// behind the loads of the start-up, so they are asked for once the room stands.
+void CampManager::OpenObjectIcons() {
+  for (const auto& [key, pack] : OBJECT_ICON_PACKS)
     Preload({pack}, Bind(this, [this, key = std::string(key)] { m_ObjectIconLoadState[key] = true; }));
-  }
 }
 
 std::vector<std::string> CampManager::CollectDownloadAssetBundels() const {
@@ -244,6 +246,10 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Rooms->Setup(CampWiring::RoomsRoom(*this));
   m_Visit->Setup(CampWiring::VisitRoom(*this));
   UpdateUserFund();
+  // The interface's pack and the shop's and gifts' lists come while the room asks for its characters.
+  const TaskHandle interfacePack = StartTask(RequestPreload({UI_PACK}));
+  const TaskHandle shopContents = StartTask(CreateCampShopContentObjectData());
+  const TaskHandle giftItems = StartTask(CreateCampItemContentData());
   CampCharacters::Placed placedCharacters;
   std::vector<Shared<CharacterDTO>> characters;
   if (m_IsVisiter) {
@@ -263,12 +269,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                                                   m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0);
   m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
-  co_await CreateCampShopContentObjectData();
-  co_await CreateCampItemContentData();
+  co_await shopContents;
+  co_await giftItems;
   const PackPaths giftPictures = m_Characters->GiftItemPictures();
   m_CampObjectManager->Records().TakePossessions();
   m_Characters->InitializeChibiCharaData();
-  co_await RequestPreload({UI_PACK});
+  co_await interfacePack;
   PackPaths pictures = m_Characters->PicturePacks();
   pictures.insert(pictures.end(), giftPictures.begin(), giftPictures.end());
   co_await LoadPacks(std::move(pictures));
@@ -344,6 +350,7 @@ Task CampManager::CreateCampItemContentData() {
 }
 
 void CampManager::OnReady() {
+  OpenObjectIcons();
   m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
   UpdateHeader();
@@ -459,6 +466,17 @@ void CampManager::UpdateStatusUpObjects() {
 }
 
 // Timer, dialogs, fades.
+
+void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
+  m_Dialogs.OpenYesNo(title, text,
+                      Bind(this,
+                           [yes = std::move(yes)] {
+                             if (yes) yes();
+                           }),
+                      Bind(this, [no = std::move(no)] {
+                        if (no) no();
+                      }));
+}
 
 void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
   m_Dialogs.OpenOk(title, text, Bind(this, [ok = std::move(ok)] {

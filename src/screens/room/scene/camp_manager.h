@@ -70,7 +70,10 @@ class CampManager : public UISceneBase {
   /// Queues a save of the own room: it goes out after three quiet frames, so that a burst of edits makes one request.
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
-  /// With an empty title, the dialog without a title band; an answer that comes once the room has gone runs nothing.
+  // The room's dialogs: while one is open the main menu lets no edit through, and an answer that comes once the room
+  // has gone runs nothing.
+  void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
+  /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
   /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;
   /// then runs `then`.
@@ -134,8 +137,10 @@ class CampManager : public UISceneBase {
   Task PlayFirstVisitTips();
   /// The packs of the objects that the room shown stands on and holds, each once.
   std::vector<std::string> CollectDownloadAssetBundels() const;
-  /// Fetches the lists' icon packs and starts opening them.
+  /// Fetches the lists' icon packs.
   Task LoadObjectIcons();
+  /// Starts opening them.
+  void OpenObjectIcons();
   void RunSave();
   Task Save();
   /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.

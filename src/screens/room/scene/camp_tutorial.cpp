@@ -6,6 +6,7 @@
 #include "foundation/async/signal_answer.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/tutorial/tutorial_guide.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/characters/gifts/camp_gift_menu.h"
 #include "screens/room/common/camp_object_data.h"
@@ -14,6 +15,7 @@
 #include "screens/room/popups/shop/camp_shop_menu_popup.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/popups/shop/camp_shop_purchase_result.h"
+#include "screens/room/popups/tips/camp_tips.h"
 
 namespace tunora {
 namespace {
@@ -240,6 +242,35 @@ Task CampTutorial::Save() {
   m_room.steps.switchState(CampMenuType::CAMP_MENU_SHOP_2_RETURN, -1);
   if (!co_await m_room.guide.guide()->RequestUpdateRoomObject()) co_return;
   co_await m_room.steps.saveRoom();
+}
+
+// Tips pictures
+
+Task CampTutorial::CreateTipsImage(std::vector<TipsData> tips) {
+  if (!m_Tips) m_Tips = std::make_shared<CampTips::Table>();
+  // Every picture is asked for at once; an entry keeps its pictures in the order given, and leaves out one that cannot
+  // be loaded.
+  std::vector<std::pair<std::string, Answer<Shared<Texture>>>> loads;
+  for (const TipsData& entry : tips) {
+    (*m_Tips)[entry.code] = {};
+    for (const std::string& name : entry.textureImage)
+      loads.emplace_back(entry.code, AssetAnswer<Texture>(*this, name));
+  }
+  for (const auto& [code, load] : loads) {
+    if (const auto texture = co_await load; texture && *texture) (*m_Tips)[code].push_back(*texture);
+  }
+}
+
+Task CampTutorial::SetupTips(std::string code) {
+  const Ref<CampTips> popup = m_room.popups.tips ? m_room.popups.tips() : nullptr;
+  if (!m_Tips || m_Tips->empty() || !popup) co_return;
+  // Without a picture of its own there would be nothing to tap through, and no end.
+  if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
+  // The player taps through the pictures; the tips tell of the tap through the last.
+  const Answer<> ended = NextEmit(m_TipsEnded);
+  popup->SetUp(code, m_Tips, Bind(this, [this] { m_TipsEnded.Emit(); }));
+  m_room.steps.switchState(CampMenuType::CAMP_MENU_TIPS, -1);
+  co_await ended;
 }
 
 }  // namespace tunora

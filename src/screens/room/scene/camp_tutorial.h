@@ -8,12 +8,17 @@
 #include "scenes/view/base_page.h"
 #include "screens/room/common/camp_menu_state.h"
 
+namespace engine {
+class Texture;
+}  // namespace engine
+
 namespace tunora {
 
 class LoginDTO;
 class CampGiftMenu;
 class CampObjectInfo;
 class CampShopMenuPopup;
+class CampTips;
 class TutorialGuide;
 struct CharacterRankupRewardsDTO;
 
@@ -48,11 +53,12 @@ class CampTutorial : public BasePage {
     std::function<float()> cameraSize;
     Action<int> rayCastBorder;
   };
-  /// The shop, the object's information and the gifts, once the interface stands.
+  /// The shop, the object's information, the gifts and the tips, once the interface stands.
   struct Popups {
     std::function<Ref<CampShopMenuPopup>()> shop;
     std::function<Ref<CampObjectInfo>()> objectInfo;
     std::function<Ref<CampGiftMenu>()> gifts;
+    std::function<Ref<CampTips>()> tips;
   };
   /// What the lesson's steps do in the room.
   struct Steps {
@@ -92,6 +98,17 @@ class CampTutorial : public BasePage {
     if (m_ObjectSet == 0) m_ObjectSet = result;
   }
 
+  // The room's own pages of tips pictures.
+  struct TipsData {
+    std::string code;
+    std::vector<std::string> textureImage;
+  };
+  /// Loads the pictures of every entry, and ends once all have come (at once when there are none).
+  Task CreateTipsImage(std::vector<TipsData> tips);
+  /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
+  /// once when no pictures are loaded or the code has none.
+  Task SetupTips(std::string code);
+
  private:
   void CollectTargets();
   /// The named target, looked for again when it was not there, or is gone, since the last look.
@@ -108,7 +125,11 @@ class CampTutorial : public BasePage {
   Signal<> m_GiftTargetChosen;
   Signal<> m_GiftGiven;
   Signal<> m_ReactionSeen;
+  /// The tips' tap through their last picture.
+  Signal<> m_TipsEnded;
   int m_ObjectSet = 0;
+  /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
+  std::shared_ptr<std::map<std::string, std::vector<Shared<engine::Texture>>>> m_Tips;
 };
 
 }  // namespace tunora

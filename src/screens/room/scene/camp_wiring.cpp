@@ -6,6 +6,7 @@
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/tracking/event_tracking_proxy.h"
+#include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/user/login_dto.h"
@@ -13,6 +14,8 @@
 #include "scenes/header/header_manager.h"
 #include "scenes/input/common_input.h"
 #include "scenes/menu/menu_dialog.h"
+#include "screens/room/characters/gifts/camp_gift_menu.h"
+#include "screens/room/characters/gifts/camp_gift_select_menu.h"
 #include "screens/room/characters/setting/camp_chibi_chara_setting_popup.h"
 #include "screens/room/common/camp_object_data.h"
 #include "screens/room/menus/camp_canvas_manager.h"
@@ -551,7 +554,16 @@ CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {
   room.gold = GoldOf(self);
   room.gems = GemsOf(self);
   room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
-  room.giftItems = Bind(scene.m_Characters, &CampCharacters::SetGiftItems);
+  // The gifts held now, for the characters and for the gift list, whose rows take their counts and which gains a row
+  // for a gift that it did not list.
+  room.giftItems = Bind(&scene, [cast = &scene](std::vector<Shared<ItemDTO>> items) {
+    const Ref<CampGiftMenu> gifts = cast->m_PopupManager ? cast->m_PopupManager->GiftMenu() : nullptr;
+    if (const Ref<CampGiftSelectMenu> list = gifts ? gifts->SelectPopUp() : nullptr) {
+      for (const Shared<ItemDTO>& item : items)
+        if (item && !list->UpdateGiftTotalQuantity(item->MasterCode(), item->Quantity())) list->AddContent(item);
+    }
+    cast->m_Characters->SetGiftItems(std::move(items));
+  });
   room.icons = IconsOf(self);
   const Ref<CampCanvasManager> canvas = scene.m_CampCanvasManager;
   room.switchState = MainMenuSwitch(canvas);
@@ -726,6 +738,10 @@ CampTutorial::Room CampWiring::TutorialRoom(CampManager& scene) {
     return info ? info->m_CampObjectInfo : nullptr;
   };
   room.popups.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.popups.tips = [popups] {
+    const auto* tips = popups ? popups->TipsPopup() : nullptr;
+    return tips ? tips->m_CampTips : nullptr;
+  };
   const Ref<CampCameraManager> camera = scene.m_CampCameraManager;
   room.camera.cameraSize = [camera] { return camera ? camera->GetCameraSize() : 0.0f; };
   room.camera.rayCastBorder = Bind(camera, &CampCameraManager::SetRayCastBorder);

@@ -10,6 +10,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "screens/shop/funds/funds_change.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 
 namespace tunora {
@@ -92,7 +93,7 @@ void ExchangeAutoTicketPopup::OnBuyGems() {
 }
 
 DESCRIBE(ConfirExchangeAutoTicketPopup) {
-  REQUIRED_FIELDS(m_ConfirLabel, m_BeforePulseGem, m_AfterPulseGem, m_ShortageLabel);
+  REQUIRED_FIELDS(m_ConfirLabel, m_BeforePulseGem, m_PulseGemArrow, m_AfterPulseGem, m_ShortageLabel);
 }
 
 void ConfirExchangeAutoTicketPopup::OnCreate() {
@@ -115,11 +116,9 @@ void ConfirExchangeAutoTicketPopup::Open(const AutoTicketListDTO::Product& produ
 }
 
 void ConfirExchangeAutoTicketPopup::ShowPulseGems(const UserDTO& user) {
-  const int after = user.PulseGemNum() - m_Price;
-  m_BeforePulseGem->SetText(Amount(user.PulseGemNum()));
-  m_AfterPulseGem->SetText(Amount(std::max(0, after)));
-  m_IsShortagePulseGem = after < 0;
-  m_ShortageLabel->SetActive(m_IsShortagePulseGem);
+  m_IsShortagePulseGem =
+      ShowFunds({m_BeforePulseGem, m_PulseGemArrow, m_AfterPulseGem, m_ShortageLabel}, user.PulseGemNum(), m_Price,
+                GetText("confir_exchange_auto_ticket_popup/shortage"), GetText("auto_ticket_manager/gems"));
 }
 
 DESCRIBE(AutoTicketManager) { REQUIRED_FIELDS(m_ExchangeTicket, m_ConfirExchange); }

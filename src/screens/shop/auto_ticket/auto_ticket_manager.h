@@ -72,7 +72,7 @@ class ConfirExchangeAutoTicketPopup : public BaseDialog {
  public:
   using BaseDialog::Open;
   void Open(const AutoTicketListDTO::Product& product, const UserDTO& user);
-  /// The gems before and after, with the player's present gems.
+  /// The gems before and after, with the player's present gems; or, when they are short, how many are missing.
   void ShowPulseGems(const UserDTO& user);
 
  private:
@@ -80,8 +80,10 @@ class ConfirExchangeAutoTicketPopup : public BaseDialog {
 
   Ref<Text> m_ConfirLabel;
   Ref<Text> m_BeforePulseGem;
+  Ref<GameObject> m_PulseGemArrow;
   Ref<Text> m_AfterPulseGem;
-  Ref<GameObject> m_ShortageLabel;
+  /// How many gems are missing, when they are short.
+  Ref<Text> m_ShortageLabel;
   int m_Price = 0;
   bool m_IsShortagePulseGem = false;
   std::string m_MasterCode;

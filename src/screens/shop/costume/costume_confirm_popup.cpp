@@ -14,6 +14,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "screens/shop/costume/costume_shop.h"
+#include "screens/shop/funds/funds_change.h"
 #include "server/master/master_finder.h"
 
 namespace tunora {
@@ -98,7 +99,7 @@ Task ChibiCharaCostumeConfirmPopup::ConfirSetup(ConfirInfo info, Shared<LoginDTO
       break;
   }
   // Only gems fall short here: the character page lets nothing else be bought with too little.
-  ShowFunds(holding, currency.CurrencyType() == Type::PULSE_GEM && holding < m_Info->Price());
+  ShowFunds(holding, currency.CurrencyType() == Type::PULSE_GEM);
   m_OKButton->SetActive(true);
   m_CancelButtonText->SetText(m_ConfirmCancelStr);
   HoldListAtTop(m_SelectCharaList);
@@ -120,22 +121,13 @@ Task ChibiCharaCostumeConfirmPopup::CompleteSetup() {
 
 void ChibiCharaCostumeConfirmPopup::OnPurchased(const Shared<UserDTO>& user) {
   if (!m_Info || !user) return;
-  const int holding = user->PulseGemNum();
-  ShowFunds(holding, holding < m_Info->Price());
+  ShowFunds(user->PulseGemNum(), true);
 }
 
-void ChibiCharaCostumeConfirmPopup::ShowFunds(int holding, bool isShort) {
-  m_IsShortage = isShort;
-  m_BeforeHaveMoney->SetText(Format("{0:#,0}", holding));
-  // A purchase that cannot be made leaves no balance to show: the note says what is missing instead.
-  m_HaveMoneyArrow->SetActive(!isShort);
-  m_AfterHaveMoney->SetActive(!isShort);
-  m_AfterHaveMoney->SetText(Format("{0:#,0}", std::max(holding - m_Info->Price(), 0)));
-  m_ShortageText->SetActive(isShort);
-  if (isShort) {
-    m_ShortageText->SetText(LocalizationManager::GetText("costume_confirm/shortage", m_Info->Currency()->Name(),
-                                                         m_Info->Price() - holding));
-  }
+void ChibiCharaCostumeConfirmPopup::ShowFunds(int holding, bool mayFallShort) {
+  m_IsShortage = tunora::ShowFunds({m_BeforeHaveMoney, m_HaveMoneyArrow, m_AfterHaveMoney, m_ShortageText}, holding,
+                                   m_Info->Price(), LocalizationManager::GetText("costume_confirm/shortage"),
+                                   m_Info->Currency()->Name(), mayFallShort);
 }
 
 void ChibiCharaCostumeConfirmPopup::OnOk() {

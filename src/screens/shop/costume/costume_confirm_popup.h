@@ -34,7 +34,7 @@ class ChibiCharaCostumeConfirmPopup : public BaseDialog {
  private:
   void OnOk();
   /// The holding, and what the purchase leaves of it; or, when it falls short, how much is missing.
-  void ShowFunds(int holding, bool isShort);
+  void ShowFunds(int holding, bool mayFallShort);
 
   std::string m_ConfirmTitleStr;
   std::string m_ConfirmDescriptionStr;

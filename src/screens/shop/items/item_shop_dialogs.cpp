@@ -17,6 +17,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/shop/funds/funds_change.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 #include "screens/shop/items/item_shop.h"
 #include "screens/shop/items/item_shop_manager.h"
@@ -54,10 +55,10 @@ int PictureSlotOf(Type type) {
 }  // namespace
 
 DESCRIBE(ItemShopNumberSelect) {
-  REQUIRED_FIELDS(m_PopUp, m_ItemNameText, m_RemainingText, m_HaveMaxText, m_MoneyName, m_HaveMoneyText, m_UseMoneyText,
-                  m_HaveItemText, m_KeyboardText, m_Icon, m_MoneyList, m_ExchangeSlider, m_ExchangePulsButton,
-                  m_ExchangeMinusButton, m_YesButton, m_ItemShopConfirmPopUp);
-  FIELDS(m_ItemNameMes, m_RemainingMes, m_HaveMaxMes);
+  REQUIRED_FIELDS(m_PopUp, m_ItemNameText, m_RemainingText, m_HaveMaxText, m_MoneyName, m_HaveMoneyText, m_MoneyArrow,
+                  m_UseMoneyText, m_ShortText, m_HaveItemText, m_KeyboardText, m_Icon, m_MoneyList, m_ExchangeSlider,
+                  m_ExchangePulsButton, m_ExchangeMinusButton, m_YesButton, m_ItemShopConfirmPopUp);
+  FIELDS(m_ItemNameMes, m_RemainingMes, m_HaveMaxMes, m_ShortMes);
   ACTIONS(onCountButton, OnValueChanged, onKeyboard, onDecision, onCancel, onClose);
 }
 
@@ -173,8 +174,9 @@ int ItemShopNumberSelect::SetBuyData(int count) {
 }
 
 void ItemShopNumberSelect::ShowBalanceAfter(int count) {
-  const int64_t after = int64_t{m_HaveMoney} - int64_t{count} * m_Price;
-  m_UseMoneyText->SetText(Format(MONEY_FORMAT, std::max<int64_t>(after, 0)));
+  // Only gems can fall short here: coins and gold buy no more than they pay for.
+  ShowFunds({m_HaveMoneyText, m_MoneyArrow, m_UseMoneyText, m_ShortText}, m_HaveMoney, int64_t{count} * m_Price,
+            m_ShortMes, m_MoneyName->GetText());
 }
 
 void ItemShopNumberSelect::onCountButton(int step) {
@@ -219,16 +221,15 @@ void ItemShopNumberSelect::onClose() {
 void ItemShopNumberSelect::UpdatePulseGem() {
   if (!m_GameShopCurrencyDTO) return;
   m_HaveMoney = m_GameShopCurrencyDTO->GetNowMoney(User());
-  m_HaveMoneyText->SetText(Format(MONEY_FORMAT, m_HaveMoney));
-  m_UseMoneyText->SetText(
-      std::to_string(std::max<int64_t>(int64_t{m_HaveMoney} - int64_t{m_NowBuyNumber} * m_Price, 0)));
+  ShowBalanceAfter(m_NowBuyNumber);
   PlaySe(SE::COM_OK);
   m_ItemShopConfirmPopUp->onOpen(m_GameShopListDTO, m_GameShopCurrencyDTO, m_NowBuyNumber);
 }
 
 DESCRIBE(ItemShopConfirmPopUp) {
   REQUIRED_FIELDS(m_PopUp, m_DescriptionText, m_ItemNameText, m_BuyCountText, m_MoneyName, m_HaveMoneyText,
-                  m_UseMoneyText, m_PulseGemText, m_Icon, m_MoneyList, m_ItemShopNumberSelect, m_PGShopParent);
+                  m_MoneyArrow, m_UseMoneyText, m_PulseGemText, m_Icon, m_MoneyList, m_ItemShopNumberSelect,
+                  m_PGShopParent);
   FIELDS(m_DescriptionMes, m_ItemNameMes, m_PulseGemMes, m_BuyMes);
   ACTIONS(onDecision, onCancel);
 }
@@ -262,9 +263,9 @@ void ItemShopConfirmPopUp::onOpen(const Shared<GameShopListDTO>& product, const 
   const ShopProductMasterDTO& master = *product->ShopProductMaster();
   m_GameShopBuy = BuildBody(master, count, *currency);
 
-  const UserDTO& user = User();
-  const int64_t remain = int64_t{currency->GetNowMoney(user)} - int64_t{count} * currency->Price();
-  m_RemainMoney = static_cast<int>(std::clamp<int64_t>(remain, INT32_MIN, INT32_MAX));
+  const int64_t holding = currency->GetNowMoney(User());
+  const int64_t total = int64_t{count} * currency->Price();
+  m_RemainMoney = static_cast<int>(std::clamp<int64_t>(holding - total, INT32_MIN, INT32_MAX));
 
   m_DescriptionText->SetText(m_DescriptionMes);
   BuildIcon();
@@ -273,14 +274,9 @@ void ItemShopConfirmPopUp::onOpen(const Shared<GameShopListDTO>& product, const 
   m_MoneyName->SetText(currency->Name());
   ShowMoneyPicture(currency->CurrencyType());
 
-  if (m_RemainMoney < 0) {
-    m_PulseGemText->SetText(Format(m_PulseGemMes, UserDTO::PulseGemName(), -int64_t{m_RemainMoney}));
-    m_UseMoneyText->SetText("0");
-  } else {
-    m_PulseGemText->SetText("");
-    m_UseMoneyText->SetText(Format(MONEY_FORMAT, m_RemainMoney));
-  }
-  m_HaveMoneyText->SetText(Format(MONEY_FORMAT, currency->GetNowMoney(user)));
+  // The note names the currency of the row: paid gems are short where a pack finds free ones held.
+  ShowFunds({m_HaveMoneyText, m_MoneyArrow, m_UseMoneyText, m_PulseGemText}, holding, total, m_PulseGemMes,
+            currency->Name());
 }
 
 void ItemShopConfirmPopUp::onDecision() {

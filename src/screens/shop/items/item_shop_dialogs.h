@@ -69,7 +69,10 @@ class ItemShopNumberSelect : public BaseView {
   Ref<Text> m_HaveMaxText;
   Ref<Text> m_MoneyName;
   Ref<Text> m_HaveMoneyText;
+  Ref<GameObject> m_MoneyArrow;
   Ref<Text> m_UseMoneyText;
+  /// How much a count of gems falls short by; the confirmation leads to the gem shop.
+  Ref<Text> m_ShortText;
   Ref<Text> m_HaveItemText;
   Ref<Text> m_KeyboardText;
   Ref<GameObject> m_Icon;
@@ -92,6 +95,8 @@ class ItemShopNumberSelect : public BaseView {
   std::string m_ItemNameMes;
   std::string m_RemainingMes;
   std::string m_HaveMaxMes;
+  /// {0} is the currency's name, {1} the amount missing.
+  std::string m_ShortMes;
 
  private:
   void ShowBalanceAfter(int count);
@@ -119,6 +124,7 @@ class ItemShopConfirmPopUp : public BaseView {
   Ref<Text> m_BuyCountText;
   Ref<Text> m_MoneyName;
   Ref<Text> m_HaveMoneyText;
+  Ref<GameObject> m_MoneyArrow;
   Ref<Text> m_UseMoneyText;
   Ref<Text> m_PulseGemText;
   Ref<GameObject> m_Icon;

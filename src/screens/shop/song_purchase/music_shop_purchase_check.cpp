@@ -6,6 +6,7 @@
 #include "records/shop/game_shop_dto.h"
 #include "records/shop/shop_product_master_dto.h"
 #include "records/user/user_dto.h"
+#include "screens/shop/funds/funds_change.h"
 #include "server/vo/shop_vo.h"
 
 namespace tunora {
@@ -50,7 +51,7 @@ Shared<ShopProductMasterDTO> BoughtProduct(const GameShopDTO& answer, const std:
 
 DESCRIBE(MusicShopPurchaseCheck) {
   REQUIRED_FIELDS(m_Jacket, m_Title, m_Artist, m_Infos, m_ButtonGroups, m_PurchaseCheckText, m_FundText,
-                  m_BeforeFundText, m_AfterFundText, m_CantPay, m_PopupTitle, m_BuyIcon);
+                  m_BeforeFundText, m_FundArrow, m_AfterFundText, m_CantPay, m_PopupTitle, m_BuyIcon);
 }
 
 std::string MusicShopPurchaseCheck::Value2String(int value) {
@@ -107,19 +108,17 @@ void MusicShopPurchaseCheck::OpenCheckPopup(const UserDTO& user, BuyType type,
   m_PurchaseCheckText->SetText(GetText("music_shop_purchase_check/check_text", payment.name,
                                        "<color=#FB167DFF>" + Value2String(payment.price) + "</color>"));
   m_FundText->SetText(payment.name);
-  ShowFunds(payment.funds, payment.price);
+  ShowFunds(payment.funds, payment.price, payment.name);
   ShowAndOpen();
 }
 
-void MusicShopPurchaseCheck::ShowFunds(int funds, int price) {
-  m_BeforeFundText->SetText(Value2String(funds));
-  m_AfterFundText->SetText(Value2String(funds - price));
-  m_CanPayPulsegem = funds - price >= 0;
-  m_CantPay->SetActive(!m_CanPayPulsegem);
+void MusicShopPurchaseCheck::ShowFunds(int funds, int price, const std::string& currency) {
+  m_CanPayPulsegem = !tunora::ShowFunds({m_BeforeFundText, m_FundArrow, m_AfterFundText, m_CantPay}, funds, price,
+                                        GetText("music_shop_purchase_check/shortage"), currency);
 }
 
 void MusicShopPurchaseCheck::OnPurchased(const Shared<UserDTO>& user) {
-  ShowFunds(user->PulseGemNum(), m_shopProductMasterDTO->BuyPulseGemPrice());
+  ShowFunds(user->PulseGemNum(), m_shopProductMasterDTO->BuyPulseGemPrice(), UserDTO::PulseGemName());
 }
 
 void MusicShopPurchaseCheck::OpenResultPopup(const GameShopDTO& answer) {

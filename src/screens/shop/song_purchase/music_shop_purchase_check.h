@@ -48,7 +48,8 @@ class MusicShopPurchaseCheck : public BaseDialog {
 
  private:
   void ShowViews(bool isCheck);
-  void ShowFunds(int funds, int price);
+  /// The funds and what the price leaves of them; or, when they fall short, how much is missing.
+  void ShowFunds(int funds, int price, const std::string& currency);
 
   Ref<engine::RawImage> m_Jacket;
   Ref<Text> m_Title;
@@ -59,8 +60,10 @@ class MusicShopPurchaseCheck : public BaseDialog {
   Ref<Text> m_PurchaseCheckText;
   Ref<Text> m_FundText;
   Ref<Text> m_BeforeFundText;
+  Ref<GameObject> m_FundArrow;
   Ref<Text> m_AfterFundText;
-  Ref<GameObject> m_CantPay;
+  /// How much is missing, when the funds fall short.
+  Ref<Text> m_CantPay;
   Ref<Text> m_PopupTitle;
   /// By BuyType.
   std::vector<Ref<GameObject>> m_BuyIcon;

@@ -48,6 +48,11 @@ void CampGiftContent::UpdateQuantity(int change) {
   WriteQuantity();
 }
 
+void CampGiftContent::UpdateTotalQuantity(int count) {
+  m_PossesionNum = count;
+  WriteQuantity();
+}
+
 void CampGiftContent::WriteQuantity() {
   m_GiftNum->SetText("×" + std::to_string(m_PossesionNum));
   SetModal(m_PossesionNum < 1);

@@ -22,6 +22,7 @@ class CampGiftContent : public BaseView {
   void Setup(const Shared<ItemDTO>& item, const CampGiftPages& pages);
   void UpdateQuantity(int change);
   void UpdateQuantity(const Shared<ItemDTO>& item);
+  void UpdateTotalQuantity(int count);
   void UseGift(int count) { UpdateQuantity(-count); }
   bool IsGiftExistMasterCode(const std::string& code) const;
   void SetModal(bool show);

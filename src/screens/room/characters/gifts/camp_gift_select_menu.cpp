@@ -12,7 +12,7 @@ namespace tunora {
 // ---- The list
 
 DESCRIBE(CampGiftSelectMenu) {
-  REQUIRED_FIELDS(m_ContentParent, m_GiftContent, m_ScrollRect);
+  REQUIRED_FIELDS(m_ContentParent, m_GiftContent, m_ScrollRect, m_Empty);
   FIELDS(m_ContentSize, m_ContentSpace, m_ContentPadding);
 }
 
@@ -33,6 +33,13 @@ void CampGiftSelectMenu::ContentSetup(const std::vector<Shared<ItemDTO>>& items)
   }
   ContentsAdjust();
   m_IsSetupEnd = true;
+  m_BeforePage = -1;
+}
+
+void CampGiftSelectMenu::AddContent(const Shared<ItemDTO>& item) {
+  if (!item || !Listed(*item)) return;
+  CreateContent(item);
+  ContentsAdjust();
   m_BeforePage = -1;
 }
 
@@ -63,6 +70,8 @@ void CampGiftSelectMenu::ContentsAdjust() {
   Transform& parent = m_ContentParent->GetTransform();
   parent.SetSize(Vec2(parent.Size().x, m_ContentPadding[2] + m_ContentPadding[3] + lines * m_ContentSize.y +
                                            (lines - 1) * m_ContentSpace.y));
+  // An empty list says so, and where gifts come from, rather than stand blank.
+  m_Empty->SetActive(m_GiftContents.empty());
 }
 
 void CampGiftSelectMenu::OnUpdate() {
@@ -82,6 +91,18 @@ Ref<CampGiftContent> CampGiftSelectMenu::GetGiftContent(const std::string& code)
     if (row->IsGiftExistMasterCode(code)) return row;
   }
   return nullptr;
+}
+
+bool CampGiftSelectMenu::UpdateGiftQuantity(const std::string& code, int change) {
+  const auto row = GetGiftContent(code);
+  if (row) row->UpdateQuantity(change);
+  return static_cast<bool>(row);
+}
+
+bool CampGiftSelectMenu::UpdateGiftTotalQuantity(const std::string& code, int count) {
+  const auto row = GetGiftContent(code);
+  if (row) row->UpdateTotalQuantity(count);
+  return static_cast<bool>(row);
 }
 
 }  // namespace tunora

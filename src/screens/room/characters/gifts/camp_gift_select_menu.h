@@ -20,8 +20,13 @@ class CampGiftSelectMenu : public BaseView {
 
   void Initialize(CampGiftPages pages);
   void ContentSetup(const std::vector<Shared<ItemDTO>>& items);
+  /// A row for one more item, where the list shows it.
+  void AddContent(const Shared<ItemDTO>& item);
   void ContentsAdjust();
   Ref<CampGiftContent> GetGiftContent(const std::string& code) const;
+  // The count of the row of that item, changed by that many or set; false when the list has no row for it.
+  bool UpdateGiftQuantity(const std::string& code, int change);
+  bool UpdateGiftTotalQuantity(const std::string& code, int count);
   const std::vector<Ref<CampGiftContent>>& GiftContents() const { return m_GiftContents; }
 
  protected:
@@ -39,6 +44,8 @@ class CampGiftSelectMenu : public BaseView {
   /// Left, right, top, bottom.
   Vec4 m_ContentPadding{16, 16, 16, 16};
   Ref<ScrollRect2Button> m_ScrollRect;
+  /// Shown while the list has no row.
+  Ref<GameObject> m_Empty;
   CampGiftPages m_pages;
   std::vector<Ref<CampGiftContent>> m_GiftContents;
   bool m_IsSetupEnd = false;

@@ -47,6 +47,10 @@ void CampCharacterSelectPopup::SetCurrentCharacter(const std::string& code) {
   }
 }
 
+void CampCharacterSelectPopup::SetSelectedCharacter() {
+  for (const auto& card : m_SelectMiniInfoList) card->UpdateStatusFrame();
+}
+
 void CampCharacterSelectPopup::RefreshBatchSelectContent() {
   for (const auto& card : m_SelectMiniInfoList) {
     card->SetBatchSelectFrameActive(-1);

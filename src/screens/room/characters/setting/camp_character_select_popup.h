@@ -31,6 +31,8 @@ class CampCharacterSelectPopup : public BaseView {
                   const std::vector<std::string>& placedCodes);
   /// Marks the cards of that code as the figure of the slot being edited.
   void SetCurrentCharacter(const std::string& code);
+  /// Shows every card's frames as its marks stand.
+  void SetSelectedCharacter();
   void RefreshBatchSelectContent();
   /// Places the numbered cards; false, with the alert, when none is numbered.
   bool BatchSelectSwitch();

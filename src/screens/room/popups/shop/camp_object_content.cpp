@@ -97,6 +97,24 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
   if (m_menu.iconsLoaded && m_menu.iconsLoaded(key)) CheckIconLoad();
 }
 
+void CampObjectContent::ContentUpdate(const Shared<CampObjectData>& data) {
+  if (!data || !m_ObjectData) return;
+  m_ObjectData->roomObjectQuantity = data->roomObjectQuantity;
+  m_ObjectData->roomObjectUseQuantity = data->roomObjectUseQuantity;
+  m_ObjectData->roomObjectPurchaseQuantity = data->roomObjectPurchaseQuantity;
+  m_ObjectData->roomObjectLastGainAt = data->roomObjectLastGainAt;
+  if (m_ShopContent) {
+    m_ObjectNum->SetText(std::to_string(m_ObjectData->roomObjectPurchaseQuantity));
+  } else {
+    m_Quantiry = m_ObjectData->roomObjectQuantity - m_ObjectData->roomObjectUseQuantity;
+    m_ObjectNum->SetText(std::to_string(m_Quantiry));
+  }
+}
+
+void CampObjectContent::UsedFloorAndWall(bool isUse) {
+  if (m_AlartText) m_AlartText->SetActive(isUse);
+}
+
 void CampObjectContent::ShowCover(int pattern) {
   for (size_t i = 0; i < m_DisableCovers.size(); ++i)
     if (m_DisableCovers[i]) m_DisableCovers[i]->SetActive(static_cast<int>(i) == pattern);

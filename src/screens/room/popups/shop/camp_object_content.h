@@ -43,6 +43,10 @@ class CampObjectContent : public BaseView {
   void SetMenu(Menu menu) { m_menu = std::move(menu); }
   void InitializeObjectContent(const Shared<CampObjectData>& data, bool isShop);
   void UpdateObjectContent(const Shared<CampObjectData>& data);
+  /// Takes the four counters of the record and rewrites only the count.
+  void ContentUpdate(const Shared<CampObjectData>& data);
+  /// The floor or wall is laid in this room.
+  void UsedFloorAndWall(bool isUse);
   void CheckIconLoad();
 
   const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }

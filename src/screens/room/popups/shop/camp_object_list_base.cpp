@@ -300,6 +300,10 @@ void CampObjectListBase::SelectedSubCategory(int category, bool resetScroll) {
 
 void CampObjectListBase::UpdateCategoryContents() { Refill(m_CurrentMainCategory, m_CurrentSubCategory); }
 
+void CampObjectListBase::UpdateCategoryContents(int mainCategory, int subCategory) {
+  Refill(mainCategory, subCategory);
+}
+
 void CampObjectListBase::ContentOpen(bool defaultCategory) {
   if (defaultCategory) {
     m_CurrentMainCategory = DefaultCategory();
@@ -328,6 +332,26 @@ void CampObjectListBase::UpdateContent(const Shared<CampObjectData>& data) {
       content->UpdateObjectContent(data);
       return;
     }
+  }
+}
+
+void CampObjectListBase::RefreshContent() {
+  for (const auto& content : GetAllContent())
+    if (content->ObjectData()) content->UpdateObjectContent(content->ObjectData());
+}
+
+void CampObjectListBase::UpdateContentData(const Shared<CampObjectData>& data) {
+  if (!data) return;
+  for (const auto& own : m_ObjectDataList) {
+    if (own->Master().Code() != data->Master().Code()) continue;
+    own->roomObjectID = data->roomObjectID;
+    own->roomObjectLevel = data->roomObjectLevel;
+    own->roomObjectGrade = data->roomObjectGrade;
+    own->roomObjectQuantity = data->roomObjectQuantity;
+    own->roomObjectUseQuantity = data->roomObjectUseQuantity;
+    own->roomObjectPurchaseQuantity = data->roomObjectPurchaseQuantity;
+    own->roomObjectLastGainAt = data->roomObjectLastGainAt;
+    return;
   }
 }
 

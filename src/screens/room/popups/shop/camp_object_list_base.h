@@ -92,11 +92,18 @@ class CampObjectListBase : public BaseView {
   void SelectedSubCategory(int category, bool resetScroll);
   void SwitchSubCategory(int category, bool resetScroll);
   void UpdateCategoryContents();
+  /// Refills the strip for those categories, leaving the current ones as they are.
+  void UpdateCategoryContents(int mainCategory, int subCategory);
   Records GetCategoryObject(int mainCategory, int subCategory);
   void ContentsAdjust(Records& records, ContentSortType sortType);
 
   virtual void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture);
   virtual void UpdateContent(const Shared<CampObjectData>& data);
+  /// Fills every card again from its own record.
+  void RefreshContent();
+  /// Copies the counters, level and grade of that record into the list's record of the same object; its limit and
+  /// master stay.
+  void UpdateContentData(const Shared<CampObjectData>& data);
   std::vector<Ref<CampObjectContent>> GetAllContent() const;
 
   /// Opens on the list's own default category, or where it was left.

@@ -40,7 +40,14 @@ class CampArea : public Component {
   };
   void Setup(Field field, Objects objects);
 
+  /// Mirrors the area to that state, as ReverseArea does: the flag never says more than the area shows.
+  void SetReverseState(bool value) { ReverseArea(value); }
+  /// Whether the previews are the player's: their cancel and confirm then give the holders back the visibility that
+  /// they had before the preview.
+  void SetIsCustomMode(bool value) { m_IsCustomMode = value; }
+  /// A wallpaper is previewed on the area.
   bool IsNewWall() const { return m_IsNewWall; }
+  void SetIsNewWall(bool value) { m_IsNewWall = value; }
   /// The area follows the finger each frame.
   bool DragMode() const { return bDragMode; }
   void SetDragMode(bool value) { bDragMode = value; }
@@ -50,6 +57,7 @@ class CampArea : public Component {
   bool Swaped() const { return bSwaped; }
   void SetSwaped(bool value) { bSwaped = value; }
   int SizeType() const { return sizeType; }
+  void SetSizeType(int value) { sizeType = value; }
   Vec2 ReferenceCellID() const { return referenceCellID; }
   void SetReferenceCellID(Vec2 cell) { referenceCellID = cell; }
   /// Where the area was last put down: where a dragged area came from.

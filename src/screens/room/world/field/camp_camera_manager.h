@@ -107,9 +107,16 @@ class CampCameraManager : public Component {
   float CalcVolume(Vec3 source) const;
   Ref<CommonInput> Input() const { return m_CommonInput; }
 
+  /// The camera that the zoom, the pan, the glides and the sounds' distances act on and are measured from.
   const Ref<engine::Camera>& MainCamera() const { return m_MainCamera; }
+  void SetMainCamera(Ref<engine::Camera> camera) { m_MainCamera = std::move(camera); }
+  /// From 1 fully zoomed in to 0 fully zoomed out: how far the camera may pan, and how fast it scrolls and follows.
   float CameraScaleRatio() const { return m_CameraScaleRatio; }
+  void SetCameraScaleRatio(float ratio) { m_CameraScaleRatio = ratio; }
+  /// The player is moving the camera: the objects and the figures take no taps or holds meanwhile, and the release
+  /// that ends the move chooses nothing. The next touch ends it.
   bool IsCameraMove() const { return m_IsCameraMove; }
+  void SetIsCameraMove(bool value) { m_IsCameraMove = value; }
   const Ref<GameObject>& FollowCharacter() const { return m_FollowCharacter; }
   void SetRayCastBorder(int border) { m_RaycastBorder = border; }
 

@@ -615,6 +615,10 @@ void CampFieldManager::ReverseField() {
   }
 }
 
+void CampFieldManager::SetFieldReverseState(bool value) {
+  if (value != m_FieldReverseState) ReverseField();
+}
+
 bool CampFieldManager::IsMove() const {
   const Ref<CommonInput> input = Input();
   return input && (input->IsTap(0) || input->IsDrag() || input->IsHold());

@@ -135,9 +135,11 @@ class CampFieldManager : public Component {
   bool ConfirmNewBGs(bool isPurchase);
   bool ConfirmNewFoundations(bool isPurchase);
   const std::string& FieldBGMasterCode() const { return m_FieldBGMasterCodes[0]; }
+  void SetFieldBGMasterCode(std::string code) { m_FieldBGMasterCodes[0] = std::move(code); }
   const std::string& NewFieldBGMasterCode() const { return m_FieldBGMasterCodes[1]; }
   void SetNewFieldBGMasterCode(std::string code) { m_FieldBGMasterCodes[1] = std::move(code); }
   const std::string& FieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[0]; }
+  void SetFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[0] = std::move(code); }
   const std::string& NewFieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[1]; }
   void SetNewFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[1] = std::move(code); }
 
@@ -182,13 +184,20 @@ class CampFieldManager : public Component {
     SetCharaExistCell(static_cast<int>(x), static_cast<int>(y), exist);
   }
   bool CheckOccupancyWall(bool right, int id, int w) const;
+  bool CheckOccupancyWall(bool right, float id, float w) const {
+    return CheckOccupancyWall(right, static_cast<int>(id), static_cast<int>(w));
+  }
   void SetOccupancyWallState(bool right, int id, int w, bool state);
+  void SetOccupancyWallState(bool right, float id, float w, bool state) {
+    SetOccupancyWallState(right, static_cast<int>(id), static_cast<int>(w), state);
+  }
   void UpdateUsefulCellNum(int useNum, bool remove) { m_UsefulCellNum_Now += remove ? -useNum : useNum; }
   /// One more object of that many cells still fits.
   bool CheckUsefulCellNum(int size) const { return m_UsefulCellNum_Max >= size + m_UsefulCellNum_Now; }
   /// True when that many more objects than the placed ones would pass the limit.
   bool CheckMaxObjectNum(int check_offset) const;
   int UsefulCellNum_Now() const { return m_UsefulCellNum_Now; }
+  void SetUsefulCellNum_Now(int value) { m_UsefulCellNum_Now = value; }
   int UsefulCellNum_Max() const { return m_UsefulCellNum_Max; }
   int MaxObjectNum() const { return m_MaxObjectNum; }
   void SetMaxObjectNum(int value) { m_MaxObjectNum = value; }
@@ -232,10 +241,14 @@ class CampFieldManager : public Component {
   bool IsAreaLayoutMode() const { return m_AreaLayoutMode; }
   void SetIsAreaLayoutMode(bool value) { m_AreaLayoutMode = value; }
   bool FieldReverseState() const { return m_FieldReverseState; }
+  /// Mirrors the room when it does not already stand so, so that the areas always show the state that is saved.
+  void SetFieldReverseState(bool value);
   const Ref<CampArea>& CurrentArea() const { return currentArea; }
   void SetCurrentArea(Ref<CampArea> area) { currentArea = std::move(area); }
   /// The cells that the finger has moved since the last frame, in the layout mode.
   Vec2 DragDiff() const { return dragDiff; }
+  /// The areas being dragged move by it, once a frame, until it changes.
+  void SetDragDiff(Vec2 diff) { dragDiff = diff; }
   /// What the room's objects tell and do for the field and its areas: the objects placed (`withoutHand` leaves out
   /// the one in hand), the folder that holds them, the room saved, and a piece put into the storage.
   struct Objects {

@@ -38,7 +38,11 @@ class CampWallData : public Component {
   enum WallType { WALL_LEFT, WALL_RIGHT, WALL_CENTER, WALL_MAX };
 
   void Initialize(Shared<engine::Texture> icon, Ref<CommonInput> input);
+  /// The icon that the command bar shows while the wallpaper is in hand.
   const Shared<engine::Texture>& IconTexture() const { return m_Texture; }
+  void SetIconTexture(Shared<engine::Texture> texture) { m_Texture = std::move(texture); }
+  /// While it is set the icon follows the finger, and is dropped where the finger lets go.
+  void SetIsDrag(bool value) { m_IsDrag = value; }
   bool IsSet() const { return m_IsSet; }
   void SetIsSet(bool value) { m_IsSet = value; }
   bool IsDecoration() const { return m_IsDecoration; }

@@ -107,6 +107,35 @@ TEST_F(CampWarehouseMenuTest, AFacilityCardHidesItsCountAndAFullyPlacedOneIsCove
   EXPECT_EQ(CoverOf(floorCard), "");
 }
 
+TEST_F(CampWarehouseMenuTest, ACardTakesNewCountsAndTheInUseMarkWithoutAFill) {
+  auto desk = Record("desk", 1, 1, 2);
+  auto floor = Record("floor", 2, 2, 1, 4, 40);
+  m_list->ContentSetup({desk, floor});
+  const auto deskCard = Card(*m_list, "desk");
+  const auto count = [&] { return deskCard->Owner().Find("Free/Count")->GetComponent<Text>()->GetText(); };
+  ASSERT_EQ(count(), "2");
+
+  auto counted = Record("desk", 1, 50, 5);
+  counted->roomObjectUseQuantity = 1;
+  counted->roomObjectPurchaseQuantity = 4;
+  counted->roomObjectLevel = 3;
+  deskCard->ContentUpdate(counted);
+  EXPECT_EQ(count(), "4") << "five owned, one placed";
+  EXPECT_EQ(desk->roomObjectQuantity, 5);
+  EXPECT_EQ(desk->roomObjectUseQuantity, 1);
+  EXPECT_EQ(desk->roomObjectPurchaseQuantity, 4);
+  EXPECT_EQ(desk->roomObjectLastGainAt, 50);
+  EXPECT_EQ(desk->roomObjectLevel, 1) << "only the four counters";
+
+  const auto floorCard = Card(*m_list, "floor");
+  const Ref<GameObject> inUse = floorCard->Owner().FindDeep("InUse");
+  ASSERT_FALSE(inUse->IsActiveSelf());
+  floorCard->UsedFloorAndWall(true);
+  EXPECT_TRUE(inUse->IsActiveSelf());
+  floorCard->UsedFloorAndWall(false);
+  EXPECT_FALSE(inUse->IsActiveSelf());
+}
+
 class CampShopMenuTest : public EngineTest {
  protected:
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampShopList"));
@@ -173,6 +202,54 @@ TEST_F(CampShopMenuTest, ScrollingForthAndBackShowsEveryRecordOnceWithSeventeenC
   }
   EXPECT_EQ(m_list->GetAllContent().size(), 17u);
   EXPECT_EQ(ShownCodes(*m_list).front(), "g00") << "back at the start, the first record is first again";
+}
+
+TEST_F(CampShopMenuTest, AnOwnedRecordsCountsComeIntoTheShopsRecordAndACardShowsThemOnceFilledAgain) {
+  auto desk = Record("desk", 2, 0, 0);
+  auto lamp = Record("lamp", 1, 0, 0);
+  for (const auto& data : {desk, lamp}) data->isRecommend = true;
+  m_list->ContentSetup({desk, lamp});
+  const auto bought = [&] {
+    return Card(*m_list, "desk")->Owner().FindDeep("Bought")->GetComponent<Text>()->GetText();
+  };
+  ASSERT_EQ(bought(), "0");
+
+  // The player's own record of the desk, apart from the shop's.
+  auto owned = Record("desk", 2, 70, 10, 1, 10, [](RoomObjectMasterVO& row) { row.limit_quantity = 99; });
+  owned->roomObjectID = 4;
+  owned->roomObjectLevel = 2;
+  owned->roomObjectGrade = 2;
+  owned->roomObjectUseQuantity = 3;
+  owned->roomObjectPurchaseQuantity = 10;
+  m_list->UpdateContentData(owned);
+  EXPECT_EQ(desk->roomObjectID, 4);
+  EXPECT_EQ(desk->roomObjectLevel, 2);
+  EXPECT_EQ(desk->roomObjectGrade, 2);
+  EXPECT_EQ(desk->roomObjectQuantity, 10);
+  EXPECT_EQ(desk->roomObjectUseQuantity, 3);
+  EXPECT_EQ(desk->roomObjectPurchaseQuantity, 10);
+  EXPECT_EQ(desk->roomObjectLastGainAt, 70);
+  EXPECT_EQ(lamp->roomObjectQuantity, 0);
+  EXPECT_EQ(bought(), "0") << "the card shows the record as it was filled";
+
+  m_list->RefreshContent();
+  EXPECT_EQ(bought(), "10");
+  EXPECT_EQ(CoverOf(Card(*m_list, "desk")), "SoldOut") << "bought up to the shop's limit";
+  EXPECT_EQ(CoverOf(Card(*m_list, "lamp")), "");
+
+  m_list->UpdateContentData(Record("vase", 3, 5, 5));
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("desk", "lamp"))
+      << "an object that the shop does not sell changes nothing";
+}
+
+TEST_F(CampShopMenuTest, AnotherCategoryIsShownWithoutBecomingTheCurrentOne) {
+  m_list->ContentSetup({Record("desk", 2, 0, 0), Record("chair", 1, 0, 0, 1, 11), Record("ball", 3, 0, 0, 2, 20)});
+  m_list->SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
+  ASSERT_THAT(ShownCodes(*m_list), ElementsAre("desk"));
+  m_list->UpdateCategoryContents(CampObjectListBase::MAIN_CATEGORY_LIFE, 20);
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("ball"));
+  m_list->UpdateCategoryContents();
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("desk")) << "the current category is still the desks";
 }
 
 TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenTheyCover) {

@@ -41,6 +41,33 @@ TEST_F(CampCameraTest, TheZoomStaysWithinItsRangeAndThePanWithinTheLimitsOfTheZo
   EXPECT_EQ(Position(), Vec2(-600, 736 - 500)) << "zooming out pulls the camera back within the new limits";
 }
 
+TEST_F(CampCameraTest, TheRatioThatTheCameraIsGivenSetsHowFarItMayPan) {
+  struct Case {
+    float ratio;
+    Vec2 far;
+  };
+  for (const Case& c : std::vector<Case>{{0, {0, 736}}, {0.5f, {600, 736 + 500}}, {1, {1200, 736 + 1000}}}) {
+    m_manager->SetCameraScaleRatio(c.ratio);
+    MoveTo(5000, 5000);
+    EXPECT_EQ(Position(), c.far) << c.ratio;
+  }
+}
+
+TEST_F(CampCameraTest, TheZoomAndThePanActOnTheCameraThatTheRoomIsShownBy) {
+  const Ref<GameObject> other = GameObject::Create("CloseUp", m_root);
+  other->GetTransform().SetLocalPosition(Vec3(0, 736, -4500));
+  const Ref<Camera> closeUp = other->AddComponent<Camera>();
+  closeUp->SetOrthographicSize(400);
+  m_manager->SetMainCamera(closeUp);
+  m_manager->UpdateCameraSize(250);
+  MoveTo(300, 900);
+  EXPECT_EQ(closeUp->OrthographicSize(), 250);
+  EXPECT_EQ(Vec2(closeUp->GetTransform().LocalPosition()), Vec2(300, 900));
+  EXPECT_EQ(m_camera->OrthographicSize(), 550) << "the camera that the room was shown by is left as it was";
+  EXPECT_EQ(Position(), Vec2(0, 736));
+  EXPECT_EQ(m_manager->GetCameraCenterPos(), Vec3(300, 900, 0));
+}
+
 TEST_F(CampCameraTest, SoundsFallWithTheDistanceAndRiseAsTheCameraZoomsIn) {
   m_manager->UpdateCameraSize(250);
   EXPECT_NEAR(m_manager->CalcVolume(Vec3(0, 736, 0)), 1.28f, 0.01f);

@@ -8,7 +8,10 @@
 #include "engine/input/raw_input.h"
 #include "records/room/camp_dto.h"
 #include "scenes/input/common_input.h"
+#include "screens/room/common/camp_depth.h"
 #include "screens/room/world/field/camp_area.h"
+#include "screens/room/world/field/camp_wall_data.h"
+#include "screens/room/world/objects/camp_object_placement.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 
@@ -92,6 +95,15 @@ class CampFieldTest : public EngineTest {
     return shown;
   }
 
+  /// The layout that a save of the field writes into the record of a player's one room.
+  CampDataDTO Saved() const {
+    FakeMasters masters;
+    auto vo = MakeShared<CampVO>();
+    vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 1, .name = "Den"})};
+    const auto camp = MakeShared<CampDTO>(vo, masters);
+    m_field->SaveCampData(camp, 1);
+    return CampDataDTO::FromVO(*camp->GetCampParamVO(0)->room_data);
+  }
   /// The template of the areas of that size.
   CampArea& areaTemplate(Kind kind) const {
     static constexpr std::array<const char*, 4> NAMES{"AreaS", "AreaM", "AreaL", "AreaLL"};
@@ -142,6 +154,24 @@ TEST_F(CampFieldTest, OccupancyCountsCellsInsideTheGridAndWallsCountTowardTheUsa
 
   const std::array<Vec2, 4> corner{Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, 0)};
   EXPECT_EQ(m_field->GetEnableDist(0, 0), corner);
+}
+
+TEST_F(CampFieldTest, TheCellsInUseThatTheFieldIsGivenDecideWhetherOneMorePieceFits) {
+  struct Case {
+    int inUse;
+    int size;
+    bool fits;
+  };
+  for (const Case& c : std::vector<Case>{{370, 4, true}, {371, 4, false}, {374, 0, true}, {0, 375, false}}) {
+    m_field->SetUsefulCellNum_Now(c.inUse);
+    EXPECT_EQ(m_field->CheckUsefulCellNum(c.size), c.fits) << c.inUse << " in use, " << c.size << " more";
+  }
+  m_field->SetUsefulCellNum_Now(0);
+  m_field->SetOccupancyWallState(true, 5.9f, 3.5f, true);  // positions 5 to 7
+  EXPECT_EQ(m_field->UsefulCellNum_Now(), 3);
+  EXPECT_TRUE(m_field->CheckOccupancyWall(true, 7.8f, 1.2f));
+  EXPECT_FALSE(m_field->CheckOccupancyWall(true, 8.f, 1.f));
+  EXPECT_FALSE(m_field->CheckOccupancyWall(false, 5.f, 3.f));
 }
 
 TEST_F(CampFieldTest, ANewPieceComesInOnTheNearestFreeCellsInsideItsArea) {
@@ -265,6 +295,116 @@ TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
   EXPECT_FALSE(saved.reverse);
 }
 
+TEST_F(CampFieldTest, TheBackgroundAndPedestalThatTheFieldIsToldItShowsAreTheOnesSaved) {
+  m_field->SetFieldBGMasterCode("dusk");
+  m_field->SetFieldFoundationMasterCode("marble");
+  const CampDataDTO saved = Saved();
+  EXPECT_EQ(saved.bgMasterCode, "dusk");
+  EXPECT_EQ(saved.pedestalMasterCode, "marble");
+}
+
+TEST_F(CampFieldTest, TheRoomIsMirroredToTheStateThatItIsGivenAndSavedSo) {
+  const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
+  const Ref<CampArea> small = Add({0, 12}, Kind::AREA_S);
+
+  for (int twice = 0; twice < 2; ++twice) {
+    m_field->SetFieldReverseState(true);
+    EXPECT_EQ(wide->GetAreaSize(), Vec2(12, 24)) << "given the same state again, the room stays as it is";
+    EXPECT_EQ(small->ReferenceCellID(), Vec2(12, 0));
+    EXPECT_EQ(m_field->GetArea(Vec2(20, 3)), small);
+    EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 0, 12, 12));
+    EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
+    EXPECT_TRUE(Saved().reverse);
+  }
+  m_field->SetFieldReverseState(false);
+  EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
+  EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
+  EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
+  EXPECT_FALSE(Saved().reverse);
+}
+
+TEST_F(CampFieldTest, AnAreaInHandMovesByTheCellsOfTheDragThatTheFieldIsGivenOnceAFrameWithinTheGrid) {
+  const Ref<CampArea> area = Add({0, 0}, Kind::AREA_S);
+  area->SetDragMode(true);
+  area->SetInField(true);
+  struct Case {
+    Vec2 diff;
+    Vec2 cell;
+  };
+  // One frame each, from where the last left it.
+  for (const Case& c : std::vector<Case>{{{3, 1}, {3, 1}}, {{3, 1}, {6, 2}}, {{20, -5}, {12, 0}}, {{0, 0}, {12, 0}}}) {
+    m_field->SetDragDiff(c.diff);
+    StepFrames();
+    EXPECT_EQ(area->ReferenceCellID(), c.cell) << c.diff.x << ", " << c.diff.y;
+    EXPECT_EQ(Vec2(area->GetTransform().WorldPosition()), Vec2(CampFieldManager::CellPosition(c.cell)));
+  }
+}
+
+TEST_F(CampFieldTest, AMirroredAreaSwapsItsSidesAndShowsItsNewFloorsTurned) {
+  LayFloorIn(Kind::AREA_M);
+  const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
+  const auto previewFlipped = [&] {
+    const Ref<GameObject> preview = GameObject::Create("Tiles");
+    preview->AddComponent<SpriteRenderer>();
+    wide->SetNewFloor(preview, true);
+    const bool flipped = preview->GetComponent<SpriteRenderer>()->FlipX();
+    wide->CancelNewFloor();
+    return flipped;
+  };
+  struct Case {
+    bool reverse;
+    Vec2 size;
+  };
+  for (const Case& c : std::vector<Case>{{true, {12, 24}}, {true, {12, 24}}, {false, {24, 12}}}) {
+    wide->SetReverseState(c.reverse);
+    EXPECT_EQ(wide->GetAreaSize(), c.size) << c.reverse;
+    EXPECT_EQ(wide->IsInArea({5, 20}), c.reverse);
+    EXPECT_EQ(wide->GetFloor()->GetComponent<SpriteRenderer>()->FlipX(), c.reverse);
+    EXPECT_EQ(previewFlipped(), c.reverse);
+  }
+}
+
+TEST_F(CampFieldTest, ANewFloorGivesTheFloorItsFormerLookBackOnlyWhileItIsThePlayers) {
+  LayFloorIn(Kind::AREA_S);
+  struct Case {
+    bool shownBefore;
+    bool playersAtTheEnd;
+    bool confirmed;
+    bool shownAfter;
+  };
+  for (const Case& c : std::vector<Case>{{false, true, true, false},
+                                         {false, false, true, true},
+                                         {true, true, false, true},
+                                         {true, false, false, false}}) {
+    const Ref<CampArea> area = Add({0, 0}, Kind::AREA_S);
+    const Ref<GameObject> holder = area->GetFloor()->Parent();
+    holder->SetActive(c.shownBefore);
+    const Ref<GameObject> preview = GameObject::Create("Tiles");
+    area->SetNewFloor(preview, true);
+    area->SetIsCustomMode(c.playersAtTheEnd);
+    if (c.confirmed) {
+      area->ConfirmNewFloor("tiles", false);
+    } else {
+      area->CancelNewFloor();
+    }
+    EXPECT_EQ(holder->IsActiveSelf(), c.shownAfter)
+        << c.shownBefore << c.playersAtTheEnd << (c.confirmed ? " confirmed" : " cancelled");
+    area->Owner().DestroyImmediate();
+  }
+}
+
+TEST_F(CampFieldTest, TheSizeThatAnAreaIsGivenDecidesItsLineAndIsSaved) {
+  const Ref<CampArea> small = Add({0, 12}, Kind::AREA_S);
+  m_field->SetIsAreaLayoutMode(true);
+  StepFrames();  // the lines are counted
+  EXPECT_FALSE(m_field->CheckEnableSize(0, areaTemplate(Kind::AREA_M)));
+
+  small->SetSizeType(static_cast<int>(Kind::AREA_L));
+  StepFrames();
+  EXPECT_TRUE(m_field->CheckEnableSize(0, areaTemplate(Kind::AREA_M))) << "line 00 holds a large area now";
+  EXPECT_EQ(Saved().areas.at(0).type, 2);
+}
+
 TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {
   const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
   const Ref<CampArea> small = Add({12, 12}, Kind::AREA_S);
@@ -326,6 +466,20 @@ TEST_F(CampFieldTest, ADraggedAreaMaySwapWithTheAreasThatItOverlapsAndThatHaveNo
       << "two cells into the next area, and clear of those beyond";
   beside->SetSwaped(true);
   EXPECT_TRUE(m_field->CheckSwapCell(dragged).empty());
+}
+
+TEST_F(CampFieldTest, ThePlacementSeesANewWallpaperWhereAnAreaSaysItShowsOne) {
+  Add({0, 0}, Kind::AREA_S);
+  const Ref<CampArea> second = Add({12, 0}, Kind::AREA_S);
+  const Ref<CampObjectPlacement> placement =
+      GameObject::Create("Placement", m_root)->AddComponent<CampObjectPlacement>();
+  CampObjectPlacement::Parts parts{.hand = MakeShared<CampObjectHand>()};
+  parts.field.grid.areas = [field = m_field] { return field->GetAreaList(); };
+  placement->Setup(std::move(parts), {});
+  for (const bool shown : {false, true, false}) {
+    second->SetIsNewWall(shown);
+    EXPECT_EQ(placement->IsAllNewWall(), shown);
+  }
 }
 
 /// The room's grid under a camera that sees all of it, and a finger.
@@ -401,6 +555,33 @@ TEST_F(CampAreaLayoutTest, ANewAreaStaysWhereItFitsAndAPlacedOneIsCarriedByTheFi
   EXPECT_EQ(corner->ReferenceCellID(), Vec2(12, 12));
   EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
   EXPECT_EQ(Walls(corner), std::vector<bool>({true, true, true}));
+}
+
+TEST_F(CampAreaLayoutTest, AWallpaperIconFollowsTheFingerAndIsDroppedWhereItLetsGoOnlyWhileItIsDragged) {
+  // Set dragging without the start of a drag, and stopped after one.
+  for (const bool dragged : {true, false}) {
+    const Ref<GameObject> icon = GameObject::Create("Stripes", m_root);
+    const Ref<CampWallData> wallpaper = icon->AddComponent<CampWallData>();
+    RawInput::FingerDown(0, ScreenPointOf({5, 5}));
+    StepFrames();
+    if (!dragged) wallpaper->StartDrag();
+    wallpaper->SetIsDrag(dragged);
+    const Vec3 start = icon->GetTransform().WorldPosition();
+    RawInput::FingerMove(0, ScreenPointOf({10, 10}));
+    StepFrames();
+    const Vec3 at = icon->GetTransform().WorldPosition();
+    if (dragged) {
+      EXPECT_LT(glm::distance(Vec2(at), Vec2(CampFieldManager::CellPosition({10, 10}))), 1.f);
+      EXPECT_EQ(at.z, CAMP_Z_LIMIT);
+    } else {
+      EXPECT_EQ(at, start) << "left where it is";
+    }
+    RawInput::FingerUp(0);
+    StepFrames();
+    EXPECT_EQ(wallpaper->IsSet(), dragged) << "dropped for the placement";
+    EXPECT_EQ(icon->IsActiveSelf(), !dragged);
+    icon->DestroyImmediate();
+  }
 }
 
 TEST_F(CampAreaLayoutTest, ANewAreaIsTintedBySize) {

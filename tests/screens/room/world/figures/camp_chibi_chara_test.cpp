@@ -364,6 +364,35 @@ class CampMotionDelayLoadTest : public EngineTest {
   }
 };
 
+// A motion's clips go into the states that it names: the start always, even when it is empty; the loop and the end
+// only when they came. A part that the figure has not takes nothing.
+TEST_F(CampMotionDelayLoadTest, AMotionsClipsAreSwitchedIntoTheStatesThatItNames) {
+  using Base = ChibiCharaBase;
+  const Ref<ChibiCharaBase> figure = FigureWithProps();
+  const Ref<GameObject> body = figure->BodyObject()->GetObject();
+  figure->RegistrationAnimationClips(body->Name(), {MakeShared<AnimationClip>()});
+  figure->SetupAnimationClips(body, Base::BASE_PARTS_BODY, AnimationClips(1));
+  const auto start = MakeShared<AnimationClip>(), loop = MakeShared<AnimationClip>();
+  const Ref<Animator> animator = figure->BodyAnimator();
+  const auto base = [&](int state) { return animator->Controller()->states[state].clip; };
+
+  CampMotionDataManager::SwitchAnimationClip(figure, Base::BASE_PARTS_BODY, start, loop, nullptr, {1, 2, 3});
+  EXPECT_EQ(animator->ClipOf(1), start);
+  EXPECT_EQ(animator->ClipOf(2), loop);
+  EXPECT_EQ(animator->ClipOf(3), base(3));
+  CampMotionDataManager::SwitchAnimationClip(figure, Base::BASE_PARTS_BODY, nullptr, nullptr, nullptr, {1, 2, 3});
+  EXPECT_EQ(animator->ClipOf(1), base(1)) << "an empty start is switched in";
+  EXPECT_EQ(animator->ClipOf(2), loop);
+  for (const int missing : {int{Base::BASE_PARTS_CAP}, 7}) {
+    CampMotionDataManager::SwitchAnimationClip(figure, missing, start, loop, nullptr, {1, 2});
+  }
+
+  const Ref<Animator> cup = figure->AttachPartsAnimator(Base::PARTS_OBJECT_1);
+  CampMotionDataManager::SwitchAttachAnimationClip(figure, Base::PARTS_OBJECT_1, start, nullptr, loop, {1, 2, 3});
+  EXPECT_EQ(cup->ClipOf(1), start);
+  EXPECT_EQ(cup->ClipOf(3), loop);
+}
+
 // The room goes while a late load waits for the clips of a prop: the load ends, without touching the gone figure.
 TEST_F(CampMotionDelayLoadTest, ALateLoadWhoseFigureGoesMidwayEndsAndCallsBack) {
   CampMotionDataManager motions;
