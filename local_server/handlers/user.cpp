@@ -36,15 +36,28 @@ UpdateNameResponseVO Rename(Player& player, const std::string& name) {
   return {.display_code = DisplayCode(player), .name = user.name, .comment = user.comment};
 }
 
-/// Other players read the comment as it is written, so its letters are held to a name's. The comment box joins its
-/// lines, so a line break is refused too.
+/// What is wrong with a comment that a player writes, or "". Other players read the comment as it is written, so its
+/// letters are held to a name's. The comment box joins its lines, so a line break is refused too.
+std::string CheckComment(const std::string& comment) {
+  if (std::string flaw = CheckShownLetters(comment, "comment"); !flaw.empty()) return flaw;
+  if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return "That comment is too long.";
+  return "";
+}
+
+/// A profile's edit sends back the field it leaves as it stands; only a name or a comment that changes is checked, so
+/// one stored under older rules does not refuse an edit of the other.
 UpdateNameResponseVO UpdateProfile(Call& call) {
+  Player& player = call.Me();
+  UserState& user = player.State<UserState>();
   const std::string comment = call.Text("comment");
-  if (std::string flaw = CheckShownLetters(comment, "comment"); !flaw.empty()) return {.error = std::move(flaw)};
-  if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return {.error = "That comment is too long."};
-  UpdateNameResponseVO answer = Rename(call.Me(), call.Text("name"));
-  if (answer.error.empty()) answer.comment = call.Me().State<UserState>().comment = comment;
-  return answer;
+  if (comment != user.comment) {
+    if (std::string flaw = CheckComment(comment); !flaw.empty()) return {.error = std::move(flaw)};
+  }
+  if (const std::string name = call.Text("name"); name != user.name) {
+    if (UpdateNameResponseVO refused = Rename(player, name); !refused.error.empty()) return refused;
+  }
+  user.comment = comment;
+  return {.display_code = DisplayCode(player), .name = user.name, .comment = user.comment};
 }
 
 /// Features set their own marks through the event.

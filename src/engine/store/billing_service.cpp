@@ -23,16 +23,6 @@ constexpr char NO_ROOM_FOR_THE_LEDGER[] =
 constexpr char LEDGER_NOT_WRITABLE[] =
     "This device's storage cannot be written, so the purchase cannot be recorded. You have not been charged.";
 
-struct Ledger {
-  int orderCount = 0;
-  std::vector<StorePurchase> owned;
-  RECORD_FIELDS(orderCount, owned)
-};
-
-Ledger ReadLedger() { return FromJsonText<Ledger>(Device::Current().Settings().GetString(LEDGER_KEY, "{}")); }
-
-void WriteLedger(const Ledger& ledger) { Device::Current().Settings().SetString(LEDGER_KEY, ToJsonText(ledger)); }
-
 template <class... Args>
 void Answer(const Signal<Args...>& signal, std::type_identity_t<Args>... args) {
   Timers::After(std::chrono::milliseconds(0), [&signal, args...] { signal.Emit(args...); });
@@ -40,9 +30,31 @@ void Answer(const Signal<Args...>& signal, std::type_identity_t<Args>... args) {
 
 }  // namespace
 
+struct BillingService::Ledger {
+  int orderCount = 0;
+  std::vector<StorePurchase> owned;
+  RECORD_FIELDS(orderCount, owned)
+};
+
 BillingService& BillingService::Instance() {
   static BillingService service;
   return service;
+}
+
+BillingService::Ledger BillingService::ReadLedger() {
+  Ledger ledger = FromJsonText<Ledger>(Device::Current().Settings().GetString(LEDGER_KEY, "{}"));
+  if (m_unkeptConsumes.empty()) return ledger;
+  std::erase_if(ledger.owned, [this](const StorePurchase& purchase) {
+    return std::ranges::count(m_unkeptConsumes, purchase.orderId) > 0;
+  });
+  PassOverStorageFault("The store's ledger", [&] { WriteLedger(ledger); });
+  return ledger;
+}
+
+void BillingService::WriteLedger(const Ledger& ledger) {
+  Device::Current().Settings().SetString(LEDGER_KEY, ToJsonText(ledger));
+  m_unkeptConsumes.clear();
+  m_unkeptFault.reset();
 }
 
 std::string BillingService::Sign(const std::string& receipt, const std::string& key) {
@@ -114,7 +126,17 @@ void BillingService::Consume(const std::string& productId) {
   if (owned == ledger.owned.end()) return Answer(onConsumeFailed, "You do not own this product.");
   StorePurchase purchase = std::move(*owned);
   ledger.owned.erase(owned);
-  WriteLedger(ledger);
+  // What was bought has been delivered by now. Where the ledger cannot let go of it, this run does, and writes it
+  // once the storage takes it; a later run may be offered it again, and its consume then delivers nothing more.
+  try {
+    WriteLedger(ledger);
+  } catch (const std::exception& error) {
+    const auto fault = StorageFaultOf(error);
+    if (!fault) throw;
+    Log::Warning("The store could not record that {} was consumed: {}", purchase.orderId, error.what());
+    m_unkeptConsumes.push_back(purchase.orderId);
+    m_unkeptFault = fault;
+  }
   Answer(onConsumed, purchase);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/record.h"
 #include "engine/core/signal.h"
+#include "engine/device/storage_fault.h"
 
 namespace engine {
 
@@ -53,6 +54,9 @@ class BillingService {
   /// Stands in for the buyer, whose answer to the store's question comes at once. Without one, the store's own sheet
   /// asks, and nothing is bought until the buyer agrees there.
   void SetBuyer(std::function<bool(const StoreProduct&)> agrees) { m_buyerAgrees = std::move(agrees); }
+  /// Why the device does not yet hold that a purchase was consumed, while it does not: the purchase is done, and the
+  /// ledger is brought up to date at its next use that the storage takes.
+  std::optional<StorageFault> UnkeptFault() const { return m_unkeptFault; }
 
   Signal<> onBillingSupported;
   Signal<std::string> onBillingNotSupported;
@@ -64,12 +68,21 @@ class BillingService {
   Signal<std::string> onConsumeFailed;
 
  private:
+  /// What the store holds on the device.
+  struct Ledger;
+
   /// What keeps the store from taking the payment that the buyer agreed to, for the buyer to try again.
   std::optional<std::string> Conclude(const std::string& productId, bool agrees);
+  /// Without the purchases that this run has consumed and the device could not yet let go of.
+  Ledger ReadLedger();
+  void WriteLedger(const Ledger& ledger);
 
   std::string m_key;
   std::vector<StoreProduct> m_products;
   std::function<bool(const StoreProduct&)> m_buyerAgrees;
+  /// Their order ids.
+  std::vector<std::string> m_unkeptConsumes;
+  std::optional<StorageFault> m_unkeptFault;
 };
 
 }  // namespace engine

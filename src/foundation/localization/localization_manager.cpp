@@ -4,6 +4,7 @@
 #include "engine/core/json.h"
 #include "engine/core/record.h"
 #include "engine/device/device.h"
+#include "engine/device/storage_fault.h"
 #include "engine/format/strings.h"
 
 namespace tunora::LocalizationManager {
@@ -38,7 +39,8 @@ void FillCheckLocaleList(const std::string& folder) {
 GameLocale Locale() {
   const int stored = Device::Current().Settings().GetInt(LOCALE_KEY);
   if (stored != 0) return static_cast<GameLocale>(stored);
-  SetLocale(GameLocale::zh);
+  // The default, which is asked for again while it cannot be kept.
+  PassOverStorageFault("The language", [] { SetLocale(GameLocale::zh); });
   return GameLocale::zh;
 }
 

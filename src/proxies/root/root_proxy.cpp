@@ -2,6 +2,7 @@
 
 #include "engine/core/workers.h"
 #include "engine/device/device.h"
+#include "engine/device/storage_fault.h"
 #include "foundation/codecs/hash_calculator.h"
 #include "foundation/device/device_info.h"
 #include "foundation/files/file_utils.h"
@@ -36,15 +37,19 @@ constexpr char PERSISTENT_DOWNLOADS_KEY[] = "PersistentDownloads";
 constexpr char SET_ASIDE_STORE_KEY[] = "SetAsideStore";
 
 /// Downloads begin in the cache folder, and move to the data folder for good once they have been found missing there.
+/// A choice that cannot be kept is made again at the next start.
 bool ShouldUsePersistentForDownloads() {
   SettingsStore& store = Device::Current().Settings();
+  const auto keep = [&store](int value) {
+    PassOverStorageFault("Where downloads go", [&store, value] { store.SetInt(PERSISTENT_DOWNLOADS_KEY, value); });
+  };
   if (!store.HasKey(PERSISTENT_DOWNLOADS_KEY)) {
-    store.SetInt(PERSISTENT_DOWNLOADS_KEY, 0);
+    keep(0);
     return false;
   }
   if (store.GetInt(PERSISTENT_DOWNLOADS_KEY) > 0) return true;
   if (std::filesystem::exists(FileUtils::TemporaryCachePath() + DOWNLOADS_FOLDER)) return false;
-  store.SetInt(PERSISTENT_DOWNLOADS_KEY, 1);
+  keep(1);
   return true;
 }
 

@@ -53,7 +53,13 @@ std::string IntroPackOf(const std::string& songPack) {
 
 void Root::Create() {
   s_root.reset(new Root);
-  s_root->SetUp();
+  try {
+    s_root->SetUp();
+  } catch (...) {
+    // Made again from the start.
+    s_root.reset();
+    throw;
+  }
 }
 
 bool Root::Exists() { return s_root && s_root->m_sceneController; }

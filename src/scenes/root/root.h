@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
 #include "engine/core/task.h"
+#include "engine/device/storage_fault.h"
 #include "foundation/async/answer.h"
 #include "foundation/scene_name/scene_name.h"
 #include "scenes/overlays/loading_view_hold.h"
@@ -30,6 +31,10 @@ class Root : public Object {
 
   /// The first scene creates it; it lasts until the engine shuts down.
   static void Create();
+  /// Where the error is that of a storage on the device that took no write, as may be one of those that the root
+  /// begins with, tells the player and asks whether to try again, as `retry` does; declined, the game closes. Says
+  /// whether it was.
+  static bool AskToTryAgain(const std::exception& error, Action<> retry);
   static bool Exists();
   static Root& Get();
   ~Root() override;
@@ -86,6 +91,8 @@ class Root : public Object {
   /// An empty title gives the dialog without one.
   static Ref<SystemDialog> ShowError(const std::string& title, const std::string& message, Action<> onClosed);
   static void Retry(const std::string& title, const std::string& message, Action<> onRetry, Action<> onCancel);
+  /// Says why the device's storage took no write.
+  static void RetryWrite(StorageFault fault, Action<> onRetry, Action<> onCancel);
   static Action<const LoadErrorInfo&> GetRetryAction(Action<> onRetry, Action<> onCancel);
   static std::string ConvertErrorMessage(const LoadErrorInfo& error);
 

@@ -1,6 +1,8 @@
 // What Root tells the player when the server or a download fails.
 
+#include "engine/core/frame_loop.h"
 #include "engine/device/device.h"
+#include "engine/device/storage_fault.h"
 #include "engine/format/strings.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/root/root_proxy.h"
@@ -70,12 +72,25 @@ bool Root::CheckInterrupt(int errorCode) {
 }
 
 bool Root::CheckStorageFault(int errorCode, Action<> onRetry) {
-  const char* textCode = nullptr;
-  if (errorCode == static_cast<int>(ApiStorageCode::Full)) textCode = "root/storage_error_full";
-  if (errorCode == static_cast<int>(ApiStorageCode::ReadOnly)) textCode = "root/storage_error_read_only";
-  if (!textCode) return false;
-  Retry(GetText("root/storage_error_title"), GetText(textCode), std::move(onRetry), Bind(this, &Root::ReturnTop));
+  std::optional<StorageFault> fault;
+  if (errorCode == static_cast<int>(ApiStorageCode::Full)) fault = StorageFault::Full;
+  if (errorCode == static_cast<int>(ApiStorageCode::ReadOnly)) fault = StorageFault::ReadOnly;
+  if (!fault) return false;
+  RetryWrite(*fault, std::move(onRetry), Bind(this, &Root::ReturnTop));
   return true;
+}
+
+bool Root::AskToTryAgain(const std::exception& error, Action<> retry) {
+  const auto fault = StorageFaultOf(error);
+  if (!fault) return false;
+  Log::Warning("The game cannot begin: {}", error.what());
+  RetryWrite(*fault, std::move(retry), &FrameLoop::Quit);
+  return true;
+}
+
+void Root::RetryWrite(StorageFault fault, Action<> onRetry, Action<> onCancel) {
+  const char* text = fault == StorageFault::Full ? "root/storage_error_full" : "root/storage_error_read_only";
+  Retry(GetText("root/storage_error_title"), GetText(text), std::move(onRetry), std::move(onCancel));
 }
 
 void Root::OpenStoreAndReturnTop() {

@@ -234,10 +234,8 @@ void ApiLoader::ReadBody(const Call& call, const Response& response) {
     if (const auto fault = (*problem)->fault) {
       // The answer came, and is read again once there is room for it: the call is not sent twice.
       Log::Warning("The answer to {} cannot be stored: {}", call.Name(), (*problem)->what);
-      const Abort abort = call.callbacks->abort;
-      Report(static_cast<int>(StorageCodeOf(*fault)), "",
-             Offering(call, [this, response](const Call& offered) { ReadBody(offered, response); }));
-      return Utils::Call(abort, ApiFailure{static_cast<int>(StorageCodeOf(*fault))});
+      return FailWithRetry(call, static_cast<int>(StorageCodeOf(*fault)), "",
+                           [this, response](const Call& offered) { ReadBody(offered, response); });
     }
     Log::Error("The answer to {} cannot be used: {}", call.Name(), (*problem)->what);
     Fail(call, Sigwell::NO_STATUS, "");
@@ -271,10 +269,14 @@ void ApiLoader::Fail(const Call& call, int status, const std::string& message) {
     Report(status, message, {});
     return call.GiveUp(failure);
   }
+  FailWithRetry(call, status, message, [this](const Call& offered) { SendRequest(offered); });
+}
+
+void ApiLoader::FailWithRetry(const Call& call, int status, const std::string& message, Action<const Call&> retry) {
   // Without a dialog to hold it, the offer goes at once, and with it the callbacks: the abort is taken first.
   const Abort abort = call.callbacks->abort;
-  Report(status, message, Offering(call, [this](const Call& offered) { SendRequest(offered); }));
-  Utils::Call(abort, failure);
+  Report(status, message, Offering(call, std::move(retry)));
+  Utils::Call(abort, ApiFailure{status});
 }
 
 Action<> ApiLoader::Offering(const Call& call, Action<const Call&> retry) {

@@ -108,6 +108,8 @@ class ApiLoader : public Object {
   void OnFailure(const Call& call, const Response& response);
   void ReadBody(const Call& call, const Response& response);
   void Fail(const Call& call, int status, const std::string& message);
+  /// Reports the failure with a retry, and tells the call's abort of it.
+  void FailWithRetry(const Call& call, int status, const std::string& message, Action<const Call&> retry);
   /// The retry to offer for the call: `retry` sends it again once the player takes it.
   Action<> Offering(const Call& call, Action<const Call&> retry);
 

@@ -103,8 +103,12 @@ std::filesystem::path DatabaseAccessor::FileOf(Types store) const {
 void DatabaseAccessor::CreateDB(Types store) {
   std::optional<SqliteDatabase>& database = m_databases[static_cast<size_t>(store)];
   const std::filesystem::path file = FileOf(store);
+  const bool isBegun = store == Types::Persistent && !std::filesystem::exists(file);
   std::optional<std::string> failure = FailureOf(store, file);
-  if (!failure) return;
+  if (!failure) {
+    if (isBegun) BeginPersistent();
+    return;
+  }
   database.reset();
   if (store == Types::Persistent) {
     m_setAsideStore = SetAside(file);
@@ -115,6 +119,20 @@ void DatabaseAccessor::CreateDB(Types store) {
     std::filesystem::remove(file);
   }
   database.emplace(file, m_key);
+  if (store == Types::Persistent) BeginPersistent();
+}
+
+// An empty player's store has lost what it held, so a new one is written at once. One that the storage does not take is
+// not left behind empty, for a later start to take it for that.
+void DatabaseAccessor::BeginPersistent() {
+  try {
+    Store(Types::Persistent).Query("PRAGMA user_version = 1");
+  } catch (const SqliteError& error) {
+    if (!error.Fault()) throw;
+    m_databases[static_cast<size_t>(Types::Persistent)].reset();
+    std::filesystem::remove(FileOf(Types::Persistent));
+    throw;
+  }
 }
 
 std::optional<std::string> DatabaseAccessor::FailureOf(Types store, const std::filesystem::path& file) {

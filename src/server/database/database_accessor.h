@@ -51,6 +51,7 @@ class DatabaseAccessor {
 
  private:
   void CreateDB(Types store);
+  void BeginPersistent();
   /// Opens the store's file, and says why it cannot be read, if it cannot.
   std::optional<std::string> FailureOf(Types store, const std::filesystem::path& file);
   std::filesystem::path FileOf(Types store) const;

@@ -15,6 +15,10 @@ sqlite3* OpenFile(const std::filesystem::path& file) {
   const int result = sqlite3_open(file.c_str(), &connection);
   if (result == SQLITE_OK) return connection;
   sqlite3_close(connection);
+  // A new store in a folder that cannot be written is a write that the storage does not take.
+  if (result == SQLITE_CANTOPEN && !std::filesystem::exists(file) && access(file.parent_path().c_str(), W_OK) != 0) {
+    throw SqliteError(SQLITE_READONLY, "cannot create " + file.string());
+  }
   throw SqliteError(result, "cannot open " + file.string());
 }
 

@@ -85,6 +85,43 @@ JOURNEY(storage, a_title_start_on_a_full_or_read_only_store_says_so_and_goes_on_
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
+// A first start on a device that is full already, or read-only: the settings that have their defaults (where downloads
+// go, the language) are passed over, and the player's store, which the game cannot do without, is told, with a try
+// again.
+JOURNEY(storage, a_first_start_on_a_full_or_read_only_device_says_so_and_goes_on_once_it_can_write) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  std::filesystem::create_directories(DeviceFolder() / "data");
+  FillFolder(DeviceFolder() / "data");
+  Play([](Player& player) {
+    player.WaitForText(FULL);
+    player.Shot("first_start_on_a_full_device");
+    FreeDevice();
+    player.Tap("SystemDialog/Yes");
+    ReachHome(player);
+  });
+  Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
+  // Nothing of the start that could not begin is left to be taken for a store that has lost its account.
+  Play([](Player& player) {
+    ReachHome(player);
+    EXPECT_FALSE(player.SeesText("Data Cannot Be Read"));
+  });
+
+  // Read-only before the first start, as a device whose system has remounted it so; the player makes it writable.
+  const auto other = MountSmall(DeviceFolder("read_only"), DEVICE_KILOBYTES);
+  if (!other) return;
+  std::filesystem::create_directories(DeviceFolder("read_only") / "data");
+  std::filesystem::create_directories(DeviceFolder("read_only") / "cache");
+  other->SetReadOnly(true);
+  Play({.device = "read_only"}, [&](Player& player) {
+    player.WaitForText(READ_ONLY);
+    other->SetReadOnly(false);
+    player.Tap("SystemDialog/Yes");
+    ReachHome(player);
+  });
+  Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 2u); });
+}
+
 // An answer that cannot be stored is told for what it is, not as a server out of reach.
 JOURNEY(storage, a_song_list_that_cannot_be_stored_says_so_and_comes_once_there_is_room) {
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
@@ -193,6 +230,61 @@ JOURNEY(storage, a_purchase_on_a_full_or_read_only_store_is_taken_only_once_it_i
     EXPECT_EQ(ReadStoreLedger().orderCount, 2);
   });
   EXPECT_EQ(PaidGems(*this), STARTER_GEMS + 100);
+}
+
+/// Buys the first product on sale, with the storage filled up while the server credits it: the gems come, and the
+/// store cannot record that the purchase is done.
+void BuyAsTheStorageFillsUp(Player& player, const std::string& gotten) {
+  AskTheStore(player);
+  player.OnServer([](local::LocalServer& server) { server.StallNext("/api/shop/buy_pulse_gem"); });
+  player.Tap("StoreSheet/Buy");
+  player.WaitUntil("the purchase to be sent", [&] {
+    return player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }) == 1;
+  });
+  FillDevice();
+  player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+  player.WaitForText(gotten);
+  EXPECT_TRUE(player.SeesText("storage is full, so the purchase could not be closed"));
+  EXPECT_FALSE(player.SeesText("Purchase failed"));
+  EXPECT_EQ(ReadStoreLedger().owned.size(), 1u);
+}
+
+// A purchase credited as the storage fills up is told as done, with what is wrong. With room again in the same run,
+// the store closes it at its next use and asks nothing; after a restart it is completed as one that was cut off, and
+// the server credits it once.
+JOURNEY(storage, gems_credited_as_the_storage_fills_up_are_told_as_come_and_counted_once) {
+  const auto disk = MountSmall(DeviceFolder() / "data", DATA_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    BuyAsTheStorageFillsUp(player, "You got 250 gems");
+    player.Shot("gems_come_on_a_full_store");
+    FreeDevice();
+    player.Tap("Success/Ok");
+    player.WaitUntil("the purchase to be closed", [] { return ReadStoreLedger().owned.empty(); });
+    player.Settle();
+    EXPECT_FALSE(player.SeesText("Unfinished purchase"));
+  });
+  EXPECT_EQ(PaidGems(*this), STARTER_GEMS);
+
+  Play([](Player& player) {
+    BuyAsTheStorageFillsUp(player, "You got 100 gems");
+    player.Tap("Success/Ok");
+    player.Settle();
+    EXPECT_FALSE(player.SeesText("Unfinished purchase")) << "a purchase done in this run is offered again";
+  });
+  EXPECT_EQ(PaidGems(*this), STARTER_GEMS + 100);
+  Play([](Player& player) {
+    FreeDevice();
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.WaitForText("Unfinished purchase");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForText("You got 100 gems");
+    EXPECT_FALSE(player.SeesText("could not be closed"));
+    player.Tap("Success/Ok");
+    player.WaitUntil("the purchase to be closed", [] { return ReadStoreLedger().owned.empty(); });
+  });
+  EXPECT_EQ(PaidGems(*this), STARTER_GEMS + 100) << "a purchase restored was credited twice";
 }
 
 }  // namespace

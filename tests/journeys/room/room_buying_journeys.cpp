@@ -21,10 +21,6 @@ constexpr char DESK[] = "room_11_100010_00";
 constexpr char SHOP[] = "/api/room_shops";
 constexpr char SAVE[] = "/api/rooms";
 
-std::string Entry(const std::string& list, const std::string& code) {
-  return fmt::format("{}/room_cntent_{}", list, code.substr(std::string("room_").size()));
-}
-
 Vec2 ScreenPointOf(Vec2 cell) {
   const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
   const Vec3 at = camera->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
@@ -46,7 +42,7 @@ void TryFromShop(Player& player, const std::string& information, const std::stri
     player.Tap("ShopMenu/SubCategory/" + subTab);
     player.Settle();
   }
-  player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
+  player.Tap(ListEntry("ShopMenu", code) + "/Buy/Button");
   player.WaitFor("object_info_popup/Try");
   player.Shot(information);
   player.Tap("object_info_popup/Try");
@@ -219,9 +215,9 @@ JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_i
     player.Tap("MainMenu/Warehouse");
     player.WaitFor("WarehouseMenu/MainTabs/Tab1");
     // The new kind is in the storage.
-    player.WaitFor(Entry("WarehouseMenu", PALM));
+    player.WaitFor(ListEntry("WarehouseMenu", PALM));
     player.Settle();
-    EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", PALM) + "/Free/Count"), "1") << "one free";
+    EXPECT_EQ(player.TextOf(ListEntry("WarehouseMenu", PALM) + "/Free/Count"), "1") << "one free";
     player.ShotAsItIs("the_palm_in_the_storage");
   });
 }

@@ -273,6 +273,8 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     WaitForHandling(player, Handling::Nothing);
     player.WaitFor("WarehouseMenu/Close");
     player.Settle();
+    EXPECT_EQ(player.TextOf(ListEntry("WarehouseMenu", CLOCK) + "/Free/Count"), "0") << "both clocks hang";
+    EXPECT_EQ(player.TextOf("WarehouseMenu/Placed/Count"), "4") << "with the sofa and the desk";
     player.Tap("WarehouseMenu/Close");
     player.Settle();
     const auto onLeftWall = [] {
@@ -331,6 +333,9 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the floor";
     player.ShotAsItIs("the_floor_laid_and_the_storage_back");
+    EXPECT_TRUE(Shown(ListEntry("WarehouseMenu", TILES) + "/InUse")) << "the floor laid is in use";
+    EXPECT_FALSE(Shown(ListEntry("WarehouseMenu", local::DefaultRoom::FLOOR) + "/InUse"))
+        << "the floor taken up is not";
 
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     FromStorage(player, CREAM);
@@ -356,6 +361,8 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
     player.Wait(1);  // time for a second save, had there been one
     EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
+    EXPECT_TRUE(Shown(ListEntry("WarehouseMenu", CREAM) + "/InUse")) << "the wallpaper put up is in use";
+    EXPECT_FALSE(Shown(ListEntry("WarehouseMenu", TRIM) + "/InUse")) << "the wallpaper taken down is not";
     player.Tap("WarehouseMenu/Close");
     player.Shot("the_wallpaper_up");
   });

@@ -51,11 +51,6 @@ std::vector<std::string> ShownNames(const CampObjectListBase& list) {
   return names;
 }
 
-/// The entry of the object, by the name that a fill gives it.
-std::string Entry(const std::string& list, const std::string& code) {
-  return fmt::format("{}/room_cntent_{}", list, code.substr(std::string("room_").size()));
-}
-
 void WaitForSlide(Player& player, const std::function<Ref<CampObjectListBase>()>& list, bool open) {
   player.WaitUntil(open ? "the list is open" : "the list is closed",
                    [&] { return list() && list()->IsOpen() == open && !list()->IsMoving(); });
@@ -177,7 +172,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     });
     player.Shot("shop_odds");
     // Only the price row counts: the storage's clear tap mask lies over the whole screen.
-    EXPECT_THAT(PaintedOver(Entry("ShopMenu", "room_12_222040_00") + "/Effect"),
+    EXPECT_THAT(PaintedOver(ListEntry("ShopMenu", "room_12_222040_00") + "/Effect"),
                 testing::Not(testing::Contains(testing::AnyOf("Gold", "Gem", "Value", "Bought", "Slash", "Limit"))))
         << "the lantern's effect line is clear of its price";
 
@@ -209,29 +204,31 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     OpenShop(player);
     player.Tap("ShopMenu/MainTabs/Tab3");
     player.Settle();
-    const auto cover = [](const std::string& code) { return CoverOf(Entry("ShopMenu", code)); };
+    const auto cover = [](const std::string& code) { return CoverOf(ListEntry("ShopMenu", code)); };
     EXPECT_EQ(cover("room_11_100010_00"), "Short") << "1,200 gold of 1,000";
     EXPECT_EQ(cover("room_11_100020_00"), "Short");
     player.ShotAsItIs("shop_too_dear");
     player.Tap("ShopMenu/SubCategory/Tab12");
     // Both pieces bought.
-    player.WaitUntil("the sold-out cover", [] { return CoverOf(Entry("ShopMenu", "room_11_120010_00")) == "SoldOut"; });
+    player.WaitUntil("the sold-out cover",
+                     [] { return CoverOf(ListEntry("ShopMenu", "room_11_120010_00")) == "SoldOut"; });
     player.Settle();
-    EXPECT_EQ(player.TextOf(Entry("ShopMenu", "room_11_120010_00") + "/Price/Count"), "2\n/\n2");
+    EXPECT_EQ(player.TextOf(ListEntry("ShopMenu", "room_11_120010_00") + "/Price/Count"), "2\n/\n2");
     EXPECT_EQ(cover("room_11_120020_00"), "Locked");
-    EXPECT_THAT(player.TextOf(Entry("ShopMenu", "room_11_120020_00") + "/Constraint"), testing::Not(testing::IsEmpty()))
+    EXPECT_THAT(player.TextOf(ListEntry("ShopMenu", "room_11_120020_00") + "/Constraint"),
+                testing::Not(testing::IsEmpty()))
         << "says how it unlocks";
     player.ShotAsItIs("shop_sold_out_and_locked");
     player.Tap("ShopMenu/MainTabs/Tab4");
     // 500 gold is within reach.
     player.WaitUntil("the basket uncovered", [] {
-      return Player::Sees(Entry("ShopMenu", "room_12_220010_00")) &&
-             CoverOf(Entry("ShopMenu", "room_12_220010_00")).empty();
+      return Player::Sees(ListEntry("ShopMenu", "room_12_220010_00")) &&
+             CoverOf(ListEntry("ShopMenu", "room_12_220010_00")).empty();
     });
     EXPECT_EQ(cover("room_12_220020_00"), "") << "a gem price is never covered for gold";
 
     // Buy explains the object first; it cannot be tried in the room yet.
-    player.Tap(Entry("ShopMenu", "room_12_220010_00") + "/Buy/Button");
+    player.Tap(ListEntry("ShopMenu", "room_12_220010_00") + "/Buy/Button");
     player.WaitForTextOf("object_info_popup/Name", "Ball Basket");
     player.Settle();
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "500");
@@ -243,7 +240,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
     EXPECT_TRUE(Shop()->IsOpen()) << "the shop stays behind the info";
 
-    player.Tap(Entry("ShopMenu", "room_12_220020_00") + "/Picture/Info");
+    player.Tap(ListEntry("ShopMenu", "room_12_220020_00") + "/Picture/Info");
     player.WaitForTextOf("object_info_popup/Name", "Haru's Racket Stand");
     player.Settle();
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "30");
@@ -259,7 +256,7 @@ JOURNEY(room_shop, the_information_of_a_second_object_shows_its_own_picture) {
     player.Tap("ShopMenu/MainTabs/Tab4");
     player.Settle();
     const auto shopPicture = [](const std::string& code) {
-      return PictureOf(*ListOf<CampObjectContent>(Entry("ShopMenu", code))->IconObject());
+      return PictureOf(*ListOf<CampObjectContent>(ListEntry("ShopMenu", code))->IconObject());
     };
     const auto infoPicture = [] {
       const auto found = Sight::FindAll("object_info_popup/IconNode");
@@ -275,7 +272,7 @@ JOURNEY(room_shop, the_information_of_a_second_object_shows_its_own_picture) {
     for (const auto& [code, name, picture] : {std::tuple{"room_12_220010_00", "Ball Basket", basket},
                                               std::tuple{"room_12_220020_00", "Haru's Racket Stand", stand},
                                               std::tuple{"room_12_220010_00", "Ball Basket", basket}}) {
-      player.Tap(Entry("ShopMenu", code) + "/Picture/Info");
+      player.Tap(ListEntry("ShopMenu", code) + "/Picture/Info");
       player.WaitForTextOf("object_info_popup/Name", name);
       player.WaitUntil(fmt::format("{} to be shown with the picture it has in the shop", name),
                        [&] { return infoPicture() == picture; });
@@ -289,7 +286,7 @@ JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken
   Play([](Player& player) {
     EnterRoomFromHome(player);
     OpenShop(player);
-    const std::string palm = Entry("ShopMenu", "room_12_332010_00");
+    const std::string palm = ListEntry("ShopMenu", "room_12_332010_00");
     player.Tap(palm + "/Favorite");
     player.WaitFor(palm + "/Favorite/On");
     EXPECT_EQ(Calls(player, "/api/room_shops/add_favorite_room_object", "POST"), 1);
@@ -306,7 +303,7 @@ JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken
     // Kept by the server.
     player.WaitUntil("the favourite palm",
                      [] { return ShownNames(*Shop()) == std::vector<std::string>{"Potted Palm"}; });
-    const std::string palm = Entry("ShopMenu", "room_12_332010_00");
+    const std::string palm = ListEntry("ShopMenu", "room_12_332010_00");
     player.Tap(palm + "/Favorite");
     player.WaitUntilGone(palm);
     EXPECT_EQ(Calls(player, "/api/room_shops/remove_favorite_room_object", "POST"), 1);
@@ -343,27 +340,28 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     player.Tap("WarehouseMenu/MainTabs/Tab3");
     player.Settle();
     const auto free = [&](const std::string& code) {
-      return player.TextOf(Entry("WarehouseMenu", code) + "/Free/Count");
+      return player.TextOf(ListEntry("WarehouseMenu", code) + "/Free/Count");
     };
     EXPECT_EQ(free("room_11_100010_00"), "2") << "three owned, one placed";
-    EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100010_00")), "");
+    EXPECT_EQ(CoverOf(ListEntry("WarehouseMenu", "room_11_100010_00")), "");
     EXPECT_EQ(free("room_11_100020_00"), "0");
-    EXPECT_EQ(CoverOf(Entry("WarehouseMenu", "room_11_100020_00")), "NoneLeft") << "all placed";
-    EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
-    EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
-    EXPECT_THAT(PaintedOver(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), testing::IsEmpty())
+    EXPECT_EQ(CoverOf(ListEntry("WarehouseMenu", "room_11_100020_00")), "NoneLeft") << "all placed";
+    EXPECT_EQ(player.TextOf(ListEntry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
+    EXPECT_TRUE(Shown(ListEntry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
+    EXPECT_THAT(PaintedOver(ListEntry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), testing::IsEmpty())
         << "the free count is in sight";
     player.ShotAsItIs("storage_desks");
 
     player.Tap("WarehouseMenu/MainTabs/Tab6");
     player.Tap("WarehouseMenu/SubCategory/Tab50");
-    player.WaitUntil("the trim in use", [] { return Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/InUse"); });
+    player.WaitUntil("the trim in use",
+                     [] { return Shown(ListEntry("WarehouseMenu", FURNISHED_WALLPAPER) + "/InUse"); });
     player.Settle();
-    EXPECT_FALSE(Shown(Entry("WarehouseMenu", "room_13_450010_00") + "/InUse")) << "owned, not on the walls";
-    EXPECT_FALSE(Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Free")) << "a wallpaper is not counted";
+    EXPECT_FALSE(Shown(ListEntry("WarehouseMenu", "room_13_450010_00") + "/InUse")) << "owned, not on the walls";
+    EXPECT_FALSE(Shown(ListEntry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Free")) << "a wallpaper is not counted";
     player.ShotAsItIs("storage_wallpapers");
 
-    player.Tap(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Picture/Info");
+    player.Tap(ListEntry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Picture/Info");
     player.WaitForTextOf("object_info_popup/Name", "Wainscot Trim");
     player.Settle();
     EXPECT_FALSE(Shown("object_info_popup/Own")) << "a room's wallpaper has no count";
@@ -375,7 +373,7 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     WaitForSlide(player, Storage, false);
 
     OpenShop(player);
-    player.Tap(Entry("ShopMenu", "room_12_332010_00") + "/Picture/Info");
+    player.Tap(ListEntry("ShopMenu", "room_12_332010_00") + "/Picture/Info");
     player.WaitFor("object_info_popup/Name");
     // The shop knows what stands in the room.
     player.WaitForTextOf("object_info_popup/Own/Count", "×1");
@@ -397,7 +395,7 @@ JOURNEY(room_shop, the_storage_sells_free_pieces_from_their_information) {
     OpenStorage(player);
     player.Tap("WarehouseMenu/MainTabs/Tab3");
     player.Settle();
-    player.Tap(Entry("WarehouseMenu", DESK) + "/Picture/Info");
+    player.Tap(ListEntry("WarehouseMenu", DESK) + "/Picture/Info");
     player.WaitUntil("the info opens", [] { return RoomPopupOpen(CampPopup::ObjectInfo); });
     player.Shot("storage_info_offers_the_sale");
     player.Tap("object_info_popup/Sell");
@@ -415,7 +413,7 @@ JOURNEY(room_shop, the_storage_sells_free_pieces_from_their_information) {
     player.Tap("SellResult/Ok");
     player.WaitUntil("the word closes", [] { return !RoomPopupOpen(CampPopup::SellResult); });
     player.Settle();
-    EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", DESK) + "/Free/Count"), "1") << "one fewer to place";
+    EXPECT_EQ(player.TextOf(ListEntry("WarehouseMenu", DESK) + "/Free/Count"), "1") << "one fewer to place";
     player.ShotAsItIs("the_storage_after_the_sale");
   });
 }

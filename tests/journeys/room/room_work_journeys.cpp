@@ -24,6 +24,7 @@
 #include "screens/room/menus/camp_canvas_manager.h"
 #include "screens/room/menus/camp_main_menu.h"
 #include "screens/room/popups/pop_up_manager.h"
+#include "screens/room/popups/shop/camp_warehouse_menu.h"
 #include "screens/room/scene/camp_manager.h"
 #include "screens/room/work/camp_receive_all_popup.h"
 #include "screens/room/work/camp_receive_info_popup.h"
@@ -128,6 +129,8 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.WaitUntil("the hand to be empty once the server has answered", [] { return !Objects().CurrentObject(); });
     player.Settle();
     EXPECT_EQ(ServerGold(player), GOLD - LEVEL_2_GOLD);
+    const Ref<GameObject> placed = RoomPart<CampWarehouseMenu>()->Owner().FindDeep("Placed")->Find("Count");
+    EXPECT_EQ(placed->GetComponent<Text>()->GetText(), "1") << "the storage counts the machine as placed as it builds";
     const Ref<CampObjectLevelupPopup> sign = growth->Popup();
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
@@ -293,7 +296,6 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
   });
 }
 
-// Held in hand, the machine counts nothing; put back, it counts on from where the server started it.
 /// The player holds that many of a gift, and no other.
 void HoldGifts(local::Player& me, int wristbands, int charms) {
   for (const auto& [code, count] : {std::pair{"RANK_UP_S", wristbands}, std::pair{"RANK_UP_L", charms}}) {
@@ -342,6 +344,7 @@ JOURNEY(room_work, after_a_collection_the_gift_list_shows_the_gifts_held_now_wit
   });
 }
 
+// Held in hand, the machine counts nothing; put back, it counts on from where the server started it.
 JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_put_back) {
   Play(EnterRoomFromHome);
   SeedBallMachine(Server(), GOLD);

@@ -82,6 +82,10 @@ bool Shown(const std::string& path) {
   return !found.empty() && found.front()->IsActiveInHierarchy();
 }
 
+std::string ListEntry(const std::string& list, const std::string& code) {
+  return fmt::format("{}/room_cntent_{}", list, code.substr(std::string("room_").size()));
+}
+
 void ExpectClearOfHeader(Player& player, const std::string& popup) {
   const Ref<GameObject> window = player.WaitFor(popup + "/Window");
   // Past the opening's overshoot.

@@ -48,6 +48,9 @@ void EnterRoomFromHome(Player& player);
 int Calls(Player& player, const std::string& path, const std::string& method = "");
 /// Whether the first object of the path is active in its hierarchy.
 bool Shown(const std::string& path);
+/// The card of that object in the shop's or the storage's list ("ShopMenu", "WarehouseMenu"), by the name that a fill
+/// gives it.
+std::string ListEntry(const std::string& list, const std::string& code);
 
 /// Expects the window of the room pop-up at that path ("camp_friend_list/List"), open, to stand wholly below the
 /// header's bar, its title and close button in sight, and its dimmer over the header, whose buttons take no tap.

@@ -110,6 +110,36 @@ struct CampObjectRoom {
   Action<int> tutorialObjectSet;
 };
 
+/// One of the shop's and the storage's lists, as the object records keep it in step with the counts; empty in a
+/// room without it.
+struct CampObjectList {
+  /// The list's own record of the object of that code, or none where it does not list the object; and all its
+  /// records.
+  std::function<Shared<CampObjectData>(const std::string&)> getContentData;
+  std::function<std::vector<Shared<CampObjectData>>()> getAllContentData;
+  /// Built anew from those records, of which it keeps what is owned.
+  Action<std::vector<Shared<CampObjectData>>> warehouseSetup;
+  /// The counters, level and grade of a record into the list's own record of the object; the card of a record
+  /// filled again (and, in the storage, the strip); every card filled again from its own record.
+  Action<Shared<CampObjectData>> updateContentData;
+  Action<Shared<CampObjectData>> updateContent;
+  Action<> refreshContent;
+  /// The card of that floor or wallpaper marked as laid in the room shown, or no more.
+  Action<std::string, bool> usedFloorAndWall;
+  /// The pieces placed and, when above 0, the room's limit.
+  Action<int, int> updateTotalUseNum;
+
+  explicit operator bool() const { return static_cast<bool>(getContentData); }
+};
+
+/// The lists that the object records keep in step, and the put-away-all popup, which shows the pieces placed (the
+/// count, and a limit when above 0).
+struct CampObjectLists {
+  CampObjectList shop;
+  CampObjectList warehouse;
+  Action<int, int> receiptAllTotal;
+};
+
 /// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and
 /// the alerts and notices of a set; and whether the command bar is shown.
 struct CampObjectMenus {
@@ -125,8 +155,6 @@ struct CampObjectMenus {
   Action<bool> levelupAlert;
   /// Shown or not, and whether it is of a wall.
   Action<bool, bool> message;
-  /// The lists show the record anew.
-  Action<Shared<CampObjectData>> updateContent;
   /// The room's popups.
   CampPopups popups;
   /// The question before a wallpaper takes down what hangs on the old one: the wallpaper's name, then yes and no.

@@ -68,6 +68,14 @@ struct CampPopups {
     if (close) close(popup, std::move(finish));
   }
   bool IsOpen(CampPopup popup) const { return isOpen && isOpen(popup); }
+  /// Closes the popup when it is open, and opens it otherwise.
+  void Toggle(CampPopup popup) const {
+    if (IsOpen(popup)) {
+      Close(popup);
+    } else {
+      Open(popup);
+    }
+  }
   bool IsAnyOpen(std::initializer_list<CampPopup> popups) const {
     for (const CampPopup popup : popups)
       if (IsOpen(popup)) return true;

@@ -88,10 +88,6 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_menus.lists.updateWarehouseEntry) m_menus.lists.updateWarehouseEntry(data);
 }
 
-void CampMainMenu::RefreshWarehouse() {
-  if (m_menus.lists.fillWarehouse && m_objects) m_menus.lists.fillWarehouse(m_objects.ownedList());
-}
-
 void CampMainMenu::UpdateContent() {
   if (m_menus.refreshEffects) m_menus.refreshEffects();
 }
@@ -176,13 +172,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_Popups.Open(CampPopup::MyCampMenu);
       }
       break;
-    case CampMenuType::CAMP_FRIEND_LIST:
-      if (m_Popups.IsOpen(CampPopup::FriendList)) {
-        m_Popups.Close(CampPopup::FriendList);
-      } else {
-        m_Popups.Open(CampPopup::FriendList);
-      }
-      break;
+    case CampMenuType::CAMP_FRIEND_LIST: m_Popups.Toggle(CampPopup::FriendList); break;
     case CampMenuType::CAMP_RANDOM_VISIT: m_Popups.Open(CampPopup::RandomVisit); break;
     case CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU:
       if (m_Popups.IsOpen(CampPopup::CollectItem)) {
@@ -202,13 +192,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
     case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
-    case CampMenuType::CAMP_MENU_TIPS:
-      if (m_Popups.IsOpen(CampPopup::Tips)) {
-        m_Popups.Close(CampPopup::Tips);
-      } else {
-        m_Popups.Open(CampPopup::Tips);
-      }
-      break;
+    case CampMenuType::CAMP_MENU_TIPS: m_Popups.Toggle(CampPopup::Tips); break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;
@@ -419,13 +403,7 @@ void CampMainMenu::CloseLevelupPages() {
   if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECT));
 }
 
-void CampMainMenu::SwitchSellCheckMenu() {
-  if (m_Popups.IsOpen(CampPopup::SellCheck)) {
-    m_Popups.Close(CampPopup::SellCheck);
-  } else {
-    m_Popups.Open(CampPopup::SellCheck);
-  }
-}
+void CampMainMenu::SwitchSellCheckMenu() { m_Popups.Toggle(CampPopup::SellCheck); }
 
 void CampMainMenu::SwitchSellResultMenu() {
   if (m_Popups.IsOpen(CampPopup::SellResult)) {
@@ -442,9 +420,8 @@ Task CampMainMenu::Sell(Shared<CampObjectData> data, int quantity) {
   const auto sold = co_await m_room.requestSell(data->roomObjectID, quantity);
   if (!sold) co_return;
   m_Popups.Close(CampPopup::SellCheck);
+  // The records take the new counts, which the warehouse shows.
   if (m_objects) m_objects.sold(data, *sold);
-  // The warehouse shows the new count of what is free.
-  UpdateContent(data);
   m_Popups.Open(CampPopup::SellResult);
   m_menus.levelup.resetSell();
 }

@@ -178,8 +178,6 @@ class CampMainMenu : public BaseView {
 
   void UpdateFundInfomation();
   void UpdateContent(const Shared<CampObjectData>& data);
-  /// The storage lists every kind owned now.
-  void RefreshWarehouse();
   /// Rebuilds the list of running effects.
   void UpdateContent();
   /// The receive-all button counts what waits in the producing objects of every room.

@@ -129,9 +129,6 @@ CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const PopUpMana
   list.switchState = menu->StateSwitcher();
   list.switchControlMenu = Bind(menu, &CampMainMenu::SwitchObjectControlMenu);
   list.message = Bind(menu, &CampMainMenu::SetMessage);
-  list.refreshWarehouse = Bind(menu, &CampMainMenu::RefreshWarehouse);
-  list.updateStorageEntry =
-      Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
   list.updateTotalCount = Bind(menu, &CampMainMenu::UpdateTotalObjectNum);
   list.enableBaseUI = room.enableBaseUI;
   list.cards.gold = [menu] { return menu ? menu->GoldNum() : 0; };
@@ -201,6 +198,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room) {
     attach[OWN_ROOM_POPUPS[at].key] = InstantiateHidden(*co_await templates[at], OWN_ROOM_POPUPS[at].key);
   attach["event_point_reward_dialog"] = MakeRewardDialog();
   TakeOwnRoomPopups(attach, room);
+  if (room.listsMade) room.listsMade(ObjectLists());
   TakeVisitParts(attach);
   for (const char* key : OWN_ROOM_ORDER) {
     const Ref<GameObject>& object = attach.at(key);
@@ -340,6 +338,20 @@ void PopUpManager::TakeVisitParts(const std::map<std::string, Ref<GameObject>>& 
   m_CampFriendListMgr = attach.at("camp_friend_list")->GetComponent<CampFriendListManager>();
   m_CampNiceListManager = attach.at("camp_nice_list")->GetComponent<CampNiceListManager>();
   m_VisitRandomCampDialog = attach.at("random_visit_popup")->GetComponent<PopUpController>();
+}
+
+CampObjectLists PopUpManager::ObjectLists() {
+  CampObjectLists lists;
+  if (m_CampShopPopup && m_CampShopPopup->m_CampShopPopup)
+    if (const Ref<CampShopMenu> shop = m_CampShopPopup->m_CampShopPopup->CampShopMenu())
+      lists.shop = shop->ForRecords();
+  if (m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup)
+    if (const Ref<CampWarehouseMenu> warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu())
+      lists.warehouse = warehouse->ForRecords();
+  if (m_CampReceiptAllMenuPopup)
+    lists.receiptAllTotal =
+        Bind(m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu, &tunora::CampReceiptAllMenu::UpdateTotalUseNum);
+  return lists;
 }
 
 CampMainMenu::Menus PopUpManager::MainMenuPopups() {

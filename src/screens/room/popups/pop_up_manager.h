@@ -144,6 +144,8 @@ class PopUpManager : public BaseView {
     /// What the objects' controller does for the main menu, and for the shop's and the storage's lists.
     CampMainMenu::Objects objects;
     CampObjectListBase::Objects listObjects;
+    /// The objects' records are handed the shop's and the storage's lists once these stand, to keep them in step.
+    Action<CampObjectLists> listsMade;
     /// The gold, the gems and the player's rank, as a level-up's page opens.
     std::function<CampObjectLevelupMenu::Funds()> funds;
     RoomPictureFrom pictureOfText;
@@ -230,6 +232,8 @@ class PopUpManager : public BaseView {
   void TakeVisitParts(const std::map<std::string, Ref<GameObject>>& attach);
   /// The popups that the main menu routes.
   CampMainMenu::Menus MainMenuPopups();
+  /// The shop's and the storage's lists and the put-away-all popup, as the object records keep them in step.
+  CampObjectLists ObjectLists();
 
   Ref<GameObject> m_MainCanvas;
   Ref<CampMainMenu> m_MainMenu;

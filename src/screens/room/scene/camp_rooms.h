@@ -30,9 +30,10 @@ class CampRooms : public BasePage {
     /// the room's load puts out one that it cannot place.
     std::function<std::vector<Ref<CampObject>>()> placed;
     Action<Ref<CampObject>> putAway;
-    /// A kind of object's count in the room shown taken back, as a reset empties the room.
+    /// A kind of object's count in the room shown taken back, as a reset empties the room; the shop's and the
+    /// storage's lists show it.
     Action<std::string> countTakenBack;
-    /// The main menu's storage and effect lists, which a reset refreshes.
+    /// The main menu's list of running effects, which a reset refreshes.
     Action<> refreshLists;
     /// The room's save, queued; the callback runs once the queue has run empty.
     Action<Action<>> save;

@@ -320,8 +320,6 @@ CampObjectManager::Menus ObjectMenus(const Ref<CampMainMenu>& menu, const Ref<Po
   menus.cellLimitAlert = Bind(menu, &CampMainMenu::CellLimitAlart);
   menus.levelupAlert = Bind(menu, &CampMainMenu::LevelupObjectAlart);
   menus.message = Bind(menu, &CampMainMenu::SetMessage);
-  menus.updateContent =
-      Bind(menu, [cast = menu.Get()](const Shared<CampObjectData>& data) { cast->UpdateContent(data); });
   menus.popups = popups->Popups();
   menus.askWallChange = Bind(popups, [cast = popups.Get()](const std::string& name, Action<> yes, Action<> no) {
     if (const Ref<CampChangeWallSetAlart> alert = cast->ObjectSetAlert())
@@ -453,6 +451,7 @@ PopUpManager::Room CampWiring::InterfaceRoom(CampManager& scene) {
   ui.enableBaseUI = Bind(canvas, &CampCanvasManager::SetBaseUIEnableState);
   ui.objects = MainMenuObjects(objects);
   ui.listObjects = ListObjects(objects);
+  ui.listsMade = Bind(objects, &CampObjectManager::SetLists);
   ui.mainCanvas = [canvas, objects, popups, isVisit = ui.isVisit, headerSwitch = ui.headerSwitch,
                    menu = ui.mainMenu](Ref<GameObject> mainCanvas) -> Ref<CampMainMenu> {
     if (!canvas || !popups) return nullptr;
@@ -610,10 +609,7 @@ CampRooms::Room CampWiring::RoomsRoom(CampManager& scene) {
     if (const auto data = cast->GetCampObjectData(code)) cast->ObjectQuantityUpdate(data, 0, -1, nullptr);
   });
   room.refreshLists = Bind(canvas, [cast = canvas.Get()] {
-    if (const Ref<CampMainMenu> menu = cast->MainMenu()) {
-      menu->UpdateContent(nullptr);
-      menu->UpdateContent();
-    }
+    if (const Ref<CampMainMenu> menu = cast->MainMenu()) menu->UpdateContent();
   });
   room.save = Bind(&scene, &CampManager::SaveCampData);
   return room;

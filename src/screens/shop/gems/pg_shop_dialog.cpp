@@ -1,6 +1,7 @@
 #include "screens/shop/gems/pg_shop_dialog.h"
 
 #include "engine/assets/prefab.h"
+#include "engine/store/billing_service.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/shop/shop_product_dto.h"
 #include "records/user/user_dto.h"
@@ -104,14 +105,20 @@ Ref<PGShopProductFrame> PGShopDialog::FrameOf(const std::string& productId) {
 DESCRIBE(PGShopSuccessDialog) { REQUIRED_FIELDS(m_Description); }
 
 void PGShopSuccessDialog::Open(const Shared<ShopProductDTO>& product, Action<> opened) {
+  std::string text;
   if (!product) {
-    m_Description->SetText(GetText("pg_shop_success_dialog/unlisted"));
+    text = GetText("pg_shop_success_dialog/unlisted");
   } else if (GivesBonus(*product)) {
-    m_Description->SetText(
-        GetText("pg_shop_success_dialog/bonus_description", product->Quantity(), product->AdditionalQuantity()));
+    text = GetText("pg_shop_success_dialog/bonus_description", product->Quantity(), product->AdditionalQuantity());
   } else {
-    m_Description->SetText(GetText("pg_shop_success_dialog/description", product->Quantity()));
+    text = GetText("pg_shop_success_dialog/description", product->Quantity());
   }
+  // The gems have come all the same.
+  if (const auto fault = BillingService::Instance().UnkeptFault()) {
+    text += "\n" + GetText(fault == StorageFault::Full ? "pg_shop_success_dialog/unkept_full"
+                                                       : "pg_shop_success_dialog/unkept_read_only");
+  }
+  m_Description->SetText(text);
   ShowAndOpen(std::move(opened));
 }
 

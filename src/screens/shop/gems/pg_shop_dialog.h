@@ -75,7 +75,7 @@ class PGShopDialog : public BaseDialog {
   std::vector<Ref<PGShopProductFrame>> m_Products;
 };
 
-/// Tells how many gems a purchase has brought.
+/// Tells how many gems a purchase has brought, and whether the device could not keep that it is done.
 class PGShopSuccessDialog : public BaseDialog {
   COMPONENT(PGShopSuccessDialog, BaseDialog);
 

@@ -355,6 +355,35 @@ void CampObjectListBase::UpdateContentData(const Shared<CampObjectData>& data) {
   }
 }
 
+Shared<CampObjectData> CampObjectListBase::GetContentData(const std::string& code) const {
+  if (code.empty()) return nullptr;
+  for (const auto& data : m_ObjectDataList)
+    if (data->Master().Code() == code) return data;
+  return nullptr;
+}
+
+Ref<CampObjectContent> CampObjectListBase::GetContent(const std::string& code) const {
+  for (const auto& content : GetAllContent())
+    if (content->ObjectData() && content->ObjectData()->Master().Code() == code) return content;
+  return nullptr;
+}
+
+CampObjectList CampObjectListBase::ForRecords() {
+  const Ref<CampObjectListBase> self(this);
+  CampObjectList list;
+  list.getContentData = [self](const std::string& code) { return self ? self->GetContentData(code) : nullptr; };
+  list.getAllContentData = [self] { return self ? self->GetAllContentData() : Records{}; };
+  list.warehouseSetup = Bind(this, &CampObjectListBase::WarehouseSetup);
+  list.updateContentData = Bind(this, &CampObjectListBase::UpdateContentData);
+  list.updateContent = Bind(this, &CampObjectListBase::UpdateContent);
+  list.refreshContent = Bind(this, &CampObjectListBase::RefreshContent);
+  list.usedFloorAndWall = Bind(this, [this](const std::string& code, bool isUse) {
+    if (const Ref<CampObjectContent> content = GetContent(code)) content->UsedFloorAndWall(isUse);
+  });
+  list.updateTotalUseNum = Bind(this, &CampObjectListBase::UpdateTotalUseNum);
+  return list;
+}
+
 std::vector<Ref<CampObjectContent>> CampObjectListBase::GetAllContent() const {
   std::vector<Ref<CampObjectContent>> contents;
   for (const auto& child : m_ContentParent->Children())

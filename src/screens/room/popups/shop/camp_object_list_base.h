@@ -4,6 +4,7 @@
 #include "scenes/view/base_view.h"
 #include "screens/room/common/camp_menu_state.h"
 #include "screens/room/common/camp_object_data.h"
+#include "screens/room/common/camp_object_room.h"
 #include "screens/room/popups/shop/camp_object_content.h"
 #include "screens/room/popups/shop/camp_object_list_slide.h"
 #include "screens/room/world/objects/camp_object_placement.h"
@@ -48,9 +49,7 @@ class CampObjectListBase : public BaseView {
     /// The command bar's layout for a step, and the message over the room (shown, then whether for a wall).
     Action<int> switchControlMenu;
     Action<bool, bool> message;
-    /// The storage made anew with every kind owned, one of its entries rewritten, and the count of pieces placed.
-    Action<> refreshWarehouse;
-    Action<Shared<CampObjectData>> updateStorageEntry;
+    /// The count of pieces placed shown again.
     Action<> updateTotalCount;
     /// The room's menus take taps again (true) or not.
     Action<bool> enableBaseUI;
@@ -104,7 +103,14 @@ class CampObjectListBase : public BaseView {
   /// Copies the counters, level and grade of that record into the list's record of the same object; its limit and
   /// master stay.
   void UpdateContentData(const Shared<CampObjectData>& data);
+  /// The list's record of the object of that code; none for an empty code or one that it does not list.
+  Shared<CampObjectData> GetContentData(const std::string& code) const;
+  const Records& GetAllContentData() const { return m_ObjectDataList; }
+  /// The first card, along the strip's children, that shows the object of that code, or none.
+  Ref<CampObjectContent> GetContent(const std::string& code) const;
   std::vector<Ref<CampObjectContent>> GetAllContent() const;
+  /// What the room's object records call on the list as the counts change.
+  CampObjectList ForRecords();
 
   /// Opens on the list's own default category, or where it was left.
   void ContentOpen(bool defaultCategory);

@@ -116,28 +116,22 @@ void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseC
   shopRecord->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
   shopRecord->roomObjectLastGainAt = bought->RoomObjectLastGain();
   if (const Shared<CampObjectData> owned = m_objects.find(bought->RoomObjectMasterCode())) {
-    int boughtCount = 1;
-    bool newKind = false;
     if (owned->roomObjectQuantity != 0) {
+      // The answer holds the counts after the purchase: the record takes them before the lists take the record's.
+      owned->roomObjectQuantity = bought->RoomObjectQuantity();
+      owned->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
       owned->roomObjectLastGainAt = bought->RoomObjectLastGain();
     } else {
       owned->SetObjectState(*bought);
       if (const auto object = m_objects.current()) object->SetObjectData(owned);
-      boughtCount = 0;
-      newKind = true;
     }
-    m_objects.updateQuantity(owned, boughtCount, setCount, bought);
-    owned->roomObjectQuantity = bought->RoomObjectQuantity();
-    owned->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
-    // A kind owned for the first time gets its entry in the storage.
-    if (newKind) {
-      m_menu.refreshWarehouse();
-    } else {
-      m_menu.updateStorageEntry(owned);
-    }
+    // The shop's record and the storage's take the owned record's counts, and a kind owned for the first time gets
+    // its card in the storage.
+    m_objects.updateQuantity(owned, 0, setCount, bought);
     m_CurrentObjectData = owned;
+  } else {
+    UpdateContent(shopRecord);
   }
-  UpdateContent(shopRecord);
 
   if (buyAndSet) {
     m_objects.lateSetup(false, true);

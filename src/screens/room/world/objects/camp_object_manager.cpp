@@ -196,6 +196,12 @@ void CampObjectManager::RegisterWorkEvents() {
                       });
 }
 
+void CampObjectManager::SetLists(CampObjectLists lists) {
+  m_records->SetLists(std::move(lists), [self = Ref<CampObjectManager>(this)] {
+    return self ? static_cast<int>(self->GetAllCampObject(true).size()) : 0;
+  });
+}
+
 std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash) const {
   std::vector<Ref<CampObject>> objects;
   if (!m_ObjectFolder) return objects;

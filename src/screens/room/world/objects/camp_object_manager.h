@@ -70,6 +70,9 @@ class CampObjectManager : public BasePage {
 
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus);
+  /// The shop's and the storage's lists, which the records keep in step with the counts and the floors and
+  /// wallpapers laid.
+  void SetLists(CampObjectLists lists);
 
   // The placement state machine, done by its own part: menus ask for a state, and the next frame's step acts on it.
   /// One step; runs each frame, and for the tutorial's sequence.

@@ -334,8 +334,11 @@ void CampObjectPlacement::StepLevelupMenu() {
     ResumePresentBoxInHand();
   }
   m_parts.marker->DestroySizeObject();
-  CountUsed(hand.object, 1);
-  if (was != State::STATE_LEVELUP) hand.object = nullptr;
+  // Back in use, the piece is counted among those placed, although a level-up's request keeps it in hand.
+  const Ref<CampObject> object = hand.object;
+  hand.object = nullptr;
+  CountUsed(object, 1);
+  if (was == State::STATE_LEVELUP) hand.object = object;
 }
 
 // ---- Moving

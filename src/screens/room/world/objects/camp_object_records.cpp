@@ -55,7 +55,12 @@ void CampObjectRecords::ObjectQuantityUpdate(const Shared<CampObjectData>& data,
                                              const Shared<CampShopBuyDTO>& shop_dto) {
   data->roomObjectQuantity += getNum;
   data->roomObjectPurchaseQuantity += getNum;
-  if (data->IsWallOrFloor()) return;
+  if (!data->IsWallOrFloor()) CountInRoom(data, useNum, shop_dto);
+  UpdateLists(data);
+}
+
+void CampObjectRecords::CountInRoom(const Shared<CampObjectData>& data, int useNum,
+                                    const Shared<CampShopBuyDTO>& shop_dto) {
   data->roomObjectUseQuantity += useNum;
   if (!m_camp) return;
   auto& possessions = m_camp->PossessionObjectDictionary;
@@ -65,6 +70,34 @@ void CampObjectRecords::ObjectQuantityUpdate(const Shared<CampObjectData>& data,
     found = possessions.emplace(data->Master().Code(), MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
   }
   found->second->SetRoomObjectUseQuantity(m_roomIndex, data->roomObjectUseQuantity);
+}
+
+void CampObjectRecords::UpdateLists(const Shared<CampObjectData>& data) {
+  const std::string& code = data->Master().Code();
+  const CampObjectList& shop = m_lists.shop;
+  if (shop) {
+    if (const Shared<CampObjectData> listed = shop.getContentData(code)) {
+      shop.updateContentData(data);
+      // The shop's card shows the shop's own record, which has just taken the counts: handed the player's record, a
+      // card whose place matched would show that record, without the shop's favourite and recommendation marks.
+      shop.updateContent(listed);
+      shop.refreshContent();
+    }
+  }
+  const CampObjectList& warehouse = m_lists.warehouse;
+  if (warehouse) {
+    if (!warehouse.getContentData(code)) {
+      std::vector<Shared<CampObjectData>> records = warehouse.getAllContentData();
+      records.push_back(data);
+      warehouse.warehouseSetup(records);
+    }
+    warehouse.updateContentData(data);
+    warehouse.updateContent(data);
+  }
+  const int placed = m_placedCount ? m_placedCount() : 0;
+  if (shop) shop.updateTotalUseNum(placed, -1);
+  if (warehouse) warehouse.updateTotalUseNum(placed, -1);
+  if (m_lists.receiptAllTotal) m_lists.receiptAllTotal(placed, -1);
 }
 
 bool CampObjectRecords::HasObjectID(int id) const {
@@ -89,7 +122,9 @@ void CampObjectRecords::RemoveObjectID(int id) { std::erase(m_ObjectIDList, id);
 
 void CampObjectRecords::UpdateUsedWallContent(const std::string& code, bool isUse) {
   if (code.empty()) return;
+  // The storage lists the player's own record, so that its next fill keeps the mark.
   if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->isUseAlert = isUse;
+  if (m_lists.warehouse) m_lists.warehouse.usedFloorAndWall(code, isUse);
 }
 
 void CampObjectRecords::Catalogue(const std::map<std::string, Shared<RoomObjectMasterDTO>>& masters) {

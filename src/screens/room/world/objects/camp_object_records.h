@@ -3,6 +3,7 @@
 #include <map>
 
 #include "screens/room/common/camp_object_data.h"
+#include "screens/room/common/camp_object_room.h"
 
 namespace tunora {
 
@@ -19,6 +20,13 @@ class CampObjectRecords {
   void SetRoom(Shared<CampDTO> camp, int roomIndex) {
     m_camp = std::move(camp);
     m_roomIndex = roomIndex;
+  }
+
+  /// The shop's and the storage's lists, which follow every change of a count and of a floor or wallpaper laid, and
+  /// the number of pieces placed, the one in hand left out, which they show.
+  void SetLists(CampObjectLists lists, std::function<int()> placedCount) {
+    m_lists = std::move(lists);
+    m_placedCount = std::move(placedCount);
   }
 
   // The catalogues. A code is added once; the first record stays.
@@ -50,18 +58,25 @@ class CampObjectRecords {
   /// After a purchase: the counts from the answer, then as ObjectQuantityUpdate.
   void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy);
   /// Adds to the owned and bought counts and, but for floors and wallpapers, to the count in use in the shown room,
-  /// both in the record and in the room record's possession, which a first piece makes.
+  /// both in the record and in the room record's possession, which a first piece makes. The shop's list and the
+  /// storage's then take the record's counts and show them, the storage with a card for a kind new to it, and both
+  /// lists and the put-away-all popup show the pieces placed.
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
                             const Shared<CampShopBuyDTO>& shop_dto);
-  /// The record of a floor or wallpaper is marked in use in a room, or no more.
+  /// The record of a floor or wallpaper, and its card in the storage, are marked in use in the room shown, or no more.
   void UpdateUsedWallContent(const std::string& code, bool isUse);
 
  private:
+  void CountInRoom(const Shared<CampObjectData>& data, int useNum, const Shared<CampShopBuyDTO>& shop_dto);
+  void UpdateLists(const Shared<CampObjectData>& data);
+
   std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
   std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
   std::vector<int> m_ObjectIDList;
   Shared<CampDTO> m_camp;
   int m_roomIndex = 0;
+  CampObjectLists m_lists;
+  std::function<int()> m_placedCount;
 };
 
 }  // namespace tunora

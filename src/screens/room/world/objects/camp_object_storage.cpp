@@ -62,7 +62,6 @@ std::optional<CampObjectStorage::Receipt> CampObjectStorage::TakeIntoStorage(boo
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) m_parts.records->ObjectQuantityUpdate(data, 0, -1, nullptr);
-  if (data && m_menu.switchState) m_menu.updateContent(data);
   hand.object = nullptr;
   hand.beforeCell = {-1, -1};
   hand.beforeRotateState = -1;

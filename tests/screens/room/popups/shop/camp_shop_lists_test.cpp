@@ -7,6 +7,7 @@
 #include "screens/room/popups/shop/camp_shop_menu.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
+#include "screens/room/world/objects/camp_object_records.h"
 #include "tests/screens/room/world/objects/room_object_record.h"
 #include "tests/support/engine_test.h"
 
@@ -281,6 +282,100 @@ TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenT
   EXPECT_EQ(after(), "15");
   EXPECT_TRUE(check.Owner().FindDeep("GemMore")->FindDeep("Mask")->IsActiveSelf())
       << "without the room's grid no second piece is offered";
+}
+
+/// The room's records of objects with the shop's list and the storage's, which they keep in step. The player owns two
+/// desks, one placed, and two floors, the first laid; the shop sells desks, a favourite, and lamps.
+class CampObjectListsInStepTest : public EngineTest {
+ protected:
+  CampObjectListsInStepTest() {
+    m_desk->roomObjectUseQuantity = 1;
+    m_oak->isUseAlert = true;
+    for (const auto& data : {m_desk, m_oak, m_tiles}) m_records.AddCampObjectData(data->RoomObjectMasterDto(), data);
+    m_shopDesk->isRecommend = m_shopDesk->isFavorite = m_shopLamp->isRecommend = true;
+    m_storage->ContentSetup({m_desk, m_oak, m_tiles});
+    m_shop->ContentSetup({m_shopDesk, m_shopLamp});
+    // As the player opens them.
+    m_storage->ContentOpen(true);
+    m_shop->ContentOpen(true);
+    m_records.SetLists({m_shop->ForRecords(), m_storage->ForRecords(),
+                        [this](int count, int limit) { m_receiptAllTotal = {count, limit}; }},
+                       [this] { return m_placed; });
+  }
+
+  static std::string FreeOf(const Ref<CampObjectContent>& card) {
+    return card->Owner().Find("Free/Count")->GetComponent<Text>()->GetText();
+  }
+  static std::string BoughtOf(const Ref<CampObjectContent>& card) {
+    return card->Owner().FindDeep("Bought")->GetComponent<Text>()->GetText();
+  }
+  static std::string PlacedOf(const Ref<GameObject>& list) {
+    return list->FindDeep("Placed")->Find("Count")->GetComponent<Text>()->GetText();
+  }
+  static bool InUse(const Ref<CampObjectContent>& card) { return card->Owner().FindDeep("InUse")->IsActiveSelf(); }
+
+  Ref<GameObject> m_storageRoot = Instantiate(Resources::Load<Prefab>("Test/CampWarehouseList"));
+  Ref<CampWarehouseMenu> m_storage = m_storageRoot->GetComponentInChildren<CampWarehouseMenu>(Search::IncludeInactive);
+  Ref<GameObject> m_shopRoot = Instantiate(Resources::Load<Prefab>("Test/CampShopList"));
+  Ref<CampShopMenu> m_shop = m_shopRoot->GetComponentInChildren<CampShopMenu>(Search::IncludeInactive);
+  Shared<CampObjectData> m_desk = Record("desk", 3, 30, 2);
+  Shared<CampObjectData> m_oak = Record("oak", 2, 20, 1, 4, 40);
+  Shared<CampObjectData> m_tiles = Record("tiles", 1, 10, 1, 4, 40);
+  Shared<CampObjectData> m_shopDesk = Record("desk", 3, 0, 0);
+  Shared<CampObjectData> m_shopLamp = Record("lamp", 1, 0, 0);
+  CampObjectRecords m_records;
+  int m_placed = 4;
+  std::pair<int, int> m_receiptAllTotal{-9, -9};
+};
+
+TEST_F(CampObjectListsInStepTest, ACountThatChangesShowsInBothListsAndThePlacedCountEverywhere) {
+  const auto storageDesk = Card(*m_storage, "desk");
+  ASSERT_EQ(FreeOf(storageDesk), "1");
+  ASSERT_EQ(m_desk->contentLinkIndex, m_shopDesk->contentLinkIndex) << "the desk is first in both lists";
+
+  // The second desk is set: one more in use, and five pieces stand.
+  m_placed = 5;
+  m_records.ObjectQuantityUpdate(m_desk, 0, 1, nullptr);
+  EXPECT_EQ(FreeOf(storageDesk), "0");
+  EXPECT_EQ(CoverOf(storageDesk), "NoneLeft");
+  EXPECT_EQ(m_shopDesk->roomObjectUseQuantity, 2) << "the shop's record takes the player's counts";
+  const auto shopDesk = Card(*m_shop, "desk");
+  EXPECT_EQ(shopDesk->ObjectData(), m_shopDesk) << "the shop's card keeps the shop's record";
+  EXPECT_TRUE(shopDesk->Owner().FindDeep("Favorite")->Find("On")->IsActiveSelf());
+  for (const auto& list : {m_storageRoot, m_shopRoot}) EXPECT_EQ(PlacedOf(list), "5");
+  EXPECT_EQ(m_receiptAllTotal, std::make_pair(5, -1));
+
+  // A third desk comes in: the shop's card counts it against the limit at once.
+  m_records.ObjectQuantityUpdate(m_desk, 1, 0, nullptr);
+  EXPECT_EQ(BoughtOf(shopDesk), "1");
+  EXPECT_EQ(FreeOf(storageDesk), "1");
+  EXPECT_EQ(m_shopLamp->roomObjectQuantity, 0) << "another good is left alone";
+}
+
+TEST_F(CampObjectListsInStepTest, AKindNewToTheStorageGetsACardAndOneNoMoreOwnedLeavesIt) {
+  const auto vase = Record("vase", 9, 90, 0);
+  m_records.AddCampObjectData(vase->RoomObjectMasterDto(), vase);
+  m_records.ObjectQuantityUpdate(vase, 1, 0, nullptr);
+  EXPECT_THAT(ShownCodes(*m_storage), ElementsAre("vase", "desk", "oak", "tiles")) << "the newest first";
+  EXPECT_EQ(FreeOf(Card(*m_storage, "vase")), "1");
+
+  m_records.ObjectQuantityUpdate(vase, -1, 0, nullptr);
+  EXPECT_THAT(ShownCodes(*m_storage), ElementsAre("desk", "oak", "tiles"));
+}
+
+TEST_F(CampObjectListsInStepTest, TheInUseMarkGoesFromTheFloorTakenUpToTheFloorLaidAndStaysThroughAFill) {
+  const auto oak = Card(*m_storage, "oak");
+  const auto tiles = Card(*m_storage, "tiles");
+  ASSERT_TRUE(InUse(oak));
+  ASSERT_FALSE(InUse(tiles));
+  m_records.UpdateUsedWallContent("oak", false);
+  m_records.UpdateUsedWallContent("tiles", true);
+  m_records.UpdateUsedWallContent("", true);
+  EXPECT_FALSE(InUse(oak));
+  EXPECT_TRUE(InUse(tiles));
+  m_storage->UpdateCategoryContents();
+  EXPECT_FALSE(InUse(Card(*m_storage, "oak")));
+  EXPECT_TRUE(InUse(Card(*m_storage, "tiles")));
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ namespace {
 
 using Kind = CampFieldManager::AreaSizeType;
 
+/// Whether the area shows its left wall, its right wall and the corner.
+std::vector<bool> Walls(const Ref<CampArea>& area) {
+  std::vector<bool> shown;
+  for (const char* holder : {"WallL", "WallR", "WallC"})
+    shown.push_back(area->Owner().FindDeep(holder)->IsActiveSelf());
+  return shown;
+}
+
 TEST(CampFieldGeometryTest, APositionFindsItsCellExactlyAtEveryCentreAndRoughlyBetween) {
   struct Case {
     Vec2 position;
@@ -87,12 +95,6 @@ class CampFieldTest : public EngineTest {
   Ref<CampArea> Add(Vec2 cell, Kind kind) {
     m_field->SetArea(cell, static_cast<int>(kind));
     return m_field->CurrentArea();
-  }
-  static std::vector<bool> Walls(const Ref<CampArea>& area) {
-    std::vector<bool> shown;
-    for (const char* holder : {"WallL", "WallR", "WallC"})
-      shown.push_back(area->Owner().FindDeep(holder)->IsActiveSelf());
-    return shown;
   }
 
   /// The layout that a save of the field writes into the record of a player's one room.
@@ -503,12 +505,6 @@ class CampAreaLayoutTest : public EngineTest {
     }
     RawInput::FingerUp(0);
     StepFrames(2);
-  }
-  static std::vector<bool> Walls(const Ref<CampArea>& area) {
-    std::vector<bool> shown;
-    for (const char* holder : {"WallL", "WallR", "WallC"})
-      shown.push_back(area->Owner().FindDeep(holder)->IsActiveSelf());
-    return shown;
   }
 
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampAreaLayout"));

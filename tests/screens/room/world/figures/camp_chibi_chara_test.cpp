@@ -385,6 +385,7 @@ TEST_F(CampMotionDelayLoadTest, AMotionsClipsAreSwitchedIntoTheStatesThatItNames
   EXPECT_EQ(animator->ClipOf(2), loop);
   for (const int missing : {int{Base::BASE_PARTS_CAP}, 7}) {
     CampMotionDataManager::SwitchAnimationClip(figure, missing, start, loop, nullptr, {1, 2});
+    EXPECT_EQ(animator->ClipOf(1), base(1)) << "part " << missing << " goes to no other";
   }
 
   const Ref<Animator> cup = figure->AttachPartsAnimator(Base::PARTS_OBJECT_1);
