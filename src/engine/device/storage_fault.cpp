@@ -23,14 +23,15 @@ std::optional<StorageFault> StorageFaultOf(const std::exception& error) {
   }
 }
 
-bool PassOverStorageFault(std::string_view what, const std::function<void()>& write) {
+std::optional<StorageFault> PassOverStorageFault(std::string_view what, const std::function<void()>& write) {
   try {
     write();
-    return true;
+    return std::nullopt;
   } catch (const std::exception& error) {
-    if (!StorageFaultOf(error)) throw;
+    const auto fault = StorageFaultOf(error);
+    if (!fault) throw;
     Log::Warning("{} could not be kept: {}", what, error.what());
-    return false;
+    return fault;
   }
 }
 

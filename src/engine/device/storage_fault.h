@@ -32,8 +32,9 @@ class StorageError : public std::runtime_error {
 /// The fault behind the error, where it is one: a StorageError's, or that of a system error's code.
 std::optional<StorageFault> StorageFaultOf(const std::exception& error);
 
-/// Runs a write that the game can do without: one that the storage does not take is logged as a warning, which says
-/// what could not be kept, and passed over. Other errors go on. Says whether it was written.
-bool PassOverStorageFault(std::string_view what, const std::function<void()>& write);
+/// Runs a write that the storage may refuse: one that it does not take is logged as a warning, which says what could
+/// not be kept, and passed over. Other errors go on. Gives the fault passed over, none where it was written, so that a
+/// caller that cannot do without the write may tell the player or remember it.
+std::optional<StorageFault> PassOverStorageFault(std::string_view what, const std::function<void()>& write);
 
 }  // namespace engine

@@ -105,15 +105,12 @@ std::optional<std::string> BillingService::Conclude(const std::string& productId
     return std::nullopt;
   }
   // Nothing is taken either until the ledger holds the purchase: one that the device cannot keep is not paid for.
-  try {
-    const std::string orderId = fmt::format("{}.{}", Device::Current().UniqueIdentifier(), ++ledger.orderCount);
-    const std::string receipt = ToJsonText(StoreReceipt{productId, orderId});
-    ledger.owned.push_back({productId, orderId, receipt, Sign(receipt, m_key)});
-    WriteLedger(ledger);
-  } catch (const std::exception& error) {
-    const auto fault = StorageFaultOf(error);
-    if (!fault) throw;
-    Log::Warning("The store could not record the purchase: {}", error.what());
+  if (const auto fault = PassOverStorageFault("The store's record of the purchase", [&] {
+        const std::string orderId = fmt::format("{}.{}", Device::Current().UniqueIdentifier(), ++ledger.orderCount);
+        const std::string receipt = ToJsonText(StoreReceipt{productId, orderId});
+        ledger.owned.push_back({productId, orderId, receipt, Sign(receipt, m_key)});
+        WriteLedger(ledger);
+      })) {
     return fault == StorageFault::Full ? NO_ROOM_FOR_THE_LEDGER : LEDGER_NOT_WRITABLE;
   }
   Answer(onPurchased, ledger.owned.back());
@@ -128,12 +125,8 @@ void BillingService::Consume(const std::string& productId) {
   ledger.owned.erase(owned);
   // What was bought has been delivered by now. Where the ledger cannot let go of it, this run does, and writes it
   // once the storage takes it; a later run may be offered it again, and its consume then delivers nothing more.
-  try {
-    WriteLedger(ledger);
-  } catch (const std::exception& error) {
-    const auto fault = StorageFaultOf(error);
-    if (!fault) throw;
-    Log::Warning("The store could not record that {} was consumed: {}", purchase.orderId, error.what());
+  if (const auto fault = PassOverStorageFault(fmt::format("The store's record that {} was consumed", purchase.orderId),
+                                              [&] { WriteLedger(ledger); })) {
     m_unkeptConsumes.push_back(purchase.orderId);
     m_unkeptFault = fault;
   }

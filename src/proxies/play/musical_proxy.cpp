@@ -304,12 +304,8 @@ void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result re
 // again.
 void MusicalProxy::KeepAndSend(const std::string& url, ApiRequest request, const ResultDTO::GameData& gameData,
                                Shared<SeriesVO> series, Action<const ApiRequest&> send) {
-  try {
-    KeepEndCall(url, request, gameData, series);
-  } catch (const std::exception& error) {
-    const auto fault = StorageFaultOf(error);
-    if (!fault) throw;
-    Log::Warning("The end of the play could not be kept: {}", error.what());
+  if (const auto fault =
+          PassOverStorageFault("The end of the play", [&] { KeepEndCall(url, request, gameData, series); })) {
     return Loader().ReportStorageFault(*fault, url,
                                        Bind(this, [=, this] { KeepAndSend(url, request, gameData, series, send); }));
   }
@@ -529,7 +525,7 @@ void MusicalProxy::SaveResumeData(const std::string& storyMasterCode) {
   }
   // A play whose rows cannot be stored cannot be taken up again after a cut, and goes on all the same. What stays of
   // an earlier play's rows is not this play's: its end is neither kept with them nor sent as theirs.
-  m_areRowsThisPlays = PassOverStorageFault("The play's resume rows", [&] {
+  m_areRowsThisPlays = !PassOverStorageFault("The play's resume rows", [&] {
     Masters().DropMasterTable<MusicResumeMasterDTO>();
     MakeShared<MusicResumeMasterDTO>()->UpdateVO(RESUME_DATA_KEY, data, MasterWriter());
   });

@@ -168,8 +168,8 @@ void MusicalGameData::AddTapLog(MusicalEvaluation evaluation, int64_t timeMs, in
   // In order, so that what is stored when the application dies has no gaps.
   const auto save = [row, code = std::to_string(m_tapLogList.size()), writer = m_writer, isKept = m_areTapRowsKept] {
     if (!*isKept) return;
-    *isKept = PassOverStorageFault("A tap's resume row",
-                                   [&] { MakeShared<MusicResumeMasterDTO>()->UpdateVO(code, row, *writer); });
+    *isKept = !PassOverStorageFault("A tap's resume row",
+                                    [&] { MakeShared<MusicResumeMasterDTO>()->UpdateVO(code, row, *writer); });
   };
   Workers::RunInOrder(save, std::move(onFinish));
 }
