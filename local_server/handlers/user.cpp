@@ -44,16 +44,20 @@ std::string CheckComment(const std::string& comment) {
   return "";
 }
 
-/// A rename sends the stored comment back as it stands; only a comment that changes is checked, so one stored under
-/// older rules does not refuse a new name.
+/// A profile's edit sends back the field it leaves as it stands; only a name or a comment that changes is checked, so
+/// one stored under older rules does not refuse an edit of the other.
 UpdateNameResponseVO UpdateProfile(Call& call) {
+  Player& player = call.Me();
+  UserState& user = player.State<UserState>();
   const std::string comment = call.Text("comment");
-  if (comment != call.Me().State<UserState>().comment) {
+  if (comment != user.comment) {
     if (std::string flaw = CheckComment(comment); !flaw.empty()) return {.error = std::move(flaw)};
   }
-  UpdateNameResponseVO answer = Rename(call.Me(), call.Text("name"));
-  if (answer.error.empty()) answer.comment = call.Me().State<UserState>().comment = comment;
-  return answer;
+  if (const std::string name = call.Text("name"); name != user.name) {
+    if (UpdateNameResponseVO refused = Rename(player, name); !refused.error.empty()) return refused;
+  }
+  user.comment = comment;
+  return {.display_code = DisplayCode(player), .name = user.name, .comment = user.comment};
 }
 
 /// Features set their own marks through the event.

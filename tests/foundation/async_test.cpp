@@ -92,6 +92,43 @@ TEST_F(AsyncHelpers, AnAnswerThatComesAfterItsTasksObjectHasGoneReachesNothing) 
   EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(AsyncHelpers, AValueThatNoTaskTakesIsLetGoOfAsItsLastHolderGoes) {
+  std::vector<std::string> seen;
+  std::vector<std::string> letGo;
+  Asker asker(&seen);
+  const auto ask = [&letGo] {
+    Answer<Shared<std::string>> asked;
+    asked.OnUntaken([&letGo](Shared<std::string>& value) { letGo.push_back(*value); });
+    return asked;
+  };
+  {
+    const auto asked = ask();
+    const auto give = asked.Setter();
+    StartGlobalTask(asker.Ask(asked));
+    give(MakeShared<std::string>("taken"));
+    StepFrames();
+  }
+  {
+    const auto asked = ask();
+    const auto give = asked.Setter();
+    const TaskHandle task = StartGlobalTask(asker.Ask(asked));
+    give(MakeShared<std::string>("stopped"));
+    task.Stop();  // before it resumes
+    StepFrames();
+  }
+  {
+    const auto give = [&] {
+      const auto asked = ask();
+      StartGlobalTask(asker.Ask(asked)).Stop();
+      return asked.Setter();
+    }();
+    StepFrames();
+    give(MakeShared<std::string>("late"));
+  }
+  EXPECT_THAT(seen, ElementsAre("taken of 5"));
+  EXPECT_THAT(letGo, ElementsAre("stopped", "late"));
+}
+
 Task NoteFirst(Answer<size_t> first, std::vector<std::string>* seen) {
   const auto index = co_await first;
   seen->push_back(index ? std::to_string(*index) : "failure");

@@ -126,6 +126,16 @@ class NamedThingsTest : public ProxyTest {
     Server().WithPlayer([&](local::Player& player) { name = route.stored(player); });
     return name;
   }
+
+  /// The player's name and comment as the server holds them.
+  std::pair<std::string, std::string> StoredProfile() {
+    std::pair<std::string, std::string> nameAndComment;
+    Server().WithPlayer([&](local::Player& player) {
+      const auto& user = player.State<local::UserState>();
+      nameAndComment = {user.name, user.comment};
+    });
+    return nameAndComment;
+  }
 };
 
 TEST_F(NamedThingsTest, EachNameThatOthersSeeIsRefusedWithWhatIsWrongAndNothingStored) {
@@ -206,25 +216,31 @@ TEST_F(NamedThingsTest, AProfilesCommentIsHeldToTheLettersOfANameAndItsLength) {
 TEST_F(NamedThingsTest, AStoredCommentThatTodaysCheckRefusesDoesNotBlockARename) {
   const std::vector<std::string> storedBefore{RIGHT_TO_LEFT_OVERRIDE + "olleh"s, "Hi\nthere",
                                               Repeated(ZERO_WIDTH_SPACE, 3)};
-  const auto stored = [this] {
-    std::pair<std::string, std::string> nameAndComment;
-    Server().WithPlayer([&](local::Player& player) {
-      const auto& user = player.State<local::UserState>();
-      nameAndComment = {user.name, user.comment};
-    });
-    return nameAndComment;
-  };
   for (const std::string& comment : storedBefore) {
     ASSERT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Robin", "")), "");
     Server().WithPlayer([&](local::Player& player) { player.State<local::UserState>().comment = comment; });
     EXPECT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Mio", comment)), "") << comment;
-    EXPECT_EQ(stored(), std::pair("Mio"s, comment));
+    EXPECT_EQ(StoredProfile(), std::pair("Mio"s, comment));
     const std::string edited = comment + "!";
     EXPECT_THAT(*Await(Proxy<UserProxy>().RequestUserStatus("Mio", edited)), HasSubstr("comment")) << edited;
-    EXPECT_EQ(stored(), std::pair("Mio"s, comment));
+    EXPECT_EQ(StoredProfile(), std::pair("Mio"s, comment));
     EXPECT_THAT(*Await(Proxy<UserProxy>().RequestUserStatus("Mio\tBob", comment)), HasSubstr("control"))
         << "the name is still checked";
-    EXPECT_EQ(stored(), std::pair("Mio"s, comment));
+    EXPECT_EQ(StoredProfile(), std::pair("Mio"s, comment));
+  }
+}
+
+// The same holds the other way round: a name stored before the separators of lines were refused comes back unchanged
+// with an edited comment and stands; a name that changes is checked.
+TEST_F(NamedThingsTest, AStoredNameThatTodaysCheckRefusesDoesNotBlockACommentEdit) {
+  for (const std::string& name : {"Mio\u2028Ko"s, "Mio\u2029Ko"s}) {
+    ASSERT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Robin", "")), "");
+    Server().WithPlayer([&](local::Player& player) { player.State<local::UserState>().name = name; });
+    EXPECT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus(name, "Hello!")), "") << name;
+    EXPECT_EQ(StoredProfile(), std::pair(name, "Hello!"s));
+    EXPECT_THAT(*Await(Proxy<UserProxy>().RequestUserStatus(name + "o", "Bye")), HasSubstr("control"))
+        << "a changed name is checked";
+    EXPECT_EQ(StoredProfile(), std::pair(name, "Hello!"s));
   }
 }
 

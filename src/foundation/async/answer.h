@@ -154,6 +154,11 @@ class [[nodiscard]] Answer {
 
   bool IsDone() const { return m_state->IsDone(); }
 
+  /// What is done, on the main thread, with a value that came but that no task took: a task stopped before it resumed,
+  /// as those of a scene that is let go are, or one that had ended before its answer came. A value that holds what must
+  /// be let go of (a binder's packs) is let go of here, as its last holder goes.
+  void OnUntaken(Action<Value&> letGo) const { m_state->untaken = std::move(letGo); }
+
   /// The callback that the transport runs each time the root has told the player that the request failed (a proxy's
   /// abort), on the main thread: from then on IsTold holds, while a retry that the root offers may still answer.
   /// Unlike the setter, it does not keep the answer from failing.
@@ -171,6 +176,7 @@ class [[nodiscard]] Answer {
     Until{[state = m_state] { return state->IsDone(); }}.await_suspend(task);
   }
   Outcome<Value> await_resume() const {
+    m_state->isTaken = true;
     return m_state->value ? Outcome<Value>(*m_state->value) : Outcome<Value>(m_state->why.load());
   }
 
@@ -178,9 +184,18 @@ class [[nodiscard]] Answer {
   struct Pending;
 
   struct State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+      if (value && !isTaken && untaken) untaken(*value);
+    }
+
     bool IsDone() const { return value || isFailed; }
 
     std::optional<Value> value;
+    bool isTaken = false;
+    Action<Value&> untaken;
     /// Set where the last setter goes, which may be off the main thread, `why` first.
     std::atomic<Failed> why = Failed::LetGo;
     std::atomic<bool> isFailed = false;

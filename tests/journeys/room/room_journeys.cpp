@@ -225,30 +225,29 @@ JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
   });
 }
 
-// The room's question: the menus let no edit through while it stands, and each answer runs what was given for it, once.
+// The room's question: the menus let no edit through until it is answered, and its answer tells which button it was.
 JOURNEY(room, a_question_of_the_room_holds_its_menus_until_answered_and_runs_the_answer_given) {
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    int yes = 0, no = 0;
-    const auto ask = [&] {
-      Room()->OpenYesNoDialog("Rearrange", "Put every piece away?", [&] { ++yes; }, [&] { ++no; });
-    };
-    ask();
+    const auto ask = [] { return Room()->OpenYesNoDialog("Rearrange", "Put every piece away?"); };
+    const Answer<bool> first = ask();
     player.WaitFor("SystemDialog/No");
     EXPECT_TRUE(RoomPart<CampCanvasManager>()->IsMenuOpen()) << "the question counts as an open menu";
+    EXPECT_FALSE(first.IsDone());
     player.Shot("a_question");
     player.Tap("SystemDialog/No");
     player.WaitUntilGone("SystemDialog");
-    EXPECT_EQ(no, 1);
-    EXPECT_EQ(yes, 0);
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_FALSE(*first.await_resume());
     EXPECT_FALSE(RoomPart<CampCanvasManager>()->IsMenuOpen());
 
-    ask();
+    const Answer<bool> second = ask();
     player.Settle();
+    EXPECT_TRUE(RoomPart<CampCanvasManager>()->IsMenuOpen());
     player.Tap("SystemDialog/Yes");
     player.WaitUntilGone("SystemDialog");
-    EXPECT_EQ(yes, 1);
-    EXPECT_EQ(no, 1);
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_TRUE(*second.await_resume());
     EXPECT_FALSE(RoomPart<CampCanvasManager>()->IsMenuOpen());
   });
 }

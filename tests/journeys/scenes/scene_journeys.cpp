@@ -196,6 +196,46 @@ JOURNEY(scenes, a_new_binder_whose_load_a_return_to_the_title_lets_go_holds_no_p
   });
 }
 
+/// Leaves for another scene at once, as a tap on a menu's jump does, that many frames on: in one of them a load that
+/// the scene began hands its binder on after the jump has stopped the task that was to take it.
+class LeavesInFrame : public Component {
+  COMPONENT(LeavesInFrame, Component);
+
+ public:
+  int framesLeft = 0;
+
+ private:
+  void OnUpdate() override {
+    if (framesLeft-- == 0) SceneBase::SceneControl().JumpScene("B");
+  }
+};
+
+DESCRIBE(LeavesInFrame) {}
+
+Task TakeBinder(Answer<Shared<IAssetsBindable>> binder) {
+  if (const auto taken = co_await binder) (*taken)->Release();
+}
+
+// The binder is let go of with the task that was to take it, not dropped with its pack still held.
+JOURNEY(scenes, a_new_binder_that_comes_as_its_scene_is_let_go_holds_no_pack) {
+  Play(IN_GALLERY, [](Player& player) {
+    SceneControlManager& scenes = EnterGallery(player);
+    const std::string pack = "out_game/tips.orvex3d";
+    bool isDownloaded = false;
+    Root::Get().Download({pack}, [&] { isDownloaded = true; }, {}, false);
+    player.WaitUntil("the download", [&] { return isDownloaded; });
+    // The pack takes a few frames to open: one of these jumps lands in the frame in which it has.
+    for (int frames = 0; frames < 6; ++frames) {
+      const Ref<GalleryScene> gallery = Scene::FindComponent<GalleryScene>();
+      gallery->StartTask(TakeBinder(gallery->RequestNewBinder({pack})));
+      gallery->Owner().AddComponent<LeavesInFrame>()->framesLeft = frames;
+      player.WaitForScene("B");
+      scenes.JumpScene("A");
+      player.WaitForScene("A");
+    }
+  });
+}
+
 JOURNEY(scenes, failures_offer_a_retry) {
   Play(IN_GALLERY, [](Player& player) {
     EnterGallery(player);

@@ -15,9 +15,9 @@ Action<> Closing(const Shared<bool>& open, Action<> answer) {
 
 }  // namespace
 
-void CampDialogs::OpenYesNo(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
-  *m_open = true;
-  DialogBuilder::OpenYesNoDialog(title, text, Closing(m_open, std::move(yes)), Closing(m_open, std::move(no)));
+Answer<bool> CampDialogs::AskYesNo(const std::string& title, const std::string& text) {
+  m_question = DialogBuilder::AskYesNo(title, text);
+  return *m_question;
 }
 
 void CampDialogs::OpenOk(const std::string& title, const std::string& text, Action<> ok) {

@@ -467,15 +467,8 @@ void CampManager::UpdateStatusUpObjects() {
 
 // Timer, dialogs, fades.
 
-void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
-  m_Dialogs.OpenYesNo(title, text,
-                      Bind(this,
-                           [yes = std::move(yes)] {
-                             if (yes) yes();
-                           }),
-                      Bind(this, [no = std::move(no)] {
-                        if (no) no();
-                      }));
+Answer<bool> CampManager::OpenYesNoDialog(const std::string& title, const std::string& text) {
+  return m_Dialogs.AskYesNo(title, text);
 }
 
 void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {

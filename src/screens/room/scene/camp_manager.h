@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/scene/camp_dialogs.h"
 #include "screens/room/scene/camp_funds.h"
@@ -70,9 +71,9 @@ class CampManager : public UISceneBase {
   /// Queues a save of the own room: it goes out after three quiet frames, so that a burst of edits makes one request.
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
-  // The room's dialogs: while one is open the main menu lets no edit through, and an answer that comes once the room
-  // has gone runs nothing.
-  void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
+  // The room's dialogs: while one is open the main menu lets no edit through. The question is awaited and answered
+  // true for yes; an ok that comes once the room has gone runs nothing.
+  Answer<bool> OpenYesNoDialog(const std::string& title, const std::string& text);
   /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
   /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;

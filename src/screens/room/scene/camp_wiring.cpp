@@ -557,14 +557,10 @@ CampProduction::Room CampWiring::ProductionRoom(CampManager& scene) {
   room.gold = GoldOf(self);
   room.gems = GemsOf(self);
   room.fundsChanged = Bind(&scene, &CampManager::UpdateFundInfomation);
-  // The gifts held now, for the characters and for the gift list, whose rows take their counts and which gains a row
-  // for a gift that it did not list.
+  // The gifts held now, for the gift list and for the characters.
   room.giftItems = Bind(&scene, [cast = &scene](std::vector<Shared<ItemDTO>> items) {
     const Ref<CampGiftMenu> gifts = cast->m_PopupManager ? cast->m_PopupManager->GiftMenu() : nullptr;
-    if (const Ref<CampGiftSelectMenu> list = gifts ? gifts->SelectPopUp() : nullptr) {
-      for (const Shared<ItemDTO>& item : items)
-        if (item && !list->UpdateGiftTotalQuantity(item->MasterCode(), item->Quantity())) list->AddContent(item);
-    }
+    if (const Ref<CampGiftSelectMenu> list = gifts ? gifts->SelectPopUp() : nullptr) list->ShowItemsHeld(items);
     cast->m_Characters->SetGiftItems(std::move(items));
   });
   room.icons = IconsOf(self);

@@ -105,4 +105,9 @@ bool CampGiftSelectMenu::UpdateGiftTotalQuantity(const std::string& code, int co
   return static_cast<bool>(row);
 }
 
+void CampGiftSelectMenu::ShowItemsHeld(const std::vector<Shared<ItemDTO>>& items) {
+  for (const Shared<ItemDTO>& item : items)
+    if (item && !UpdateGiftTotalQuantity(item->MasterCode(), item->Quantity())) AddContent(item);
+}
+
 }  // namespace tunora

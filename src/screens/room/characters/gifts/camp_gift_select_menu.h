@@ -27,6 +27,8 @@ class CampGiftSelectMenu : public BaseView {
   // The count of the row of that item, changed by that many or set; false when the list has no row for it.
   bool UpdateGiftQuantity(const std::string& code, int change);
   bool UpdateGiftTotalQuantity(const std::string& code, int count);
+  /// The counts of the items held now: each listed row takes its item's count, and an item without a row gains one.
+  void ShowItemsHeld(const std::vector<Shared<ItemDTO>>& items);
   const std::vector<Ref<CampGiftContent>>& GiftContents() const { return m_GiftContents; }
 
  protected:

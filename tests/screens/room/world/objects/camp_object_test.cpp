@@ -176,7 +176,11 @@ TEST_F(CampObjectTest, TheObjectsOwnTouchShapeIsSwitchedAndItsLooksIsLeftAlone) 
   EXPECT_TRUE(look->IsEnabled());
   object->SetCollisionState(true);
   EXPECT_TRUE(own->IsEnabled());
-  Object("Partition")->SetCollisionState(false);  // an object without a shape of its own is left as it is
+
+  // An object without a shape of its own leaves its looks' shape as it is.
+  const auto lookOnly = m_root->Find("Mirrored/LR")->GetComponent<PolygonCollider>();
+  Object("Mirrored")->SetCollisionState(false);
+  EXPECT_TRUE(lookOnly->IsEnabled());
 }
 
 TEST_F(CampObjectTest, APartsKeepOutAreaSetAnewIsMarkedAndSortsItUntilTheNextTurn) {
