@@ -476,6 +476,10 @@ CampFieldManager::Objects CampWiring::FieldObjects(CampManager& scene) {
   field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
   field.save = Bind(objects, [cast = objects.Get()] { cast->SaveCampData({}); });
   field.putAway = [objects](Ref<CampObject> object) { return ForceReceiptFor(objects, std::move(object)); };
+  field.isInitSetup = [objects] { return objects && objects->IsInitSetup(); };
+  field.countUse = Bind(objects, [cast = objects.Get()](const std::string& code, int useNum) {
+    if (const auto data = cast->GetCampObjectData(code)) cast->ObjectQuantityUpdate(data, 0, useNum, nullptr);
+  });
   return field;
 }
 

@@ -220,10 +220,12 @@ bool CampFieldManager::ConfirmNew(std::vector<Ref<GameObject>>& holders, std::ar
   const Ref<GameObject> preview = FirstChild(holders[1]);
   if (!preview) return false;
   holders[0]->SetActive(true);
-  (void)isPurchase;
+  const bool initSetup = m_objects.isInitSetup && m_objects.isInitSetup();
+  if (!initSetup && !isPurchase && m_objects.countUse) m_objects.countUse(codes[1], 1);
   bool replaced = false;
   if (const Ref<GameObject> current = FirstChild(holders[0])) {
     current->DestroyImmediate();
+    if (m_objects.countUse) m_objects.countUse(codes[0], -1);
     replaced = true;
   }
   preview->SetParent(holders[0]);

@@ -131,7 +131,8 @@ class CampFieldManager : public Component {
   Ref<GameObject> GetNewBG() const;
   Ref<GameObject> GetNewFoundation() const;
   void CancelImageChange();
-  /// True when an older picture was replaced.
+  /// The preview becomes current. The new picture counts as one more in use, unless the stored room is being built
+  /// or a purchase already counted it, and the one it replaces as one less. True when an older picture was replaced.
   bool ConfirmNewBGs(bool isPurchase);
   bool ConfirmNewFoundations(bool isPurchase);
   const std::string& FieldBGMasterCode() const { return m_FieldBGMasterCodes[0]; }
@@ -250,12 +251,15 @@ class CampFieldManager : public Component {
   /// The areas being dragged move by it, once a frame, until it changes.
   void SetDragDiff(Vec2 diff) { dragDiff = diff; }
   /// What the room's objects tell and do for the field and its areas: the objects placed (`withoutHand` leaves out
-  /// the one in hand), the folder that holds them, the room saved, and a piece put into the storage.
+  /// the one in hand), the folder that holds them, the room saved, a piece put into the storage, whether the stored
+  /// room is being built, and the pieces of a kind (by its code) in use counted up or down.
   struct Objects {
     std::function<std::vector<Ref<CampObject>>(bool withoutHand)> all;
     std::function<Ref<GameObject>()> folder;
     Action<> save;
     std::function<Task(Ref<CampObject>)> putAway;
+    std::function<bool()> isInitSetup;
+    Action<std::string, int> countUse;
   };
   void SetObjects(Objects objects) { m_objects = std::move(objects); }
   /// What the room's camera tells the field: what lies under the finger, none on the menus.

@@ -92,6 +92,7 @@ class CampObjectManager : public BasePage {
   void SetState(ControlState state) { m_Placement->SetState(state); }
   /// Placements build the stored room rather than follow the player.
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
+  bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.

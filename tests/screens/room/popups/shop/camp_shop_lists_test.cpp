@@ -7,6 +7,7 @@
 #include "screens/room/popups/shop/camp_shop_menu.h"
 #include "screens/room/popups/shop/camp_shop_purchase_check.h"
 #include "screens/room/popups/shop/camp_warehouse_menu.h"
+#include "screens/room/world/field/camp_field_manager.h"
 #include "screens/room/world/objects/camp_object_records.h"
 #include "tests/screens/room/world/objects/room_object_record.h"
 #include "tests/support/engine_test.h"
@@ -376,6 +377,62 @@ TEST_F(CampObjectListsInStepTest, TheInUseMarkGoesFromTheFloorTakenUpToTheFloorL
   m_storage->UpdateCategoryContents();
   EXPECT_FALSE(InUse(Card(*m_storage, "oak")));
   EXPECT_TRUE(InUse(Card(*m_storage, "tiles")));
+}
+
+TEST_F(CampObjectListsInStepTest, ABackgroundOrPedestalChangedMovesTheUseFromTheOldPictureToTheNew) {
+  struct Kind {
+    RoomObjectType type;
+    std::string prefix;
+    void (CampFieldManager::*setCode)(std::string);
+    void (CampFieldManager::*show)(const Ref<GameObject>&);
+    bool (CampFieldManager::*confirm)(bool);
+  };
+  for (const Kind& kind : {Kind{RoomObjectType::ROOM_BG, "bg_", &CampFieldManager::SetNewFieldBGMasterCode,
+                                &CampFieldManager::SetNewBG, &CampFieldManager::ConfirmNewBGs},
+                           Kind{RoomObjectType::ROOM_BASE, "base_", &CampFieldManager::SetNewFieldFoundationMasterCode,
+                                &CampFieldManager::SetNewFoundation, &CampFieldManager::ConfirmNewFoundations}}) {
+    const auto pictureOf = [&kind](const std::string& code, int sortID) {
+      return Record(kind.prefix + code, sortID, 0, 1, 1, 10,
+                    [&kind](RoomObjectMasterVO& row) { row.object_type = static_cast<int>(kind.type); });
+    };
+    const auto stored = pictureOf("stored", 20);
+    stored->roomObjectUseQuantity = 1;  // as the server tells of the one the room was saved with
+    const auto taken = pictureOf("taken", 21);
+    const auto bought = pictureOf("bought", 22);
+    bought->roomObjectUseQuantity = 1;  // the purchase has counted it
+    for (const auto& data : {stored, taken, bought}) m_records.AddCampObjectData(data->RoomObjectMasterDto(), data);
+    const Ref<GameObject> fieldRoot = Instantiate(Resources::Load<Prefab>("Test/CampField"));
+    const Ref<CampFieldManager> field = fieldRoot->GetComponent<CampFieldManager>();
+    bool building = true;
+    field->SetObjects({.isInitSetup = [&building] { return building; },
+                       .countUse =
+                           [this](const std::string& code, int useNum) {
+                             if (const auto data = m_records.GetCampObjectData(code))
+                               m_records.ObjectQuantityUpdate(data, 0, useNum, nullptr);
+                           }});
+    const auto change = [&](const std::string& code, bool isPurchase) {
+      (field.Get()->*kind.setCode)(kind.prefix + code);
+      (field.Get()->*kind.show)(GameObject::Create(code));
+      return (field.Get()->*kind.confirm)(isPurchase);
+    };
+
+    EXPECT_FALSE(change("stored", false)) << "the room is built with its first picture";
+    EXPECT_EQ(stored->roomObjectUseQuantity, 1) << "counted as the room was saved, not once more";
+    building = false;
+
+    EXPECT_TRUE(change("taken", false)) << "the player takes another out of the storage";
+    EXPECT_EQ(taken->roomObjectUseQuantity, 1);
+    EXPECT_EQ(stored->roomObjectUseQuantity, 0);
+    EXPECT_EQ(FreeOf(Card(*m_storage, kind.prefix + "taken")), "0");
+    EXPECT_EQ(FreeOf(Card(*m_storage, kind.prefix + "stored")), "1") << "the picture taken down is free again";
+
+    EXPECT_TRUE(change("bought", true)) << "and then buys one and sets it";
+    EXPECT_EQ(bought->roomObjectUseQuantity, 1);
+    EXPECT_EQ(taken->roomObjectUseQuantity, 0);
+    EXPECT_EQ(FreeOf(Card(*m_storage, kind.prefix + "taken")), "1");
+    EXPECT_FALSE((field.Get()->*kind.confirm)(false)) << "with no preview nothing changes";
+    EXPECT_EQ(bought->roomObjectUseQuantity, 1);
+  }
 }
 
 }  // namespace
