@@ -163,6 +163,67 @@ JOURNEY(storage, a_first_start_on_a_full_or_read_only_device_says_so_and_goes_on
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 2u); });
 }
 
+/// Presents of gems, the oldest of 1001, and an empty purse.
+void FillPresentBox(local::Player& player, int count) {
+  player.State<local::PresentsState>().presents.clear();
+  player.State<local::UserState>().freeGems = 0;
+  for (int n = 1; n <= count; ++n) local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For the week");
+}
+
+// The box keeps the page and the order that the player last looked at; on a full store it goes without them, and lists
+// and receives as it does with room.
+JOURNEY(storage, the_present_box_on_a_full_store_lists_and_receives_as_with_room) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) { FillPresentBox(player, 8); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const PassedOver passedOver;
+    FillDevice();
+    OpenPresentBox(player);
+    player.WaitForText("Pulse Gem  x1008");
+    EXPECT_EQ(player.TextOf("Controls/Page"), "1/1");
+    EXPECT_FALSE(player.SeesText("You have not received any presents yet."));
+    player.Shot("present_box_on_a_full_store");
+    player.Tap("Controls/All");
+    player.WaitForText("Presents received: 8");
+    player.Tap("ReceivedDialog/Ok");
+    player.WaitForText("No presents are waiting.");
+    EXPECT_FALSE(player.SeesText("Pulse Gem  x1001")) << "a present received is still offered";
+    EXPECT_TRUE(player.SeesText("8,036")) << "the header's gems";
+    player.Shot("present_box_received_on_a_full_store");
+    EXPECT_TRUE(passedOver.Names().contains("The present box's page and order"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// The switch of auto play keeps its last place on the device; on a full store the game goes without it, and the play
+// button still wears its badge.
+JOURNEY(storage, auto_play_turned_on_on_a_full_store_keeps_its_badge) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    const PassedOver passedOver;
+    FillDevice();
+    player.Tap("AutoSetting/Switch/On");
+    player.WaitFor("AutoBalloon");
+    player.Shot("auto_on_on_a_full_store");
+    player.Tap("AutoSetting/Switch/Off");
+    player.WaitUntilGone("AutoBalloon");
+    player.Tap("AutoSetting/Switch/On");
+    player.WaitFor("AutoBalloon");
+    EXPECT_EQ(passedOver.Names().size(), 1u);
+    EXPECT_TRUE(passedOver.Names().contains("The last choice of auto play"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
 /// A value that the game keeps, written on a full store, and how the game reads it back.
 struct KeptCase {
   std::string what;
