@@ -4,6 +4,7 @@
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 #include "proxies/deck/deck_proxy.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/room/camp_proxy.h"
@@ -18,7 +19,10 @@
 #include "tests/journeys/faults/small_file_system.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/song_select.h"
 #include "tests/journeys/routes/title.h"
@@ -219,6 +223,95 @@ JOURNEY(storage, auto_play_turned_on_on_a_full_store_keeps_its_badge) {
     player.WaitFor("AutoBalloon");
     EXPECT_EQ(passedOver.Names().size(), 1u);
     EXPECT_TRUE(passedOver.Names().contains("The last choice of auto play"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// The decks' screen keeps the deck shown last, which comes first the next time; on a full store it is held for the run.
+JOURNEY(storage, the_deck_shown_last_on_a_full_store_comes_first_again) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    ReachCardMenu(player);
+    player.Tap("Buttons/OrderFormation");
+    player.WaitForScene("OrderFormation");
+    player.WaitFor("FormationPage/Strip/CardSlot1");
+    CloseFirstVisitTips(player, SceneName::OrderFormation);
+    player.Settle();
+    const PassedOver passedOver;
+    FillDevice();
+    player.Tap("DeckTab3");
+    player.Settle();
+    player.PressBack();
+    player.WaitForScene("CardMenu");
+    player.WaitFor("Buttons/OrderFormation");
+    player.Tap("Buttons/OrderFormation");
+    player.WaitForScene("OrderFormation");
+    player.WaitFor("FormationPage/Strip/CardSlot1");
+    player.Settle();
+    EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "3");
+    EXPECT_TRUE(passedOver.Names().contains("The deck last chosen"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// The costume shop's guide opens on the first visit only; closed on a full store, it stays closed for the run.
+JOURNEY(storage, the_costume_shop_guide_closed_on_a_full_store_stays_closed) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const auto enterAgain = [&] {
+      player.PressBack();
+      player.WaitForScene("GameShop");
+      player.WaitFor("Shops/ChibiCostumes");
+      player.Settle();
+      player.Tap("Shops/ChibiCostumes");
+      player.WaitForScene("ChibiCharaCostumeShop");
+      player.WaitFor("CostumeList/List/shop_chibi");
+      player.Settle();
+    };
+    // Its pictures come with room, and the guide is offered again.
+    ReachGameShopTop(player);
+    EnterChibiCostumeShop(player);
+    Proxy<GameShopProxy>().SaveShowChibiCosGuideState(false);
+    const PassedOver passedOver;
+    FillDevice();
+    enterAgain();
+    ASSERT_TRUE(player.Sees("Guide/Next"));
+    CloseCostumeGuide(player);
+    enterAgain();
+    EXPECT_FALSE(player.Sees("Guide/Next")) << "the guide opened again";
+    EXPECT_TRUE(passedOver.Names().contains("The chibi costume shop's guide seen"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// An event's information opens on the first visit of its top page only; seen on a full store, it is not shown again
+// in the run.
+JOURNEY(storage, an_events_information_seen_on_a_full_store_is_not_shown_again) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  constexpr char EVENT[] = "event_point_01";
+  Play([&](Player& player) {
+    // Its pictures come with room, and the information is offered again.
+    OpenEventTop(player, EVENT);
+    player.PressBack();
+    Proxy<EventProxy>().SetWritableMaster({"An event's display state"}, "DispStatePointEventInfo", "");
+    const PassedOver passedOver;
+    FillDevice();
+    OpenEventTop(player, EVENT);
+    EXPECT_TRUE(passedOver.Names().contains("An event's display state")) << "the information was not offered";
+    player.PressBack();
+    SettleAtHome(player);
+    TapEventBanner(player, EVENT);
+    player.WaitForScene("EventPage");
+    player.WaitFor("EventPage");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("Info/Next") || player.Sees("Info/Done")) << "the information opened again";
     passedOver.ExpectEachOnce();
     FreeDevice();
   });
