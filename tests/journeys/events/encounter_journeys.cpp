@@ -141,6 +141,13 @@ void OpenSubPage(Player& player, const std::string& button, const std::string& p
   player.Settle();
 }
 
+/// From the top page at rest to the page of the partner in contact, by its button.
+void OpenPartner(Player& player) {
+  OpenEncounterTop(player);
+  player.Tap("Contact");
+  player.WaitForScene("Encounter");
+}
+
 /// The player who has made the last call meets the event's next partner.
 void Meet(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) { local::MeetPartner(me, EVENT); });
@@ -186,9 +193,7 @@ JOURNEY(encounter, the_partners_page_leaves_with_the_header_which_takes_no_touch
   Play(SettleAtHome);
   Meet(Server());
   Play([](Player& player) {
-    OpenEncounterTop(player);
-    player.Tap("Contact");
-    player.WaitForScene("Encounter");
+    OpenPartner(player);
     player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
     player.Settle();
     ASSERT_TRUE(player.CanTap("Header/BackButton") && player.CanTap("Panel/Play"));
@@ -210,9 +215,7 @@ JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_but
   Play(SettleAtHome);
   Meet(Server());
   Play([](Player& player) {
-    OpenEncounterTop(player);
-    player.Tap("Contact");
-    player.WaitForScene("Encounter");
+    OpenPartner(player);
     player.WaitFor("Buttons/Retire");
     player.Settle();
     player.Tap("Buttons/Retire");
