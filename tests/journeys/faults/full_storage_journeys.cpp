@@ -265,12 +265,7 @@ JOURNEY(storage, the_deck_shown_last_on_a_full_store_comes_first_again) {
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
   if (!disk) return;
   Play([](Player& player) {
-    ReachCardMenu(player);
-    player.Tap("Buttons/OrderFormation");
-    player.WaitForScene("OrderFormation");
-    player.WaitFor("FormationPage/Strip/CardSlot1");
-    CloseFirstVisitTips(player, SceneName::OrderFormation);
-    player.Settle();
+    OpenDecks(player);
     const PassedOver passedOver;
     FillDevice();
     player.Tap("DeckTab3");
@@ -278,10 +273,7 @@ JOURNEY(storage, the_deck_shown_last_on_a_full_store_comes_first_again) {
     player.PressBack();
     player.WaitForScene("CardMenu");
     player.WaitFor("Buttons/OrderFormation");
-    player.Tap("Buttons/OrderFormation");
-    player.WaitForScene("OrderFormation");
-    player.WaitFor("FormationPage/Strip/CardSlot1");
-    player.Settle();
+    OpenDecksFromCardMenu(player);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "3");
     EXPECT_TRUE(passedOver.Names().contains("The deck last chosen"));
     passedOver.ExpectEachOnce();
