@@ -109,6 +109,8 @@ class CampObjectListBase : public BaseView {
   /// The first card, along the strip's children, that shows the object of that code, or none.
   Ref<CampObjectContent> GetContent(const std::string& code) const;
   std::vector<Ref<CampObjectContent>> GetAllContent() const;
+  /// Takes every card off the strip; unlike a fill that finds nothing, it leaves the word of an empty list as it is.
+  void DisableContent();
   /// What the room's object records call on the list as the counts change.
   CampObjectList ForRecords();
 
