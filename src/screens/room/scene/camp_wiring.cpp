@@ -285,6 +285,7 @@ CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
     cast->Records().UpdateCampObjectData(data, sale);
   });
   menu.receiptAll = Bind(objects, &CampObjectManager::StartReceiptAll);
+  menu.loadIcon = Bind(objects, &CampObjectManager::LoadIconTexture);
   return menu;
 }
 

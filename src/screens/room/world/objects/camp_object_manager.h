@@ -116,6 +116,10 @@ class CampObjectManager : public BasePage {
 
   // The packs and their templates, kept by their own part.
   const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
+  /// An icon held in an object's own pack, the pack loaded first when the scene has none for it; none when missing.
+  void LoadIconTexture(const std::string& prefabName, const std::string& iconName, Action<Shared<Texture>> res) {
+    m_Packs->LoadIconTexture(prefabName, iconName, std::move(res));
+  }
   /// The area's floor and wallpaper as the stored room has them.
   Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
     return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
