@@ -99,6 +99,18 @@ void WaitForCollectedList(Player& player) {
   });
 }
 
+/// The room in which the server counts what the machine makes: 0 for none, -1 without a machine.
+int CollectRoom(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int room = -1;
+    server.WithPlayer([&room](local::Player& me) {
+      const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
+      room = owned ? local::WorkOf(me, owned->id).collectRoom : -1;
+    });
+    return room;
+  });
+}
+
 Ref<CampObjectPresentBox> Box() { return BallMachine()->ObjectPresentBox(); }
 
 Vec2 BalloonPoint() {
@@ -432,6 +444,51 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
     player.WaitUntil("the balloon to go", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
     player.Shot("a_machine_past_its_period");
+  });
+}
+
+// Bought where it stands once its period has begun, with the shop open since before it began, the machine is
+// registered with the server as it is set, and counts from then.
+JOURNEY(room_work, a_machine_bought_where_it_stands_once_its_period_has_begun_counts_from_then) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::RoomCharactersState>().characters.clear();
+    me.State<local::UserState>().gold = GOLD;
+  });
+  // The machine's period begins ten minutes after the room opens.
+  std::vector<RoomObjectMasterVO> rows;
+  Server().WithWorld([&rows](local::World& world) { rows = world.masters.All<RoomObjectMasterVO>(); });
+  const auto machine = std::ranges::find(rows, std::string(BALL_MACHINE), &RoomObjectMasterVO::code);
+  ASSERT_NE(machine, rows.end());
+  machine->work_start_at = Server().Now() + 600;
+  Server().SetTable(rows);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    ASSERT_FALSE(Objects().GetCampObjectData(BALL_MACHINE)->isLimitedEffectActive);
+    player.Tap("MainMenu/Shop");
+    player.WaitFor("ShopMenu/MainTabs/Tab4");
+    player.Settle();
+    player.Tap("ShopMenu/MainTabs/Tab4");
+    player.Settle();
+
+    PassTime(player, 700);
+    player.Tap(ListEntry("ShopMenu", BALL_MACHINE) + "/Buy/Button");
+    player.WaitFor("object_info_popup/Try");
+    player.Tap("object_info_popup/Try");
+    WaitForHandling(player, Handling::Carried);
+    player.Settle();
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/Gold");
+    player.Tap("PurchaseCheck/Buttons/Gold");
+    player.WaitFor("PurchaseResult/Close");
+    player.WaitUntil("the machine is registered",
+                     [&] { return Calls(player, "/api/room_objects/set_collect_object", "PUT") == 1; });
+    EXPECT_EQ(CollectRoom(player), 1) << "the server counts it in the room";
+    player.WaitUntil("the machine counts", [] { return BallMachine() && Box()->IsActivation(); });
+    player.Tap("PurchaseResult/Close");
+    WaitForHandling(player, Handling::Nothing);
+    player.Shot("a_machine_bought_once_its_period_began");
   });
 }
 

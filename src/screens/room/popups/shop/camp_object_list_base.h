@@ -67,9 +67,11 @@ class CampObjectListBase : public BaseView {
     std::function<bool()> isFloorOrWallInHand;
     std::function<Ref<CampObject>()> current;
     std::function<Shared<CampObjectData>(const std::string&)> find;
-    // After a purchase: the piece set where it stands (for a purchase where it stands), the counts bought and set,
-    // the piece put away, the new floor or wall dropped, and the purchased piece taken as the player's.
+    // After a purchase: the piece set where it stands (for a purchase where it stands) and its works started with
+    // the server, the counts bought and set, the piece put away, the new floor or wall dropped, and the purchased
+    // piece taken as the player's.
     Action<bool, bool> lateSetup;
+    Action<> startWorks;
     Action<Shared<CampObjectData>, int, int, Shared<CampShopBuyDTO>> updateQuantity;
     Action<> putAway;
     Action<> dropNewFloorAndWall;

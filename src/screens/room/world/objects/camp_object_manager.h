@@ -165,6 +165,14 @@ class CampObjectManager : public BasePage {
   void RestoreObjectTimers() {
     if (m_Work) m_Work->RestoreObjectTimers();
   }
+  /// Whether the limited effect of the object in hand works now; false for one without.
+  bool CheckLimitedWorkState() { return m_Work && m_Work->CheckLimitedWorkState(); }
+  /// After a piece bought where it stands: the server starts counting what it makes, or what it hands out.
+  void SetupWorksOfPieceInHand() {
+    if (!m_Work) return;
+    m_Work->SetupPresentBox();
+    m_Work->SetupTimeLimitObject();
+  }
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) { m_Placement->LateSetupObject(isPurchase); }
