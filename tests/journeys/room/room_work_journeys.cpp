@@ -492,6 +492,57 @@ JOURNEY(room_work, a_machine_bought_where_it_stands_once_its_period_has_begun_co
   });
 }
 
+// Shown for viewing, the room selects no piece at a tap, while a balloon's tap still collects, and the pieces that it
+// is shown with come without the loading view.
+JOURNEY(room_work, in_viewer_mode_a_tap_selects_no_piece_a_balloons_tap_collects_and_pieces_come_without_a_wait) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  RegisterMachine(Server(), 1500);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    Objects().SetIsViewer(true);
+    player.TapAt(RoomScreenPoint(BallMachine()->GetObject(), Vec3(-32, 80, 0)));
+    player.Wait(0.5);
+    EXPECT_FALSE(Objects().CurrentObject()) << "nothing is edited";
+    EXPECT_EQ(HandlingShown(), Handling::Nothing);
+    player.Shot("a_tap_in_viewer_mode");
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.TapAt(BalloonPoint());
+    WaitForCollectedList(player);
+    EXPECT_EQ(Calls(player, "/api/room_objects/collect_item", "PUT"), 1);
+    player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
+
+    // A piece shown for viewing comes from its pack without the loading view, and is laid as the room's load lays one.
+    const Shared<CampObjectData> sofa = Objects().GetCampObjectData("room_12_222010_00");
+    ASSERT_FALSE(Objects().Packs()->GetAssetsBinder(sofa->Master().file_name()));
+    Ref<GameObject> made;
+    bool answered = false, covered = false;
+    Objects().SetIsInitSetup(true);
+    Objects().AddViewerObject(sofa, [&](Ref<GameObject> node) {
+      made = std::move(node);
+      answered = true;
+    });
+    player.WaitUntil("the sofa", [&] {
+      covered = covered || Room()->IsLoadingViewShowing();
+      return answered;
+    });
+    EXPECT_FALSE(covered) << "no loading view";
+    ASSERT_TRUE(made);
+    Objects().MoveObject({4, 4}, false);
+    EXPECT_TRUE(Objects().SetObject(false));
+    Objects().SetIsInitSetup(false);
+    EXPECT_FALSE(Objects().CurrentObject());
+    EXPECT_EQ(made->GetComponent<CampObject>()->ReferenceCellID(), Vec2(4, 4));
+    EXPECT_EQ(Objects().GetAllCampObject(false).size(), 2u) << "the machine and the sofa";
+    player.Shot("a_sofa_shown_in_viewer_mode");
+
+    Objects().SetIsViewer(false);
+    TakeBallMachine(player);
+    EXPECT_EQ(HandlingShown(), Handling::Chosen) << "out of viewer mode, a tap selects again";
+  });
+}
+
 JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_collects_everything_at_once) {
   Play(EnterRoomFromHome);
   // The machine stands in a second room, which the room on screen does not show, with two balls waiting.

@@ -93,6 +93,9 @@ class CampObjectManager : public BasePage {
   /// Placements build the stored room rather than follow the player.
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
   bool IsInitSetup() const { return m_IsInitSetup; }
+  /// The room is shown and nothing in it is edited: no tap selects a piece, while the works still take theirs.
+  void SetIsViewer(bool viewer) { m_IsViewer = viewer; }
+  bool IsViewer() const { return m_IsViewer; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.
@@ -112,6 +115,10 @@ class CampObjectManager : public BasePage {
   /// The same for the room's load (SetIsInitSetup), as a task that ends once `made` has the piece.
   Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {
     return m_Intake->MakeStoredObject(std::move(objectData), std::move(made));
+  }
+  /// A piece of furniture for viewer mode, made without the loading view.
+  void AddViewerObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
+    m_Intake->AddViewerObject(objectData, std::move(callback));
   }
 
   // The packs and their templates, kept by their own part.
