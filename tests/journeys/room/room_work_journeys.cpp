@@ -113,6 +113,12 @@ int CollectRoom(Player& player) {
 
 Ref<CampObjectPresentBox> Box() { return BallMachine()->ObjectPresentBox(); }
 
+/// Enters the room and waits until the machine's balloon shows that something it made waits.
+void EnterUntilTheMachinesBalloon(Player& player) {
+  EnterRoomFromHome(player);
+  player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+}
+
 Vec2 BalloonPoint() {
   return RoomScreenPoint(Box()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0));
 }
@@ -262,8 +268,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
   // Two intervals and a half: two balls wait.
   RegisterMachine(Server(), 1500);
   Play([](Player& player) {
-    EnterRoomFromHome(player);
-    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    EnterUntilTheMachinesBalloon(player);
     player.WaitUntil("the balloon of two balls", [] {
       return Box()->ReceivePopItemQuantity == 2 && Box()->Popup()->Owner().IsActiveInHierarchy();
     });
@@ -430,8 +435,7 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
   SeedBallMachine(Server(), GOLD);
   RegisterMachine(Server(), 1500);
   Play([](Player& player) {
-    EnterRoomFromHome(player);
-    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    EnterUntilTheMachinesBalloon(player);
     const Shared<CampObjectData> data = BallMachine()->ObjectData();
     ASSERT_TRUE(data->isLimitedEffectObject);
     const auto& setups = Room()->Camp()->SetupObjectDictionary;
@@ -499,8 +503,7 @@ JOURNEY(room_work, in_viewer_mode_a_tap_selects_no_piece_a_balloons_tap_collects
   SeedBallMachine(Server(), GOLD);
   RegisterMachine(Server(), 1500);
   Play([](Player& player) {
-    EnterRoomFromHome(player);
-    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    EnterUntilTheMachinesBalloon(player);
     Objects().SetIsViewer(true);
     player.TapAt(RoomScreenPoint(BallMachine()->GetObject(), Vec3(-32, 80, 0)));
     player.Wait(0.5);
