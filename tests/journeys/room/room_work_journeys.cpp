@@ -492,6 +492,8 @@ JOURNEY(room_work, a_machine_bought_where_it_stands_once_its_period_has_begun_co
     player.WaitUntil("the machine counts", [] { return BallMachine() && Box()->IsActivation(); });
     player.Tap("PurchaseResult/Close");
     WaitForHandling(player, Handling::Nothing);
+    player.Tap("ShopMenu/Close");
+    player.WaitUntil("the shop closes", [] { return !RoomPopupOpen(CampPopup::Shop); });
     player.Shot("a_machine_bought_once_its_period_began");
   });
 }
