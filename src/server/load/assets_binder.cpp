@@ -183,6 +183,8 @@ void AssetsBinder::FinishLater(Action<> onFinish) {
 
 void AssetsBinder::UnpackAsset(const std::string& name) { m_unpackedAssets[name] = LoadFromPack(name, typeid(Asset)); }
 
+void AssetsBinder::ResetUnpackedAsset() { m_unpackedAssets.clear(); }
+
 void AssetsBinder::Unpack(const std::vector<std::string>& assetNames, Action<> onFinish) {
   const size_t countBefore = m_unpackedAssets.size();
   for (const std::string& name : assetNames) {

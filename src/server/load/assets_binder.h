@@ -134,6 +134,8 @@ class AssetsBinder : public IAssetsBindable, public Object {
   std::vector<std::string> GetAssetNames(const std::string& packName) const override;
   std::vector<std::string> GetAllUnpackedAssetNames() const override;
   Shared<Pack> GetAssetBundle(const std::string& packName) const;
+  /// Forgets every asset unpacked so far, and keeps the packs open: an asset is then loaded from its pack again.
+  void ResetUnpackedAsset();
 
   /// For good: a released binder takes no more packs.
   void Release() override;
