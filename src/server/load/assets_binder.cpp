@@ -95,6 +95,13 @@ void AssetsBinder::ReleaseAssetReferences() {
   for (const auto& entry : std::exchange(s_assetReferences, {})) entry.second.Unload();
 }
 
+Shared<AssetsBinder> AssetsBinder::MakeReleasedByLastHolder(Ref<GameObject> owner, std::string name) {
+  return std::shared_ptr<AssetsBinder>(new AssetsBinder(std::move(owner), std::move(name)), [](AssetsBinder* binder) {
+    binder->Release();
+    delete binder;
+  });
+}
+
 AssetsBinder::~AssetsBinder() {
   if (!m_assetReferenceNames.empty() && m_ownerObject) Log::Warning("{} : {}", LEAK_WARNING, m_name);
   AssetsBinder::Release();
