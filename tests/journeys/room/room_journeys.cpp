@@ -30,6 +30,30 @@ std::string StoredLayout(local::LocalServer& server) {
   return layout;
 }
 
+/// How the room came in, frame by frame, from a tap that leads into it until it stands with its header.
+struct WayIn {
+  /// Whether its world was laid out in the first frame in which it showed: not the floor alone.
+  bool isLaidOutAtFirst = false;
+  /// The frames, counted from that first one, drawn black: wholly under the fade, or of another scene.
+  std::vector<int> black;
+};
+
+WayIn StepIntoTheRoom(Player& player) {
+  WayIn way;
+  std::optional<int64_t> firstSeen;
+  player.WaitUntil("the room with its header", [&] {
+    const bool isRoom = CurrentScene() == "Camp";
+    const bool isBlack = !isRoom || FadeDarkness() >= 1;
+    if (!isBlack && !firstSeen) {
+      firstSeen = Time::FrameCount();
+      way.isLaidOutAtFirst = Room() && Room()->IsLoaded();
+    }
+    if (isBlack && firstSeen) way.black.push_back(static_cast<int>(Time::FrameCount() - *firstSeen));
+    return isRoom && Room() && Room()->IsSetupEnd() && Player::Sees("Header/Bar/BackButton");
+  });
+  return way;
+}
+
 }  // namespace
 
 JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_before_home) {
@@ -119,30 +143,6 @@ JOURNEY(room, comes_with_its_header_soon_after_the_tap_and_its_figures_appear_af
                                  [](const auto& figure) { return figure->GetTransform().LocalScale().x > 0.5f; });
     });
   });
-}
-
-/// How the room came in, frame by frame, from a tap that leads into it until it stands with its header.
-struct WayIn {
-  /// Whether its world was laid out in the first frame in which it showed: not the floor alone.
-  bool isLaidOutAtFirst = false;
-  /// The frames, counted from that first one, drawn black: wholly under the fade, or of another scene.
-  std::vector<int> black;
-};
-
-WayIn StepIntoTheRoom(Player& player) {
-  WayIn way;
-  std::optional<int64_t> firstSeen;
-  player.WaitUntil("the room with its header", [&] {
-    const bool isRoom = CurrentScene() == "Camp";
-    const bool isBlack = !isRoom || FadeDarkness() >= 1;
-    if (!isBlack && !firstSeen) {
-      firstSeen = Time::FrameCount();
-      way.isLaidOutAtFirst = Room()->IsLoaded();
-    }
-    if (isBlack && firstSeen) way.black.push_back(static_cast<int>(Time::FrameCount() - *firstSeen));
-    return isRoom && Room() && Room()->IsSetupEnd() && Player::Sees("Header/Bar/BackButton");
-  });
-  return way;
 }
 
 // Every way in brings the room once, laid out, and its header with it: it does not come in bare, cover itself again
