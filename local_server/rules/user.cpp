@@ -5,7 +5,6 @@
 #include <unicode/unistr.h>
 
 #include "engine/format/strings.h"
-#include "engine/format/unicode.h"
 #include "local_server/core/events.h"
 #include "local_server/rules/tuning.h"
 #include "server/vo/system_master_vo.h"
@@ -110,6 +109,17 @@ int& SettledActionPoints(Player& player) {
 
 }  // namespace
 
+bool IsLongerThan(std::string_view text, int most) {
+  int length = 0;
+  for (size_t next = 0; next < text.size();) {
+    UChar32 letter = 0;
+    U8_NEXT_OR_FFFD(text.data(), next, text.size(), letter);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's
+    length += U16_LENGTH(letter);
+    if (length > most) return true;
+  }
+  return false;
+}
+
 std::string CheckShownLetters(std::string_view text, std::string_view what) {
   const auto letters = CodePoints(text);
   if (!letters) return fmt::format("That {} is not text that can be read.", what);
@@ -137,9 +147,9 @@ std::string CheckShownLetters(std::string_view text, std::string_view what) {
 }
 
 std::string CheckName(const std::string& name) {
+  if (IsLongerThan(name, MAX_NAME_LENGTH)) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
   if (std::string flaw = CheckShownLetters(name, "name"); !flaw.empty()) return flaw;
   if (Trim(name).empty()) return "Please enter a name.";
-  if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
   if (Folded(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
   return "";
 }
