@@ -13,7 +13,6 @@
 namespace tunora::local {
 namespace {
 
-constexpr int COUNTER_LIMIT = 999'999'999;
 constexpr int MAX_NAME_LENGTH = 12;
 constexpr std::string_view RESERVED_NAME = "admin";
 // The step shares no factor with the range, so no two players get the same code.
@@ -89,6 +88,9 @@ std::string Folded(std::string_view text) {
   std::string bytes;
   return folded.toUTF8String(bytes);
 }
+
+/// What the counter can still take.
+int RoomIn(int counter, int limit) { return std::max((limit > 0 ? limit : COUNTER_LIMIT) - counter, 0); }
 
 Recovery Recovered(Player& player) {
   const UserState& user = player.State<UserState>();
@@ -257,8 +259,9 @@ void Withdraw(int& counter, int64_t amount, std::string_view what) {
 
 void Deposit(int& counter, int64_t amount, int limit) {
   Require(amount >= 0, "An amount cannot be negative.");
-  const int room = std::max((limit > 0 ? limit : COUNTER_LIMIT) - counter, 0);
-  counter += static_cast<int>(std::min<int64_t>(amount, room));
+  counter += static_cast<int>(std::min<int64_t>(amount, RoomIn(counter, limit)));
 }
+
+bool HasRoom(int counter, int64_t amount, int limit) { return amount <= RoomIn(counter, limit); }
 
 }  // namespace tunora::local

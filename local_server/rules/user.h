@@ -88,7 +88,11 @@ void PaySolbriteCoins(Player& player, int64_t amount);
 
 /// Takes from a counter, refusing with "Not enough <what>."
 void Withdraw(int& counter, int64_t amount, std::string_view what);
+/// The most that a counter can hold, such as the gems of each kind in a player's purse.
+inline constexpr int COUNTER_LIMIT = 999'999'999;
 /// Adds to a counter, stopping at the limit, or at the most that a counter can hold when the limit is 0.
 void Deposit(int& counter, int64_t amount, int limit = 0);
+/// Whether Deposit would add the whole amount.
+bool HasRoom(int counter, int64_t amount, int limit = 0);
 
 }  // namespace tunora::local
