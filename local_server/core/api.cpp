@@ -19,9 +19,12 @@ constexpr int MOST_PASSES = 4;
 
 /// Of a refusal's error code.
 constexpr char ERROR_CODE_HEADER[] = "X-App-Error-Code";
+/// Of a path or a refusal in a line of the log, which may hold what was sent.
+constexpr size_t MOST_LOGGED_BYTES = 1024;
 
 Reply RefusalReply(const Request& request, const Refusal& refusal) {
-  Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
+  Log::Warning("server: refused {} {}: {}", request.method, Printable(request.path, MOST_LOGGED_BYTES),
+               Printable(refusal.what(), MOST_LOGGED_BYTES));
   Reply reply = Reply::Error(refusal.HttpStatus(), refusal.what());
   if (!refusal.ErrorCode().empty()) reply.headers.Set(ERROR_CODE_HEADER, refusal.ErrorCode());
   return reply;
@@ -142,6 +145,7 @@ Reply Api::Run(const Request& request, int64_t now, const RunOutside& runOutside
 
 Reply Api::Dispatch(World& world, const Request& request, const WorkedOutResults& workedOut) {
   if (request.method == "POST" && request.path == "/auth/registers") {
+    Accounts::CheckRegistration(request.payload);
     const Call call(world, nullptr, "", request.payload, m_cipher);
     return {SerializeJson(JsonObject{{"identifier", Accounts::Register(world, call.Text("unique_id"))}})};
   }
