@@ -7,6 +7,8 @@ namespace {
 
 /// Of a quoted code or text, far more than any code of the tables has.
 constexpr size_t MOST_QUOTED_BYTES = 64;
+/// Of a path or a refusal in a line of the log.
+constexpr size_t MOST_LOGGED_BYTES = 1024;
 
 /// The C0 controls, delete, and the C1 controls, which a terminal may take for the start of an escape sequence.
 bool IsControl(UChar32 letter) { return letter < 0x20 || (letter >= 0x7F && letter <= 0x9F); }
@@ -20,10 +22,7 @@ void AppendEscaped(std::string& printable, UChar32 letter) {
   }
 }
 
-}  // namespace
-
-std::string Quoted(std::string_view sent) { return fmt::format("\"{}\"", Printable(sent, MOST_QUOTED_BYTES)); }
-
+/// The text with its control characters escaped, cut after `mostBytes` with an ellipsis, and never within a letter.
 std::string Printable(std::string_view text, size_t mostBytes) {
   std::string printable;
   for (size_t next = 0; next < text.size();) {
@@ -42,5 +41,11 @@ std::string Printable(std::string_view text, size_t mostBytes) {
   }
   return printable;
 }
+
+}  // namespace
+
+std::string Quoted(std::string_view sent) { return fmt::format("\"{}\"", Printable(sent, MOST_QUOTED_BYTES)); }
+
+std::string Logged(std::string_view text) { return Printable(text, MOST_LOGGED_BYTES); }
 
 }  // namespace tunora::local

@@ -43,9 +43,9 @@ class KeptRefusal : public Refusal {
 /// first letters, so that a text sent to be refused breaks no line of the log, steers no terminal that shows it and
 /// fills neither.
 std::string Quoted(std::string_view sent);
-/// The text with its control characters escaped (a line feed as \n, an escape as \u001b), and cut after `mostBytes`
-/// with an ellipsis: for a line of the log, which nothing sent can break or end.
-std::string Printable(std::string_view text, size_t mostBytes);
+/// The text as a line of the log gives it, which nothing sent can break or end: its control characters escaped (a line
+/// feed as \n, an escape as \u001b) and cut after its first KiB.
+std::string Logged(std::string_view text);
 
 inline void Require(bool condition, const std::string& otherwise) {
   if (!condition) throw Refusal(otherwise);

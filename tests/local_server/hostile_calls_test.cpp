@@ -379,6 +379,21 @@ TEST_F(HostileCallsTest, ARefusedCodeIsQuotedEscapedAndCutInTheAnswerAndInTheLog
   EXPECT_THAT(refusals.front(), HasSubstr(R"(: "x\nerror: server: forged" is not in )"));
 }
 
+// A call's path is logged once its escapes are decoded, which may give control characters: they are escaped again.
+TEST_F(HostileCallsTest, APathIsLoggedWithTheControlCharactersThatItsEscapesDecodeToEscapedAgain) {
+  std::mutex mutex;
+  std::vector<std::string> warnings;
+  const int listener = Log::AddListener([&](LogLevel level, const std::string& message) {
+    std::lock_guard lock(mutex);
+    if (level == LogLevel::Warning) warnings.push_back(message);
+  });
+  EXPECT_EQ(Send("PUT", "/api/nothing%1B%5B2J%07.json", "").status, 404);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(R"(server: no handler for PUT /api/nothing\u001b[2J\u0007)"));
+  EXPECT_EQ(Send("GET", "/web/nothing%1B%5B2J", "").status, 404);
+  Log::RemoveListener(listener);
+  EXPECT_THAT(warnings, testing::ElementsAre(R"(server: no file for /web/nothing\u001b[2J)"));
+}
+
 TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUpAndAreTimedOut) {
   // More than the threads that answer.
   constexpr int SLOW = 40;
