@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/device/file_io.h"
 #include "engine/device/recording_device.h"
+#include "engine/device/storage_fault.h"
 #include "engine/format/url.h"
 
 namespace engine {
@@ -66,9 +67,13 @@ void Device::Install(std::unique_ptr<Device> device) {
   installed.scratch.reset();
 }
 
+// Nothing can be shown yet, so a storage that refuses the folders is passed over here. Each store makes the folder of
+// its files as it writes them, and the first write that the game cannot do without asks the player to try again.
 Device::Device(DeviceFolders folders) : m_folders(std::move(folders)), m_settings(m_folders.data / "settings.json") {
-  fs::create_directories(m_folders.data);
-  fs::create_directories(m_folders.cache);
+  PassOverStorageFault("The data and cache folders", [this] {
+    fs::create_directories(m_folders.data);
+    fs::create_directories(m_folders.cache);
+  });
 }
 
 // The server knows the player by this, so it has a file of its own, which outlives a reset of the settings.

@@ -74,7 +74,7 @@ class Device {
   void SetHeadsetHandler(std::function<void(bool plugged)> handler) { m_onHeadset = std::move(handler); }
 
  protected:
-  // Creates the data and cache folders.
+  // Creates the data and cache folders where the storage lets it.
   explicit Device(DeviceFolders folders);
 
   virtual bool OpenInBrowser(const std::string& url) = 0;

@@ -269,7 +269,6 @@ void RootProxy::ClearMasters() {
 void RootProxy::ClearDownloads() {
   m_isLoaded = false;
   FileUtils::DeleteDir(DownloadsPath());
-  // The free space is measured in this folder, so it must exist.
   m_loadProxy->SetBaseStroragePath(DownloadsPath());
   m_masterProxy->DeleteAssetsMasters();
 }

@@ -27,7 +27,8 @@ bool IsTimeoutError(const LoadErrorInfo& error) {
 std::string DescribeLoadError(const LoadErrorInfo& error) {
   const int number = static_cast<int>(error.type);
   switch (error.type) {
-    case LoadErrorTypes::StorageCapacityShortage: return GetText("root/download_error_storage", error.detail);
+    case LoadErrorTypes::StorageCapacityShortage:
+      return GetText("root/download_error_storage", error.detail, error.roomToMake);
     case LoadErrorTypes::WebRequest: return GetText("root/download_error_web_request", error.detail);
     case LoadErrorTypes::ResponseCodeNotOK: return GetText("root/download_error_server", error.detail);
     case LoadErrorTypes::FailedToUpdateLocalAssetVersion: return GetText("root/download_error_sqlite", number);

@@ -25,6 +25,8 @@ struct LoadErrorInfo {
   LoadErrorTypes type = LoadErrorTypes::None;
   std::string detail;
   std::string path;
+  /// Of a shortage of space, where the detail gives the download's size: how many megabytes more must be freed.
+  std::string roomToMake;
 };
 
 }  // namespace tunora

@@ -29,6 +29,8 @@ constexpr int SLOWEST_BYTES_PER_SECOND = 43'008;
 constexpr int64_t MarginSize = 30 * 1024 * 1024;
 /// Bytes in a kilobyte, and kilobytes in a megabyte.
 constexpr float KILO = 1024;
+/// Bytes in a megabyte.
+constexpr int64_t MEGABYTE = 1024 * 1024;
 constexpr int HTTP_OK = 200;
 constexpr char ENCRYPTED_ENDING[] = ".e";
 
@@ -166,10 +168,14 @@ Answer<bool> LoadProxy::RequestConfirmation() const {
 }
 
 std::optional<LoadErrorInfo> LoadProxy::CheckFreeSpace() const {
-  if (Storage::GetFreeBytes(m_baseStoragePath) >= DownloadFileSize() + MarginSize) return std::nullopt;
-  // To two places, as the question before a large download writes its size.
-  return LoadErrorInfo{StorageCapacityShortage,
-                       FormatValue(static_cast<float>(DownloadFileSize()) / KILO / KILO, "F2")};
+  const int64_t missing = DownloadFileSize() + MarginSize - Storage::GetFreeBytes(m_baseStoragePath);
+  if (missing <= 0) return std::nullopt;
+  // To two places, as the question before a large download writes its size. What to free is rounded up, so that
+  // freeing as much is enough.
+  const int64_t hundredths = (missing * 100 + MEGABYTE - 1) / MEGABYTE;
+  return LoadErrorInfo{.type = StorageCapacityShortage,
+                       .detail = FormatValue(static_cast<float>(DownloadFileSize()) / KILO / KILO, "F2"),
+                       .roomToMake = FormatValue(static_cast<float>(hundredths) / 100, "F2")};
 }
 
 // Downloading

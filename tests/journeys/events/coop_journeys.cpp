@@ -14,9 +14,11 @@
 #include "proxies/event/event_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/coop/event_coop_dto.h"
+#include "records/coop/event_coop_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
+#include "screens/events/coop/event_coop_page_manager.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -185,6 +187,35 @@ JOURNEY(coop_event, own_points_beyond_two_billion_reach_every_own_reward) {
     const size_t rows = Sight::FindAll("Panel/Own/Name").size();
     ASSERT_GT(rows, 0u);
     EXPECT_EQ(Sight::FindAll("Panel/Own/Reached").size(), rows);
+  });
+}
+
+JOURNEY(coop_event, the_shared_rewards_dialog_lists_what_everyone_reached_and_calls_back_once_closed) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenEventTop(player, COOP_EVENT);
+    player.Settle();
+    const EventProxy& events = Proxy<EventProxy>();
+    // Every shared reward, as a total that has passed them all would list them.
+    const auto rewards = events.GetEventCoopPointRewardMasters(COOP_EVENT, 1'000'000'000'000, 0);
+    ASSERT_GE(rewards.size(), 2u);
+
+    int closes = 0;
+    player.WaitFor("EventCoopPageManager")
+        ->GetComponent<EventCoopPageManager>()
+        ->OpenEventPointRewardDialog(rewards, events.GetEventDetailMaster(COOP_EVENT), [&] { ++closes; });
+    player.WaitFor("RewardDialog/Window/Ok");
+    EXPECT_TRUE(player.Sees("RewardDialog/Everyone"));
+    EXPECT_FALSE(player.Sees("RewardDialog/Own"));
+    EXPECT_EQ(Sight::FindAll("RewardDialog/Points").size(), rewards.size());
+    EXPECT_THAT(player.TextOf("RewardDialog/Points"), testing::HasSubstr("lemons"));
+    EXPECT_FALSE(player.Sees("RewardDialog/Note")) << "a shared reward needs no explanation";
+    player.Shot("coop_shared_rewards");
+
+    player.Tap("RewardDialog/Window/Ok");
+    player.WaitUntil("the dialog to close", [&] { return closes > 0; });
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(player.Sees("RewardDialog/Window"));
   });
 }
 

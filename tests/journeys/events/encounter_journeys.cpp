@@ -1,4 +1,5 @@
 #include "engine/format/date_time.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/raycast.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/encounter.h"
@@ -6,6 +7,7 @@
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/encounter_dto.h"
 #include "scenes/root/root.h"
+#include "screens/events/encounter/encounter_scene.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/event_banners.h"
@@ -139,6 +141,13 @@ void OpenSubPage(Player& player, const std::string& button, const std::string& p
   player.Settle();
 }
 
+/// From the top page at rest to the page of the partner in contact, by its button.
+void OpenPartner(Player& player) {
+  OpenEncounterTop(player);
+  player.Tap("Contact");
+  player.WaitForScene("Encounter");
+}
+
 /// The player who has made the last call meets the event's next partner.
 void Meet(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) { local::MeetPartner(me, EVENT); });
@@ -179,14 +188,34 @@ JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner
   });
 }
 
+JOURNEY(encounter, the_partners_page_leaves_with_the_header_which_takes_no_touch_until_it_is_out) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Meet(Server());
+  Play([](Player& player) {
+    OpenPartner(player);
+    player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("Header/BackButton") && player.CanTap("Panel/Play"));
+    const Ref<Image> cover = player.WaitFor("Header")->FindDeep("WindowCover")->GetComponent<Image>();
+
+    bool isOut = false;
+    player.WaitFor("Encounter")->GetComponent<Encounter>()->OutDetailPage([&] { isOut = true; });
+    EXPECT_TRUE(cover->IsEnabled()) << "the header takes no touch while the page slides";
+    EXPECT_FALSE(Player::CanTap("Header/BackButton"));
+    player.WaitUntil("the header and the page out", [&] { return isOut; });
+    EXPECT_FALSE(cover->IsEnabled()) << "and takes touches again";
+    EXPECT_FALSE(Player::CanTap("Panel/Play") || Player::CanTap("Header/BackButton"));
+    player.ShotAsItIs("detail_out");
+  });
+}
+
 JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_button_opens_the_history) {
   OpenTheEvent(Server());
   Play(SettleAtHome);
   Meet(Server());
   Play([](Player& player) {
-    OpenEncounterTop(player);
-    player.Tap("Contact");
-    player.WaitForScene("Encounter");
+    OpenPartner(player);
     player.WaitFor("Buttons/Retire");
     player.Settle();
     player.Tap("Buttons/Retire");

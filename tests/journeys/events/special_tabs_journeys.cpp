@@ -128,6 +128,32 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
   EXPECT_EQ(keys, 1);
 }
 
+JOURNEY(special_tabs, the_stories_name_the_school_chosen_in_their_pop_up_and_a_cancel_keeps_it) {
+  Server().SetTime(EVENT_START + 86400);
+  PutEventBannerFirst(Server(), EVENT);
+  Play([](Player& player) {
+    OpenSubPage(player, 100, "Story", "Stories/Row#4");
+    EXPECT_EQ(player.TextOf("Stories/Main/Chapter/ChangeStory"), "Harbourlight Academy");
+    player.Tap("Stories/Main/Chapter/ChangeStory");
+    player.WaitFor("ChangeStoryPopUp/Window/Ok");
+    player.Shot("change_story");
+    player.Tap("Choices/School2");
+    player.Tap("ChangeStoryPopUp/Window/Ok");
+    player.WaitUntilGone("ChangeStoryPopUp/Window/Ok");
+    EXPECT_EQ(player.TextOf("Stories/Main/Chapter/ChangeStory"), "Emberhill High");
+    player.Shot("stories_of_a_school");
+
+    player.Settle();
+    player.Tap("Stories/Main/Chapter/ChangeStory");
+    player.WaitFor("ChangeStoryPopUp/Window/Cancel");
+    player.Settle();
+    player.Tap("Choices/School1");
+    player.Tap("ChangeStoryPopUp/Window/Cancel");
+    player.WaitUntilGone("ChangeStoryPopUp/Window/Cancel");
+    EXPECT_EQ(player.TextOf("Stories/Main/Chapter/ChangeStory"), "Emberhill High");
+  });
+}
+
 JOURNEY(special_tabs, the_story_badge_counts_new_stories_up_to_ninety_nine) {
   Server().SetTime(EVENT_START + 86400);
   PutEventBannerFirst(Server(), EVENT);

@@ -22,6 +22,8 @@ namespace {
 /// Room for the game's data and downloads, on a file system that the journey fills.
 constexpr int DEVICE_KILOBYTES = 128 * 1024;
 constexpr int DATA_KILOBYTES = 4096;
+/// Files and folders enough for the game's data and downloads.
+constexpr int DEVICE_FILES = 4096;
 constexpr char FULL[] = "This device's storage is full";
 constexpr char READ_ONLY[] = "This device's storage cannot be written";
 
@@ -116,6 +118,36 @@ JOURNEY(storage, a_first_start_on_a_full_or_read_only_device_says_so_and_goes_on
   Play({.device = "read_only"}, [&](Player& player) {
     player.WaitForText(READ_ONLY);
     other->SetReadOnly(false);
+    player.Tap("SystemDialog/Yes");
+    ReachHome(player);
+  });
+  Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 2u); });
+}
+
+// A first start on a device that cannot make the game's folders, read-only or with room for no more files: the window
+// opens and asks as for any write that the storage refuses, and once the player has made it writable, or made room,
+// the folders are made and the first start goes on. The account is kept in them.
+JOURNEY(storage, a_first_start_that_cannot_make_its_folders_asks_and_makes_them_once_it_can_write) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  disk->SetReadOnly(true);
+  const int userId = Play([&](Player& player) {
+    player.WaitForText(READ_ONLY);
+    player.Shot("first_start_without_folders_on_a_read_only_device");
+    disk->SetReadOnly(false);
+    player.Tap("SystemDialog/Yes");
+    return ReachHomeAsSomeone(player);
+  });
+  EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+
+  const std::filesystem::path full = DeviceFolder("full");
+  const auto other = MountSmall(full, DEVICE_KILOBYTES, DEVICE_FILES);
+  if (!other) return;
+  FillFolderWithFiles(full);
+  Play({.device = "full"}, [&](Player& player) {
+    player.WaitForText(FULL);
+    player.Shot("first_start_without_folders_on_a_full_device");
+    FreeFolderOfFiles(full);
     player.Tap("SystemDialog/Yes");
     ReachHome(player);
   });

@@ -15,11 +15,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char FILLER[] = "filler";
+constexpr char FILLERS[] = "fillers";
 
 }  // namespace
 
-SmallFileSystem::SmallFileSystem(fs::path folder, int kilobytes)
-    : m_folder(std::move(folder)), m_options(fmt::format("size={}k", kilobytes)) {
+SmallFileSystem::SmallFileSystem(fs::path folder, int kilobytes, int files)
+    : m_folder(std::move(folder)),
+      m_options(files > 0 ? fmt::format("size={}k,nr_inodes={}", kilobytes, files)
+                          : fmt::format("size={}k", kilobytes)) {
   fs::create_directories(m_folder);
   m_isMounted = mount("tunora-test", m_folder.c_str(), "tmpfs", 0, m_options.c_str()) == 0;
   m_error = m_isMounted ? 0 : errno;
@@ -39,12 +42,12 @@ void SmallFileSystem::SetReadOnly(bool isReadOnly) {
   }
 }
 
-std::unique_ptr<SmallFileSystem> MountSmall(const fs::path& folder, int kilobytes) {
+std::unique_ptr<SmallFileSystem> MountSmall(const fs::path& folder, int kilobytes, int files) {
   if (geteuid() != 0) {
     RunAsRootOfOwnNamespace();
     return nullptr;
   }
-  auto disk = std::make_unique<SmallFileSystem>(folder, kilobytes);
+  auto disk = std::make_unique<SmallFileSystem>(folder, kilobytes, files);
   if (disk->IsMounted()) return disk;
   if (IsRootOfOwnNamespace()) {
     ADD_FAILURE() << "Could not mount a small file system: " << disk->Failure();
@@ -64,5 +67,14 @@ void FillFolder(const fs::path& folder) {
 }
 
 void FreeFolder(const fs::path& folder) { fs::remove(folder / FILLER); }
+
+void FillFolderWithFiles(const fs::path& folder) {
+  const fs::path fillers = folder / FILLERS;
+  fs::create_directory(fillers);
+  for (int count = 0; std::ofstream(fillers / std::to_string(count)); ++count) {
+  }
+}
+
+void FreeFolderOfFiles(const fs::path& folder) { fs::remove_all(folder / FILLERS); }
 
 }  // namespace tunora::journey

@@ -52,6 +52,8 @@ JOURNEY(storage, a_full_disk_stops_the_first_download_with_a_dialog_and_a_retry)
     RecordingDevice::Current().freeBytes = FULL_DISK_BYTES;
     StartFirstDownload(player);
     player.WaitForText("There is not enough free space");
+    // The download and what must stay free after it, less what there is.
+    EXPECT_TRUE(player.SeesText("MB more on this device"));
     player.Shot("full_disk");
     player.Tap("SystemDialog/Yes");
     player.Shot("full_disk_again");

@@ -2,8 +2,8 @@
 #include "screens/story/menu/story_change_popup.h"
 #include "tests/journeys/rig/journey.h"
 
-/// The dialog in which an event's story page switches between groups of stories. The special event's story tab
-/// will open it; until then a scene of the gallery does, and hears what it raises.
+/// The dialog in which an event's story page switches between groups of stories, alone in a scene of the gallery,
+/// which hears what it raises; the special and valentine events' story tabs open it with their schools.
 namespace tunora::journey {
 
 class StoryChangeGallery : public UISceneBase {

@@ -145,15 +145,24 @@ TEST_F(LoadProxyTest, ABadPackIsReportedRemovedAndFetchedOnRetry) {
   EXPECT_EQ(Load({FIRST}, NewBinder()), None);
 }
 
-// The dialog reads "the download needs 1.16 MB", as the download's question writes its size.
-TEST_F(LoadProxyTest, AShortageOfSpaceGivesTheDownloadsSizeInMegabytesToTwoPlaces) {
-  Publish(FIRST, std::string(1'215'822, 'x'));
+// The dialog reads "the download needs 1.16 MB", as the download's question writes its size, and says how much more
+// to free for the download and the 30 MB that must stay free after it, rounded up so that freeing as much is enough.
+TEST_F(LoadProxyTest, AShortageOfSpaceGivesTheDownloadsSizeAndTheRoomToMakeInMegabytesToTwoPlaces) {
+  constexpr int64_t SIZE = 1'215'822;
+  constexpr int64_t NEEDED = SIZE + 30 * 1024 * 1024;
+  Publish(FIRST, std::string(SIZE, 'x'));
   LogIn();
-  RecordingDevice::Current().freeBytes = 1000;
-  const LoadErrorInfo error = LoadFully({FIRST});
+  const std::pair<int64_t, const char*> cases[] = {{1000, "31.16"}, {30 * 1024 * 1024, "1.16"}, {NEEDED - 1, "0.01"}};
+  for (const auto& [freeBytes, roomToMake] : cases) {
+    RecordingDevice::Current().freeBytes = freeBytes;
+    const LoadErrorInfo error = LoadFully({FIRST});
+    EXPECT_EQ(error.type, LoadErrorTypes::StorageCapacityShortage) << freeBytes;
+    EXPECT_EQ(error.detail, "1.16");
+    EXPECT_EQ(error.roomToMake, roomToMake) << freeBytes;
+  }
+  RecordingDevice::Current().freeBytes = NEEDED;
+  EXPECT_EQ(LoadFully({FIRST}).type, LoadErrorTypes::None);
   RecordingDevice::Current().freeBytes.reset();
-  EXPECT_EQ(error.type, LoadErrorTypes::StorageCapacityShortage);
-  EXPECT_EQ(error.detail, "1.16");
 }
 
 TEST_F(LoadProxyTest, AnEncryptedPackAndAnEncryptedPictureOpen) {

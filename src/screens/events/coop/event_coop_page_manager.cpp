@@ -28,6 +28,7 @@
 #include "scenes/icons/ui_icon.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/events/common/event_info.h"
+#include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/events/common/event_view_events.h"
 #include "screens/events/coop/event_coop_animation.h"
 #include "screens/events/coop/event_coop_share.h"
@@ -54,8 +55,8 @@ DESCRIBE(EventCoopPageManager) {
   REQUIRED_FIELDS(m_allReachPoint, m_allItemIcon, m_allItemText, m_allRemainingPoint, m_allUnit, m_allPopup);
   REQUIRED_FIELDS(m_apRecoverPopup, m_itemReceivePopup, m_simpleCharas, m_wipeHose, m_updateDisable);
   REQUIRED_FIELDS(m_contributeButton, m_RewardButton, m_eventInfoButton, m_twitterButton, m_pointUpdateButton);
-  REQUIRED_FIELDS(m_capture, m_twitterPopup, m_twitterConfirmPopup, m_SolbritePartyStart, m_disableButton,
-                  m_subButtons);
+  REQUIRED_FIELDS(m_capture, m_twitterPopup, m_twitterConfirmPopup, m_SolbritePartyStart, m_disableButton, m_subButtons,
+                  m_eventCoopEventPointRewardDialogPrefab);
   ACTIONS(OnReward, OnContribute, OnGotoHome, onInformationClose, OnUISwitch, OnPointUpdate, OnTapBalloon, OnTwitter);
 }
 
@@ -81,6 +82,9 @@ void EventCoopPageManager::SetData(const Shared<EventCoopDTO>& dto) {
   SetDuration(*dto->EventMaster(), dto->EventStatus());
   SetPointPanels();
   SetFigures();
+  m_eventPointRewardDialog = Clone(m_eventCoopEventPointRewardDialogPrefab, GetObject());
+  m_eventPointRewardDialog->Owner().SetName("RewardDialog");
+  m_eventPointRewardDialog->SetActive(false);
   if (dto->Stage() == 2 && AssetsBinder()->HasAsset(dto->TopEffectPrefabName()))
     Instantiate(AssetsBinder()->LoadAsset<Prefab>(dto->TopEffectPrefabName()), m_BgEffect);
   SetBalloonAnimation();
@@ -98,6 +102,16 @@ void EventCoopPageManager::SetData(const Shared<EventCoopDTO>& dto) {
   } else {
     SetResultPage();
   }
+}
+
+void EventCoopPageManager::OpenEventPointRewardDialog(const std::vector<Shared<EventCoopPointRewardMasterDTO>>& rewards,
+                                                      const Shared<EventDetailMasterDTO>& detail,
+                                                      Action<> closedCallback) {
+  m_eventPointRewardDialog->SetActive(true);
+  m_eventPointRewardDialog->Setup(rewards, IconBuilder(), detail);
+  m_eventPointRewardDialog->Open();
+  m_eventPointRewardDialog->SetCloseCallback(
+      Bind(this, [this, closed = std::move(closedCallback)] { m_eventPointRewardDialog->CloseAndHide(closed); }));
 }
 
 bool EventCoopPageManager::IsFirstResult() {

@@ -17,7 +17,9 @@ class CountUpSE;
 class EventCoopAnimation;
 class EventCoopCharacterMasterDTO;
 class EventCoopDTO;
+class EventCoopPointRewardMasterDTO;
 class EventCoopPointUpPopup;
+class EventPointRewardDialog;
 class EventCoopScreenShotCapture;
 class EventCoopTwitterRecoverApPopup;
 class EventCoopTwitterRecoverConfirmPopup;
@@ -57,6 +59,9 @@ class EventCoopPageManager : public EventBasePageManager {
   void StopBalloonAnimation();
   Task LoopPlayVoice();
   void StartLoopVoice();
+  /// Lists what all players have reached together, under the detail's names; `closedCallback` once it has closed.
+  void OpenEventPointRewardDialog(const std::vector<Shared<EventCoopPointRewardMasterDTO>>& rewards,
+                                  const Shared<EventDetailMasterDTO>& detail, Action<> closedCallback);
 
   void OnReward();
   void OnContribute();
@@ -117,6 +122,8 @@ class EventCoopPageManager : public EventBasePageManager {
 
   Shared<EventCoopDTO> m_dto;
   std::vector<Shared<EventCoopCharacterMasterDTO>> m_characterDTOs;
+  /// Made from its template under the page, and hidden but while it is open.
+  Ref<EventPointRewardDialog> m_eventPointRewardDialog;
   int64_t m_previousTotalPoint = 0;
   int64_t m_previousOwnPoint = 0;
   int m_previousLevel = 1;
@@ -144,6 +151,7 @@ class EventCoopPageManager : public EventBasePageManager {
   Ref<EventCoopScreenShotCapture> m_capture;
   Ref<EventCoopTwitterRecoverApPopup> m_twitterPopup;
   Ref<EventCoopTwitterRecoverConfirmPopup> m_twitterConfirmPopup;
+  Ref<EventPointRewardDialog> m_eventCoopEventPointRewardDialogPrefab;
 
   Ref<GameObject> m_canvas;
   /// The shared widgets of the event pages that hide with the page's controls.

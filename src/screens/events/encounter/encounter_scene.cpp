@@ -79,6 +79,16 @@ void Encounter::SceneIn() {
   m_Page->SlideIn(Bind(this, [this] { Header()->OnTouchOn(); }));
 }
 
+void Encounter::OutDetailPage(Action<> callback) {
+  // The header's block stops its slide as well, so it lets touches in again once the page is out, and only then
+  // slides out itself.
+  m_Page->SlideOut(Bind(this, [this] { Header()->OnTouchOn(); }));
+  Header()->OnTouchOff();
+  Header()->OnOutAnimation(Bind(this, [callback = std::move(callback)] {
+    if (callback) callback();
+  }));
+}
+
 void Encounter::UpdateBgm() {
   if (m_IsPlayIntroduction) {
     SoundPlayer()->StopBgm(0.5f);

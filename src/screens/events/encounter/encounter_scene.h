@@ -19,6 +19,10 @@ class Encounter : public UISceneBase {
  public:
   static constexpr char DetailPrefabName[] = "out_game/event/event_encounter/encounter_detail_page.prefab";
 
+  /// Slides the detail page out, and the header after it, which takes no touch until the page is out; calls back once
+  /// the header is out too.
+  void OutDetailPage(Action<> callback);
+
  protected:
   Task Prepare() override;
   void SceneIn() override;

@@ -16,6 +16,7 @@
 #include "scenes/view/story_events.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/story/menu/scroll_set_postion.h"
+#include "screens/story/menu/story_change_popup.h"
 #include "screens/story/scene/event_special_story_unlock_popup.h"
 
 namespace tunora {
@@ -28,12 +29,21 @@ constexpr float SETTLE_SECONDS = 0.1f;
 DESCRIBE(EventSpecialStoryManager) {
   REQUIRED_FIELDS(m_MainView, m_BaseThumnail, m_ChapterTitle, m_Period, m_MainNode, m_MainList, m_MainScrollPosition,
                   m_AnotherView, m_BaseCharaThumnail, m_CharacterTitle, m_CharacterPeriod, m_AnotherNode, m_AnotherList,
-                  m_AnotherScrollPosition, m_StoryUnlockPopUp);
+                  m_AnotherScrollPosition, m_StoryUnlockPopUp, m_ChangeStory, m_ChangeStoryPopUp);
+  ACTIONS(ShowChangeStoryPopUp);
 }
 
 void EventSpecialStoryManager::OnStart() {
   Super::OnStart();
   AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen, &EventSpecialStoryManager::ShowUnlockPopup);
+  AddViewEventHandler(StoryChangePopUp::EventChangeStory, &EventSpecialStoryManager::ChangeStory);
+}
+
+void EventSpecialStoryManager::ShowChangeStoryPopUp() { m_ChangeStoryPopUp->ShowAndOpen(); }
+
+void EventSpecialStoryManager::ChangeStory(const std::string& schoolName) {
+  if (const Ref<Text> label = m_ChangeStory->GetComponentInChildren<Text>(engine::Search::IncludeInactive))
+    label->SetText(schoolName);
 }
 
 std::string EventSpecialStoryManager::PeriodText(const StoryChapterDTO& chapter) {

@@ -11,6 +11,7 @@ namespace tunora {
 
 class CharacterMasterDTO;
 class EventSpecialStoryUnlockPopUp;
+class StoryChangePopUp;
 class StoryChapterDTO;
 
 /// The gift events' story tab: the stories of the event's own chapter under its title, icon and period, or those of
@@ -26,6 +27,10 @@ class EventSpecialStoryManager : public EventStoryManager {
   void ShowUnlockPopup(const Shared<StoryDTO>& story) override;
   /// The event's record holds the keys too, so that the top page counts them as they are.
   void UpdateStoryKeys(const std::string& itemMasterCode, int quantity) override;
+  /// Offers the schools whose stories the tab names.
+  void ShowChangeStoryPopUp();
+  /// Writes the school chosen in the pop-up on the tab.
+  void ChangeStory(const std::string& schoolName);
   /// "{0}/{1:D2}/{2:D2} 〜 {3}/{4:D2}/{5:D2}" of the chapter's event, in the device's time.
   static std::string PeriodText(const StoryChapterDTO& chapter);
 
@@ -48,6 +53,8 @@ class EventSpecialStoryManager : public EventStoryManager {
   Ref<GameObject> m_MainNode;
   Ref<ScrollView> m_MainList;
   Ref<ScrollSetPostion> m_MainScrollPosition;
+  /// Shows the chosen school's name in the first text below it.
+  Ref<GameObject> m_ChangeStory;
   Ref<GameObject> m_AnotherView;
   Ref<GameObject> m_BaseCharaThumnail;
   Ref<Text> m_CharacterTitle;
@@ -56,6 +63,7 @@ class EventSpecialStoryManager : public EventStoryManager {
   Ref<ScrollView> m_AnotherList;
   Ref<ScrollSetPostion> m_AnotherScrollPosition;
   Ref<EventSpecialStoryUnlockPopUp> m_StoryUnlockPopUp;
+  Ref<StoryChangePopUp> m_ChangeStoryPopUp;
   int64_t m_ServerTime = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "screens/story/stage/omni_test_audio.h"
 
+#include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
 #include "engine/format/strings.h"
 #include "presentation/audio/game_audio_manager.h"
@@ -19,6 +20,18 @@ std::optional<std::pair<std::string, std::string>> VoiceCueOf(const std::string&
 }
 
 DESCRIBE(OmniTestAudio) { FIELDS(audioBGM, audioSE, audioVOICE, audioTAP); }
+
+Ref<OmniTestAudio> OmniTestAudio::CreateOmniTestAudio() {
+  VazararovManager* manager = VazararovManager::I();
+  const Shared<engine::Prefab> prefab = manager ? manager->VazararovResourcesLoad<engine::Prefab>(prefabPath) : nullptr;
+  if (!prefab) {
+    CoreDebug::LogError(std::string("[OmniTestAudio] Can't Find Prefab : Resources/") + prefabPath);
+    return nullptr;
+  }
+  const Ref<engine::GameObject> instance = engine::Instantiate(prefab);
+  instance->SetName("OmniTestAudio");
+  return instance->GetComponent<OmniTestAudio>();
+}
 
 void OmniTestAudio::OnStart() {
   VazararovManager::AudioSetCallbackPlay(Bind(this, &OmniTestAudio::cbPlayAudio));

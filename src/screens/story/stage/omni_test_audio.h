@@ -26,6 +26,12 @@ class OmniTestAudio : public engine::Component {
   COMPONENT(OmniTestAudio, engine::Component);
 
  public:
+  static constexpr char prefabPath[] = "develop/omni_audio_test";
+
+  /// A development aid: a bridge of its own, made from its template through the running scene's resources. None,
+  /// logged, when there is no such template or no scene to load it.
+  static Ref<OmniTestAudio> CreateOmniTestAudio();
+
   Ref<GameAudioManager> AudioManager() const { return m_audioManager; }
   void SetAudioManager(Ref<GameAudioManager> audioManager) { m_audioManager = std::move(audioManager); }
 

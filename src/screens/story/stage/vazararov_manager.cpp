@@ -6,6 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/device/file_io.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/font.h"
@@ -447,6 +448,19 @@ void VazararovManager::EndVazararov() {
     if (const Ref<GameAudioManager> audio = GameAudioManager::InstanceIfAny()) audio->StopSounds();
     if (s_I && s_I->vmState) s_I->vmState->Exit();
   });
+}
+
+std::optional<Bytes> VazararovManager::LoadScript(const std::filesystem::path& filePath) {
+  // A bare name stays beside the working folder rather than going to the root.
+  const std::filesystem::path scriptPath = filePath.parent_path() / (filePath.stem().string() + ".txt");
+  try {
+    Bytes script = engine::ReadFileBytes(scriptPath);
+    CoreDebug::Log("[VazararovManager] script loaded succesfully! " + scriptPath.string());
+    return script;
+  } catch (const std::system_error&) {
+    CoreDebug::LogError("[VazararovManager] script path not found!! " + scriptPath.string());
+    return std::nullopt;
+  }
 }
 
 void VazararovManager::InternalAudioPlay(const std::string& soundPath, eSOUNDTYPE eType, bool isLoop,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/format/bytes.h"
 #include "screens/story/script/common_def.h"
 #include "screens/story/script/script_host.h"
 #include "screens/story/script/var_class.h"
@@ -106,6 +108,9 @@ class VazararovManager : public engine::Component, public ScriptHost {
 
   /// Ends the scene early: at once, or through the reward card of a login-bonus story.
   void EndVazararov();
+  /// The bytes of the script file of that name, with ".txt" in place of its extension, in its folder. None, logged,
+  /// when there is no such file to read.
+  static std::optional<Bytes> LoadScript(const std::filesystem::path& filePath);
   static const std::string& ResourceBasePath() { return resBasePath; }
   std::string GetResourceBasePath() const override { return resBasePath; }
 

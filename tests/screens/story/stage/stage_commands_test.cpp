@@ -120,6 +120,24 @@ TEST(SoundBridge, AVoiceIsNamedByItsFifthAndSixthPartsAndItsLast) {
   EXPECT_EQ(VoiceCueOf("sound/voice/0101/line"), std::nullopt) << "four parts name no cue sheet";
 }
 
+TEST_F(StageTest, TheDevelopmentBridgeIsMadeFromItsTemplateAndTakesTheScenesSounds) {
+  EXPECT_FALSE(OmniTestAudio::CreateOmniTestAudio()) << "no scene runs to load it";
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("[OmniTestAudio] Can't Find Prefab : Resources/develop/omni_audio_test")));
+
+  Start("label: start\ninput\n");
+  const Ref<OmniTestAudio> bridge = OmniTestAudio::CreateOmniTestAudio();
+  ASSERT_TRUE(bridge);
+  EXPECT_EQ(bridge->Owner().Name(), "OmniTestAudio");
+  StepFrames(1);
+  m_manager->InternalAudioPlay("a/b/title", Sound::BGM, true, false);
+  EXPECT_THAT(plays, ElementsAre()) << "the bridge took the play callback over from the host";
+
+  m_manager->rootPrefab->Destroy();
+  StepFrames(2);
+  EXPECT_FALSE(bridge) << "with the scene gone, the bridge goes too";
+}
+
 TEST_F(StageTest, AFadeOutCoversTheScreenAndASkippedFadeEndsAtOnce) {
   Start("label: start\nfade inout=false, color=000000, duration=0.5\ninput\nfade\ninput\ninput\n");
   ASSERT_TRUE(VazararovFadeManager::Instance());

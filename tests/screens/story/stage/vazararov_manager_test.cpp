@@ -1,6 +1,7 @@
 #include "screens/story/stage/vazararov_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/device/file_io.h"
 #include "engine/text/text.h"
 #include "screens/story/stage/text_controller.h"
 #include "screens/story/stage/tween_manager.h"
@@ -163,6 +164,21 @@ TEST_F(VazararovManagerTest, HostsSetOnlyDeclaredVariablesOfTheirOwnType) {
   EXPECT_THAT(TakeErrors(),
               ElementsAre(HasSubstr("[EXTERNAL] Accessing Reserved var is FORBIDDEN! FieldName: _SELECTION")));
   EXPECT_NE(m_manager->VariableGet("_SELECTION", true), nullptr);
+}
+
+TEST_F(VazararovManagerTest, AScriptFileIsReadByItsNameWithTheTextEnding) {
+  const engine::ScratchFolder folder;
+  engine::WriteFileAtomically(folder.Path() / "chapter_01.txt", engine::AsBytes("label: start\n"));
+  EXPECT_EQ(VazararovManager::LoadScript(folder.Path() / "chapter_01.bytes"), engine::ToBytes("label: start\n"))
+      << "whatever ending it was named with";
+  EXPECT_EQ(VazararovManager::LoadScript(folder.Path() / "chapter_01"), engine::ToBytes("label: start\n"));
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+
+  EXPECT_EQ(VazararovManager::LoadScript(folder.Path() / "chapter_02.txt"), std::nullopt);
+  const std::string missing = (folder.Path() / "chapter_02.txt").string();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[VazararovManager] script path not found!! " + missing)));
+  EXPECT_EQ(VazararovManager::LoadScript("chapter_01"), std::nullopt) << "a bare name is looked for here, not at /";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("script path not found!! chapter_01.txt")));
 }
 
 }  // namespace
