@@ -55,8 +55,7 @@ bool IsLongerThan(std::string_view text, int most);
 /// text what it is, such as "name".
 std::string CheckShownLetters(std::string_view text, std::string_view what);
 /// What is wrong with a name that a player gives, or "": its length first, then its letters. Rooms are named by the
-/// same rule. The reserved word is looked
-/// for in the name as it reads, whatever the letters' width, style or case.
+/// same rule. The reserved word is looked for in the name as it reads, whatever the letters' width, style or case.
 std::string CheckName(const std::string& name);
 
 /// The nine digits by which other players know this one.
