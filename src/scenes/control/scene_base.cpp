@@ -157,7 +157,8 @@ void SceneBase::Preload(const PackPaths& paths, Action<> done) {
 }
 
 void SceneBase::PreloadWithNewBinder(const PackPaths& paths, Action<Shared<IAssetsBindable>> done) {
-  const Shared<IAssetsBindable> binder = MakeShared<tunora::AssetsBinder>(GetObject(), "NewBinder:" + Owner().Name());
+  const Shared<IAssetsBindable> binder =
+      tunora::AssetsBinder::MakeReleasedByLastHolder(GetObject(), "NewBinder:" + Owner().Name());
   const auto onItsWay = std::make_shared<BinderOnItsWay>(binder);
   PreloadWithBinder(paths, binder, [onItsWay, done = std::move(done)] {
     Utils::Call(done, std::exchange(onItsWay->binder, nullptr));

@@ -95,6 +95,13 @@ void AssetsBinder::ReleaseAssetReferences() {
   for (const auto& entry : std::exchange(s_assetReferences, {})) entry.second.Unload();
 }
 
+Shared<AssetsBinder> AssetsBinder::MakeReleasedByLastHolder(Ref<GameObject> owner, std::string name) {
+  return std::shared_ptr<AssetsBinder>(new AssetsBinder(std::move(owner), std::move(name)), [](AssetsBinder* binder) {
+    binder->Release();
+    delete binder;
+  });
+}
+
 AssetsBinder::~AssetsBinder() {
   if (!m_assetReferenceNames.empty() && m_ownerObject) Log::Warning("{} : {}", LEAK_WARNING, m_name);
   AssetsBinder::Release();
@@ -182,6 +189,8 @@ void AssetsBinder::FinishLater(Action<> onFinish) {
 }
 
 void AssetsBinder::UnpackAsset(const std::string& name) { m_unpackedAssets[name] = LoadFromPack(name, typeid(Asset)); }
+
+void AssetsBinder::ResetUnpackedAsset() { m_unpackedAssets.clear(); }
 
 void AssetsBinder::Unpack(const std::vector<std::string>& assetNames, Action<> onFinish) {
   const size_t countBefore = m_unpackedAssets.size();

@@ -121,6 +121,11 @@ class AssetsBinder : public IAssetsBindable, public Object {
   /// How many assets asked for, or unpackings, all binders have still to answer: a picture that has not come yet.
   static int LoadsUnderWay();
 
+  /// A binder that is handed on from holder to holder, as a scene's new binder goes from its load to the task that
+  /// asked for it and on to where it is kept: it is released as its last holder lets go of it, so that a task stopped
+  /// at an await while it holds one leaves no pack open.
+  static Shared<AssetsBinder> MakeReleasedByLastHolder(Ref<GameObject> owner, std::string name);
+
   AssetsBinder(Ref<GameObject> owner, std::string name) : m_ownerObject(std::move(owner)), m_name(std::move(name)) {}
   ~AssetsBinder() override;
 
@@ -134,6 +139,8 @@ class AssetsBinder : public IAssetsBindable, public Object {
   std::vector<std::string> GetAssetNames(const std::string& packName) const override;
   std::vector<std::string> GetAllUnpackedAssetNames() const override;
   Shared<Pack> GetAssetBundle(const std::string& packName) const;
+  /// Forgets every asset unpacked so far, and keeps the packs open: an asset is then loaded from its pack again.
+  void ResetUnpackedAsset();
 
   /// For good: a released binder takes no more packs.
   void Release() override;

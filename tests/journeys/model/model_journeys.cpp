@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/graphics/rendering.h"
+#include "presentation/audio/sound_names.h"
 #include "presentation/model/l_app_model.h"
 #include "presentation/model/live2d_page.h"
 #include "presentation/model/live2d_view.h"
@@ -10,6 +11,7 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "scenes/control/scene_base.h"
+#include "scenes/root/root.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
@@ -95,6 +97,40 @@ JOURNEY(model, a_tapped_model_plays_its_voice_motion_and_lip_sync) {
     player.WaitUntil("the models' fades", [] { return TextureRanderFade::Live2D_Count() == 0; });
     EXPECT_EQ(TextureRanderFade::Live2D_Count(), 0);
     EXPECT_FALSE(IsSpeaking());
+  });
+}
+
+// The page stops its tasks as a line is played, its costume changed or the page left, and so may stop the model's
+// load at any of its awaits: a binder that the load holds then lets go of its packs, and only one that the page keeps
+// holds them.
+JOURNEY(model, a_load_stopped_at_any_frame_leaves_open_only_the_packs_that_the_page_keeps) {
+  Play(IN_GALLERY, [](Player& player) {
+    ModelGallery& scene = EnterGallery(player);
+    const auto character = scene.Find<CharacterMasterDTO>("chara_0101");
+    const auto costume = scene.Find<CostumeMasterDTO>("costume_0101_01");
+    const std::string model = costume->Live2dModelFile();
+    const std::string voices = Voice::GetCpkName(character->VoiceCode());
+    bool isDownloaded = false;
+    Root::Get().Download(
+        {CharacterDTO::Live2dMotionFile, model, character->CharaScriptAssetBundeName(), voices},
+        [&] { isDownloaded = true; }, {}, false);
+    player.WaitUntil("the downloads", [&] { return isDownloaded; });
+
+    const Ref<Live2dPage> page = scene.GetComponentInChildren<Live2dPage>();
+    const AssetsBinder packs(nullptr, "packs");
+    for (int frames = 0;; ++frames) {
+      ASSERT_LT(frames, 300) << "the model never came";
+      page->Setup(character, costume, {});
+      page->InScene(false);
+      player.Step(frames);
+      const bool isKept = bool(page->GetAssetsBinder(Live2dPage::Live2dKey));
+      page->StopAllTasks();
+      // A model stopped as it appears would stay on its way.
+      if (!isKept) player.Settle();
+      EXPECT_EQ(packs.HasReference(model), isKept) << "stopped after " << frames << " frames";
+      EXPECT_EQ(packs.HasReference(voices), isKept) << "stopped after " << frames << " frames";
+      if (isKept) break;
+    }
   });
 }
 

@@ -252,4 +252,25 @@ JOURNEY(room, a_question_of_the_room_holds_its_menus_until_answered_and_runs_the
   });
 }
 
+// The scene's stopwatch, which no screen of the room starts yet.
+JOURNEY(room, the_stopwatch_tells_once_that_its_time_has_passed_and_then_stands_until_started_again) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampManager& room = *Room();
+    EXPECT_FALSE(room.CheckTimer(0)) << "never started";
+    room.StartTimer();
+    EXPECT_FALSE(room.CheckTimer(500)) << "just started";
+    player.Wait(0.4);
+    EXPECT_FALSE(room.CheckTimer(500));
+    player.Wait(0.2);
+    EXPECT_TRUE(room.CheckTimer(500));
+    EXPECT_FALSE(room.CheckTimer(500)) << "once told, it stands";
+    player.Wait(1);
+    EXPECT_FALSE(room.CheckTimer(500));
+    room.StartTimer();
+    player.Wait(0.6);
+    EXPECT_TRUE(room.CheckTimer(500)) << "started again";
+  });
+}
+
 }  // namespace tunora::journey

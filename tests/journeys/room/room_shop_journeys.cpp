@@ -282,6 +282,28 @@ JOURNEY(room_shop, the_information_of_a_second_object_shows_its_own_picture) {
   });
 }
 
+// An icon held in an object's own pack, which the room does not hold yet: the pack comes first, and the room keeps it.
+JOURNEY(room_shop, an_icon_of_an_objects_own_pack_comes_with_the_pack_and_one_that_it_lacks_is_none) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampMainMenu& menu = *Room()->CanvasManager()->MainMenu();
+    const Ref<CampObjectPacks> packs = Room()->ObjectManager()->Packs();
+    const std::string sofa = Room()->ObjectManager()->GetCampObjectData("room_12_222010_00")->Master().file_name();
+    ASSERT_FALSE(packs->GetAssetsBinder(sofa)) << "no sofa in the room";
+    std::optional<Shared<Texture>> icon;
+    menu.GetIconTexture(sofa, sofa, [&icon](Shared<Texture> texture) { icon = std::move(texture); });
+    player.WaitUntil("the icon", [&icon] { return icon.has_value(); });
+    ASSERT_TRUE(*icon);
+    EXPECT_GT((*icon)->Width(), 0);
+    EXPECT_TRUE(packs->GetAssetsBinder(sofa)) << "the room keeps the pack";
+
+    std::optional<Shared<Texture>> missing;
+    menu.GetIconTexture(sofa, "no_such_icon", [&missing](Shared<Texture> texture) { missing = std::move(texture); });
+    ASSERT_TRUE(missing.has_value()) << "from the pack held, at once";
+    EXPECT_FALSE(*missing);
+  });
+}
+
 JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken_off) {
   Play([](Player& player) {
     EnterRoomFromHome(player);

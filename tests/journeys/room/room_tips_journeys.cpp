@@ -25,7 +25,7 @@ const Texture* ShownPicture(Player& player) {
   return player.WaitFor("camp_tips_menu/Picture")->GetComponent<RawImage>()->Texture().Get();
 }
 
-JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_which_a_key_shows_once) {
+JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_which_shown_again_wait_on_the_last) {
   Play([](Player& player) {
     EnterRoomFromHome(player);
     const Ref<CampTutorial> tutorial = RoomPart<CampTutorial>();
@@ -53,14 +53,25 @@ JOURNEY(room_tips, each_tap_shows_the_next_picture_and_the_last_ends_the_tips_wh
     player.WaitUntil("the tips ended", [&] { return !tips.IsRunning(); });
     EXPECT_FALSE(TipsOpen());
 
-    // The key's pictures were used up: shown again, there is nothing to page through, and it ends at once; so does
-    // a key without pictures, one whose picture could not be loaded, and one that the room does not know.
-    for (const char* key : {KEY, "camp_tips_none", "camp_tips_lost", "camp_tips_unknown"}) {
+    // The key's pictures were used up: shown again, the tips open on the picture shown last and the first tap ends
+    // them; so do the tips of a key without pictures and of one whose picture could not be loaded.
+    for (const char* key : {KEY, "camp_tips_none", "camp_tips_lost"}) {
       const TaskHandle again = Room()->StartTask(tutorial->SetupTips(key));
-      player.Step(2);
-      EXPECT_FALSE(again.IsRunning()) << key;
+      player.WaitUntil("the tips open again", TipsOpen);
+      player.Settle();
+      EXPECT_EQ(ShownPicture(player), shown.back()) << key;
+      EXPECT_TRUE(again.IsRunning()) << key << ": the tips wait for a tap";
+      if (std::string(key) == KEY) player.Shot("tips_shown_again");
+      player.Tap("camp_tips_menu/TapArea");
+      player.WaitUntil("the tips ended", [&] { return !again.IsRunning(); });
+      player.Settle();
       EXPECT_FALSE(TipsOpen()) << key;
     }
+    // A key that the room does not know has nothing to show, and ends at once.
+    const TaskHandle unknown = Room()->StartTask(tutorial->SetupTips("camp_tips_unknown"));
+    player.Step(2);
+    EXPECT_FALSE(unknown.IsRunning());
+    EXPECT_FALSE(TipsOpen());
   });
 }
 

@@ -99,7 +99,25 @@ void WaitForCollectedList(Player& player) {
   });
 }
 
+/// The room in which the server counts what the machine makes: 0 for none, -1 without a machine.
+int CollectRoom(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int room = -1;
+    server.WithPlayer([&room](local::Player& me) {
+      const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
+      room = owned ? local::WorkOf(me, owned->id).collectRoom : -1;
+    });
+    return room;
+  });
+}
+
 Ref<CampObjectPresentBox> Box() { return BallMachine()->ObjectPresentBox(); }
+
+/// Enters the room and waits until the machine's balloon shows that something it made waits.
+void EnterUntilTheMachinesBalloon(Player& player) {
+  EnterRoomFromHome(player);
+  player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+}
 
 Vec2 BalloonPoint() {
   return RoomScreenPoint(Box()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0));
@@ -250,8 +268,7 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
   // Two intervals and a half: two balls wait.
   RegisterMachine(Server(), 1500);
   Play([](Player& player) {
-    EnterRoomFromHome(player);
-    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    EnterUntilTheMachinesBalloon(player);
     player.WaitUntil("the balloon of two balls", [] {
       return Box()->ReceivePopItemQuantity == 2 && Box()->Popup()->Owner().IsActiveInHierarchy();
     });
@@ -418,8 +435,7 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
   SeedBallMachine(Server(), GOLD);
   RegisterMachine(Server(), 1500);
   Play([](Player& player) {
-    EnterRoomFromHome(player);
-    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    EnterUntilTheMachinesBalloon(player);
     const Shared<CampObjectData> data = BallMachine()->ObjectData();
     ASSERT_TRUE(data->isLimitedEffectObject);
     const auto& setups = Room()->Camp()->SetupObjectDictionary;
@@ -432,6 +448,103 @@ JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloo
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
     player.WaitUntil("the balloon to go", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
     player.Shot("a_machine_past_its_period");
+  });
+}
+
+// Bought where it stands once its period has begun, with the shop open since before it began, the machine is
+// registered with the server as it is set, and counts from then.
+JOURNEY(room_work, a_machine_bought_where_it_stands_once_its_period_has_begun_counts_from_then) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::RoomCharactersState>().characters.clear();
+    me.State<local::UserState>().gold = GOLD;
+  });
+  // The machine's period begins ten minutes after the room opens.
+  std::vector<RoomObjectMasterVO> rows;
+  Server().WithWorld([&rows](local::World& world) { rows = world.masters.All<RoomObjectMasterVO>(); });
+  const auto machine = std::ranges::find(rows, std::string(BALL_MACHINE), &RoomObjectMasterVO::code);
+  ASSERT_NE(machine, rows.end());
+  machine->work_start_at = Server().Now() + 600;
+  Server().SetTable(rows);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    ASSERT_FALSE(Objects().GetCampObjectData(BALL_MACHINE)->isLimitedEffectActive);
+    player.Tap("MainMenu/Shop");
+    player.WaitFor("ShopMenu/MainTabs/Tab4");
+    player.Settle();
+    player.Tap("ShopMenu/MainTabs/Tab4");
+    player.Settle();
+
+    PassTime(player, 700);
+    player.Tap(ListEntry("ShopMenu", BALL_MACHINE) + "/Buy/Button");
+    player.WaitFor("object_info_popup/Try");
+    player.Tap("object_info_popup/Try");
+    WaitForHandling(player, Handling::Carried);
+    player.Settle();
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/Gold");
+    player.Tap("PurchaseCheck/Buttons/Gold");
+    player.WaitFor("PurchaseResult/Close");
+    player.WaitUntil("the machine is registered",
+                     [&] { return Calls(player, "/api/room_objects/set_collect_object", "PUT") == 1; });
+    EXPECT_EQ(CollectRoom(player), 1) << "the server counts it in the room";
+    player.WaitUntil("the machine counts", [] { return BallMachine() && Box()->IsActivation(); });
+    player.Tap("PurchaseResult/Close");
+    WaitForHandling(player, Handling::Nothing);
+    player.Tap("ShopMenu/Close");
+    player.WaitUntil("the shop closes", [] { return !RoomPopupOpen(CampPopup::Shop); });
+    player.Shot("a_machine_bought_once_its_period_began");
+  });
+}
+
+// Shown for viewing, the room selects no piece at a tap, while a balloon's tap still collects, and the pieces that it
+// is shown with come without the loading view.
+JOURNEY(room_work, in_viewer_mode_a_tap_selects_no_piece_a_balloons_tap_collects_and_pieces_come_without_a_wait) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  RegisterMachine(Server(), 1500);
+  Play([](Player& player) {
+    EnterUntilTheMachinesBalloon(player);
+    Objects().SetIsViewer(true);
+    player.TapAt(RoomScreenPoint(BallMachine()->GetObject(), Vec3(-32, 80, 0)));
+    player.Wait(0.5);
+    EXPECT_FALSE(Objects().CurrentObject()) << "nothing is edited";
+    EXPECT_EQ(HandlingShown(), Handling::Nothing);
+    player.Shot("a_tap_in_viewer_mode");
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.TapAt(BalloonPoint());
+    WaitForCollectedList(player);
+    EXPECT_EQ(Calls(player, "/api/room_objects/collect_item", "PUT"), 1);
+    player.WaitUntil("the list slides away by itself", [] { return !RoomPopupOpen(CampPopup::CollectItem); }, 8);
+
+    // A piece shown for viewing comes from its pack without the loading view, and is laid as the room's load lays one.
+    const Shared<CampObjectData> sofa = Objects().GetCampObjectData("room_12_222010_00");
+    ASSERT_FALSE(Objects().Packs()->GetAssetsBinder(sofa->Master().file_name()));
+    Ref<GameObject> made;
+    bool answered = false, covered = false;
+    Objects().SetIsInitSetup(true);
+    Objects().AddViewerObject(sofa, [&](Ref<GameObject> node) {
+      made = std::move(node);
+      answered = true;
+    });
+    player.WaitUntil("the sofa", [&] {
+      covered = covered || Room()->IsLoadingViewShowing();
+      return answered;
+    });
+    EXPECT_FALSE(covered) << "no loading view";
+    ASSERT_TRUE(made);
+    Objects().MoveObject({4, 4}, false);
+    EXPECT_TRUE(Objects().SetObject(false));
+    Objects().SetIsInitSetup(false);
+    EXPECT_FALSE(Objects().CurrentObject());
+    EXPECT_EQ(made->GetComponent<CampObject>()->ReferenceCellID(), Vec2(4, 4));
+    EXPECT_EQ(Objects().GetAllCampObject(false).size(), 2u) << "the machine and the sofa";
+    player.Shot("a_sofa_shown_in_viewer_mode");
+
+    Objects().SetIsViewer(false);
+    TakeBallMachine(player);
+    EXPECT_EQ(HandlingShown(), Handling::Chosen) << "out of viewer mode, a tap selects again";
   });
 }
 

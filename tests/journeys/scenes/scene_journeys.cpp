@@ -8,6 +8,7 @@
 #include "scenes/control/scene_base.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
 #include "tests/journeys/rig/journey.h"
 
@@ -232,6 +233,53 @@ JOURNEY(scenes, a_new_binder_that_comes_as_its_scene_is_let_go_holds_no_pack) {
       player.WaitForScene("B");
       scenes.JumpScene("A");
       player.WaitForScene("A");
+    }
+  });
+}
+
+/// A part of a scene, which asks its scene for packs in a binder of their own.
+class PartOfScene : public BasePage {
+  COMPONENT(PartOfScene, BasePage);
+};
+
+DESCRIBE(PartOfScene) {}
+
+Task TakeKeptBinder(Answer<Shared<IAssetsBindable>> binder) { co_await binder; }
+Task AwaitKeptBinder(Answer<> kept) { co_await kept; }
+
+// Each way of asking for a new binder, from a part of the scene that goes before the binder comes: the binder goes
+// to no one and is kept by no one, and lets go of its pack.
+JOURNEY(scenes, a_new_binder_that_comes_after_the_part_that_asked_has_gone_holds_no_pack) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    const std::string pack = "out_game/tips.orvex3d";
+    const std::string key = "kept";
+    bool isDownloaded = false;
+    Root::Get().Download({pack}, [&] { isDownloaded = true; }, {}, false);
+    player.WaitUntil("the download", [&] { return isDownloaded; });
+    const std::pair<std::string_view, std::function<void(PartOfScene&)>> asks[] = {
+        {"RequestNewBinder", [&](PartOfScene& part) { part.StartTask(TakeBinder(part.RequestNewBinder({pack}))); }},
+        {"RequestKeptNewBinder",
+         [&](PartOfScene& part) { part.StartTask(TakeKeptBinder(part.RequestKeptNewBinder(key, {pack}))); }},
+        {"RequestKeptBinder",
+         [&](PartOfScene& part) { part.StartTask(AwaitKeptBinder(part.RequestKeptBinder(key, {pack}))); }},
+        {"PreloadWithNewBinder",
+         [&](PartOfScene& part) {
+           part.PreloadWithNewBinder({pack},
+                                     Bind(&part, [](const Shared<IAssetsBindable>& binder) { binder->Release(); }));
+         }},
+    };
+    const Ref<GalleryScene> gallery = Scene::FindComponent<GalleryScene>();
+    const AssetsBinder packs(nullptr, "packs");
+    for (const auto& [way, ask] : asks) {
+      SCOPED_TRACE(way);
+      const Ref<GameObject> part = GameObject::Create("Part", gallery->GetObject());
+      ask(*part->AddComponent<PartOfScene>());
+      ASSERT_TRUE(Root::Get().Proxy().GetProxy<LoadProxy>().IsLoading()) << "the pack opened at once";
+      part->DestroyImmediate();
+      player.Settle();
+      EXPECT_FALSE(gallery->GetAssetsBinder(key));
+      EXPECT_FALSE(packs.HasReference(pack));
     }
   });
 }

@@ -197,6 +197,24 @@ TEST_F(LoadProxyTest, TwoBindersShareAPackUntilTheLastLetsGo) {
   EXPECT_FALSE(other->HasReference(FIRST));
 }
 
+TEST_F(LoadProxyTest, ResettingTheUnpackedAssetsLeavesThePacksOpen) {
+  Publish(FIRST, PackOf("a.txt", "text"));
+  LogIn();
+  const auto binder = NewBinder();
+  Load({FIRST}, binder);
+  binder->Unpack({"a.txt"}, {});
+  ASSERT_TRUE(binder->HasUnpackedAsset("a.txt"));
+
+  binder->ResetUnpackedAsset();
+  EXPECT_FALSE(binder->HasUnpackedAsset("a.txt"));
+  EXPECT_THAT(binder->GetAllUnpackedAssetNames(), IsEmpty());
+  EXPECT_FALSE(binder->GetUnpackedAsset<TextAsset>("a.txt"));
+  EXPECT_TRUE(binder->HasReference(FIRST));
+  EXPECT_EQ(binder->LoadAsset<TextAsset>("a.txt")->Text(), "text");
+  binder->Unpack({"a.txt"}, {});
+  EXPECT_TRUE(binder->HasUnpackedAsset("a.txt")) << "an asset forgotten is unpacked again";
+}
+
 TEST_F(LoadProxyTest, ANameCannotLeadOutOfTheDownloadsFolder) {
   Publish("../victim", "overwritten");
   LogIn();

@@ -109,6 +109,12 @@ void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Tex
   LoadAssetAsync<Texture>(iconName, std::move(completion));
 }
 
+void CampMainMenu::GetIconTexture(const std::string& assetName, const std::string& iconName,
+                                  Action<Shared<Texture>> completion) {
+  if (m_objects.loadIcon) return m_objects.loadIcon(assetName, iconName, std::move(completion));
+  if (completion) completion(nullptr);
+}
+
 void CampMainMenu::SetInvisible(Ref<GameObject> object) { m_InvisibleObjectList.push_back(std::move(object)); }
 
 void CampMainMenu::OnLateUpdate() {

@@ -93,6 +93,8 @@ class CampMainMenu : public BaseView {
     Action<Shared<CampObjectData>, Shared<CampShopBuyDTO>> sold;
     /// Floors, walls and effects, then when all went.
     Action<bool, bool, bool, Action<>> receiptAll;
+    /// An icon of an object's pack, by the pack's asset name and the icon's.
+    Action<std::string, std::string, Action<Shared<Texture>>> loadIcon;
     explicit operator bool() const { return static_cast<bool>(current); }
   };
   /// The shop's and the storage's lists: filled with the records, one of the storage's updated, opened at their
@@ -189,6 +191,8 @@ class CampMainMenu : public BaseView {
   const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
+  /// An icon of an object's own pack, which is loaded first when the room holds none for it; none when missing.
+  void GetIconTexture(const std::string& assetName, const std::string& iconName, Action<Shared<Texture>> completion);
   /// Hidden at the end of this frame, once every part has had its update.
   void SetInvisible(Ref<GameObject> object);
 

@@ -134,7 +134,9 @@ CampObjectListBase::Menu ListMenu(const Ref<CampMainMenu>& menu, const PopUpMana
   list.cards.gold = [menu] { return menu ? menu->GoldNum() : 0; };
   list.cards.iconsLoaded = [menu](const std::string& key) { return menu && menu->IsIconPackLoaded(key); };
   list.cards.icons = [menu] { return menu ? menu->IconBuilder() : nullptr; };
-  list.cards.fetchPicture = Bind(menu, &CampMainMenu::GetIconTexture);
+  list.cards.fetchPicture = Bind(menu, [cast = menu.Get()](const std::string& name, Action<Shared<Texture>> done) {
+    cast->GetIconTexture(name, std::move(done));
+  });
   list.cards.switchState = list.switchState;
   list.cards.fillInfo = Bind(info, &CampObjectInfo::SetObjectData);
   list.setTryAction = Bind(info, &CampObjectInfo::SetTryAction);

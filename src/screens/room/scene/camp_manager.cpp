@@ -467,6 +467,14 @@ void CampManager::UpdateStatusUpObjects() {
 
 // Timer, dialogs, fades.
 
+void CampManager::StartTimer() { m_CommonSW = Time::Real(); }
+
+bool CampManager::CheckTimer(int64_t milliseconds) {
+  if (m_CommonSW < 0 || (Time::Real() - m_CommonSW) * 1000 <= static_cast<double>(milliseconds)) return false;
+  m_CommonSW = -1;
+  return true;
+}
+
 Answer<bool> CampManager::OpenYesNoDialog(const std::string& title, const std::string& text) {
   return m_Dialogs.AskYesNo(title, text);
 }

@@ -71,6 +71,10 @@ class CampManager : public UISceneBase {
   /// Queues a save of the own room: it goes out after three quiet frames, so that a burst of edits makes one request.
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
+  // The scene's stopwatch. CheckTimer is true once more than that many milliseconds have passed since StartTimer;
+  // the stopwatch then stands at 0, so that later checks are false until it is started again.
+  void StartTimer();
+  bool CheckTimer(int64_t milliseconds);
   // The room's dialogs: while one is open the main menu lets no edit through. The question is awaited and answered
   // true for yes; an ok that comes once the room has gone runs nothing.
   Answer<bool> OpenYesNoDialog(const std::string& title, const std::string& text);
@@ -186,6 +190,8 @@ class CampManager : public UISceneBase {
   std::map<std::string, bool> m_ObjectIconLoadState;
   CampSaveQueue m_SaveQueue;
   double m_SceneLoadedAt = 0;
+  /// When the stopwatch started, in real seconds; below 0 while it stands.
+  double m_CommonSW = -1;
   /// Covers the room from the save before a way out until the scene goes.
   LoadingViewHold m_LeavingLoading;
 };

@@ -264,9 +264,10 @@ Task CampTutorial::CreateTipsImage(std::vector<TipsData> tips) {
 Task CampTutorial::SetupTips(std::string code) {
   const Ref<CampTips> popup = m_room.popups.tips ? m_room.popups.tips() : nullptr;
   if (!m_Tips || m_Tips->empty() || !popup) co_return;
-  // Without a picture of its own there would be nothing to tap through, and no end.
-  if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
-  // The player taps through the pictures; the tips tell of the tap through the last.
+  // The tips of a key that the table lacks would show nothing and never end.
+  if (!m_Tips->contains(code)) co_return;
+  // The player taps through the pictures; the tips tell of the tap through the last. A key whose pictures were all
+  // shown opens on the picture shown last, and its first tap ends it.
   const Answer<> ended = NextEmit(m_TipsEnded);
   popup->SetUp(code, m_Tips, Bind(this, [this] { m_TipsEnded.Emit(); }));
   m_room.steps.switchState(CampMenuType::CAMP_MENU_TIPS, -1);

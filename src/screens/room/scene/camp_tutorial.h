@@ -106,7 +106,8 @@ class CampTutorial : public BasePage {
   /// Loads the pictures of every entry, and ends once all have come (at once when there are none).
   Task CreateTipsImage(std::vector<TipsData> tips);
   /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
-  /// once when no pictures are loaded or the code has none.
+  /// once when no pictures are loaded or the code is not among them. A code whose pages were all shown shows the
+  /// page shown last again, until a tap.
   Task SetupTips(std::string code);
 
  private:

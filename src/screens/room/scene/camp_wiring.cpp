@@ -285,6 +285,7 @@ CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
     cast->Records().UpdateCampObjectData(data, sale);
   });
   menu.receiptAll = Bind(objects, &CampObjectManager::StartReceiptAll);
+  menu.loadIcon = Bind(objects, &CampObjectManager::LoadIconTexture);
   return menu;
 }
 
@@ -301,6 +302,7 @@ CampObjectListBase::Objects ListObjects(const Ref<CampObjectManager>& objects) {
   list.current = InHandOf(objects);
   list.find = ObjectDataOf(objects);
   list.lateSetup = Bind(objects, &CampObjectManager::LateSetupObject);
+  list.startWorks = Bind(objects, &CampObjectManager::SetupWorksOfPieceInHand);
   list.updateQuantity = Bind(objects, &CampObjectManager::ObjectQuantityUpdate);
   list.putAway = Bind(objects, [cast = objects.Get()] { cast->ReceiptObject(true, false, false, false, nullptr, {}); });
   list.dropNewFloorAndWall = Bind(objects, &CampObjectManager::ResetNewFloorAndWall);

@@ -391,6 +391,11 @@ std::vector<Ref<CampObjectContent>> CampObjectListBase::GetAllContent() const {
   return contents;
 }
 
+void CampObjectListBase::DisableContent() {
+  for (const Ref<CampObjectContent>& content : GetAllContent())
+    if (content->IsActiveSelf()) content->SetActive(false);
+}
+
 // ---- Recycling while the strip scrolls
 
 void CampObjectListBase::OnUpdate() {

@@ -67,9 +67,11 @@ class CampObjectListBase : public BaseView {
     std::function<bool()> isFloorOrWallInHand;
     std::function<Ref<CampObject>()> current;
     std::function<Shared<CampObjectData>(const std::string&)> find;
-    // After a purchase: the piece set where it stands (for a purchase where it stands), the counts bought and set,
-    // the piece put away, the new floor or wall dropped, and the purchased piece taken as the player's.
+    // After a purchase: the piece set where it stands (for a purchase where it stands) and its works started with
+    // the server, the counts bought and set, the piece put away, the new floor or wall dropped, and the purchased
+    // piece taken as the player's.
     Action<bool, bool> lateSetup;
+    Action<> startWorks;
     Action<Shared<CampObjectData>, int, int, Shared<CampShopBuyDTO>> updateQuantity;
     Action<> putAway;
     Action<> dropNewFloorAndWall;
@@ -109,6 +111,8 @@ class CampObjectListBase : public BaseView {
   /// The first card, along the strip's children, that shows the object of that code, or none.
   Ref<CampObjectContent> GetContent(const std::string& code) const;
   std::vector<Ref<CampObjectContent>> GetAllContent() const;
+  /// Takes every card off the strip; unlike a fill that finds nothing, it leaves the word of an empty list as it is.
+  void DisableContent();
   /// What the room's object records call on the list as the counts change.
   CampObjectList ForRecords();
 

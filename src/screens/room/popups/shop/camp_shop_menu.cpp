@@ -135,6 +135,8 @@ void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseC
 
   if (buyAndSet) {
     m_objects.lateSetup(false, true);
+    // A piece that makes or hands out something counts from now, where it stands.
+    if (m_objects.startWorks) m_objects.startWorks();
   } else if (m_objects.current()) {
     m_objects.putAway();
   } else {

@@ -86,7 +86,6 @@ void CampObjectIntake::LoadObject(const Shared<IAssetsBinder>& binder, const Sha
   };
   if (!binder) return reply(nullptr);
   const CampObjectField& field = m_parts.field;
-  const CampObjectCamera& camera = m_parts.camera;
   switch (objectData->Master().object_type()) {
     case RoomObjectType::ROOM_BG:
     case RoomObjectType::ROOM_BASE: {
@@ -105,25 +104,7 @@ void CampObjectIntake::LoadObject(const Shared<IAssetsBinder>& binder, const Sha
     case RoomObjectType::ROOM_OBJECT: {
       const Ref<CampObject> object = CampObjectPacks::LoadCampObject(binder, objectData->Master().file_name());
       if (!object) return reply(nullptr);
-      if (objectData->Master().target_type() == 1) {
-        SetupCampObject(object, objectData);
-      } else if (IsInitSetup() || (m_objects.isViewer && m_objects.isViewer()) || !camera) {
-        SetupCampWallObject(object, objectData);
-      } else {
-        // A new wall piece comes in at the far end of the right wall: the camera turns to the walls first.
-        const float ratio = camera.scaleRatio();
-        const Vec3 target = Vec3(0, 800, -4500) * (1 - ratio) + Vec3(0, 1400, -4500) * ratio;
-        camera.glide(target, camera.size(), WALL_CAMERA_MOVE_SECONDS, Bind(this, [this, object, objectData, callback] {
-                       if (!object) {
-                         if (callback) callback(nullptr);
-                         return;
-                       }
-                       SetupCampWallObject(object, objectData);
-                       if (callback) callback(object->GetObject());
-                     }));
-        return;
-      }
-      return reply(object->GetObject());
+      return InitCampObject(objectData, object, std::move(callback));
     }
     case RoomObjectType::ROOM_WALL: {
       const Ref<CampWallData> preview = CampObjectPacks::LoadWallData(*binder, *objectData);
@@ -141,6 +122,52 @@ void CampObjectIntake::LoadObject(const Shared<IAssetsBinder>& binder, const Sha
     }
   }
   reply(nullptr);
+}
+
+void CampObjectIntake::InitCampObject(const Shared<CampObjectData>& objectData, const Ref<CampObject>& object,
+                                      Action<Ref<GameObject>> callback) {
+  const CampObjectCamera& camera = m_parts.camera;
+  if (objectData->Master().target_type() == 1) {
+    SetupCampObject(object, objectData);
+  } else if (IsInitSetup() || (m_objects.isViewer && m_objects.isViewer()) || !camera) {
+    SetupCampWallObject(object, objectData);
+  } else {
+    // A new wall piece comes in at the far end of the right wall: the camera turns to the walls first.
+    const float ratio = camera.scaleRatio();
+    const Vec3 target = Vec3(0, 800, -4500) * (1 - ratio) + Vec3(0, 1400, -4500) * ratio;
+    camera.glide(target, camera.size(), WALL_CAMERA_MOVE_SECONDS, Bind(this, [this, object, objectData, callback] {
+                   if (!object) {
+                     if (callback) callback(nullptr);
+                     return;
+                   }
+                   SetupCampWallObject(object, objectData);
+                   if (callback) callback(object->GetObject());
+                 }));
+    return;
+  }
+  if (callback) callback(object->GetObject());
+}
+
+void CampObjectIntake::AddViewerObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
+  const Action<Shared<IAssetsBinder>> load = Bind(this, [this, objectData, callback](Shared<IAssetsBinder> binder) {
+    LoadViewerObject(binder, objectData, callback);
+  });
+  if (m_objects.withBinder) {
+    m_objects.withBinder(objectData->Master().file_name(), load);
+  } else {
+    load(GetAssetsBinder(objectData->Master().file_name()));
+  }
+}
+
+void CampObjectIntake::LoadViewerObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
+                                        Action<Ref<GameObject>> callback) {
+  const Ref<CampObject> object =
+      binder ? CampObjectPacks::LoadCampObject(binder, objectData->Master().file_name()) : nullptr;
+  if (!object) {
+    if (callback) callback(nullptr);
+    return;
+  }
+  InitCampObject(objectData, object, std::move(callback));
 }
 
 void CampObjectIntake::SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {

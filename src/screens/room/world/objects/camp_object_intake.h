@@ -67,12 +67,20 @@ class CampObjectIntake : public BasePage {
   /// The same for the room's load (the stored room being laid out), under the load's own loading view, as a task that
   /// ends once `made` has the piece.
   Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made);
+  /// A piece of furniture for viewer mode: its pack loaded unless the scene holds it, and the piece made and set up
+  /// as any other, with no loading view; none for a missing asset.
+  void AddViewerObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback);
 
  private:
   /// A thing of the record's kind is in hand already.
   bool HoldsKindOf(const CampObjectData& objectData) const;
   void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
                   Action<Ref<GameObject>> callback);
+  void LoadViewerObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
+                        Action<Ref<GameObject>> callback);
+  /// The piece made from the pack, set up on the floor or on a wall; a new wall piece waits for the camera's turn.
+  void InitCampObject(const Shared<CampObjectData>& objectData, const Ref<CampObject>& object,
+                      Action<Ref<GameObject>> callback);
   void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);

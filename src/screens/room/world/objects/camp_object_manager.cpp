@@ -107,13 +107,8 @@ CampObjectCells::Objects CampObjectManager::CellsObjects() {
   objects.isInitSetup = [self = Ref<CampObjectManager>(this)] { return self && self->m_IsInitSetup; };
   objects.setState = Bind(m_Placement, &CampObjectPlacement::SetCurrentControlState);
   objects.requestState = Bind(m_Placement, &CampObjectPlacement::SetState);
-  if (const Ref<CampObjectWork> work = m_Work) {
-    objects.sparkle = Bind(work, &CampObjectWork::PosSetEffect);
-    objects.startWorks = Bind(work, [cast = work.Get()] {
-      cast->SetupPresentBox();
-      cast->SetupTimeLimitObject();
-    });
-  }
+  if (const Ref<CampObjectWork> work = m_Work) objects.sparkle = Bind(work, &CampObjectWork::PosSetEffect);
+  objects.startWorks = Bind(this, &CampObjectManager::SetupWorksOfPieceInHand);
   return objects;
 }
 

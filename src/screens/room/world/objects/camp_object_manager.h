@@ -93,6 +93,9 @@ class CampObjectManager : public BasePage {
   /// Placements build the stored room rather than follow the player.
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
   bool IsInitSetup() const { return m_IsInitSetup; }
+  /// The room is shown and nothing in it is edited: no tap selects a piece, while the works still take theirs.
+  void SetIsViewer(bool viewer) { m_IsViewer = viewer; }
+  bool IsViewer() const { return m_IsViewer; }
   void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
   const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
   // The floor and wallpaper previews in hand.
@@ -113,9 +116,17 @@ class CampObjectManager : public BasePage {
   Task MakeStoredObject(Shared<CampObjectData> objectData, Action<Ref<GameObject>> made) {
     return m_Intake->MakeStoredObject(std::move(objectData), std::move(made));
   }
+  /// A piece of furniture for viewer mode, made without the loading view.
+  void AddViewerObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
+    m_Intake->AddViewerObject(objectData, std::move(callback));
+  }
 
   // The packs and their templates, kept by their own part.
   const Ref<CampObjectPacks>& Packs() const { return m_Packs; }
+  /// An icon held in an object's own pack, the pack loaded first when the scene has none for it; none when missing.
+  void LoadIconTexture(const std::string& prefabName, const std::string& iconName, Action<Shared<Texture>> res) {
+    m_Packs->LoadIconTexture(prefabName, iconName, std::move(res));
+  }
   /// The area's floor and wallpaper as the stored room has them.
   Task CreateFloorData(Ref<CampArea> area, std::string floorCode) {
     return m_Packs->CreateFloorData(std::move(area), std::move(floorCode));
@@ -160,6 +171,14 @@ class CampObjectManager : public BasePage {
   }
   void RestoreObjectTimers() {
     if (m_Work) m_Work->RestoreObjectTimers();
+  }
+  /// Whether the limited effect of the object in hand works now; false for one without.
+  bool CheckLimitedWorkState() { return m_Work && m_Work->CheckLimitedWorkState(); }
+  /// After a piece bought where it stands: the server starts counting what it makes, or what it hands out.
+  void SetupWorksOfPieceInHand() {
+    if (!m_Work) return;
+    m_Work->SetupPresentBox();
+    m_Work->SetupTimeLimitObject();
   }
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.

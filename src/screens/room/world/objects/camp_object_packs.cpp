@@ -4,6 +4,7 @@
 #include "engine/format/strings.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/sprite_sheet.h"
+#include "engine/graphics/texture.h"
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/world/field/camp_area.h"
 #include "screens/room/world/field/camp_floor_data.h"
@@ -84,6 +85,14 @@ void CampObjectPacks::WithBinder(const std::string& prefabName, Action<Shared<IA
     return;
   }
   LoadAssetBundle(prefabName, std::move(use));
+}
+
+void CampObjectPacks::LoadIconTexture(const std::string& prefabName, const std::string& iconName,
+                                      Action<Shared<Texture>> res) {
+  const std::string icon = fmt::format("{}{}/{}.png", ObjectAssetBundlePath, prefabName, iconName);
+  WithBinder(prefabName, [icon, res = std::move(res)](const Shared<IAssetsBinder>& binder) {
+    if (res) res(binder ? binder->LoadAsset<Texture>(icon) : nullptr);
+  });
 }
 
 void CampObjectPacks::ShareObjectPictures(const std::vector<std::string>& packs) {

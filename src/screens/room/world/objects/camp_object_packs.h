@@ -46,6 +46,9 @@ class CampObjectPacks : public BasePage {
   Task KeepAssetBundle(std::string prefabName);
   /// The pack's binder: at once when the scene keeps it, else once it is loaded.
   void WithBinder(const std::string& prefabName, Action<Shared<IAssetsBinder>> use);
+  /// Icon `iconName` of pack `prefabName`, which is loaded first unless the scene keeps it; none when the pack has
+  /// no such icon.
+  void LoadIconTexture(const std::string& prefabName, const std::string& iconName, Action<Shared<Texture>> res);
   /// Copies the pictures of the furniture of these held packs, term marks too, onto the room's atlas, and has their
   /// templates draw from it.
   void ShareObjectPictures(const std::vector<std::string>& packs);

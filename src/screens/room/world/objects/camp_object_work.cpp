@@ -371,6 +371,14 @@ void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& 
   std::ignore = m_room.requests.receiveCollect(data->Master().Code(), data->roomObjectID, time);
 }
 
+bool CampObjectWork::CheckLimitedWorkState() {
+  const Ref<CampObject> object = InHand();
+  const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
+  if (!data || !data->isLimitedEffectObject) return false;
+  data->UpdateEffectState();
+  return data->isLimitedEffectActive;
+}
+
 void CampObjectWork::SetupPresentBox() {
   const Ref<CampObject> object = InHand();
   if (!object || !object->ObjectData() || !InRoom()) return;
@@ -378,7 +386,7 @@ void CampObjectWork::SetupPresentBox() {
   if (!object->ObjectGrowth() && !box) return;
   const int total = box && box->IsEnabled() ? box->GetMaxReceiveSec() : -1;
   const Shared<CampObjectData> data = object->ObjectData();
-  const bool active = data->isLimitedEffectActive;
+  const bool active = CheckLimitedWorkState();
   SaveCampData(Bind(this, [this, box, data, active, total] {
     if (box && active) StartTask(CountPresentBox(box, data, total));
   }));

@@ -63,6 +63,9 @@ class CampObjectWork : public BasePage {
   /// A tap on a balloon with items waiting collects them.
   void CheckCollectItem();
   void RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox);
+  /// Whether the limited effect of the object in hand works now, by the clock rather than by the record as it was last
+  /// refreshed; false for an object without one.
+  bool CheckLimitedWorkState();
   /// After the object in hand was set: the server starts counting what it makes.
   void SetupPresentBox();
   /// After the object in hand was set: a time-limited one is registered with the server.

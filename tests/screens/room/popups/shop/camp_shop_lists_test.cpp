@@ -96,6 +96,19 @@ TEST_F(CampWarehouseMenuTest, AKindBoughtAfterTheRoomOpenedGetsACardOfItsOwn) {
   EXPECT_THAT(ShownCodes(*m_list), ElementsAre("a"));
 }
 
+TEST_F(CampWarehouseMenuTest, DisablingTheContentTakesEveryCardOffWithoutSayingThatTheListIsEmpty) {
+  m_list->ContentSetup({Record("a", 1, 100, 1), Record("b", 2, 200, 1)});
+  const Ref<GameObject> empty = m_root->FindDeep("Empty");
+  ASSERT_TRUE(empty);
+  ASSERT_THAT(ShownCodes(*m_list), ElementsAre("b", "a"));
+  m_list->DisableContent();
+  EXPECT_THAT(ShownCodes(*m_list), testing::IsEmpty());
+  EXPECT_FALSE(empty->IsActiveSelf()) << "the records are still there";
+  EXPECT_EQ(m_list->GetAllContent().size(), 2u) << "the cards wait for the next fill";
+  m_list->ContentOpen(true);
+  EXPECT_THAT(ShownCodes(*m_list), ElementsAre("b", "a")) << "opened again, the list is filled";
+}
+
 TEST_F(CampWarehouseMenuTest, AFacilityCardHidesItsCountAndAFullyPlacedOneIsCovered) {
   auto floor = Record("floor", 1, 1, 1, 4, 40);
   auto desk = Record("desk", 2, 2, 2);
