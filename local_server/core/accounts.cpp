@@ -59,6 +59,14 @@ std::string MacAttribute(const std::string& header, std::string_view name) {
 
 }  // namespace
 
+void CheckRegistration(const JsonObject& registration) {
+  for (const auto& member : registration) {
+    const Json& value = member.value();
+    Require(!value.is_string() || value.get_string().size() <= MOST_REGISTRATION_TEXT_BYTES,
+            "The device's details are too long.");
+  }
+}
+
 std::string Register(World& world, const std::string& uniqueId) {
   Require(!uniqueId.empty(), "The device has no unique id.");
   Database& database = world.Storage();

@@ -23,6 +23,12 @@ struct Caller {
   Signature signature;
 };
 
+/// The most bytes of each text of a device's registration: the client's ids are 36 letters, and the details of its
+/// device shorter still.
+inline constexpr size_t MOST_REGISTRATION_TEXT_BYTES = 128;
+
+/// Refuses a registration with a text past MOST_REGISTRATION_TEXT_BYTES, before anything of it is kept.
+void CheckRegistration(const JsonObject& registration);
 /// The identifier of the device, which gets a new player when it is seen for the first time.
 std::string Register(World& world, const std::string& uniqueId);
 /// Trades the identifier in the Basic header for an access token and its secret, which end after the lifetime that

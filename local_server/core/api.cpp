@@ -20,8 +20,11 @@ constexpr int MOST_PASSES = 4;
 /// Of a refusal's error code.
 constexpr char ERROR_CODE_HEADER[] = "X-App-Error-Code";
 
+/// The call, as a line of the log names it: its path holds whatever its escapes were decoded to.
+std::string CallOf(const Request& request) { return fmt::format("{} {}", request.method, Logged(request.path)); }
+
 Reply RefusalReply(const Request& request, const Refusal& refusal) {
-  Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
+  Log::Warning("server: refused {}: {}", CallOf(request), Logged(refusal.what()));
   Reply reply = Reply::Error(refusal.HttpStatus(), refusal.what());
   if (!refusal.ErrorCode().empty()) reply.headers.Set(ERROR_CODE_HEADER, refusal.ErrorCode());
   return reply;
@@ -94,7 +97,7 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
   } catch (const Refusal& refusal) {
     reply = RefusalReply(request, refusal);
   } catch (const std::exception& error) {
-    Log::Error("server: {} {} failed: {}", request.method, request.path, error.what());
+    Log::Error("server: {} failed: {}", CallOf(request), error.what());
     reply = Reply::Error(Status::SERVER_ERROR, "Something went wrong on the server.");
   }
   // Spent too when the call was refused or failed and was undone, so that its header cannot be sent again once the
@@ -103,7 +106,7 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
     try {
       Accounts::RememberSignature(m_database, *spent);
     } catch (const std::exception& error) {
-      Log::Error("server: the signature of {} {} was not kept: {}", request.method, request.path, error.what());
+      Log::Error("server: the signature of {} was not kept: {}", CallOf(request), error.what());
     }
   }
   AddServerHeaders(reply, now);
@@ -142,6 +145,7 @@ Reply Api::Run(const Request& request, int64_t now, const RunOutside& runOutside
 
 Reply Api::Dispatch(World& world, const Request& request, const WorkedOutResults& workedOut) {
   if (request.method == "POST" && request.path == "/auth/registers") {
+    Accounts::CheckRegistration(request.payload);
     const Call call(world, nullptr, "", request.payload, m_cipher);
     return {SerializeJson(JsonObject{{"identifier", Accounts::Register(world, call.Text("unique_id"))}})};
   }
@@ -151,13 +155,13 @@ Reply Api::Dispatch(World& world, const Request& request, const WorkedOutResults
   if (IsDeveloperCall(request.path) && !conditions.isDeveloperServer) {
     // Answered as an unknown call would be, so that a player's server tells nothing of them, but not logged as a
     // fault: it is the answer that is meant.
-    Log::Info("server: {} {} is for developers only", request.method, request.path);
+    Log::Info("server: {} is for developers only", CallOf(request));
     return Reply::Error(Status::NOT_FOUND, "The server does not know this request.");
   }
   JsonObject payload = request.payload;
   const Route* route = Routes::Find(request.method, request.path, payload);
   if (!route) {
-    Log::Error("server: no handler for {} {}", request.method, request.path);
+    Log::Error("server: no handler for {}", CallOf(request));
     return Reply::Error(Status::NOT_FOUND, "The server does not know this request.");
   }
   if (route->access == Access::Signed) return AnswerSigned(world, request, *route, std::move(payload), workedOut);

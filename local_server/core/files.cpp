@@ -2,6 +2,7 @@
 
 #include "engine/device/file_io.h"
 #include "engine/format/strings.h"
+#include "local_server/core/refusal.h"
 
 namespace tunora::local {
 namespace {
@@ -33,7 +34,7 @@ Reply ServeFile(const std::filesystem::path& file, const std::string& path) {
   if (std::filesystem::is_regular_file(file, unreadable)) {
     return {.body = ReadFileText(file), .contentType = ContentTypeOf(file)};
   }
-  Log::Warning("server: no file for {}", path);
+  Log::Warning("server: no file for {}", Logged(path));
   return Reply::Error(Status::NOT_FOUND, "There is no such file.");
 }
 

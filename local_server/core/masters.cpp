@@ -61,7 +61,7 @@ const Masters::ParsedTable& Masters::Parsed(const RecordType& rowType, RowParser
 }
 
 void Masters::RefuseUnknown(const RecordType& rowType, const std::string& code) {
-  throw Refusal(fmt::format("\"{}\" is not in {}.", code, MasterTableName(rowType)));
+  throw Refusal(fmt::format("{} is not in {}.", Quoted(code), MasterTableName(rowType)));
 }
 
 }  // namespace tunora::local

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/fwd.h"
 
@@ -37,6 +38,14 @@ class KeptRefusal : public Refusal {
  public:
   using Refusal::Refusal;
 };
+
+/// What a caller sent, as a refusal quotes it: in double quotes, its control characters escaped, and cut after its
+/// first letters, so that a text sent to be refused breaks no line of the log, steers no terminal that shows it and
+/// fills neither.
+std::string Quoted(std::string_view sent);
+/// The text as a line of the log gives it, which nothing sent can break or end: its control characters escaped (a line
+/// feed as \n, an escape as \u001b) and cut after its first KiB.
+std::string Logged(std::string_view text);
 
 inline void Require(bool condition, const std::string& otherwise) {
   if (!condition) throw Refusal(otherwise);

@@ -1,5 +1,4 @@
 #include "engine/format/strings.h"
-#include "engine/format/unicode.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
@@ -30,9 +29,9 @@ DecksVO SaveDecks(Call& call) {
 
 RawAnswer Rename(Call& call) {
   const std::string name = Trim(call.Text("name"));
-  if (std::string flaw = CheckShownLetters(name, "name"); !flaw.empty()) return {ToJsonText(ChangeNameErrorVO{flaw})};
-  if (name.empty() || Utf16Length(name) > LONGEST_NAME)
+  if (name.empty() || IsLongerThan(name, LONGEST_NAME))
     return {ToJsonText(ChangeNameErrorVO{fmt::format("A team's name has 1 to {} characters.", LONGEST_NAME)})};
+  if (std::string flaw = CheckShownLetters(name, "name"); !flaw.empty()) return {ToJsonText(ChangeNameErrorVO{flaw})};
   OwnedDeck(call.Me(), call.Int("deck_index"))->name = name;
   return {};
 }

@@ -1,4 +1,3 @@
-#include "engine/format/unicode.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
@@ -8,8 +7,6 @@
 
 namespace tunora::local {
 namespace {
-
-constexpr int MAX_ROOM_NAME_LENGTH = 12;
 
 CampParamVO& OwnRoom(Player& player, int index) {
   CampParamVO* room = FindRoom(player, index);
@@ -96,16 +93,17 @@ void ChangeMain(Call& call) {
   for (const auto& room : RoomsOf(player).rooms) room->is_main = room->room_index == index;
 }
 
+/// The client sends the room's name with every change of its settings; only a name that changes is checked, so that one
+/// stored under older rules does not refuse a change of who may visit or of the lock.
 CampErrorVO ChangeSettings(Call& call) {
   Player& player = call.Me();
   CampParamVO& room = OpenRoom(player, call.Int("room_index"));
   const std::string name = call.Text("name");
   const int range = call.Int("disclosure_range");
   Require(range >= RoomRules::PUBLIC_ALL && range <= RoomRules::PUBLIC_NOBODY, "Choose who may visit.");
-  if (Utf16Length(name) > MAX_ROOM_NAME_LENGTH) {
-    return {.error = fmt::format("A room's name can have at most {} letters.", MAX_ROOM_NAME_LENGTH)};
+  if (name != room.name) {
+    if (std::string error = CheckName(name); !error.empty()) return {.error = std::move(error)};
   }
-  if (std::string error = CheckName(name); !error.empty()) return {.error = std::move(error)};
   room.name = name;
   room.public_status = range;
   room.is_lock = call.ValueOr<bool>("is_lock", room.is_lock);

@@ -17,6 +17,10 @@ constexpr int OVER_LIMIT = 1;
 constexpr char PURCHASE_LIMIT[] = "10002";
 constexpr char BOUGHT_OUT[] =
     "You have already bought this as many times as it is sold. This purchase has not been credited.";
+/// Refused without the error code, so that the client keeps the purchase open and offers it again.
+constexpr char NO_ROOM[] =
+    "These gems would take you past the most that you can hold. This purchase has not been credited, and is kept: it "
+    "will be once you have used some gems.";
 
 struct StoreProductMasterVO : BaseMasterVO {
   std::string code;
@@ -96,11 +100,15 @@ Refusal Malformed(std::string_view flaw) {
   return Refusal(fmt::format("The request's \"receipt\" is malformed: {}.", flaw));
 }
 
-/// A receipt names the order that it pays for, by which it is credited once.
+/// A receipt names the order that it pays for, by which it is credited once. Its order id is a text, as the store
+/// writes it: a number, which would read as its digits, is refused.
 StoreReceipt ReadReceipt(const std::string& text) {
   StoreReceipt receipt;
   try {
-    receipt = FromJsonText<StoreReceipt>(text);
+    const Json json = ParseJson(text);
+    receipt = FromJson<StoreReceipt>(json);
+    if (const Json* orderId = json.as_object().if_contains("orderId"); orderId && orderId->is_number())
+      throw Malformed("its order id is not a text");
   } catch (const JsonError& error) {
     throw Malformed(error.what());
   }
@@ -132,8 +140,11 @@ void Credit(Call& call) {
     orders.refusedOrderIds.push_back(receipt.orderId);
     throw KeptRefusal(BOUGHT_OUT, Status::BAD_REQUEST, PURCHASE_LIMIT);
   }
-  orders.orderIds.push_back(receipt.orderId);
   UserState& user = call.Me().State<UserState>();
+  // Before the order is kept, so that the same receipt is credited once there is room.
+  if (!HasRoom(user.paidGems, product.quantity) || !HasRoom(user.freeGems, product.additional_quantity))
+    throw Refusal(NO_ROOM);
+  orders.orderIds.push_back(receipt.orderId);
   StoreState& store = call.Me().State<StoreState>();
   ++store.boughtCounts[product.code];
   Deposit(user.paidGems, product.quantity);

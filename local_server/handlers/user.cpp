@@ -1,7 +1,6 @@
 #include "local_server/rules/user.h"
 
 #include "engine/format/strings.h"
-#include "engine/format/unicode.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
@@ -39,8 +38,8 @@ UpdateNameResponseVO Rename(Player& player, const std::string& name) {
 /// What is wrong with a comment that a player writes, or "". Other players read the comment as it is written, so its
 /// letters are held to a name's. The comment box joins its lines, so a line break is refused too.
 std::string CheckComment(const std::string& comment) {
+  if (IsLongerThan(comment, MAX_COMMENT_LENGTH)) return "That comment is too long.";
   if (std::string flaw = CheckShownLetters(comment, "comment"); !flaw.empty()) return flaw;
-  if (Utf16Length(comment) > MAX_COMMENT_LENGTH) return "That comment is too long.";
   return "";
 }
 

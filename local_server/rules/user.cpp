@@ -5,7 +5,6 @@
 #include <unicode/unistr.h>
 
 #include "engine/format/strings.h"
-#include "engine/format/unicode.h"
 #include "local_server/core/events.h"
 #include "local_server/rules/tuning.h"
 #include "server/vo/system_master_vo.h"
@@ -14,7 +13,6 @@
 namespace tunora::local {
 namespace {
 
-constexpr int COUNTER_LIMIT = 999'999'999;
 constexpr int MAX_NAME_LENGTH = 12;
 constexpr std::string_view RESERVED_NAME = "admin";
 // The step shares no factor with the range, so no two players get the same code.
@@ -91,6 +89,9 @@ std::string Folded(std::string_view text) {
   return folded.toUTF8String(bytes);
 }
 
+/// What the counter can still take.
+int RoomIn(int counter, int limit) { return std::max((limit > 0 ? limit : COUNTER_LIMIT) - counter, 0); }
+
 Recovery Recovered(Player& player) {
   const UserState& user = player.State<UserState>();
   const int64_t now = player.world.now;
@@ -109,6 +110,17 @@ int& SettledActionPoints(Player& player) {
 }
 
 }  // namespace
+
+bool IsLongerThan(std::string_view text, int most) {
+  int length = 0;
+  for (size_t next = 0; next < text.size();) {
+    UChar32 letter = 0;
+    U8_NEXT_OR_FFFD(text.data(), next, text.size(), letter);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's
+    length += U16_LENGTH(letter);
+    if (length > most) return true;
+  }
+  return false;
+}
 
 std::string CheckShownLetters(std::string_view text, std::string_view what) {
   const auto letters = CodePoints(text);
@@ -137,9 +149,9 @@ std::string CheckShownLetters(std::string_view text, std::string_view what) {
 }
 
 std::string CheckName(const std::string& name) {
+  if (IsLongerThan(name, MAX_NAME_LENGTH)) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
   if (std::string flaw = CheckShownLetters(name, "name"); !flaw.empty()) return flaw;
   if (Trim(name).empty()) return "Please enter a name.";
-  if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
   if (Folded(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
   return "";
 }
@@ -247,8 +259,9 @@ void Withdraw(int& counter, int64_t amount, std::string_view what) {
 
 void Deposit(int& counter, int64_t amount, int limit) {
   Require(amount >= 0, "An amount cannot be negative.");
-  const int room = std::max((limit > 0 ? limit : COUNTER_LIMIT) - counter, 0);
-  counter += static_cast<int>(std::min<int64_t>(amount, room));
+  counter += static_cast<int>(std::min<int64_t>(amount, RoomIn(counter, limit)));
 }
+
+bool HasRoom(int counter, int64_t amount, int limit) { return amount <= RoomIn(counter, limit); }
 
 }  // namespace tunora::local

@@ -44,13 +44,18 @@ struct TutorialStep {
   Json answer;
 };
 
+/// Whether the text is longer than `most` UTF-16 units, as the client's text boxes count letters. Only its first
+/// letters are read, up to the first past `most`, so that a text of any length is told at once: its length is checked
+/// before anything that reads all of it.
+bool IsLongerThan(std::string_view text, int most);
+
 /// What is wrong with the letters of a text that other players see, or "": it is UTF-8, has no control, line-breaking,
 /// invisible or unassigned characters (the joiner of a joined emoji and the tags of a region's flag aside) and, unless
 /// it is only white space, which the caller refuses in its own words, does not show as nothing. The refusal calls the
 /// text what it is, such as "name".
 std::string CheckShownLetters(std::string_view text, std::string_view what);
-/// What is wrong with a name that a player gives, or "". Rooms are named by the same rule. The reserved word is looked
-/// for in the name as it reads, whatever the letters' width, style or case.
+/// What is wrong with a name that a player gives, or "": its length first, then its letters. Rooms are named by the
+/// same rule. The reserved word is looked for in the name as it reads, whatever the letters' width, style or case.
 std::string CheckName(const std::string& name);
 
 /// The nine digits by which other players know this one.
@@ -82,7 +87,11 @@ void PaySolbriteCoins(Player& player, int64_t amount);
 
 /// Takes from a counter, refusing with "Not enough <what>."
 void Withdraw(int& counter, int64_t amount, std::string_view what);
+/// The most that a counter can hold, such as the gems of each kind in a player's purse.
+inline constexpr int COUNTER_LIMIT = 999'999'999;
 /// Adds to a counter, stopping at the limit, or at the most that a counter can hold when the limit is 0.
 void Deposit(int& counter, int64_t amount, int limit = 0);
+/// Whether Deposit would add the whole amount.
+bool HasRoom(int counter, int64_t amount, int limit = 0);
 
 }  // namespace tunora::local

@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/http/http_transfer.h"
 #include "foundation/codecs/base64.h"
@@ -338,6 +339,61 @@ TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {
   EXPECT_EQ(Call("POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", tracks)).status, 200);
 }
 
+// A refusal quotes the code that was sent, and the log keeps every refusal: what was sent can neither forge a line of
+// the log, nor reach the terminal that shows it as an escape, nor fill either.
+TEST_F(HostileCallsTest, ARefusedCodeIsQuotedEscapedAndCutInTheAnswerAndInTheLog) {
+  Join("device-a");
+  std::mutex mutex;
+  std::vector<std::string> refusals;
+  const int listener = Log::AddListener([&](LogLevel /*level*/, const std::string& message) {
+    std::lock_guard lock(mutex);
+    if (message.starts_with("server: refused")) refusals.push_back(message);
+  });
+  const struct {
+    std::string code;
+    std::string quoted;
+  } codes[] = {
+      {"x\nerror: server: forged", R"("x\nerror: server: forged")"},
+      {"\x1B]0;owned\x07\x1B[2J\xC2\x9B"
+       "31m\r\t",
+       R"("\u001b]0;owned\u0007\u001b[2J\u009b31m\r\t")"},
+      {std::string(15 << 20, 'A'), fmt::format("\"{}…\"", std::string(64, 'A'))},
+      {std::string(63, 'A') + "\u00E9", fmt::format("\"{}…\"", std::string(63, 'A'))},  // never half a letter
+  };
+  for (const auto& [code, quoted] : codes) {
+    const std::string body = SerializeJson(JsonObject{
+        {"purchases", JsonArray{JsonObject{
+                          {"shop_product_master_code", code},
+                          {"quantity", 1},
+                          {"currency", JsonObject{{"item_master_code", "GOLD"}, {"type", 3}, {"quantity", 1000}}}}}}});
+    const HttpResponse response = Call("POST", PURCHASE, body);
+    EXPECT_EQ(response.status, 400) << quoted;
+    EXPECT_EQ(ErrorOf(response), quoted + " is not in shop_product_masters.");
+  }
+  Log::RemoveListener(listener);
+  ASSERT_EQ(refusals.size(), std::size(codes));
+  for (const std::string& refusal : refusals) {
+    EXPECT_EQ(refusal.find_first_of("\n\r\t\x1B\x07"), std::string::npos) << refusal;
+    EXPECT_LT(refusal.size(), 300);
+  }
+  EXPECT_THAT(refusals.front(), HasSubstr(R"(: "x\nerror: server: forged" is not in )"));
+}
+
+// A call's path is logged once its escapes are decoded, which may give control characters: they are escaped again.
+TEST_F(HostileCallsTest, APathIsLoggedWithTheControlCharactersThatItsEscapesDecodeToEscapedAgain) {
+  std::mutex mutex;
+  std::vector<std::string> warnings;
+  const int listener = Log::AddListener([&](LogLevel level, const std::string& message) {
+    std::lock_guard lock(mutex);
+    if (level == LogLevel::Warning) warnings.push_back(message);
+  });
+  EXPECT_EQ(Send("PUT", "/api/nothing%1B%5B2J%07.json", "").status, 404);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(R"(server: no handler for PUT /api/nothing\u001b[2J\u0007)"));
+  EXPECT_EQ(Send("GET", "/web/nothing%1B%5B2J", "").status, 404);
+  Log::RemoveListener(listener);
+  EXPECT_THAT(warnings, testing::ElementsAre(R"(server: no file for /web/nothing\u001b[2J)"));
+}
+
 TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUpAndAreTimedOut) {
   // More than the threads that answer.
   constexpr int SLOW = 40;
@@ -400,6 +456,37 @@ TEST_F(HostileCallsTest, LargeRequestsPastWhatTheServerHoldsAreAnsweredBusyAndHo
   EXPECT_EQ(status, 200);
   const HttpResponse registered = Send("POST", "/auth/registers", R"({"unique_id": "after them"})");
   EXPECT_EQ(registered.status, 200);
+}
+
+// A registration needs no signature, and keeps the device's id: no text of it may be long enough to fill the disk.
+TEST_F(HostileCallsTest, ARegistrationWithATextPastItsBoundIsRefusedAndKeepsNothing) {
+  const auto players = [this] {
+    size_t count = 0;
+    Server().WithWorld([&](World& world) { count = world.Players().size(); });
+    return count;
+  };
+  const size_t before = players();
+  constexpr char ID[] = "123e4567-e89b-12d3-a456-426614174000";
+  const std::string longest(Accounts::MOST_REGISTRATION_TEXT_BYTES, 'x');
+  const std::string past = longest + "x";
+  const JsonObject refused[] = {
+      {{"unique_id", past}},
+      {{"unique_id", std::string(8 << 20, 'x')}},
+      {{"unique_id", ID}, {"device_model", std::string(8 << 20, 'x')}},
+      {{"unique_id", ID}, {"platform", "Android"}, {"os_version", past}},
+  };
+  for (const JsonObject& registration : refused) {
+    const HttpResponse response = Send("POST", "/auth/registers", SerializeJson(registration));
+    EXPECT_EQ(response.status, 400) << SerializeJson(registration).substr(0, 80);
+    EXPECT_EQ(ErrorOf(response), "The device's details are too long.");
+  }
+  EXPECT_EQ(players(), before) << "no device was kept";
+
+  for (const JsonObject& registration :
+       {JsonObject{{"unique_id", longest}}, JsonObject{{"unique_id", ID}, {"os_version", longest}, {"rank", 12345}}}) {
+    EXPECT_EQ(Send("POST", "/auth/registers", SerializeJson(registration)).status, 200) << SerializeJson(registration);
+  }
+  EXPECT_EQ(players(), before + 2);
 }
 
 // The server answers as soon as it knows, without the rest of the body: its caller, which stops sending once it

@@ -92,6 +92,8 @@ class NamedThingsTest : public ProxyTest {
     /// The server's refusal, or "".
     std::function<std::string(NamedThingsTest&, const std::string&)> send;
     std::function<std::string(local::Player&)> stored;
+    /// A word of the refusal of too long a name.
+    const char* tooLong;
     /// Whether the reserved word is refused here.
     bool reserves = true;
   };
@@ -102,22 +104,22 @@ class NamedThingsTest : public ProxyTest {
          [](NamedThingsTest& test, const std::string& name) {
            return *test.Await(test.Proxy<UserProxy>().RequestUserStatus(name, "Hi"));
          },
-         [](local::Player& player) { return player.State<local::UserState>().name; }},
+         [](local::Player& player) { return player.State<local::UserState>().name; }, "at most 12"},
         {"the name at the tutorial's end",
          [](NamedThingsTest& test, const std::string& name) {
            return *test.Await(test.Proxy<TutorialProxy>().UpdateUserName(test.Login()->User(), name));
          },
-         [](local::Player& player) { return player.State<local::UserState>().name; }},
+         [](local::Player& player) { return player.State<local::UserState>().name; }, "at most 12"},
         {"a room's name",
          [](NamedThingsTest& test, const std::string& name) {
            return *test.Await(test.Proxy<CampProxy>().RequestChangeCampSetting(1, name, 0, false));
          },
-         [](local::Player& player) { return local::FindRoom(player, 1)->name; }},
+         [](local::Player& player) { return local::FindRoom(player, 1)->name; }, "at most 12"},
         {"a team's name",
          [](NamedThingsTest& test, const std::string& name) {
            return *test.Await(test.Proxy<DeckProxy>().RequestChangeName(2, name));
          },
-         [](local::Player& player) { return local::OwnedDeck(player, 2)->name; }, false},
+         [](local::Player& player) { return local::OwnedDeck(player, 2)->name; }, "1 to 20", false},
     };
   }
 
@@ -174,6 +176,18 @@ TEST_F(NamedThingsTest, AnEmojiFlagOfARegionKeepsItsTagsInATeamsLongerName) {
   EXPECT_EQ(Stored(team), "Clan " + scotland);
   EXPECT_THAT(team.send(*this, "Clan \U000E0067"), HasSubstr("invisible")) << "a tag outside a flag";
   EXPECT_THAT(team.send(*this, "Clan \U000E0067\U000E007F"), HasSubstr("invisible")) << "tags after no flag";
+}
+
+// A text's length is told from its first letters, and its letters only from reading all of it: a text far too long is
+// refused as too long, whatever letters it holds, before they are read.
+TEST_F(NamedThingsTest, ATextFarTooLongIsRefusedForItsLengthBeforeItsLettersAreRead) {
+  const std::string farTooLong = "Bob\n" + Repeated("a", 1 << 20);
+  for (const Route& route : Routes()) {
+    ASSERT_EQ(route.send(*this, "Before"), "");
+    EXPECT_THAT(route.send(*this, farTooLong), HasSubstr(route.tooLong)) << route.what;
+    EXPECT_EQ(Stored(route), "Before") << route.what;
+  }
+  EXPECT_EQ(*Await(Proxy<UserProxy>().RequestUserStatus("Before", farTooLong)), "That comment is too long.");
 }
 
 // Other players read a profile's comment as it was written. The comment box joins its lines, so a comment has none.
@@ -241,6 +255,30 @@ TEST_F(NamedThingsTest, AStoredNameThatTodaysCheckRefusesDoesNotBlockACommentEdi
     EXPECT_THAT(*Await(Proxy<UserProxy>().RequestUserStatus(name + "o", "Bye")), HasSubstr("control"))
         << "a changed name is checked";
     EXPECT_EQ(StoredProfile(), std::pair(name, "Hello!"s));
+  }
+}
+
+// A room's name is sent with every change of its settings. One stored before today's rules stands while who may visit
+// and the lock change; a name that changes is checked.
+TEST_F(NamedThingsTest, AStoredRoomNameThatTodaysCheckRefusesDoesNotBlockItsSettings) {
+  using Settings = std::tuple<std::string, int, bool>;
+  const auto stored = [this] {
+    Settings settings;
+    Server().WithPlayer([&](local::Player& player) {
+      const auto* room = local::FindRoom(player, 1);
+      settings = {room->name, room->public_status, room->is_lock};
+    });
+    return settings;
+  };
+  CampProxy& rooms = Proxy<CampProxy>();
+  for (const std::string& name : {"Mio\u2028Ko"s, "Championships"s, "ａｄｍｉｎ"s}) {
+    ASSERT_EQ(*Await(rooms.RequestChangeCampSetting(1, "Before", local::RoomRules::PUBLIC_ALL, false)), "");
+    Server().WithPlayer([&](local::Player& player) { local::FindRoom(player, 1)->name = name; });
+    EXPECT_EQ(*Await(rooms.RequestChangeCampSetting(1, name, local::RoomRules::PUBLIC_NOBODY, true)), "") << name;
+    EXPECT_EQ(stored(), Settings(name, local::RoomRules::PUBLIC_NOBODY, true));
+    EXPECT_NE(*Await(rooms.RequestChangeCampSetting(1, name + "o", local::RoomRules::PUBLIC_ALL, false)), "")
+        << "a changed name is checked: " << name;
+    EXPECT_EQ(stored(), Settings(name, local::RoomRules::PUBLIC_NOBODY, true));
   }
 }
 

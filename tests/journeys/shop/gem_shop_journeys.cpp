@@ -20,6 +20,8 @@ constexpr char BOUGHT_OUT[] = "You have already bought this as many times as it 
 
 int PaidGems() { return Proxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(); }
 
+void SetPaidGems(local::Player& account, int gems) { account.State<local::UserState>().paidGems = gems; }
+
 JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
   Play([](Player& player) {
     SettleAtHome(player);
@@ -135,6 +137,52 @@ JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused
   });
   EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3) << "the refused receipt was sent again";
   Server().WithPlayer([](local::Player& account) { EXPECT_EQ(account.State<local::UserState>().paidGems, 250); });
+}
+
+// Gems past the most that the purse holds are refused rather than lost: the player reads why, and the purchase stays
+// with the store, which the shop offers again and credits once the player has used some gems.
+JOURNEY(gem_shop, a_pack_that_does_not_fit_the_purse_is_refused_and_credited_once_there_is_room) {
+  Play([](Player& player) { SettleAtHome(player); });
+  Server().WithPlayer([](local::Player& account) { SetPaidGems(account, local::COUNTER_LIMIT - 50); });
+
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.WaitForText("Handful of Gems");
+    EXPECT_EQ(player.TextOf("Paid/Amount"), "999,999,949");
+    player.Tap("Products/Product#2/Buy");
+    player.WaitFor("StoreSheet/Buy");
+    EXPECT_EQ(player.TextOf("StoreSheet/Product"), "Handful of Gems");
+    player.Tap("StoreSheet/Buy");
+    player.WaitForText("past the most that you can hold");
+    player.Shot("gem_shop_no_room");
+    EXPECT_TRUE(player.SeesText("Purchase failed"));
+    EXPECT_FALSE(player.SeesText("You got"));
+    EXPECT_EQ(ReadStoreLedger().owned.size(), 1) << "the refused purchase stays with the store";
+    player.TapText("OK");
+    player.WaitForText("Unfinished purchase");
+  });
+  Server().WithPlayer([](local::Player& account) {
+    EXPECT_EQ(account.State<local::UserState>().paidGems, local::COUNTER_LIMIT - 50) << "nothing credited";
+    SetPaidGems(account, local::COUNTER_LIMIT - 150);
+  });
+
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.WaitForText("Unfinished purchase");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForText("You got 100 gems");
+    player.Tap("Success/Ok");
+    player.WaitForText("Handful of Gems");
+    player.Settle();
+    EXPECT_EQ(player.TextOf("Paid/Amount"), "999,999,949");
+    EXPECT_TRUE(ReadStoreLedger().owned.empty()) << "the credited purchase was let go";
+    EXPECT_FALSE(player.SeesText("Unfinished purchase"));
+  });
+  Server().WithPlayer([](local::Player& account) {
+    EXPECT_EQ(account.State<local::UserState>().paidGems, local::COUNTER_LIMIT - 50) << "credited once";
+  });
 }
 
 // The sheet can go without an answer, as when the scene under it is left: that is a cancel, and the shop does not wait

@@ -134,11 +134,13 @@ TEST_F(StoreTest, ASignedReceiptThatIsNoReceiptIsRefusedAsMalformed) {
 }
 
 // The order id is what makes a receipt good once: a receipt without one would be credited to the first player to send
-// it, and every later one answered as credited with nothing paid.
-TEST_F(StoreTest, AReceiptWithoutAnOrderIdIsRefusedAsMalformedForEveryone) {
+// it, and every later one answered as credited with nothing paid. The store writes it as a text; a number is none.
+TEST_F(StoreTest, AReceiptWithoutAnOrderIdOfTextIsRefusedAsMalformedForEveryone) {
   for (const std::string receipt :
        {R"({"productId": "tunora.gems.small"})", R"({"productId": "tunora.gems.small", "orderId": ""})",
-        R"({"productId": "tunora.gems.small", "orderId": null})"}) {
+        R"({"productId": "tunora.gems.small", "orderId": null})",
+        R"({"productId": "tunora.gems.small", "orderId": 12345})",
+        R"({"productId": "tunora.gems.small", "orderId": 1.5})"}) {
     for (const char* device : {"first", "second"}) {
       QuitClient();
       UseDevice(device);
@@ -165,6 +167,44 @@ TEST_F(StoreTest, AKnownOrderSentForAnotherProductIsRefusedAndPaysNothing) {
   EXPECT_EQ(Gems(), std::pair(100, 0));
   EXPECT_EQ(Credit(ToJsonText(credited)).statusCode, 200) << "its own receipt is still answered as credited";
   EXPECT_EQ(Gems(), std::pair(100, 0));
+}
+
+// Gems past the purse's cap would be lost: the receipt is refused with words that the shop shows, and its order is not
+// kept, so that the store keeps the purchase open and the same receipt is credited, once, when there is room.
+TEST_F(StoreTest, AReceiptWhoseGemsDoNotFitThePurseIsRefusedAndCreditedOnceThereIsRoom) {
+  const auto setPaidGems = [this](int gems) {
+    Server().WithPlayer([gems](local::Player& player) { player.State<local::UserState>().paidGems = gems; });
+  };
+  setPaidGems(local::COUNTER_LIMIT - 99);
+  ASSERT_EQ(OpenStore(), "");
+  const ShopProxy::Purchased refused = Buy("tunora.gems.small");
+  EXPECT_EQ(refused.error, ShopProxy::PurchaseErrors::PurchaseProductAPI);
+  EXPECT_THAT(refused.detail, HasSubstr("past the most that you can hold"));
+  EXPECT_EQ(Gems(), std::pair(local::COUNTER_LIMIT - 99, 0)) << "nothing credited, nothing lost";
+
+  Restart();
+  EXPECT_EQ(OpenStore(), "RemainTransactions") << "the purchase stays open";
+  EXPECT_NE(Buy().error, std::nullopt) << "still no room";
+  EXPECT_EQ(Gems(), std::pair(local::COUNTER_LIMIT - 99, 0));
+
+  setPaidGems(local::COUNTER_LIMIT - 100);
+  Restart();
+  EXPECT_EQ(OpenStore(), "RemainTransactions");
+  EXPECT_EQ(Buy().error, std::nullopt);
+  EXPECT_EQ(Gems(), std::pair(local::COUNTER_LIMIT, 0)) << "the whole pack";
+  EXPECT_EQ(OpenStore(), "");
+  const std::string receipt = Server().LastCall(CREDIT_PATH).payload.at("receipt").as_string().c_str();
+  setPaidGems(0);
+  EXPECT_EQ(Credit(receipt).statusCode, 200);
+  EXPECT_EQ(Gems(), std::pair(0, 0)) << "credited once";
+
+  // The free gems that come with a pack must fit as well.
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = local::COUNTER_LIMIT; });
+  const Sigwell::HttpResponse bonus = Credit(ToJsonText(StoreReceipt{"tunora.gems.medium", "order-with-a-bonus"}));
+  EXPECT_EQ(bonus.statusCode, 400);
+  EXPECT_THAT(ErrorOf(bonus), HasSubstr("past the most that you can hold"));
+  EXPECT_EQ(bonus.GetFirstHeaderValue("X-App-Error-Code"), "") << "not a limit, on which a purchase is closed";
+  EXPECT_EQ(Gems().first, 0);
 }
 
 }  // namespace
