@@ -38,7 +38,10 @@ void Fade::SetIsBgMode(bool value) {
 }
 
 void Fade::StartFadeImpl(Color color, TYPE type, float duration, float delay, Action<> onFinish) {
-  const bool keepsStart = (type == TYPE::IN && !IsFading()) || m_onFinish;
+  // A fade that takes the place of one under way goes on from what that one shows. A fade in over a screen that
+  // nothing covers has nothing to take away, and draws nothing.
+  const bool isOverUncovered = type == TYPE::IN && !IsFading();
+  const bool takesOver = IsFading() && !m_isEnd;
   Utils::Call(std::exchange(m_onFinish, {}));
 
   Show();
@@ -48,9 +51,11 @@ void Fade::StartFadeImpl(Color color, TYPE type, float duration, float delay, Ac
   m_delay = Time::Game() + delay;
   m_time = 0;
   m_duration = duration > 0 ? duration : SHORTEST_DURATION;
-  if (!keepsStart) m_startColor = color;
   m_targetColor = color;
-  (type == TYPE::IN ? m_targetColor : m_startColor).a = 0;
+  m_startColor = takesOver ? m_shownColor : color;
+  if (type == TYPE::IN) m_targetColor.a = 0;
+  if (type == TYPE::OUT && !takesOver) m_startColor.a = 0;
+  if (isOverUncovered) m_startColor = m_targetColor;
   Apply(m_startColor);
 }
 
@@ -69,6 +74,7 @@ void Fade::OnUpdate() {
 }
 
 void Fade::Apply(Color color) {
+  m_shownColor = color;
   if (m_isBgMode) {
     m_bg->SetAlpha(color.a);
   } else {

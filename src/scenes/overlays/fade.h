@@ -43,6 +43,8 @@ class Fade : public Component {
   Ref<CanvasGroup> m_bg;
   Color m_startColor = Color::CLEAR;
   Color m_targetColor = Color::CLEAR;
+  /// What the fade draws now: nothing while it is hidden.
+  Color m_shownColor = Color::CLEAR;
   /// The game time at which the fade begins.
   double m_delay = 0;
   float m_time = 0;

@@ -30,7 +30,9 @@ void SlidingPageBase::Setup(const Pages& contents, bool isCreateArrows, bool isC
                             Action<int> onChangePageCallback, const Ref<GameObject>& arrowsParent) {
   StopMoving();
   m_isCanLoop = isCanLoop;
-  SetPageIndex(startIndex);
+  // The owner lays out the page that it starts on: neither the callback of the pages before nor the new one hears of
+  // it, so a pager set up again starts as a new one does.
+  m_pageIndex = startIndex;
   SetupList(contents, isCreateArrows, arrowsParent, startIndex, {}, {}, std::move(onChangePageCallback));
   Show();
 }
@@ -229,12 +231,6 @@ void SlidingPageBase::MoveEnd() {
 }
 
 DESCRIBE(SlidingPage) {}
-
-void SlidingPage::Setup(const Pages& contents, bool isCreateArrows, bool isCanLoop, int startIndex,
-                        Action<int> onChangePageCallback, const Ref<GameObject>& arrowsParent) {
-  m_onChangePageCallback = {};
-  Super::Setup(contents, isCreateArrows, isCanLoop, startIndex, std::move(onChangePageCallback), arrowsParent);
-}
 
 void SlidingPage::Show() {
   Super::Show();

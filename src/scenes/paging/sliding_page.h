@@ -16,14 +16,16 @@ class SlidingPageBase : public DragMoveBaseView {
  public:
   using Pages = std::vector<Ref<GameObject>>;
 
-  /// The pages are copies of `contents`: fill in PageElements afterwards. A wrap reports -1 or the page count to the
-  /// callback, before the page that it leads to. Bind the callbacks.
+  /// The pages are copies of `contents`: fill in PageElements afterwards. The callback hears each later change of
+  /// page, and only it: the page that the pager starts on is the caller's to lay out, however often the pager has been
+  /// set up before. A wrap reports -1 or the page count to the callback, before the page that it leads to. Bind the
+  /// callbacks.
   void SetLayoutPatternA(const Pages& contents, bool isCanLoop, int startIndex, Action<int> onChangePageCallback,
                          const Ref<GameObject>& arrowsParent = nullptr);
   /// The same without arrows.
   void SetLayoutPatternB(const Pages& contents, bool isCanLoop, int startIndex, Action<int> onChangePageCallback);
-  virtual void Setup(const Pages& contents, bool isCreateArrows, bool isCanLoop, int startIndex,
-                     Action<int> onChangePageCallback, const Ref<GameObject>& arrowsParent = nullptr);
+  void Setup(const Pages& contents, bool isCreateArrows, bool isCanLoop, int startIndex,
+             Action<int> onChangePageCallback, const Ref<GameObject>& arrowsParent = nullptr);
   void SetupList(const Pages& contents, bool isCreateArrows, const Ref<GameObject>& arrowsParent, int startIndex,
                  Action<> onSlideCallback, Action<> onSlideCompleteCallback, Action<int> onChangePageCallback);
   /// Back to the first page, once there are pages.
@@ -128,8 +130,6 @@ class SlidingPage : public SlidingPageBase {
   COMPONENT(SlidingPage, SlidingPageBase);
 
  public:
-  void Setup(const Pages& contents, bool isCreateArrows, bool isCanLoop, int startIndex,
-             Action<int> onChangePageCallback, const Ref<GameObject>& arrowsParent = nullptr) override;
   void Show() override;
 
  protected:

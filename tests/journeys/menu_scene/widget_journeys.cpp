@@ -108,6 +108,34 @@ JOURNEY(widgets, a_pager_wraps_or_stops_at_its_ends) {
   });
 }
 
+// A screen that keeps one pager for several sets of pages lays each out by its own callback: the callback of the
+// pages before must not hear of the next, nor the new one of the page that it starts on.
+JOURNEY(widgets, a_pager_set_up_again_tells_only_its_new_callback) {
+  Play(IN_GALLERY, [](Player& player) {
+    WidgetGallery& gallery = EnterGallery(player);
+    gallery.Owner().Find("News")->SetActive(true);
+    const Ref<GameObject> page = gallery.Owner().Find("Page");
+    const std::vector<SlidingPageBase*> pagers{&gallery.Widget<SlidingPage>(), &gallery.Widget<SlidingPagePopup>()};
+    // What each pager's first and second callback heard; they outlive the pagers' use of them.
+    std::vector<std::pair<std::vector<int>, std::vector<int>>> heard(pagers.size());
+    for (size_t n = 0; n < pagers.size(); ++n) {
+      SlidingPageBase& pager = *pagers[n];
+      auto& [first, second] = heard[n];
+      pager.SetLayoutPatternB(SlidingPageBase::Pages(2, page), false, 0,
+                              [&first](int index) { first.push_back(index); });
+      pager.RightSlide();
+      player.Settle();
+      pager.SetLayoutPatternB(SlidingPageBase::Pages(3, page), false, 1,
+                              [&second](int index) { second.push_back(index); });
+      pager.RightSlide();
+      player.Settle();
+      EXPECT_THAT(first, ElementsAre(1)) << pager.Owner().Name();
+      EXPECT_THAT(second, ElementsAre(2)) << pager.Owner().Name();
+      EXPECT_TRUE(pager.IsEnd()) << pager.Owner().Name();
+    }
+  });
+}
+
 JOURNEY(widgets, a_row_snaps_wraps_and_resists) {
   Play(IN_GALLERY, [](Player& player) {
     WidgetGallery& gallery = EnterGallery(player);

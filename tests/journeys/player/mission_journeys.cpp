@@ -112,6 +112,51 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
   EXPECT_EQ(std::ranges::count(calls, std::string("PUT"), &local::Request::method), 1) << "one receive for the presses";
 }
 
+/// Scrolls the event tab's list to the title of that event ("event_autumn_open") and taps its information.
+void TapEventInformation(Player& player, const std::string& event) {
+  const std::string info = event + "/Info";
+  for (int drags = 0; !Player::CanTap(info) && drags < 8; ++drags) {
+    const auto rows = Sight::FindAll(event);
+    const float listMiddle = Sight::CenterOf(*player.WaitFor("ListGroup")).y;
+    const bool isBelow = rows.empty() || Sight::CenterOf(*rows.front()).y < listMiddle;
+    player.Drag("ListGroup", {0, isBelow ? 250.0f : -250.0f});
+    player.Settle();
+  }
+  player.Tap(info);
+}
+
+// One box shows the information of every event: whichever came before, one page closes at once, by its button or
+// the back key, and the first of two leads on.
+JOURNEY(mission, an_information_of_one_page_and_one_of_two_close_whichever_came_before) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenMissions(player);
+    player.WaitFor("EventInfo/Next");
+    CloseEventInfo(player);
+
+    TapEventInformation(player, "event_autumn_open");
+    player.WaitForTextOf("EventInfo/Number", "1/1");
+    player.Shot("event_info_one_page");
+    EXPECT_TRUE(Player::Sees("EventInfo/Done"));
+    EXPECT_FALSE(Player::Sees("EventInfo/Next")) << "the only page leads nowhere";
+    player.PressBack();
+    player.WaitUntilGone("EventInfo/Window");
+
+    TapEventInformation(player, "event_spring_cup");
+    player.WaitForTextOf("EventInfo/Number", "1/2");
+    player.Shot("event_info_two_pages_after_one");
+    EXPECT_FALSE(Player::Sees("EventInfo/Done")) << "the first of two pages leads on";
+    CloseEventInfo(player);
+
+    TapEventInformation(player, "event_autumn_open");
+    player.WaitForTextOf("EventInfo/Number", "1/1");
+    player.Tap("EventInfo/Done");
+    player.WaitUntilGone("EventInfo/Window");
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
 /// In place of the tabs' missions, forty-five that the first login achieves: ten in each tab but five in the
 /// event's. The panels keep theirs.
 void AddWaitingMissions(local::World& world, std::vector<MissionMasterVO>& rows) {

@@ -30,6 +30,30 @@ std::string StoredLayout(local::LocalServer& server) {
   return layout;
 }
 
+/// How the room came in, frame by frame, from a tap that leads into it until it stands with its header.
+struct WayIn {
+  /// Whether its world was laid out in the first frame in which it showed: not the floor alone.
+  bool isLaidOutAtFirst = false;
+  /// The frames, counted from that first one, drawn black: wholly under the fade, or of another scene.
+  std::vector<int> black;
+};
+
+WayIn StepIntoTheRoom(Player& player) {
+  WayIn way;
+  std::optional<int64_t> firstSeen;
+  player.WaitUntil("the room with its header", [&] {
+    const bool isRoom = CurrentScene() == "Camp";
+    const bool isBlack = !isRoom || FadeDarkness() >= 1;
+    if (!isBlack && !firstSeen) {
+      firstSeen = Time::FrameCount();
+      way.isLaidOutAtFirst = Room() && Room()->IsLoaded();
+    }
+    if (isBlack && firstSeen) way.black.push_back(static_cast<int>(Time::FrameCount() - *firstSeen));
+    return isRoom && Room() && Room()->IsSetupEnd() && Player::Sees("Header/Bar/BackButton");
+  });
+  return way;
+}
+
 }  // namespace
 
 JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_before_home) {
@@ -118,6 +142,29 @@ JOURNEY(room, comes_with_its_header_soon_after_the_tap_and_its_figures_appear_af
       return std::ranges::all_of(figures,
                                  [](const auto& figure) { return figure->GetTransform().LocalScale().x > 0.5f; });
     });
+  });
+}
+
+// Every way in brings the room once, laid out, and its header with it: it does not come in bare, cover itself again
+// for its start-up and fade in a second time.
+JOURNEY(room, comes_in_once_by_every_door) {
+  Play([](Player& player) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> doors{
+        {"the home's button, the first time", {"Bottom/Camp"}},
+        {"the global menu", {"MenuButton", "MenuDialog/MySpace"}},
+        {"the home's button", {"Bottom/Camp"}},
+    };
+    for (const auto& [door, taps] : doors) {
+      SettleAtHome(player);
+      for (const std::string& tap : taps) player.Tap(tap);
+      const WayIn way = StepIntoTheRoom(player);
+      EXPECT_TRUE(way.isLaidOutAtFirst) << "by " << door;
+      EXPECT_THAT(way.black, testing::IsEmpty()) << "frames after the room's first, by " << door;
+      if (door == doors.front().first) player.ShotAsItIs("with_its_header");
+      WaitForRoom(player);
+      player.PressBack();
+      player.WaitForScene("Home");
+    }
   });
 }
 

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
 #include "engine/widgets/input_field.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/user.h"
 #include "proxies/tips/first_time_tip_proxy.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/window_dimmer.h"
+#include "scenes/overlays/fade.h"
 #include "tests/journeys/rig/sight.h"
 
 namespace tunora::journey {
@@ -24,6 +27,16 @@ constexpr int MAX_FRAMES_BEFORE_TIPS = 1200;
 }  // namespace
 
 std::string CurrentScene() { return Root::Exists() ? SceneBase::SceneControl().ActiveSceneName() : ""; }
+
+float FadeDarkness() {
+  if (!Root::Exists()) return 0;
+  const Ref<Fade> fade = SceneBase::SceneControl().Fade();
+  if (!fade->IsFading()) return 0;
+  // In the scene changes' look the black backdrop shows through its group, and otherwise the plain colour.
+  const Ref<GameObject> backdrop = fade->Owner().Find("Black");
+  if (backdrop->IsActiveSelf()) return backdrop->GetComponent<CanvasGroup>()->Alpha();
+  return fade->Owner().Find("Color")->GetComponent<Image>()->Alpha();
+}
 
 bool CanEnter(const std::string& field) {
   return Player::CanTap(field) || (Player::Sees(field) && Player::Sees("Bar/Field"));

@@ -47,6 +47,9 @@ int ServerGold(Player& player);
 int GemsOf(local::LocalServer& server);
 int GemsOf(Player& player);
 
+/// How dark the fade draws the screen in this frame, from 0 (not at all) to 1 (wholly, in its colour).
+float FadeDarkness();
+
 /// The dialog of the frontmost dimmer that dims is all that the frame paints over that dimmer, but for the ripples of
 /// the taps: the header, the screen's panels and the page's balloons lie under it with the rest.
 void ExpectAllButTheDialogDimmed();

@@ -7,10 +7,12 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
 
 namespace tunora::journey {
 namespace {
@@ -119,6 +121,37 @@ JOURNEY(scenes, a_jump_during_a_load_covers_the_next_load_and_takes_back_only_it
     EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "the end of the load took back the task's show";
     hold.Release();
     EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+  });
+}
+
+// A fade in takes away what covers the screen and darkens nothing: a second one over a fade in half way goes on from
+// there, and one over a screen that nothing covers draws nothing.
+JOURNEY(scenes, a_fade_in_darkens_nothing) {
+  Play(IN_GALLERY, [](Player& player) {
+    const Ref<Fade> fade = EnterGallery(player).Fade();
+    constexpr float SECONDS = 0.3f;
+    const auto darkestUntilGone = [&] {
+      float darkest = 0;
+      player.WaitUntil("the fade to go", [&] {
+        darkest = std::max(darkest, FadeDarkness());
+        return !fade->IsFading();
+      });
+      return darkest;
+    };
+    fade->StartBgFade(Fade::TYPE::OUT, SECONDS);
+    player.WaitUntil("the screen covered", [&] { return fade->IsEnd(); });
+    EXPECT_EQ(FadeDarkness(), 1);
+
+    fade->StartBgFade(Fade::TYPE::IN, SECONDS);
+    player.Step(4);
+    const float halfWay = FadeDarkness();
+    EXPECT_GT(halfWay, 0);
+    EXPECT_LT(halfWay, 1);
+    fade->StartBgFade(Fade::TYPE::IN, SECONDS);
+    EXPECT_LE(darkestUntilGone(), halfWay) << "taking over the fade in under way";
+
+    fade->StartBgFade(Fade::TYPE::IN, SECONDS);
+    EXPECT_EQ(darkestUntilGone(), 0) << "over a screen that nothing covers";
   });
 }
 

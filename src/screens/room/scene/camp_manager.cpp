@@ -205,6 +205,7 @@ Task CampManager::StartUp(LoadingViewHold loading) {
     Debug::LogError(error.what());
     failed = true;
   }
+  m_IsStartUpOver = true;
   if (failed)
     Root::ShowError(LocalizationManager::GetText("camp_manager/load_error_title"),
                     LocalizationManager::GetText("camp_manager/load_error"), Bind(this, [this] { ReturnTop(); }));

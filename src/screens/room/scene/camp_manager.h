@@ -52,6 +52,9 @@ class CampManager : public UISceneBase {
   /// The room shown, counted from 1.
   int RoomIndex() const { return m_RoomIndex; }
   bool IsSetupEnd() const { return m_SetupEnd; }
+  /// The scene's change keeps the room covered until its start-up has ended, so that it comes in once, with its
+  /// header, and not bare before its start-up and again after it.
+  bool IsReady() const override { return Super::IsReady() && m_IsStartUpOver; }
   bool IsLoaded() const { return m_IsLoaded; }
   bool IsTutorial() { return IsDuringTutorial(); }
   CampProxy& GetCampProxy();
@@ -179,6 +182,8 @@ class CampManager : public UISceneBase {
   CampDialogs m_Dialogs;
   CampHeader m_Header;
   bool m_SetupEnd = false;
+  /// Set up, or stopped on an error that leads away.
+  bool m_IsStartUpOver = false;
   /// The scene has come in during the lesson.
   bool m_LessonAsked = false;
   /// The scene has come in on the first visit, whose tips wait for the room to stand.
