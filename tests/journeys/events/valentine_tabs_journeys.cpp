@@ -272,6 +272,23 @@ bool KeysWouldUnlock(Player& player, const std::string& row) {
   return reacts;
 }
 
+JOURNEY(valentine_tabs, the_stories_name_the_school_chosen_in_their_pop_up) {
+  Server().SetTime(EVENT_START + 86400);
+  PutEventBannerFirst(Server(), EVENT);
+  Play([](Player& player) {
+    OpenSubPage(player, 100, "Story", "Stories/Row#4");
+    EXPECT_EQ(player.TextOf("Stories/Main/Chapter/ChangeStory"), "Harbourlight Academy");
+    player.Tap("Stories/Main/Chapter/ChangeStory");
+    player.WaitFor("ChangeStoryPopUp/Window/Ok");
+    player.Settle();
+    player.Tap("Choices/School2");
+    player.Tap("ChangeStoryPopUp/Window/Ok");
+    player.WaitUntilGone("ChangeStoryPopUp/Window/Ok");
+    EXPECT_EQ(player.TextOf("Stories/Main/Chapter/ChangeStory"), "Emberhill High");
+    player.ShotAsItIs("valentine_stories_of_a_school");
+  });
+}
+
 // Keys unlock an episode only once the one before it has been read: open but unread is not enough, neither while
 // the first episode waits nor right after the second is unlocked, and the row reads the same after leaving the tab
 // and coming back; once the second is read, the third opens with what is left.

@@ -119,6 +119,16 @@ void EnterUntilTheMachinesBalloon(Player& player) {
   player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
 }
 
+/// The machine's period begins ten minutes from now, which the room's records see once it opens.
+void StartMachinesPeriodLater(local::LocalServer& server) {
+  std::vector<RoomObjectMasterVO> rows;
+  server.WithWorld([&rows](local::World& world) { rows = world.masters.All<RoomObjectMasterVO>(); });
+  const auto machine = std::ranges::find(rows, std::string(BALL_MACHINE), &RoomObjectMasterVO::code);
+  ASSERT_NE(machine, rows.end());
+  machine->work_start_at = server.Now() + 600;
+  server.SetTable(rows);
+}
+
 Vec2 BalloonPoint() {
   return RoomScreenPoint(Box()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0));
 }
@@ -459,13 +469,7 @@ JOURNEY(room_work, a_machine_bought_where_it_stands_once_its_period_has_begun_co
     me.State<local::RoomCharactersState>().characters.clear();
     me.State<local::UserState>().gold = GOLD;
   });
-  // The machine's period begins ten minutes after the room opens.
-  std::vector<RoomObjectMasterVO> rows;
-  Server().WithWorld([&rows](local::World& world) { rows = world.masters.All<RoomObjectMasterVO>(); });
-  const auto machine = std::ranges::find(rows, std::string(BALL_MACHINE), &RoomObjectMasterVO::code);
-  ASSERT_NE(machine, rows.end());
-  machine->work_start_at = Server().Now() + 600;
-  Server().SetTable(rows);
+  StartMachinesPeriodLater(Server());
   Play([](Player& player) {
     EnterRoomFromHome(player);
     ASSERT_FALSE(Objects().GetCampObjectData(BALL_MACHINE)->isLimitedEffectActive);
@@ -495,6 +499,37 @@ JOURNEY(room_work, a_machine_bought_where_it_stands_once_its_period_has_begun_co
     player.Tap("ShopMenu/Close");
     player.WaitUntil("the shop closes", [] { return !RoomPopupOpen(CampPopup::Shop); });
     player.Shot("a_machine_bought_once_its_period_began");
+  });
+}
+
+// Taken from the storage before its period begins and set once it has begun, the machine is registered with the
+// server as it is set: its record, which the storage refreshed before the period, is read by the clock.
+JOURNEY(room_work, a_machine_set_from_the_storage_once_its_period_has_begun_counts_from_then) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::RoomCharactersState>().characters.clear();
+    local::AddPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE, 1);
+  });
+  StartMachinesPeriodLater(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Warehouse");
+    player.WaitFor("WarehouseMenu/MainTabs/Tab4");
+    player.Settle();
+    player.Tap("WarehouseMenu/MainTabs/Tab4");
+    player.Settle();
+    player.Tap(ListEntry("WarehouseMenu", BALL_MACHINE) + "/Set/Button");
+    WaitForHandling(player, Handling::Carried);
+    player.Settle();
+    ASSERT_FALSE(Objects().CurrentObject()->ObjectData()->isLimitedEffectActive) << "taken before its period";
+
+    PassTime(player, 700);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitUntil("the machine is registered",
+                     [&] { return Calls(player, "/api/room_objects/set_collect_object", "PUT") == 1; });
+    EXPECT_EQ(CollectRoom(player), 1) << "the server counts it in the room";
+    player.WaitUntil("the machine counts", [] { return BallMachine() && Box()->IsActivation(); });
   });
 }
 

@@ -140,7 +140,8 @@ JOURNEY(gem_shop, a_restored_purchase_that_the_server_refuses_is_told_as_refused
 }
 
 // Gems past the most that the purse holds are refused rather than lost: the player reads why, and the purchase stays
-// with the store, which the shop offers again and credits once the player has used some gems.
+// with the store. The shop offers it again; refused again, it waits for the next visit, and the player is let go rather
+// than offered it for ever. Once the player has used some gems, it is credited.
 JOURNEY(gem_shop, a_pack_that_does_not_fit_the_purse_is_refused_and_credited_once_there_is_room) {
   Play([](Player& player) { SettleAtHome(player); });
   Server().WithPlayer([](local::Player& account) { SetPaidGems(account, local::COUNTER_LIMIT - 50); });
@@ -161,6 +162,17 @@ JOURNEY(gem_shop, a_pack_that_does_not_fit_the_purse_is_refused_and_credited_onc
     EXPECT_EQ(ReadStoreLedger().owned.size(), 1) << "the refused purchase stays with the store";
     player.TapText("OK");
     player.WaitForText("Unfinished purchase");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForText("past the most that you can hold");
+    player.Shot("gem_shop_no_room_restored");
+    player.TapText("OK");
+    player.WaitUntilGone("ShopDialog");
+    player.Settle();
+    EXPECT_FALSE(player.SeesText("Unfinished purchase"));
+    EXPECT_EQ(ReadStoreLedger().owned.size(), 1) << "the purchase refused again stays with the store";
+    player.Shot("gem_shop_no_room_let_go");
+    player.Tap("Bottom/Camp");
+    player.WaitForScene("Camp");
   });
   Server().WithPlayer([](local::Player& account) {
     EXPECT_EQ(account.State<local::UserState>().paidGems, local::COUNTER_LIMIT - 50) << "nothing credited";
@@ -183,6 +195,7 @@ JOURNEY(gem_shop, a_pack_that_does_not_fit_the_purse_is_refused_and_credited_onc
   Server().WithPlayer([](local::Player& account) {
     EXPECT_EQ(account.State<local::UserState>().paidGems, local::COUNTER_LIMIT - 50) << "credited once";
   });
+  EXPECT_EQ(Server().Calls(CREDIT_PATH).size(), 3) << "bought, refused on its restore, and credited";
 }
 
 // The sheet can go without an answer, as when the scene under it is left: that is a cancel, and the shop does not wait

@@ -82,8 +82,8 @@ void Encounter::SceneIn() {
 void Encounter::OutDetailPage(Action<> callback) {
   // The header's block stops its slide as well, so it lets touches in again once the page is out, and only then
   // slides out itself.
-  m_Page->SlideOut(Bind(this, [this] { Header()->OnTouchOn(); }));
   Header()->OnTouchOff();
+  m_Page->SlideOut(Bind(this, [this] { Header()->OnTouchOn(); }));
   Header()->OnOutAnimation(Bind(this, [callback = std::move(callback)] {
     if (callback) callback();
   }));

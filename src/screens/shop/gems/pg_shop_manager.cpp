@@ -141,6 +141,8 @@ void PGShopManager::OnStartError(ShopProxy::StartErrors error, const std::string
   const std::string message = ShopProxy::GetErrorMessage(error);
   const Action<> close = Bind(this, &PGShopManager::CloseShop);
   if (error == ShopProxy::StartErrors::RemainTransactions) {
+    // A purchase that the server refused but kept would be refused again, so it waits for the player's next visit.
+    if (m_isRestoreRefused) return CloseShop();
     DialogBuilder::OpenOkDialog(title, message, Bind(this, &PGShopManager::Restore));
   } else if (const std::string serverError = ServerErrorOf(detail); !serverError.empty()) {
     DialogBuilder::OpenNoTitleOkDialog(serverError, close);
@@ -153,8 +155,10 @@ void PGShopManager::Restore() { StartTask(RestorePurchase()); }
 
 Task PGShopManager::RestorePurchase() {
   m_purchaseLoading = HoldLoadingView();
-  if (const auto restored = co_await GetProxy<ShopProxy>().RequestRestore(GetProxy<UserProxy>().LoginInfo()))
-    OnPurchaseEnded(*restored);
+  const auto restored = co_await GetProxy<ShopProxy>().RequestRestore(GetProxy<UserProxy>().LoginInfo());
+  if (!restored) co_return;
+  if (restored->error) m_isRestoreRefused = true;
+  OnPurchaseEnded(*restored);
 }
 
 void PGShopManager::CheckPurchase(Shared<ShopProductDTO> product) {

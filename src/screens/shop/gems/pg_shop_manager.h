@@ -74,6 +74,9 @@ class PGShopManager : public UIBasePage {
   LoadingViewHold m_purchaseLoading;
   /// From its making until the first list of products, or the failure to get one, has been answered.
   bool m_isOpening = false;
+  /// A restore has failed in this visit: a purchase still unfinished after it closes the shop rather than be offered
+  /// again.
+  bool m_isRestoreRefused = false;
   bool m_IsMultiTapEnabled = true;
   bool m_IsClosing = false;
   double m_shopOpenTime = 0;
