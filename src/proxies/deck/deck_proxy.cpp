@@ -16,6 +16,7 @@ namespace tunora {
 namespace {
 
 constexpr const char* ORDER_INDEX_KEY = "DeckProxyOrderIndex";
+constexpr KeptValue ORDER_INDEX{"The deck last chosen"};
 constexpr int MAIN_DECK_INDEX = 1;
 
 PutDeckDTO EditCopyOf(const DeckDTO& deck) {
@@ -181,7 +182,7 @@ void DeckProxy::SetOrderIndex(int index) {
   SaveOrderIndex(index);
 }
 
-void DeckProxy::SaveOrderIndex(int index) { SetWritableMaster(ORDER_INDEX_KEY, std::to_string(index)); }
+void DeckProxy::SaveOrderIndex(int index) { SetWritableMaster(ORDER_INDEX, ORDER_INDEX_KEY, std::to_string(index)); }
 
 int DeckProxy::StoredOrderIndex() const { return std::atoi(GetWritableMaster(ORDER_INDEX_KEY).c_str()); }
 

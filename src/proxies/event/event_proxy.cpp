@@ -9,6 +9,8 @@ namespace {
 using Types = EventMasterDTO::Types;
 
 constexpr char COOP_STATE_KEY[] = "EventCoopStateInfo";
+constexpr KeptValue COOP_STATE{"The co-op event's state"};
+constexpr KeptValue DISPLAY_STATE{"An event's display state"};
 
 /// The events whose information pages have been shown.
 struct DispStateInfo {
@@ -123,7 +125,7 @@ void EventProxy::SaveDispStateInfo() {
   });
   const std::string code = m_eventMasterData->Code();
   if (std::ranges::count(state.code_list, code) == 0) state.code_list.push_back(code);
-  SaveWritableClass(GetDispStateEventKey(), state);
+  SaveWritableClass(DISPLAY_STATE, GetDispStateEventKey(), state);
 }
 
 std::vector<Shared<EventCoopLevelMasterDTO>> EventProxy::CoopLevelsAt(int64_t totalPoint) const {
@@ -168,7 +170,7 @@ std::vector<Shared<EventCoopPointRewardMasterDTO>> EventProxy::GetEventCoopPoint
 void EventProxy::SetEventCoopPoint(int64_t all, int64_t own, int level, int stage) {
   const EventCoopStateInfo state{std::to_string(own), std::to_string(all), std::to_string(level),
                                  std::to_string(stage)};
-  SetPersistentUserDefault(COOP_STATE_KEY, ToJsonText(state));
+  SetPersistentUserDefault(COOP_STATE, COOP_STATE_KEY, ToJsonText(state));
 }
 
 int64_t EventProxy::GetEventCoopAllPoint() const { return ParseInt64(CoopStateOf(*this).m_allPoint).value_or(0); }

@@ -10,6 +10,7 @@ namespace tunora {
 namespace {
 
 constexpr char USER_DATA_KEY[] = "EventValentineUserDataKey";
+constexpr KeptValue USER_DATA{"The valentine event's days seen"};
 
 }  // namespace
 
@@ -62,13 +63,13 @@ void EventValentineProxy::LoadValentineUserData(const std::string& eventCode) {
   m_userData = LoadWritableClass<tunora::EventValentineUserData>(USER_DATA_KEY);
   if (m_userData && m_userData->event_code == eventCode) return;
   m_userData = MakeShared<tunora::EventValentineUserData>(tunora::EventValentineUserData{eventCode});
-  SaveWritableClass(USER_DATA_KEY, *m_userData);
+  SaveWritableClass(USER_DATA, USER_DATA_KEY, *m_userData);
 }
 
 void EventValentineProxy::UpdateValentineRemainDays(int remainDays) {
   if (!m_userData) return;
   m_userData->remain_days = remainDays;
-  SaveWritableClass(USER_DATA_KEY, *m_userData);
+  SaveWritableClass(USER_DATA, USER_DATA_KEY, *m_userData);
 }
 
 int EventValentineProxy::SpanOfDays() const {

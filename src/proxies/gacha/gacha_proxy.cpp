@@ -13,6 +13,8 @@ namespace {
 
 using Rarity = CardMasterDTO::RarityEnum;
 
+constexpr KeptValue TARGET{"A gacha's target card"};
+
 struct TargetKeys {
   const char* group;
   const char* card;
@@ -112,8 +114,8 @@ void GachaProxy::SaveSelectedCard(Rarity target, const std::string& targetingGro
                                   const std::string& cardMasterCode) {
   const auto keys = KeysOf(target);
   if (!keys) return;
-  SetWritableMaster(keys->group, targetingGroupCode);
-  SetWritableMaster(keys->card, cardMasterCode);
+  SetWritableMaster(TARGET, keys->group, targetingGroupCode);
+  SetWritableMaster(TARGET, keys->card, cardMasterCode);
 }
 
 std::vector<std::string> GachaProxy::GetTargetingCardMasterCodes(const std::string& targetingGroupCode) const {

@@ -11,6 +11,7 @@ namespace tunora {
 namespace {
 
 constexpr char SETTINGS_PATH[] = "/api/user_home_settings";
+constexpr KeptValue EVENT_INFO{"The event banners' pages seen"};
 
 Json Setting(HomeDTO::CategoryTypes category, const std::optional<std::string>& code, const std::string& costume) {
   Json setting = ToJson(HomeSettingVO{.category_type = static_cast<int>(category),
@@ -75,7 +76,7 @@ bool HomeProxy::IsAlreadyOpenedInfo(const std::string& fileName) const {
 
 void HomeProxy::SaveDescriptionFileName(const std::string& fileName) {
   const std::string opened = GetWritableMaster(EventInfoKey);
-  SetWritableMaster(EventInfoKey, opened.empty() ? fileName : opened + "," + fileName);
+  SetWritableMaster(EVENT_INFO, EventInfoKey, opened.empty() ? fileName : opened + "," + fileName);
 }
 
 }  // namespace tunora

@@ -6,7 +6,8 @@
 namespace tunora {
 
 void MovieProxy::WatchRecommendMovie(const Shared<AppealAnimationDTO>& appeal) {
-  MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(appeal->FileName(), "T", MasterWriter());
+  static constexpr KeptValue WATCHED{"A film watched"};
+  MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(WATCHED, appeal->FileName(), "T", MasterWriter());
 }
 
 }  // namespace tunora

@@ -21,6 +21,10 @@ constexpr char EXPIRE_SUFFIX[] = "_expire_date";
 constexpr char BOOST_GUIDE_KEY[] = "BoostGuide";
 constexpr char LAST_AUTO_PLAY_KEY[] = "LastAutoPlay";
 constexpr char NOTICE_USE_TICKET_KEY[] = "NoticeUseTicket";
+constexpr KeptValue BOOST_GUIDE{"The boosts' guide seen"};
+constexpr KeptValue LAST_AUTO_PLAY{"The last choice of auto play"};
+constexpr KeptValue NOTICE_USE_TICKET{"The notice of auto play on tickets"};
+constexpr KeptValue EXPIRY{"A song's expiry mark"};
 
 /// An answer that does not mention the boosts leaves them as they are.
 void ReplaceBoosts(std::vector<Shared<MusicBoostDTO>>& boosts, const Array<Shared<MusicBoostVO>>& answer) {
@@ -162,14 +166,18 @@ std::vector<std::string> MusicSelectProxy::GetItemCodes() const {
 
 bool MusicSelectProxy::ShouldLastAutoPlay() const { return GetWritableMaster(LAST_AUTO_PLAY_KEY) == "1"; }
 
-void MusicSelectProxy::SetLastAutoPlay(bool flag) { SetWritableMaster(LAST_AUTO_PLAY_KEY, flag ? "1" : "0"); }
+void MusicSelectProxy::SetLastAutoPlay(bool flag) {
+  SetWritableMaster(LAST_AUTO_PLAY, LAST_AUTO_PLAY_KEY, flag ? "1" : "0");
+}
 
 bool MusicSelectProxy::NoticeUseTicket() const {
   const std::string value = GetWritableMaster(NOTICE_USE_TICKET_KEY);
   return !value.empty() && value != "0";
 }
 
-void MusicSelectProxy::SetNoticeUseTicket(bool flag) { SetWritableMaster(NOTICE_USE_TICKET_KEY, flag ? "1" : "0"); }
+void MusicSelectProxy::SetNoticeUseTicket(bool flag) {
+  SetWritableMaster(NOTICE_USE_TICKET, NOTICE_USE_TICKET_KEY, flag ? "1" : "0");
+}
 
 Shared<MusicBoostItemDTO> MusicSelectProxy::GetBoostItemDTO(const std::string& code) const {
   const auto found = std::ranges::find(m_itemBoosts, code, [](const auto& boost) { return boost->ItemMasterCode(); });
@@ -211,15 +219,15 @@ void MusicSelectProxy::NotMultipleMagnification() {
 
 bool MusicSelectProxy::ShouldShowBoostGuide() const { return GetWritableMaster(BOOST_GUIDE_KEY) != m_boostMasterCode; }
 
-void MusicSelectProxy::SetBoostGuideShown() { SetWritableMaster(BOOST_GUIDE_KEY, m_boostMasterCode); }
+void MusicSelectProxy::SetBoostGuideShown() { SetWritableMaster(BOOST_GUIDE, BOOST_GUIDE_KEY, m_boostMasterCode); }
 
 void MusicSelectProxy::SaveExpireDate(const std::string& songName) {
-  SetWritableMaster(songName + EXPIRE_SUFFIX, std::to_string(ExpireDate()));
+  SetWritableMaster(EXPIRY, songName + EXPIRE_SUFFIX, std::to_string(ExpireDate()));
 }
 
 void MusicSelectProxy::EraseExpireDate(const std::string& songName) {
   const std::string key = songName + EXPIRE_SUFFIX;
-  if (!GetWritableMaster(key).empty()) SetWritableMaster(key, "");
+  if (!GetWritableMaster(key).empty()) SetWritableMaster(EXPIRY, key, "");
 }
 
 bool MusicSelectProxy::HasExpiredSong(const std::string& songName) const {

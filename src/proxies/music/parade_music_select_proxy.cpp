@@ -13,6 +13,7 @@ namespace tunora {
 namespace {
 
 constexpr char CLEARED_PARADE_MUSICS_KEY[] = "ClearedParadeMusicsKey";
+constexpr KeptValue CLEARED_PARADE_MUSICS{"The parade's songs cleared"};
 
 std::string CodeOf(const Shared<ParadeMusicDTO>& music) { return music->MusicProfileMaster()->Code(); }
 
@@ -122,7 +123,8 @@ void ParadeMusicSelectProxy::SaveClearedParadeMusics() {
   for (const auto& music : m_paradeMusics) {
     if (music->IsProfileCleared()) codes.push_back(CodeOf(music));
   }
-  SaveWritableClass(CLEARED_PARADE_MUSICS_KEY, ClearedParadeMusicsVO{.cleared_music_profile_codes = std::move(codes)});
+  SaveWritableClass(CLEARED_PARADE_MUSICS, CLEARED_PARADE_MUSICS_KEY,
+                    ClearedParadeMusicsVO{.cleared_music_profile_codes = std::move(codes)});
 }
 
 }  // namespace tunora

@@ -1,6 +1,5 @@
 #include "proxies/notification/local_notification_proxy.h"
 
-#include "engine/device/storage_fault.h"
 #include "foundation/localization/emoji.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/unix_time.h"
@@ -14,6 +13,8 @@ namespace {
 using NotificationType = PushNotificationMasterDTO::NotificationType;
 
 constexpr char LocalNotificationEventsKey[] = "LocalNotificationEvents";
+// The events are kept only so that a restart schedules them again: the device announces this run's all the same.
+constexpr KeptValue SCHEDULE{"The notifications' schedule"};
 
 }  // namespace
 
@@ -44,9 +45,7 @@ void LocalNotificationProxy::RegisterEvent(const std::string& code, int delay) {
   if (!master) return;
   std::erase_if(m_events, [&code](const EventVO& event) { return event.code == code; });
   if (delay >= LimitDelayTime) m_events.push_back({static_cast<int>(master->PushType()), code, delay, UnixTime::Now()});
-  // The events are kept only so that a restart schedules them again: the device announces this run's all the same.
-  PassOverStorageFault("The notifications' schedule",
-                       [this] { SaveWritableClass(LocalNotificationEventsKey, EventsVO{m_events}); });
+  SaveWritableClass(SCHEDULE, LocalNotificationEventsKey, EventsVO{m_events});
   UpdateEvents();
 }
 

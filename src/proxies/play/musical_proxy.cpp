@@ -1,7 +1,6 @@
 #include "proxies/play/musical_proxy.h"
 
 #include "engine/core/json.h"
-#include "engine/device/storage_fault.h"
 #include "engine/format/parse.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "foundation/logging/debug.h"
@@ -37,6 +36,13 @@ namespace {
 constexpr char RESUME_DATA_KEY[] = "ResumeData";
 constexpr char SKILL_TIMETABLE_KEY[] = "SkillTimetable";
 constexpr char END_CALL_KEY[] = "EndCall";
+// An end that goes unkept could be counted twice: the restart after a cut would offer the play again. So it waits
+// until it is kept, and the player, told why, may try again, or leave it for a later start, which offers the play
+// again.
+constexpr KeptValue END_CALL{"The end of the play", WhenNotKept::AskToTryAgain};
+// A play whose rows cannot be stored cannot be taken up again after a cut, and goes on all the same.
+constexpr KeptValue RESUME_ROWS{"The play's resume rows", WhenNotKept::Forgotten};
+constexpr KeptValue SKILL_TIMETABLES{"The play's skill timetables", WhenNotKept::Forgotten};
 /// The one song of a series that the player chooses.
 constexpr int SPECIAL_MATCH_INDEX = 3;
 
@@ -299,22 +305,10 @@ void MusicalProxy::SendEnd(const std::string& url, const PlayEnd& end, Result re
   OrvexUtils::PerformOnBgThread(packLog, Bind(this, send));
 }
 
-// An end that goes unkept could be counted twice: the restart after a cut would offer the play again. So it waits
-// until it is kept, and the player, told why, may try again, or leave it for a later start, which offers the play
-// again.
+// Stored before the end goes, so that a restart sends the same call.
 void MusicalProxy::KeepAndSend(const std::string& url, ApiRequest request, const ResultDTO::GameData& gameData,
                                Shared<SeriesVO> series, Action<const ApiRequest&> send) {
-  if (const auto fault =
-          PassOverStorageFault("The end of the play", [&] { KeepEndCall(url, request, gameData, series); })) {
-    return Loader().ReportStorageFault(*fault, url,
-                                       Bind(this, [=, this] { KeepAndSend(url, request, gameData, series, send); }));
-  }
-  send(request);
-}
-
-void MusicalProxy::KeepEndCall(const std::string& url, ApiRequest& request, const ResultDTO::GameData& gameData,
-                               Shared<SeriesVO> series) {
-  if (!m_areRowsThisPlays || !HasResumeData()) return;
+  if (!m_areRowsThisPlays || !HasResumeData()) return send(request);
   // The end that went before the game was cut off, sent again as the same call: the server answers it as it did,
   // with the play counted once, or counts it now if it never came.
   if (const auto sent = ReadResumeRow<EndCall>(MasterFinder(), END_CALL_KEY); sent && sent->url == url) {
@@ -331,7 +325,8 @@ void MusicalProxy::KeepEndCall(const std::string& url, ApiRequest& request, cons
                      .is_full_combo = gameData.IsFullCombo,
                      .auto_play = static_cast<int>(gameData.AutoPlay),
                      .is_lost = gameData.IsLost};
-  MakeShared<MusicResumeMasterDTO>()->UpdateVO(END_CALL_KEY, kept, MasterWriter());
+  MakeShared<MusicResumeMasterDTO>()->UpdateVO(END_CALL, END_CALL_KEY, kept, MasterWriter(),
+                                               [send, request] { send(request); });
 }
 
 bool MusicalProxy::HasKeptEnd() const {
@@ -523,12 +518,9 @@ void MusicalProxy::SaveResumeData(const std::string& storyMasterCode) {
   } else if (storyMasterCode.empty()) {
     Debug::LogError("Failed to SaveResumeData");
   }
-  // A play whose rows cannot be stored cannot be taken up again after a cut, and goes on all the same. What stays of
-  // an earlier play's rows is not this play's: its end is neither kept with them nor sent as theirs.
-  m_areRowsThisPlays = !PassOverStorageFault("The play's resume rows", [&] {
-    Masters().DropMasterTable<MusicResumeMasterDTO>();
-    MakeShared<MusicResumeMasterDTO>()->UpdateVO(RESUME_DATA_KEY, data, MasterWriter());
-  });
+  // What stays of an earlier play's rows is not this play's: its end is neither kept with them nor sent as theirs.
+  m_areRowsThisPlays = Masters().DropMasterTable<MusicResumeMasterDTO>(RESUME_ROWS) &&
+                       MakeShared<MusicResumeMasterDTO>()->UpdateVO(RESUME_ROWS, RESUME_DATA_KEY, data, MasterWriter());
 }
 
 std::string MusicalProxy::LoadResumeData() {
@@ -543,15 +535,13 @@ std::string MusicalProxy::LoadResumeData() {
 
 // Rows that stay are sent again at the next start, as the same call, and answered as they were.
 void MusicalProxy::ResetResumeTable() {
-  PassOverStorageFault("The end of the play's resume rows",
-                       [this] { Masters().DropMasterTable<MusicResumeMasterDTO>(); });
+  static constexpr KeptValue ROWS_GONE{"The end of the play's resume rows", WhenNotKept::Forgotten};
+  Masters().DropMasterTable<MusicResumeMasterDTO>(ROWS_GONE);
 }
 
 void MusicalProxy::SaveSkillTimetables(const SkillTimetablesVO& skillTimetables) {
   if (!m_areRowsThisPlays) return;
-  PassOverStorageFault("The play's skill timetables", [&] {
-    MakeShared<MusicResumeMasterDTO>()->UpdateVO(SKILL_TIMETABLE_KEY, skillTimetables, MasterWriter());
-  });
+  MakeShared<MusicResumeMasterDTO>()->UpdateVO(SKILL_TIMETABLES, SKILL_TIMETABLE_KEY, skillTimetables, MasterWriter());
 }
 
 Shared<SkillTimetablesVO> MusicalProxy::GetSkillTimetables() const {

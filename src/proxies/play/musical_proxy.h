@@ -171,12 +171,10 @@ class MusicalProxy : public MasterUsableProxy {
   template <class Answer, class Result>
   void SendEnd(const std::string& url, const PlayEnd& end, Result result, Action<Shared<Answer>> onAnswer,
                Action<> onOver = {}, Shared<SeriesVO> series = nullptr);
-  /// Keeps the end, then hands it to `send`. Where the storage takes no write, the player is told and may try again.
+  /// Keeps the end with the play's rows, then hands it to `send`. Where the storage takes no write, the player is told
+  /// and may try again.
   void KeepAndSend(const std::string& url, ApiRequest request, const ResultDTO::GameData& gameData,
                    Shared<SeriesVO> series, Action<const ApiRequest&> send);
-  /// Stored before the end goes, so that a restart sends the same call.
-  void KeepEndCall(const std::string& url, ApiRequest& request, const ResultDTO::GameData& gameData,
-                   Shared<SeriesVO> series);
   void FinishEnd();
   ResultDTO::GameData CreateGameData(const PlayEnd& end) const;
   Shared<RhythmEndDTO> CreateRhythmEnd(Shared<RhythmEndVO> answer) const;

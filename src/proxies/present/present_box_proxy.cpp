@@ -17,6 +17,8 @@ struct PresentBoxState {
   RECORD_FIELDS(current_page, sort_type)
 };
 
+constexpr KeptValue PAGE_AND_ORDER{"The present box's page and order"};
+
 int AtLeastOne(const std::string& number) { return std::max(ParseInt(number).value_or(1), 1); }
 
 template <class Received>
@@ -107,7 +109,8 @@ PresentBoxProxy::State PresentBoxProxy::GetPresentBoxState() const {
 }
 
 void PresentBoxProxy::SetPresentBoxState(int currentPage, int sortType) {
-  SaveWritableClass(CurrentPageKey, PresentBoxState{std::to_string(currentPage), std::to_string(sortType)});
+  SaveWritableClass(PAGE_AND_ORDER, CurrentPageKey,
+                    PresentBoxState{std::to_string(currentPage), std::to_string(sortType)});
 }
 
 }  // namespace tunora

@@ -17,6 +17,8 @@ namespace tunora {
 namespace {
 
 constexpr char VER_190_KEY[] = "CampVer190Initialized";
+constexpr KeptValue VER_190{"That the rooms are saved in the present format"};
+constexpr KeptValue CAMP_DATA{"A room's value kept on the device"};
 
 ApiRequest ForRoom(HttpMethods method, int roomIndex) {
   return ApiRequest(method, true).AddPayload("room_index", std::to_string(roomIndex));
@@ -314,6 +316,10 @@ Answer<> CampProxy::RequestGetBirthdayComment(const std::string& voiceCode) {
 
 bool CampProxy::CheckVer190Initialized() const { return !GetPersistentUserDefault(VER_190_KEY).empty(); }
 
-void CampProxy::SetVer190Initialized() { SetPersistentUserDefault(VER_190_KEY, "initialized"); }
+void CampProxy::SetVer190Initialized() { SetPersistentUserDefault(VER_190, VER_190_KEY, "initialized"); }
+
+void CampProxy::SaveCampDate(const std::string& key, const std::string& value) {
+  SetWritableMaster(CAMP_DATA, key, value);
+}
 
 }  // namespace tunora

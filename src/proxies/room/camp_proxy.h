@@ -95,7 +95,7 @@ class CampProxy : public MasterUsableProxy {
   /// Grants the player a guest's line of the stored room.
   Answer<> RequestGetBirthdayComment(const std::string& voiceCode);
 
-  void SaveCampDate(const std::string& key, const std::string& value) { SetWritableMaster(key, value); }
+  void SaveCampDate(const std::string& key, const std::string& value);
   std::string LoadCampData(const std::string& key) const { return GetWritableMaster(key); }
   /// Whether the player's room has been saved once in the present format.
   bool CheckVer190Initialized() const;

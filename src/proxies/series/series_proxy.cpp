@@ -89,6 +89,11 @@ int SeriesProxy::LoadDifficultySetting(const std::string& key) const {
   return ParseInt(GetWritableMaster(key)).value_or(KEY_NOT_FOUND);
 }
 
+void SeriesProxy::SaveDifficultySetting(const std::string& key, int value) {
+  static constexpr KeptValue DIFFICULTY{"A series' choice of difficulty"};
+  SetWritableMaster(DIFFICULTY, key, std::to_string(value));
+}
+
 MusicDifficulties SeriesProxy::GetSelectedDifficulty() const {
   const int stored = LoadDifficultySetting(SelectedSPDifficultyKey);
   return stored == KEY_NOT_FOUND ? MusicDifficulties::Invalid : static_cast<MusicDifficulties>(stored);

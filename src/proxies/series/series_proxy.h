@@ -38,7 +38,7 @@ class SeriesProxy : public MasterUsableProxy {
                          const EventMasterDTO& eventMaster);
 
   int LoadDifficultySetting(const std::string& key) const;
-  void SaveDifficultySetting(const std::string& key, int value) { SetWritableMaster(key, std::to_string(value)); }
+  void SaveDifficultySetting(const std::string& key, int value);
   /// Of the special match.
   MusicDifficulties GetSelectedDifficulty() const;
 

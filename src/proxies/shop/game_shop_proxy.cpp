@@ -11,6 +11,8 @@ namespace {
 
 constexpr char CHIBI_GUIDE_KEY[] = "ShowChibiCharaCostymeShopGuide";
 constexpr char LIVE2D_GUIDE_KEY[] = "ShowLive2DCostumeShopGuide";
+constexpr KeptValue CHIBI_GUIDE{"The chibi costume shop's guide seen"};
+constexpr KeptValue LIVE2D_GUIDE{"The costume shop's guide seen"};
 
 }  // namespace
 
@@ -56,10 +58,14 @@ void GameShopProxy::MarkSeen(const GameShopDTO& shop) {
 
 bool GameShopProxy::IsAlreadyShowChibiCosGuide() const { return GetWritableMaster(CHIBI_GUIDE_KEY) == "1"; }
 
-void GameShopProxy::SaveShowChibiCosGuideState(bool state) { SetWritableMaster(CHIBI_GUIDE_KEY, state ? "1" : "0"); }
+void GameShopProxy::SaveShowChibiCosGuideState(bool state) {
+  SetWritableMaster(CHIBI_GUIDE, CHIBI_GUIDE_KEY, state ? "1" : "0");
+}
 
 bool GameShopProxy::IsAlreadyShowLive2DCosGuide() const { return GetWritableMaster(LIVE2D_GUIDE_KEY) == "1"; }
 
-void GameShopProxy::SaveShowLive2DCosGuideState(bool state) { SetWritableMaster(LIVE2D_GUIDE_KEY, state ? "1" : "0"); }
+void GameShopProxy::SaveShowLive2DCosGuideState(bool state) {
+  SetWritableMaster(LIVE2D_GUIDE, LIVE2D_GUIDE_KEY, state ? "1" : "0");
+}
 
 }  // namespace tunora

@@ -75,8 +75,9 @@ GameShopSaveData GameShopSave::Load(IMasterFinder& finder, int64_t now) {
 }
 
 void GameShopSave::Save(IMasterWriter& writer, const GameShopSaveData& data) {
+  static constexpr KeptValue SEEN{"The shops' seen marks"};
   const auto write = [&](const std::string& key, const std::string& value) {
-    MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, writer);
+    MakeShared<WritableMasterDTO>()->UpdateKeyValue(SEEN, key, value, writer);
   };
   write(MARKER_KEY, "{}");
   for (size_t i = 0; i < TABLE_KEYS.size(); ++i) write(TABLE_KEYS[i], GameShopSaveTable::Write(data.m_tables[i]));

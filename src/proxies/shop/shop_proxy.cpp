@@ -19,6 +19,7 @@ using namespace Pursely;
 
 constexpr char AGE_VERIFICATION_KEY[] = "ShopAgeVerification";
 constexpr char BIRTH_DATE_KEY[] = "BirthDate";
+constexpr KeptValue AGE_VERIFICATION{"The age given to the shop"};
 
 struct PurchaseProductErrorVO {
   std::string error;
@@ -241,8 +242,8 @@ std::string ShopProxy::NowDateValue() const {
 }
 
 void ShopProxy::SaveAgeVerification(int birthYear, int birthMonth) {
-  SetWritableMaster(BIRTH_DATE_KEY, GetDateValue(birthYear, birthMonth));
-  SetWritableMaster(AGE_VERIFICATION_KEY, NowDateValue());
+  SetWritableMaster(AGE_VERIFICATION, BIRTH_DATE_KEY, GetDateValue(birthYear, birthMonth));
+  SetWritableMaster(AGE_VERIFICATION, AGE_VERIFICATION_KEY, NowDateValue());
 }
 
 DateTime ShopProxy::GetBirthday() const { return ToDateTime(GetWritableMaster(BIRTH_DATE_KEY)); }

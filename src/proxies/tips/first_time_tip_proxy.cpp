@@ -7,6 +7,7 @@ namespace tunora {
 namespace {
 
 constexpr char FirstTimeTipsKey[] = "FirstTimeTips";
+constexpr KeptValue TIPS_SEEN{"The first-time tips seen"};
 constexpr char SHOWN[] = "T";
 
 enum class SceneTips {
@@ -77,8 +78,8 @@ void FirstTimeTipProxy::MoveTips() {
 void FirstTimeTipProxy::MoveWritableMasterKey(const std::string& key) {
   if (MasterFinder().FindMaster<PersistentWritableMasterDTO>(key)) return;
   const bool wasShown = !GetWritableMaster(key).empty();
-  UpdateKeyValue(key, wasShown ? SHOWN : "");
-  if (wasShown) SetWritableMaster(key, "");
+  // The old copy goes only once the new one is stored.
+  if (UpdateKeyValue(key, wasShown ? SHOWN : "") && wasShown) SetWritableMaster(TIPS_SEEN, key, "");
 }
 
 bool FirstTimeTipProxy::HasWritableMasterKey(const std::string& key) const {
@@ -90,8 +91,8 @@ void FirstTimeTipProxy::AddWritableMasterKey(const std::string& key) {
   if (!HasWritableMasterKey(key)) UpdateKeyValue(key, SHOWN);
 }
 
-void FirstTimeTipProxy::UpdateKeyValue(const std::string& key, const std::string& value) {
-  MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(key, value, MasterWriter());
+bool FirstTimeTipProxy::UpdateKeyValue(const std::string& key, const std::string& value) {
+  return MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(TIPS_SEEN, key, value, MasterWriter());
 }
 
 }  // namespace tunora

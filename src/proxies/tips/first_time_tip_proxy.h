@@ -27,7 +27,8 @@ class FirstTimeTipProxy : public MasterUsableProxy {
  private:
   bool HasWritableMasterKey(const std::string& key) const;
   void AddWritableMasterKey(const std::string& key);
-  void UpdateKeyValue(const std::string& key, const std::string& value);
+  /// Gives whether it was stored.
+  bool UpdateKeyValue(const std::string& key, const std::string& value);
   void MoveWritableMasterKey(const std::string& key);
 };
 

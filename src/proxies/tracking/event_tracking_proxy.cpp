@@ -13,6 +13,9 @@
 namespace tunora {
 namespace {
 
+// A lost count is not worth troubling the player; the next write makes up for it.
+constexpr KeptValue COUNTS{"The counts of what the player did"};
+
 /// One counter.
 class EventTrackingMasterDTO : public MasterDTO<EventTrackingMasterVO>,
                                public std::enable_shared_from_this<EventTrackingMasterDTO> {
@@ -32,11 +35,7 @@ class EventTrackingMasterDTO : public MasterDTO<EventTrackingMasterVO>,
 
   void IncreaseCount(IMasterWriter& writer) {
     ++m_vo->count;
-    try {
-      writer.WriteMaster(Shared<EventTrackingMasterDTO>(shared_from_this()), *m_vo);
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
-      // A lost count is not worth troubling the player; the next write makes up for it.
-    }
+    writer.WriteMaster(COUNTS, Shared<EventTrackingMasterDTO>(shared_from_this()), *m_vo);
   }
 };
 
@@ -95,7 +94,7 @@ Answer<> EventTrackingProxy::Dump(const Shared<SystemSettingDTO>& systemSettings
     return uploaded;
   }
   RequestJson("/api/client_event_tracks", CreatePostRequest().SetPayload(*data), [this, onFinish] {
-    OrvexUtils::PerformOnBgThread([&masters = Masters()] { masters.DropMasterTable<EventTrackingMasterDTO>(); },
+    OrvexUtils::PerformOnBgThread([&masters = Masters()] { masters.DropMasterTable<EventTrackingMasterDTO>(COUNTS); },
                                   onFinish);
   });
   return uploaded;

@@ -107,7 +107,7 @@ Answer<std::string> TutorialProxy::UpdateUserName(const Shared<UserDTO>& user, c
 
 void TutorialProxy::SaveTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status) {
   user->SetTutorialStatus(status);
-  SetPersistentUserDefault(UserDTO::TutorialStatusKey, EnumName(status));
+  SetPersistentUserDefault(UserDTO::TutorialStatusKept, UserDTO::TutorialStatusKey, EnumName(status));
 }
 
 bool TutorialProxy::EqualsTutorialStatusForTitle(TutorialStatuses status) const {
@@ -120,7 +120,11 @@ bool TutorialProxy::NeedsToTosAgreement() const {
   return !hasBegun && GetPersistentUserDefault(TosAgreementKey).empty();
 }
 
-void TutorialProxy::AgreeTos() { SetPersistentUserDefault(TosAgreementKey, "OK"); }
+void TutorialProxy::AgreeTos() {
+  // Asked again at the next start.
+  static constexpr KeptValue AGREED{"The agreement to the terms"};
+  SetPersistentUserDefault(AGREED, TosAgreementKey, "OK");
+}
 
 Shared<StoryRewardsDTO> TutorialProxy::CreateGrowthPointReward(const UserProxy& userProxy, int heldBefore) const {
   const int gained = userProxy.LoginInfo()->User()->CardGrowthPoint() - heldBefore;

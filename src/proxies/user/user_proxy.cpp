@@ -45,7 +45,7 @@ void UserProxy::CreateLoginData(const Shared<LoginVO>& vo) {
   m_loginInfo = login;
   const std::string status = EnumName(TutorialStatus());
   if (GetPersistentUserDefault(UserDTO::TutorialStatusKey) != status) {
-    SetPersistentUserDefault(UserDTO::TutorialStatusKey, status);
+    SetPersistentUserDefault(UserDTO::TutorialStatusKept, UserDTO::TutorialStatusKey, status);
   }
 }
 

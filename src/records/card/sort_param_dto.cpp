@@ -8,6 +8,7 @@ namespace tunora {
 namespace {
 
 constexpr const char* SORT_PARAM_KEY = "SortParam";
+constexpr KeptValue SORT_PARAM{"The cards' sort and filters"};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ SortParamDTO::SortParamDTO(IMasterFinder& finder, CardDTO::Sort sort, std::vecto
 }
 
 void SortParamDTO::Save(IMasterWriter& writer) const {
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(SORT_PARAM_KEY, ToJsonText(m_vo), writer);
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(SORT_PARAM, SORT_PARAM_KEY, ToJsonText(m_vo), writer);
 }
 
 }  // namespace tunora

@@ -165,7 +165,9 @@ void HomeDTO::SetPopUpData(const HomePopupDTO& popup) {
 }
 
 void HomeDTO::Save(IMasterWriter& writer) {
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(ANNOUNCEMENT_KEY, std::to_string(LatestAnnouncementID()), writer);
+  static constexpr KeptValue ANNOUNCEMENT{"The last announcement seen"};
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(ANNOUNCEMENT, ANNOUNCEMENT_KEY,
+                                                  std::to_string(LatestAnnouncementID()), writer);
   m_seenAnnouncementId = LatestAnnouncementID();
 }
 

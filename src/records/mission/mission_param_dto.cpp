@@ -20,7 +20,9 @@ MissionParamDTO::MissionParamDTO(IMasterFinder& finder) {
 }
 
 void MissionParamDTO::Save(IMasterWriter& writer) const {
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(MissionParamKey, ToJsonText(MissionParamVO{m_eventCodes}), writer);
+  static constexpr KeptValue EVENTS{"The event missions seen"};
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(EVENTS, MissionParamKey, ToJsonText(MissionParamVO{m_eventCodes}),
+                                                  writer);
 }
 
 }  // namespace tunora

@@ -26,7 +26,8 @@ MusicSelectSaveData MusicSelectSaveData::Load(IMasterFinder& finder) {
 }
 
 void MusicSelectSaveData::Save(IMasterWriter& writer, const MusicSelectSaveData& data) {
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(STORE_KEY, ToJsonText(data), writer);
+  static constexpr KeptValue MARKS{"The songs' new marks"};
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(MARKS, STORE_KEY, ToJsonText(data), writer);
 }
 
 bool MusicSelectSave::DataLoad(const std::vector<std::string>& codes, IMasterFinder& finder, IMasterWriter& writer) {

@@ -2,9 +2,10 @@
 
 namespace tunora {
 
-void MusicResumeMasterDTO::Write(const std::string& code, std::string json, IMasterWriter& writer) {
+bool MusicResumeMasterDTO::Write(const KeptValue& kept, const std::string& code, std::string json,
+                                 IMasterWriter& writer, Action<> then) {
   m_vo = MakeShared<Row>(Row{.code = code, .json = std::move(json)});
-  writer.WriteMaster(Shared<MusicResumeMasterDTO>(shared_from_this()), *m_vo);
+  return writer.WriteMaster(kept, Shared<MusicResumeMasterDTO>(shared_from_this()), *m_vo, std::move(then));
 }
 
 }  // namespace tunora

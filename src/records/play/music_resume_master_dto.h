@@ -14,18 +14,15 @@ class MusicResumeMasterDTO : public MasterDTO<MusicResumeMasterVO>,
     return MakeShared<T>(FromJsonText<T>(m_vo->json));
   }
 
+  /// Gives whether it was stored; `then` is as IMasterWriter::WriteMaster's.
   template <class T>
-  void UpdateVO(const T& vo, IMasterWriter& writer) {
-    Write(Code(), ToJsonText(vo), writer);
-  }
-
-  template <class T>
-  void UpdateVO(const std::string& code, const T& vo, IMasterWriter& writer) {
-    Write(code, ToJsonText(vo), writer);
+  bool UpdateVO(const KeptValue& kept, const std::string& code, const T& vo, IMasterWriter& writer,
+                Action<> then = {}) {
+    return Write(kept, code, ToJsonText(vo), writer, std::move(then));
   }
 
  private:
-  void Write(const std::string& code, std::string json, IMasterWriter& writer);
+  bool Write(const KeptValue& kept, const std::string& code, std::string json, IMasterWriter& writer, Action<> then);
 };
 
 }  // namespace tunora

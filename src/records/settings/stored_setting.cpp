@@ -1,5 +1,7 @@
 #include "records/settings/stored_setting.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "foundation/async/answer.h"
@@ -15,8 +17,9 @@ Text Read(IMasterFinder& finder, const std::string& key) {
   return {cached && !cached->Value().empty() ? cached->Value() : "{}", false};
 }
 
-void Write(IMasterWriter& writer, const std::string& key, const std::string& json) {
-  MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(key, json, writer);
+bool Write(IMasterWriter& writer, const std::string& key, const std::string& json) {
+  static constexpr KeptValue SETTINGS{"The settings"};
+  return MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(SETTINGS, key, json, writer);
 }
 
 void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish,
@@ -25,19 +28,20 @@ void WriteInBackground(IMasterWriter& writer, const std::string& key, const std:
   if (!onFailed)
     return Workers::RunInOrder([&writer, key, json] { Write(writer, key, json); },
                                Answering("a stored setting's write", std::move(onFinish)));
-  const auto failure = std::make_shared<std::string>();
+  // Not stored, with why where the store gave another error than a full or read-only storage.
+  const auto failure = std::make_shared<std::optional<std::string>>();
   Workers::RunInOrder(
       [&writer, key, json, failure] {
         try {
-          Write(writer, key, json);
+          if (!Write(writer, key, json)) *failure = "";
         } catch (const std::exception& error) {
           *failure = error.what();
         }
       },
       Answering("a stored setting's write",
                 Action<>([failure, onFinish = std::move(onFinish), onFailed = std::move(onFailed)] {
-                  if (failure->empty()) return Utils::Call(onFinish);
-                  Log::Warning("The setting could not be stored: {}", *failure);
+                  if (!*failure) return Utils::Call(onFinish);
+                  if (!(*failure)->empty()) Log::Warning("The setting could not be stored: {}", **failure);
                   onFailed();
                 })));
 }

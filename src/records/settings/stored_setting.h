@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/fwd.h"
+#include "server/database/kept_value.h"
 
 namespace tunora {
 
@@ -21,10 +22,10 @@ struct Text {
 
 /// Falls back on the cache store, where earlier versions kept the settings.
 Text Read(IMasterFinder& finder, const std::string& key);
-void Write(IMasterWriter& writer, const std::string& key, const std::string& json);
+/// Gives whether it was stored. The settings hold for the run all the same.
+bool Write(IMasterWriter& writer, const std::string& key, const std::string& json);
 /// Writes happen in the order in which they were asked for. `onFinish` runs on the main thread once the setting is
-/// stored. When it cannot be (a full disk), `onFailed` runs there instead, if it is given; otherwise the failure is
-/// logged as an error and nothing is called.
+/// stored. When it cannot be (a full disk), `onFailed` runs there instead, if it is given; otherwise nothing is called.
 void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish,
                        Action<> onFailed = {});
 

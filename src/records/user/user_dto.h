@@ -2,6 +2,7 @@
 
 #include "foundation/scene_name/scene_name.h"
 #include "records/user/tutorial_statuses.h"
+#include "server/database/kept_value.h"
 #include "server/vo/user_vo.h"
 
 namespace tunora {
@@ -13,7 +14,9 @@ struct RecoveryActionPointVO;
 /// The player's account values. There is one for the whole run, which every answer updates in place.
 class UserDTO {
  public:
+  /// The step of the tutorial that the title starts from. The server has it too.
   static constexpr char TutorialStatusKey[] = "tutorial_status";
+  static constexpr KeptValue TutorialStatusKept{"The tutorial's step"};
 
   static std::string SolbriteCoinName();
   static std::string GoldName();

@@ -2,7 +2,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/workers.h"
-#include "engine/device/storage_fault.h"
 #include "foundation/utils/orvex_utils.h"
 #include "records/play/music_resume_master_dto.h"
 #include "records/skill/skill_effect.h"
@@ -168,8 +167,9 @@ void MusicalGameData::AddTapLog(MusicalEvaluation evaluation, int64_t timeMs, in
   // In order, so that what is stored when the application dies has no gaps.
   const auto save = [row, code = std::to_string(m_tapLogList.size()), writer = m_writer, isKept = m_areTapRowsKept] {
     if (!*isKept) return;
-    *isKept = !PassOverStorageFault("A tap's resume row",
-                                    [&] { MakeShared<MusicResumeMasterDTO>()->UpdateVO(code, row, *writer); });
+    // The taps after one that was not kept would leave a gap: none is kept after it.
+    static constexpr KeptValue TAP_ROW{"A tap's resume row", WhenNotKept::Forgotten};
+    *isKept = MakeShared<MusicResumeMasterDTO>()->UpdateVO(TAP_ROW, code, row, *writer);
   };
   Workers::RunInOrder(save, std::move(onFinish));
 }

@@ -12,7 +12,8 @@ void LocalAssetsMasterDTO::UpdateVersion(const std::string& version, IMasterWrit
 void LocalAssetsMasterDTO::UpdateVersion(const std::string& key, const std::string& version, IMasterWriter& writer) {
   const Shared<LocalAssetsMasterDTO> record(shared_from_this());
   const LocalAssetsMasterVO row{{}, key, version};
-  WriteWithRows({&record, 1}, {&row, 1}, [&](auto written) { writer.WriteMaster(record, *written.front()); });
+  static constexpr KeptValue VERSION{"A pack's version", WhenNotKept::Thrown};
+  WriteWithRows({&record, 1}, {&row, 1}, [&](auto written) { writer.WriteMaster(VERSION, record, *written.front()); });
 }
 
 void LocalAssetsMasterDTO::UpdateVersions(std::span<const Shared<LocalAssetsMasterDTO>> records,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/value_type.h"
+#include "server/database/kept_value.h"
 
 namespace tunora {
 
@@ -88,14 +89,21 @@ class IMasterWriter {
  public:
   virtual ~IMasterWriter() = default;
 
-  /// Inserts or replaces the row, and makes the record the cached one of its code.
+  /// Inserts or replaces the row, and makes the record the cached one of its code. A row that the storage does not
+  /// take comes to what `kept` declares: held for the run (the record is cached all the same), forgotten, or asked
+  /// again until it is kept. `then` runs once the game may go on: at once, or, where the player is asked to try again,
+  /// once the row is kept, and never where the player declines. Gives whether the row is stored.
   template <class T>
-  void WriteMaster(const Shared<T>& record, const typename T::Row& row) {
-    WriteRecord(MasterKind::Of<T>(), record, row);
+  bool WriteMaster(const KeptValue& kept, const Shared<T>& record, const typename T::Row& row, Action<> then = {}) {
+    // Written again as it is now, should the player try again.
+    std::shared_ptr<const BaseMasterVO> again;
+    if (kept.whenNotKept == WhenNotKept::AskToTryAgain) again = std::make_shared<const typename T::Row>(row);
+    return WriteRecord(kept, MasterKind::Of<T>(), record, row, std::move(again), std::move(then));
   }
 
  protected:
-  virtual void WriteRecord(const MasterKind& kind, const Shared<BaseMasterDTO>& record, const BaseMasterVO& row) = 0;
+  virtual bool WriteRecord(const KeptValue& kept, const MasterKind& kind, const Shared<BaseMasterDTO>& record,
+                           const BaseMasterVO& row, std::shared_ptr<const BaseMasterVO> again, Action<> then) = 0;
 };
 
 }  // namespace tunora

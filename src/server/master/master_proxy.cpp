@@ -1,7 +1,9 @@
 #include "server/master/master_proxy.h"
 
+#include "engine/core/log.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/utils.h"
+#include "server/api/api_loader.h"
 #include "server/database/game_database.h"
 #include "server/load/assets_master_dto.h"
 #include "server/master/master_tables.h"
@@ -33,7 +35,8 @@ struct MasterProxy::Download {
   std::string assetVersion;
   std::deque<ChangedTable> waiting;
   int runningCount = 0;
-  bool hasFailed = false;
+  /// The tables whose failure the player has been told of, and that have not been answered since.
+  int toldCount = 0;
 };
 
 void MasterProxy::SetDatabase(std::shared_ptr<GameDatabase> database) {
@@ -75,15 +78,29 @@ void MasterProxy::DeleteCacheMasters() {
 
 void MasterProxy::DeletePersistentMasters() {
   m_database->DeleteUserDefault();
+  {
+    std::lock_guard lock(m_cacheLock);
+    m_heldUserDefaults.clear();
+  }
   Reset();
 }
 
 std::string MasterProxy::GetPersistentUserDefault(const std::string& key) const {
+  {
+    std::lock_guard lock(m_cacheLock);
+    if (const auto held = m_heldUserDefaults.find(key); held != m_heldUserDefaults.end()) return held->second;
+  }
   return m_database->GetUserDefault(key);
 }
 
-void MasterProxy::SetPersistentUserDefault(const std::string& key, const std::string& value) {
-  m_database->SetUserDefault(key, value);
+bool MasterProxy::SetPersistentUserDefault(const KeptValue& kept, const std::string& key, const std::string& value) {
+  return Store(
+      kept, [&] { m_database->SetUserDefault(key, value); },
+      [&](bool isStored, bool isHeld) {
+        if (isStored || !isHeld) return static_cast<void>(m_heldUserDefaults.erase(key));
+        m_heldUserDefaults[key] = value;
+      },
+      [this, kept, key, value] { SetPersistentUserDefault(kept, key, value); });
 }
 
 // Records
@@ -126,10 +143,38 @@ std::vector<Shared<BaseMasterDTO>> MasterProxy::BuildRecords(const MasterKind& k
 
 int MasterProxy::CountRecords(const MasterKind& kind) { return m_database->GetMasterNum(kind.row); }
 
-void MasterProxy::WriteRecord(const MasterKind& kind, const Shared<BaseMasterDTO>& record, const BaseMasterVO& row) {
-  std::lock_guard lock(m_cacheLock);
-  m_database->SetMaster(kind.row, row);
-  m_masterMaps[kind.type].AddMaster(record);
+bool MasterProxy::WriteRecord(const KeptValue& kept, const MasterKind& kind, const Shared<BaseMasterDTO>& record,
+                              const BaseMasterVO& row, std::shared_ptr<const BaseMasterVO> again, Action<> then) {
+  const bool isStored = Store(
+      kept, [&] { m_database->SetMaster(kind.row, row); },
+      [&](bool, bool isHeld) {
+        if (isHeld) m_masterMaps[kind.type].AddMaster(record);
+      },
+      [=, this, kind = &kind] { WriteRecord(kept, *kind, record, *again, again, then); });
+  if (isStored || kept.whenNotKept != WhenNotKept::AskToTryAgain) Utils::Call(then);
+  return isStored;
+}
+
+bool MasterProxy::Store(const KeptValue& kept, const std::function<void()>& write,
+                        const std::function<void(bool isStored, bool isHeld)>& hold, Action<> writeAgain) {
+  std::optional<StorageFault> fault;
+  {
+    std::lock_guard lock(m_cacheLock);
+    const std::string what(kept.what);
+    try {
+      write();
+      m_notKept.erase(what);
+    } catch (const std::exception& error) {
+      fault = StorageFaultOf(error);
+      if (!fault || kept.whenNotKept == WhenNotKept::Thrown) throw;
+      if (m_notKept.insert(what).second) Log::Warning("{} could not be kept: {}", what, error.what());
+    }
+    hold(!fault, !fault || kept.whenNotKept == WhenNotKept::HeldForTheRun);
+  }
+  if (fault && kept.whenNotKept == WhenNotKept::AskToTryAgain) {
+    Loader().ReportStorageFault(*fault, std::string(kept.what), Bind(this, std::move(writeAgain)));
+  }
+  return !fault;
 }
 
 void MasterProxy::WriteRecords(const MasterKind& kind, std::span<const Shared<BaseMasterDTO>> records,
@@ -139,10 +184,13 @@ void MasterProxy::WriteRecords(const MasterKind& kind, std::span<const Shared<Ba
   for (const Shared<BaseMasterDTO>& record : records) m_masterMaps[kind.type].AddMaster(record);
 }
 
-void MasterProxy::DropTable(const MasterKind& kind) {
-  std::lock_guard lock(m_cacheLock);
-  m_database->CreateMasterTable(kind.row, true);
-  m_masterMaps.erase(kind.type);
+bool MasterProxy::DropTable(const KeptValue& kept, const MasterKind& kind) {
+  return Store(
+      kept, [&] { m_database->CreateMasterTable(kind.row, true); },
+      [&](bool, bool isHeld) {
+        if (isHeld) m_masterMaps.erase(kind.type);
+      },
+      [this, kept, kind = &kind] { DropTable(kept, *kind); });
 }
 
 // Downloading
@@ -188,22 +236,33 @@ void MasterProxy::ListChangedTables(Download& download, const MasterVersionsVO& 
 }
 
 void MasterProxy::RequestNextTables(const std::shared_ptr<Download>& download) {
-  if (download->hasFailed) return;
+  if (download->toldCount > 0) return;
   if (download->waiting.empty() && download->runningCount == 0) return Finish(*download);
 
   for (; !download->waiting.empty() && download->runningCount < API_STREAM_NUM; download->waiting.pop_front()) {
     const Download::ChangedTable next = download->waiting.front();
     const auto store = [this, next](Shared<Json> answer) { AddMasterRecords(*next.table, *answer, next.version); };
-    const auto goOn = [this, download] {
+    // A table whose failure the player is told of holds the load: the tables still under way finish it no more, and
+    // it fails for that table's reason, unless the player tries again and the table comes (or, where its answer could
+    // not be stored, is read again).
+    struct Told {
+      bool isTold = false;
+      Action<> onFinish;
+    };
+    const auto told = std::make_shared<Told>();
+    const auto goOn = [this, download, told] {
       --download->runningCount;
+      if (std::exchange(told->isTold, false)) {
+        --download->toldCount;
+        if (told->onFinish) download->onFinish = std::move(told->onFinish);
+      }
       RequestNextTables(download);
     };
     ++download->runningCount;
-    // A table that fails fails the load at once, for the reason that it failed: the tables still under way finish it
-    // no more.
-    const auto fail = [download] {
-      download->hasFailed = true;
-      download->onFinish = nullptr;
+    const auto fail = [download, told] {
+      if (std::exchange(told->isTold, true)) return;
+      ++download->toldCount;
+      told->onFinish = std::exchange(download->onFinish, nullptr);
     };
     RequestJsonOnBgThread<Json>("/api/masters/" + next.table->name, CreateGetRequest(), store, goOn, fail);
   }
@@ -243,7 +302,9 @@ std::string MasterProxy::GetStoredVersion(const std::string& key) {
 
 void MasterProxy::StoreVersion(const std::string& key, const std::string& version) {
   if (key == ASSETS_TABLE) return MakeShared<LocalAssetsMasterDTO>()->UpdateVersion(key, version, *this);
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, version, *this);
+  // Stored with the table that it names, or not at all.
+  static constexpr KeptValue VERSION{"A table's version", WhenNotKept::Thrown};
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(VERSION, key, version, *this);
 }
 
 void MasterProxy::SaveMasterVersion(const std::string& version) {

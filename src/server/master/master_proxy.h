@@ -2,7 +2,9 @@
 
 #include <mutex>
 #include <span>
+#include <unordered_set>
 
+#include "engine/device/storage_fault.h"
 #include "server/master/master_cache.h"
 #include "server/proxy/base_proxy.h"
 
@@ -36,9 +38,12 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
     return GetMastersCount<T>() > 0;
   }
 
+  /// Empties the table of those records. Where the storage does not take that, it comes to what `kept` declares, as a
+  /// write does: held for the run, the records are forgotten all the same; forgotten, they stay as the storage has
+  /// them. Gives whether it was emptied.
   template <class T>
-  void DropMasterTable() {
-    DropTable(MasterKind::Of<T>());
+  bool DropMasterTable(const KeptValue& kept) {
+    return DropTable(kept, MasterKind::Of<T>());
   }
   /// Every downloaded table but the asset list, and the versions that say they are stored, so that the next load
   /// fetches them all again. What the game writes for itself stays: what the player has seen and chosen on this
@@ -53,7 +58,8 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
   void Reset();
 
   std::string GetPersistentUserDefault(const std::string& key) const;
-  void SetPersistentUserDefault(const std::string& key, const std::string& value);
+  /// Gives whether it was stored; one that the storage does not take comes to what `kept` declares, as a row does.
+  bool SetPersistentUserDefault(const KeptValue& kept, const std::string& key, const std::string& value);
 
   /// As WriteMaster, for several records of one class, each with its row, in one write: all of them are stored, or
   /// none.
@@ -71,11 +77,18 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
   std::vector<Shared<BaseMasterDTO>> FindRecords(const MasterKind& kind, const std::optional<Column>& column,
                                                  bool hasTimeLimit) override;
   int CountRecords(const MasterKind& kind) override;
-  void WriteRecord(const MasterKind& kind, const Shared<BaseMasterDTO>& record, const BaseMasterVO& row) override;
+  bool WriteRecord(const KeptValue& kept, const MasterKind& kind, const Shared<BaseMasterDTO>& record,
+                   const BaseMasterVO& row, std::shared_ptr<const BaseMasterVO> again, Action<> then) override;
+  /// Runs the write as `kept` declares (see KeptValue), and gives whether it was stored. The log names a value that
+  /// was not kept once, until it is kept again. `hold` runs under the cache's lock, to bring what the run holds in
+  /// step: with whether the value was stored, and whether the run holds it all the same. `writeAgain` runs where the
+  /// player is asked to try again and does. Other errors go on.
+  bool Store(const KeptValue& kept, const std::function<void()>& write,
+             const std::function<void(bool isStored, bool isHeld)>& hold, Action<> writeAgain);
   void WriteRecords(const MasterKind& kind, std::span<const Shared<BaseMasterDTO>> records,
                     std::span<const BaseMasterVO* const> rows);
   std::vector<Shared<BaseMasterDTO>> BuildRecords(const MasterKind& kind, const std::optional<Column>& column);
-  void DropTable(const MasterKind& kind);
+  bool DropTable(const KeptValue& kept, const MasterKind& kind);
 
   void Load(bool isAssetsOnly, Action<> onFinish);
   bool NeedsToUpdate(bool isAssetsOnly) const;
@@ -91,8 +104,12 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
 
   std::shared_ptr<GameDatabase> m_database;
   /// Re-entrant, since building a record looks up others.
-  std::recursive_mutex m_cacheLock;
+  mutable std::recursive_mutex m_cacheLock;
   std::unordered_map<std::type_index, MasterCache> m_masterMaps;
+  /// What the log has named as not kept, until it is kept again. Under the cache's lock.
+  std::unordered_set<std::string> m_notKept;
+  /// The user defaults that the storage did not take, held for the run. Under the cache's lock.
+  std::unordered_map<std::string, std::string> m_heldUserDefaults;
   std::string m_clientMasterVersion;
   std::string m_clientAssetVersion;
 };

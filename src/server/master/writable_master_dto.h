@@ -11,15 +11,16 @@ class WritableRecord : public MasterDTO<Row>, public std::enable_shared_from_thi
  public:
   const std::string& Value() const { return this->m_vo->value; }
 
-  void UpdateValue(const std::string& value, IMasterWriter& writer) {
+  /// Gives whether it was stored (see IMasterWriter::WriteMaster).
+  bool UpdateValue(const KeptValue& kept, const std::string& value, IMasterWriter& writer) {
     this->m_vo->value = value;
-    writer.WriteMaster(Shared<WritableRecord>(this->shared_from_this()), *this->m_vo);
+    return writer.WriteMaster(kept, Shared<WritableRecord>(this->shared_from_this()), *this->m_vo);
   }
 
   /// For a record that has no row yet.
-  void UpdateKeyValue(const std::string& key, const std::string& value, IMasterWriter& writer) {
+  bool UpdateKeyValue(const KeptValue& kept, const std::string& key, const std::string& value, IMasterWriter& writer) {
     this->m_vo = MakeShared<Row>(Row{.code = key});
-    UpdateValue(value, writer);
+    return UpdateValue(kept, value, writer);
   }
 };
 

@@ -18,19 +18,20 @@ std::string MasterUsableProxy::GetWritableMaster(const std::string& key) const {
   return record ? record->Value() : "";
 }
 
-void MasterUsableProxy::SetWritableMaster(const std::string& key, const std::string& value) {
+bool MasterUsableProxy::SetWritableMaster(const KeptValue& kept, const std::string& key, const std::string& value) {
   if (const auto record = MasterFinder().FindMaster<WritableMasterDTO>(key)) {
-    return record->UpdateValue(value, MasterWriter());
+    return record->UpdateValue(kept, value, MasterWriter());
   }
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, MasterWriter());
+  return MakeShared<WritableMasterDTO>()->UpdateKeyValue(kept, key, value, MasterWriter());
 }
 
 std::string MasterUsableProxy::GetPersistentUserDefault(const std::string& key) const {
   return m_masterProxy->GetPersistentUserDefault(key);
 }
 
-void MasterUsableProxy::SetPersistentUserDefault(const std::string& key, const std::string& value) {
-  m_masterProxy->SetPersistentUserDefault(key, value);
+bool MasterUsableProxy::SetPersistentUserDefault(const KeptValue& kept, const std::string& key,
+                                                 const std::string& value) {
+  return m_masterProxy->SetPersistentUserDefault(kept, key, value);
 }
 
 }  // namespace tunora

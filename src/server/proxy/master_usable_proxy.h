@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/database/kept_value.h"
 #include "server/proxy/base_proxy.h"
 
 namespace tunora {
@@ -18,7 +19,9 @@ class MasterUsableProxy : public BaseProxy {
 
   /// Values that are deleted together with the master data. A key that was never written reads as "".
   std::string GetWritableMaster(const std::string& key) const;
-  void SetWritableMaster(const std::string& key, const std::string& value);
+  /// A value that the storage does not take comes to what `kept` declares (see KeptValue). Gives whether it was
+  /// stored.
+  bool SetWritableMaster(const KeptValue& kept, const std::string& key, const std::string& value);
 
   /// None for a key that was never written.
   template <class T>
@@ -28,13 +31,13 @@ class MasterUsableProxy : public BaseProxy {
   }
 
   template <class T>
-  void SaveWritableClass(const std::string& key, const T& record) {
-    SetWritableMaster(key, ToJsonText(record));
+  bool SaveWritableClass(const KeptValue& kept, const std::string& key, const T& record) {
+    return SetWritableMaster(kept, key, ToJsonText(record));
   }
 
   /// Values that last until the user's data is deleted.
   std::string GetPersistentUserDefault(const std::string& key) const;
-  void SetPersistentUserDefault(const std::string& key, const std::string& value);
+  bool SetPersistentUserDefault(const KeptValue& kept, const std::string& key, const std::string& value);
 
  protected:
   /// For what the finder and the writer do not offer, such as DropMasterTable.

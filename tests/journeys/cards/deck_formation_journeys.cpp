@@ -43,16 +43,6 @@ int Calls(Player& player, const std::string& method, const std::string& path) {
 
 int DeckSaves(Player& player) { return Calls(player, "PUT", "/api/decks"); }
 
-/// From the home screen, by the card menu's deck button.
-void OpenDecks(Player& player) {
-  ReachCardMenu(player);
-  player.Tap("Buttons/OrderFormation");
-  player.WaitForScene("OrderFormation");
-  player.WaitFor("FormationPage/Strip/CardSlot1");
-  CloseFirstVisitTips(player, SceneName::OrderFormation);
-  player.Settle();
-}
-
 void SwipeDecks(Player& player, float distance) {
   player.DragAt({700, 300}, {distance, 0});
   player.Settle();

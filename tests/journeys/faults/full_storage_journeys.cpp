@@ -1,16 +1,30 @@
+#include "engine/core/log.h"
 #include "foundation/files/file_utils.h"
+#include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/shop/game_shop_proxy.h"
+#include "proxies/tips/first_time_tip_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/system_master_vo.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/faults/small_file_system.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
 #include "tests/journeys/routes/title.h"
 
 /// A device whose storage fills up, or can only be read: a write that the game can do without is passed over, and one
@@ -53,12 +67,42 @@ int PaidGems(Journey& journey) {
   return OnThePlayer(journey, [](local::Player& player) { return player.State<local::UserState>().paidGems; });
 }
 
-// The start's answers are stored as they come; one that finds no room is read again once there is, and not asked for
-// again. The notifications' schedule, which the start also keeps, is passed over.
+/// The values that the game could not keep while it lives, as the log names them, each as often as it was named.
+class PassedOver {
+ public:
+  PassedOver()
+      : m_listener(Log::AddListener([this](LogLevel level, const std::string& message) {
+          const size_t end = message.find(" could not be kept");
+          if (level == LogLevel::Warning && end != std::string::npos) ++m_names[message.substr(0, end)];
+        })) {}
+  ~PassedOver() { Log::RemoveListener(m_listener); }
+  PassedOver(const PassedOver&) = delete;
+  PassedOver& operator=(const PassedOver&) = delete;
+
+  const std::map<std::string, int>& Names() const { return m_names; }
+  /// Whether each was named once.
+  void ExpectEachOnce() const {
+    for (const auto& [name, count] : m_names) EXPECT_EQ(count, 1) << name;
+  }
+
+ private:
+  std::map<std::string, int> m_names;
+  int m_listener;
+};
+
+/// A table that the next start fetches.
+void ChangeATable(Journey& journey, const std::string& code) {
+  journey.Server().SetTable<HelpMasterVO>({{.code = code}});
+}
+
+// The start's answers are stored as they come, the tables that have changed among them; one that finds no room is
+// read again once there is, and not asked for again. What else the start keeps, such as the notifications' schedule,
+// is passed over.
 JOURNEY(storage, a_title_start_on_a_full_or_read_only_store_says_so_and_goes_on_once_it_can_write) {
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
   if (!disk) return;
   const int userId = Play(ReachHomeAsSomeone);
+  ChangeATable(*this, "first");
   EXPECT_EQ(Play([](Player& player) {
               ReachTitle(player);
               FillDevice();
@@ -73,6 +117,7 @@ JOURNEY(storage, a_title_start_on_a_full_or_read_only_store_says_so_and_goes_on_
             userId);
 
   // Read-only from the start, as after the system remounted it; the player makes it writable meanwhile.
+  ChangeATable(*this, "second");
   disk->SetReadOnly(true);
   EXPECT_EQ(Play([&](Player& player) {
               ReachTitle(player);
@@ -154,20 +199,193 @@ JOURNEY(storage, a_first_start_that_cannot_make_its_folders_asks_and_makes_them_
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 2u); });
 }
 
-// An answer that cannot be stored is told for what it is, not as a server out of reach.
-JOURNEY(storage, a_song_list_that_cannot_be_stored_says_so_and_comes_once_there_is_room) {
+/// Presents of gems, the oldest of 1001, and an empty purse.
+void FillPresentBox(local::Player& player, int count) {
+  player.State<local::PresentsState>().presents.clear();
+  player.State<local::UserState>().freeGems = 0;
+  for (int n = 1; n <= count; ++n) local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For the week");
+}
+
+// The box keeps the page and the order that the player last looked at; on a full store it goes without them, and lists
+// and receives as it does with room.
+JOURNEY(storage, the_present_box_on_a_full_store_lists_and_receives_as_with_room) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) { FillPresentBox(player, 8); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const PassedOver passedOver;
+    FillDevice();
+    OpenPresentBox(player);
+    player.WaitForText("Pulse Gem  x1008");
+    EXPECT_EQ(player.TextOf("Controls/Page"), "1/1");
+    EXPECT_FALSE(player.SeesText("You have not received any presents yet."));
+    player.Shot("present_box_on_a_full_store");
+    player.Tap("Controls/All");
+    player.WaitForText("Presents received: 8");
+    player.Tap("ReceivedDialog/Ok");
+    player.WaitForText("No presents are waiting.");
+    EXPECT_FALSE(player.SeesText("Pulse Gem  x1001")) << "a present received is still offered";
+    EXPECT_TRUE(player.SeesText("8,036")) << "the header's gems";
+    player.Shot("present_box_received_on_a_full_store");
+    EXPECT_TRUE(passedOver.Names().contains("The present box's page and order"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// The switch of auto play keeps its last place on the device; on a full store the game goes without it, and the play
+// button still wears its badge.
+JOURNEY(storage, auto_play_turned_on_on_a_full_store_keeps_its_badge) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    const PassedOver passedOver;
+    FillDevice();
+    player.Tap("AutoSetting/Switch/On");
+    player.WaitFor("AutoBalloon");
+    player.Shot("auto_on_on_a_full_store");
+    player.Tap("AutoSetting/Switch/Off");
+    player.WaitUntilGone("AutoBalloon");
+    player.Tap("AutoSetting/Switch/On");
+    player.WaitFor("AutoBalloon");
+    EXPECT_EQ(passedOver.Names().size(), 1u);
+    EXPECT_TRUE(passedOver.Names().contains("The last choice of auto play"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// The decks' screen keeps the deck shown last, which comes first the next time; on a full store it is held for the run.
+JOURNEY(storage, the_deck_shown_last_on_a_full_store_comes_first_again) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    OpenDecks(player);
+    const PassedOver passedOver;
+    FillDevice();
+    player.Tap("DeckTab3");
+    player.Settle();
+    player.PressBack();
+    player.WaitForScene("CardMenu");
+    player.WaitFor("Buttons/OrderFormation");
+    OpenDecksFromCardMenu(player);
+    EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "3");
+    EXPECT_TRUE(passedOver.Names().contains("The deck last chosen"));
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+// The costume shop's guide opens on the first visit only; closed on a full store, it stays closed for the run.
+JOURNEY(storage, the_costume_shop_guide_closed_on_a_full_store_stays_closed) {
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
   if (!disk) return;
   Play([](Player& player) {
     SettleAtHome(player);
+    const auto enterAgain = [&] {
+      player.PressBack();
+      player.WaitForScene("GameShop");
+      player.WaitFor("Shops/ChibiCostumes");
+      player.Settle();
+      player.Tap("Shops/ChibiCostumes");
+      player.WaitForScene("ChibiCharaCostumeShop");
+      player.WaitFor("CostumeList/List/shop_chibi");
+      player.Settle();
+    };
+    // Its pictures come with room, and the guide is offered again.
+    ReachGameShopTop(player);
+    EnterChibiCostumeShop(player);
+    Proxy<GameShopProxy>().SaveShowChibiCosGuideState(false);
+    const PassedOver passedOver;
     FillDevice();
-    player.Tap("MainButtons/Game");
-    player.WaitForText(FULL);
-    EXPECT_FALSE(player.SeesText("Connection error"));
-    EXPECT_FALSE(player.SeesText("could not be reached"));
+    enterAgain();
+    ASSERT_TRUE(player.Sees("Guide/Next"));
+    CloseCostumeGuide(player);
+    enterAgain();
+    EXPECT_FALSE(player.Sees("Guide/Next")) << "the guide opened again";
+    EXPECT_TRUE(passedOver.Names().contains("The chibi costume shop's guide seen"));
+    passedOver.ExpectEachOnce();
     FreeDevice();
-    player.Tap("SystemDialog/Yes");
-    player.WaitForScene("MusicSelect");
+  });
+}
+
+// An event's information opens on the first visit of its top page only; seen on a full store, it is not shown again
+// in the run.
+JOURNEY(storage, an_events_information_seen_on_a_full_store_is_not_shown_again) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  constexpr char EVENT[] = "event_point_01";
+  Play([&](Player& player) {
+    // Its pictures come with room, and the information is offered again.
+    OpenEventTop(player, EVENT);
+    player.PressBack();
+    Proxy<EventProxy>().SetWritableMaster({"An event's display state"}, "DispStatePointEventInfo", "");
+    const PassedOver passedOver;
+    FillDevice();
+    OpenEventTop(player, EVENT);
+    EXPECT_TRUE(passedOver.Names().contains("An event's display state")) << "the information was not offered";
+    player.PressBack();
+    SettleAtHome(player);
+    TapEventBanner(player, EVENT);
+    player.WaitForScene("EventPage");
+    player.WaitFor("EventPage");
+    player.Settle();
+    EXPECT_FALSE(player.Sees("Info/Next") || player.Sees("Info/Done")) << "the information opened again";
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
+/// A value that the game keeps, written on a full store, and how the game reads it back.
+struct KeptCase {
+  std::string what;
+  std::function<void()> write;
+  std::function<bool()> holds;
+};
+
+// Each value that the game keeps for itself is written through one store, which passes over those that it can do
+// without: written on a full store, they hold until the game ends, and the log names each once however often it is
+// written. None of them is there after a restart.
+JOURNEY(storage, the_values_kept_on_a_full_store_hold_for_the_run_and_are_named_once) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  const std::vector<KeptCase> cases{
+      {"The deck last chosen", [] { Proxy<DeckProxy>().SaveOrderIndex(3); },
+       [] { return Proxy<DeckProxy>().GetWritableMaster("DeckProxyOrderIndex") == "3"; }},
+      {"The event banners' pages seen", [] { Proxy<HomeProxy>().SaveDescriptionFileName("banner_9"); },
+       [] { return Proxy<HomeProxy>().IsAlreadyOpenedInfo("banner_9"); }},
+      {"The chibi costume shop's guide seen", [] { Proxy<GameShopProxy>().SaveShowChibiCosGuideState(true); },
+       [] { return Proxy<GameShopProxy>().IsAlreadyShowChibiCosGuide(); }},
+      {"A series' choice of difficulty",
+       [] { Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::SelectedSPDifficultyKey, 2); },
+       [] { return Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::SelectedSPDifficultyKey) == 2; }},
+      {"The first-time tips seen", [] { Proxy<FirstTimeTipProxy>().AddTips(SceneName::Gacha); },
+       [] { return !Proxy<FirstTimeTipProxy>().IsFirstTime(SceneName::Gacha); }},
+      // A user default, which the store reads from the disk.
+      {"That the rooms are saved in the present format", [] { Proxy<CampProxy>().SetVer190Initialized(); },
+       [] { return Proxy<CampProxy>().CheckVer190Initialized(); }},
+  };
+  Play([&](Player& player) {
+    SettleAtHome(player);
+    for (const KeptCase& kept : cases) EXPECT_FALSE(kept.holds()) << kept.what << " before it is written";
+    const PassedOver passedOver;
+    FillDevice();
+    for (const KeptCase& kept : cases) {
+      kept.write();
+      kept.write();
+      EXPECT_TRUE(kept.holds()) << kept.what;
+      EXPECT_EQ(passedOver.Names().contains(kept.what) ? passedOver.Names().at(kept.what) : 0, 1) << kept.what;
+    }
+    FreeDevice();
+  });
+  Play([&](Player& player) {
+    SettleAtHome(player);
+    for (const KeptCase& kept : cases) EXPECT_FALSE(kept.holds()) << kept.what << " after a restart";
   });
 }
 
@@ -189,8 +407,14 @@ JOURNEY(storage, a_song_end_on_a_full_store_waits_until_it_is_kept_and_counts_on
   const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
   if (!disk) return;
   Play([](Player& player) {
+    const PassedOver passedOver;
     EndTheSongOnAFullStore(player);
     player.Shot("song_end_on_a_full_store");
+    // Tried again with no more room, it is told again, and named once.
+    player.Tap("SystemDialog/Yes");
+    player.Settle();
+    EXPECT_TRUE(player.SeesText(FULL));
+    EXPECT_EQ(passedOver.Names().at("The end of the play"), 1);
     FreeDevice();
     player.Tap("SystemDialog/Yes");
     player.WaitForScene("Result");

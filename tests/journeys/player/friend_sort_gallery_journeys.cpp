@@ -107,7 +107,7 @@ JOURNEY(friend_sort_gallery, the_rooms_friend_list_sorts_by_its_key_text_and_unk
   Play(IN_GALLERY, [](Player& player) {
     auto& scene = *player.WaitFor("FriendSortGallery")->GetComponent<FriendSortGallery>();
     // A stored value that does not read counts as none.
-    MakeShared<WritableMasterDTO>()->UpdateKeyValue("CampFriendSort", "{sort_type", Masters());
+    MakeShared<WritableMasterDTO>()->UpdateKeyValue({"The friends' sort"}, "CampFriendSort", "{sort_type", Masters());
 
     FriendSort& room = scene.NewSort();
     int resorts = 0;

@@ -23,6 +23,19 @@ void ReachCardMenu(Player& player) {
   player.WaitFor("Buttons/CardList");
 }
 
+void OpenDecksFromCardMenu(Player& player) {
+  player.Tap("Buttons/OrderFormation");
+  player.WaitForScene("OrderFormation");
+  player.WaitFor("FormationPage/Strip/CardSlot1");
+  CloseFirstVisitTips(player, SceneName::OrderFormation);
+  player.Settle();
+}
+
+void OpenDecks(Player& player) {
+  ReachCardMenu(player);
+  OpenDecksFromCardMenu(player);
+}
+
 void ReachCardList(Player& player) {
   ReachCardMenu(player);
   player.Tap("Buttons/CardList");

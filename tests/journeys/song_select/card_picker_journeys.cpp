@@ -150,7 +150,7 @@ JOURNEY(card_picker, opens_with_a_kept_choice_that_it_cannot_read) {
   Play([](Player& player) {
     ReachSongList(player);
     const auto open = [&](const std::string& kept) {
-      Proxy<CardProxy>().SetWritableMaster("SortParam", kept);
+      Proxy<CardProxy>().SetWritableMaster({"The cards' sort and filters"}, "SortParam", kept);
       player.Tap("CardSlot3");
       WaitForTheCards(player);
     };

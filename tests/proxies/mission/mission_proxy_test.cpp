@@ -106,7 +106,8 @@ TEST_F(MissionTest, EventMissionsAreGroupedNewestFirstAndAreNewOnce) {
   Server().SetTable("panel_mission_masters", JsonArray{});
   QuitClient();
   LogIn();
-  Proxy<MissionProxy>().SetWritableMaster("MissionParam", R"({"mission_event_codes":["old"]})");
+  Proxy<MissionProxy>().SetWritableMaster({"The event missions seen"}, "MissionParam",
+                                          R"({"mission_event_codes":["old"]})");
 
   Load();
   EXPECT_THAT(m_missions->EventMissions(),

@@ -190,7 +190,8 @@ TEST_F(PlayTest, ResumesAfterARestartWithItsKeyAndTapLogs) {
   Start({.boost = 2});
   Play().SaveSkillTimetables({});
   for (const int number : {2, 10, 1}) {
-    MakeShared<MusicResumeMasterDTO>()->UpdateVO(std::to_string(number), TapLogVO{.id = number}, Play().MasterWriter());
+    MakeShared<MusicResumeMasterDTO>()->UpdateVO({"A tap's resume row"}, std::to_string(number), TapLogVO{.id = number},
+                                                 Play().MasterWriter());
   }
   QuitClient();
   LogIn();

@@ -80,7 +80,7 @@ TEST_F(PresentBoxTest, PagesFollowTheOrderAndAreRemembered) {
   EXPECT_EQ(Box().GetPresentBoxState().sortType, 2);
 
   for (const char* stored : {"not json", R"({"current_page":"-3","sort_type":"x"})"}) {
-    Box().SetWritableMaster(PresentBoxProxy::CurrentPageKey, stored);
+    Box().SetWritableMaster({"The present box's page and order"}, PresentBoxProxy::CurrentPageKey, stored);
     EXPECT_EQ(Box().GetPresentBoxState().currentPage, 1) << stored;
     EXPECT_EQ(Box().GetPresentBoxState().sortType, 1) << stored;
   }

@@ -142,9 +142,10 @@ TEST_F(RootProxyTest, AsksTheServerAboutItself) {
 TEST_F(RootProxyTest, ClearedMastersComeAgainAndWhatTheGameWroteForItselfStays) {
   auto& proxy = Proxy<CountingProxy>();
   EXPECT_FALSE(proxy.LoadWritableClass<RequestError>("key"));
-  proxy.SaveWritableClass("key", RequestError{"first"});
-  proxy.SaveWritableClass("key", RequestError{"second"});
-  proxy.SetPersistentUserDefault("key", "kept");
+  const KeptValue kept{"A value that the test keeps"};
+  proxy.SaveWritableClass(kept, "key", RequestError{"first"});
+  proxy.SaveWritableClass(kept, "key", RequestError{"second"});
+  proxy.SetPersistentUserDefault(kept, "key", "kept");
   EXPECT_EQ(proxy.LoadWritableClass<RequestError>("key")->error, "second");
 
   Root().ClearMasters();

@@ -37,7 +37,8 @@ TEST_F(SettingProxiesTest, SavedSettingsOutliveTheRunAndTheMasterData) {
 }
 
 TEST_F(SettingProxiesTest, SettingsInTheCacheStoreAreCarriedOver) {
-  Proxy<MasterUsableProxy>().SetWritableMaster("GameSetting", R"({"music_speed": 80})");
+  Proxy<MasterUsableProxy>().SetWritableMaster({"The settings of an earlier version"}, "GameSetting",
+                                               R"({"music_speed": 80})");
   EXPECT_EQ(Game().MusicSpeed(), 80);
   Root().ClearMasters();
   QuitClient();
@@ -59,9 +60,10 @@ TEST_F(SettingProxiesTest, SystemSettingsAreTrackedOnceAfterEachSave) {
 /// A store whose disk is full.
 class FullStore : public IMasterWriter {
  protected:
-  void WriteRecord(const MasterKind& /*kind*/, const Shared<BaseMasterDTO>& /*record*/,
-                   const BaseMasterVO& /*row*/) override {
-    throw std::runtime_error("disk full");
+  bool WriteRecord(const KeptValue& /*kept*/, const MasterKind& /*kind*/, const Shared<BaseMasterDTO>& /*record*/,
+                   const BaseMasterVO& /*row*/, std::shared_ptr<const BaseMasterVO> /*again*/,
+                   Action<> /*then*/) override {
+    return false;
   }
 };
 

@@ -14,7 +14,7 @@ constexpr char KEY[] = "MusicSelectSaveData";
 class WritableStore : public IMasterFinder, public IMasterWriter {
  public:
   void Put(const std::string& key, const std::string& value) {
-    MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, *this);
+    MakeShared<WritableMasterDTO>()->UpdateKeyValue({"A value that the test stores"}, key, value, *this);
   }
   std::string Value() const { return m_records.at(KEY).As<WritableMasterDTO>()->Value(); }
 
@@ -36,8 +36,10 @@ class WritableStore : public IMasterFinder, public IMasterWriter {
     return {};
   }
   int CountRecords(const MasterKind&) override { return static_cast<int>(m_records.size()); }
-  void WriteRecord(const MasterKind&, const Shared<BaseMasterDTO>& record, const BaseMasterVO&) override {
+  bool WriteRecord(const KeptValue&, const MasterKind&, const Shared<BaseMasterDTO>& record, const BaseMasterVO&,
+                   std::shared_ptr<const BaseMasterVO>, Action<>) override {
     m_records[record->Code()] = record;
+    return true;
   }
 
   std::map<std::string, Shared<BaseMasterDTO>> m_records;

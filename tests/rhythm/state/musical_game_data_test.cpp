@@ -29,8 +29,10 @@ class StoredCodes : public IMasterWriter {
   std::vector<std::string> codes;
 
  private:
-  void WriteRecord(const MasterKind&, const Shared<BaseMasterDTO>& record, const BaseMasterVO&) override {
+  bool WriteRecord(const KeptValue&, const MasterKind&, const Shared<BaseMasterDTO>& record, const BaseMasterVO&,
+                   std::shared_ptr<const BaseMasterVO>, Action<>) override {
     codes.push_back(record->Code());
+    return true;
   }
 };
 

@@ -56,8 +56,12 @@ std::string GetWritableMaster(IMasterFinder& finder, const std::string& key) {
 }
 
 void SetWritableMaster(IMasterFinder& finder, IMasterWriter& writer, const std::string& key, const std::string& value) {
-  if (const auto record = finder.FindMaster<WritableMasterDTO>(key)) return record->UpdateValue(value, writer);
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, writer);
+  static constexpr KeptValue SAVED{"The special event's saved lists"};
+  if (const auto record = finder.FindMaster<WritableMasterDTO>(key)) {
+    record->UpdateValue(SAVED, value, writer);
+    return;
+  }
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(SAVED, key, value, writer);
 }
 
 std::map<std::string, int> LoadDict(IMasterFinder& finder, const std::string& key) {

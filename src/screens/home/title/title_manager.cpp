@@ -183,7 +183,8 @@ Task TitleManager::CheckTutorialStatus() {
   if (needToAgreement || masters.GetPersistentUserDefault(POLICY_CHECK_KEY) != POLICY_CHECKED) {
     co_await m_titleAgreement->Ask(Bind(this, &TitleManager::ShowTermsOfServiceWebView), !needToAgreement);
     if (!m_titleAgreement->IsAgreed()) co_return;
-    masters.SetPersistentUserDefault(POLICY_CHECK_KEY, POLICY_CHECKED);
+    static constexpr KeptValue POLICY_CHECK{"The agreement to the privacy policy"};
+    masters.SetPersistentUserDefault(POLICY_CHECK, POLICY_CHECK_KEY, POLICY_CHECKED);
     tutorial.AgreeTos();
   } else if (tutorial.EqualsTutorialStatusForTitle(TutorialStatuses::CharaInstructionEnd)) {
     co_await RegisterUserName();

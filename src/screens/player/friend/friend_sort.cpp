@@ -56,8 +56,12 @@ void FriendSortSaveManager::UpdateSaveData(const FriendSortSaveData& data, KEY_L
   const std::string text = FriendSortSaveKeys::GetKey(key);
   if (text.empty()) return;
   const std::string value = ToJsonText(data);
-  if (const auto stored = Master().FindMaster<WritableMasterDTO>(text)) return stored->UpdateValue(value, Master());
-  MakeShared<WritableMasterDTO>()->UpdateKeyValue(text, value, Master());
+  static constexpr KeptValue SORT{"The friends' sort"};
+  if (const auto stored = Master().FindMaster<WritableMasterDTO>(text)) {
+    stored->UpdateValue(SORT, value, Master());
+    return;
+  }
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(SORT, text, value, Master());
 }
 
 DESCRIBE(FriendSort) {

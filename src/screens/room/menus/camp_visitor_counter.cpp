@@ -73,7 +73,8 @@ void CampVisitorCounter::SwitchVisiterInfoState() {
     m_Tweener =
         Tweens::Scale(m_Panel->GetTransform(), 1.f, PANEL_SECONDS).OnComplete(Bind(this, [this] { m_Tweener = {}; }));
   }
-  if (m_masters) m_masters->SetPersistentUserDefault(PERIOD_KEY, std::to_string(static_cast<int>(m_Period)));
+  static constexpr KeptValue PERIOD{"The visitors' period shown"};
+  if (m_masters) m_masters->SetPersistentUserDefault(PERIOD, PERIOD_KEY, std::to_string(static_cast<int>(m_Period)));
 }
 
 }  // namespace tunora

@@ -42,8 +42,10 @@ class Store : public IMasterFinder, public IMasterWriter {
     return {};
   }
   int CountRecords(const MasterKind&) override { return static_cast<int>(m_values.size()); }
-  void WriteRecord(const MasterKind&, const Shared<BaseMasterDTO>& record, const BaseMasterVO&) override {
+  bool WriteRecord(const KeptValue&, const MasterKind&, const Shared<BaseMasterDTO>& record, const BaseMasterVO&,
+                   std::shared_ptr<const BaseMasterVO>, Action<>) override {
     m_values[record->Code()] = record;
+    return true;
   }
 
   std::map<std::string, Shared<BaseMasterDTO>> m_values;
