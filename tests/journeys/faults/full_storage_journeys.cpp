@@ -401,6 +401,42 @@ void EndTheSongOnAFullStore(Player& player) {
   player.WaitForText(FULL);
 }
 
+// An account brought to a device whose store is full comes all the same: what the device knew of its own account is
+// passed over, the player is told of the move, and the game starts again as the account moved.
+JOURNEY(storage, an_account_moved_to_a_full_device_is_told_as_moved_and_comes) {
+  constexpr char PASSWORD[] = "eight888";
+  const int userId = Play(ReachHomeAsSomeone);
+  const std::string code = Play([&](Player& player) {
+    SettleAtHome(player);
+    return GetTransferCode(player, PASSWORD);
+  });
+  const auto disk = MountSmall(DeviceFolder("new device"), DEVICE_KILOBYTES);
+  if (!disk) return;
+  // The device has an account of its own, which the moved one replaces.
+  Play({.device = "new device"}, ReachHome);
+  EXPECT_EQ(Play({.device = "new device"},
+                 [&](Player& player) {
+                   ReachTitle(player);
+                   const PassedOver passedOver;
+                   FillDevice();
+                   if (!Player::Sees("TitleMenu")) player.Tap("MenuButton");
+                   player.Tap("TitleMenu/Transfer");
+                   Enter(player, "Input/Code", code);
+                   Enter(player, "Input/Password", PASSWORD);
+                   player.Tap("Input/Ok");
+                   player.WaitFor("Success");
+                   player.Shot("transferred_on_a_full_store");
+                   player.Tap("Success/Ok");
+                   player.WaitUntilGone("InheritanceManager");
+                   const int movedId = ReachHomeAsSomeone(player);
+                   EXPECT_TRUE(passedOver.Names().contains("The player's display code"));
+                   passedOver.ExpectEachOnce();
+                   FreeDevice();
+                   return movedId;
+                 }),
+            userId);
+}
+
 // The end of a song goes only once it is kept, so that a cut cannot count it twice. Tried again with room, it counts
 // once and leads to its result; left for later, the song is offered again at the next start, and counts once then.
 JOURNEY(storage, a_song_end_on_a_full_store_waits_until_it_is_kept_and_counts_once) {
