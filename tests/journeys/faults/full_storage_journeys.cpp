@@ -236,6 +236,32 @@ JOURNEY(storage, the_present_box_on_a_full_store_lists_and_receives_as_with_room
   });
 }
 
+// The song list keeps the songs' marks on the device; on a full store it goes without them, and opens as with room,
+// with nothing to tell the player.
+JOURNEY(storage, the_song_list_on_a_full_store_opens_as_with_room) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    // Its pictures come with room.
+    ReachSongList(player);
+    player.PressBack();
+    player.WaitFor("InfoGroup/Frame");
+    player.PressBack();
+    player.WaitForScene("Home");
+    player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
+    const PassedOver passedOver;
+    FillDevice();
+    player.Tap("MainButtons/Game");
+    player.WaitForScene("MusicSelect");
+    player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+    EXPECT_FALSE(player.SeesText(FULL));
+    EXPECT_FALSE(player.Sees("SystemDialog"));
+    player.Shot("song_list_on_a_full_store");
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
 // The switch of auto play keeps its last place on the device; on a full store the game goes without it, and the play
 // button still wears its badge.
 JOURNEY(storage, auto_play_turned_on_on_a_full_store_keeps_its_badge) {
