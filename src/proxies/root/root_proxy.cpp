@@ -32,9 +32,11 @@ constexpr char ASSET_BUNDLE_PATH[] = "Assets/AssetBundle/";
 constexpr char DOWNLOADS_FOLDER[] = "/downloads/";
 constexpr char UNIQUE_ID_KEY[] = "UUID";
 constexpr char DISPLAY_CODE_KEY[] = "DisplayCode";
-constexpr char TUTORIAL_STATUS_KEY[] = "tutorial_status";
+constexpr KeptValue DISPLAY_CODE{"The player's display code"};
 constexpr char PERSISTENT_DOWNLOADS_KEY[] = "PersistentDownloads";
 constexpr char SET_ASIDE_STORE_KEY[] = "SetAsideStore";
+// Where it is not kept, the player is asked about the store kept aside again at the next start.
+constexpr KeptValue SET_ASIDE_STORE_DEALT_WITH{"That the store kept aside has been dealt with"};
 
 /// Downloads begin in the cache folder, and move to the data folder for good once they have been found missing there.
 /// A choice that cannot be kept is made again at the next start.
@@ -280,17 +282,18 @@ void RootProxy::ClearUser() {
 }
 
 void RootProxy::Inherit() {
-  m_database->SetUserDefault(DISPLAY_CODE_KEY, "");
-  m_database->SetUserDefault(TUTORIAL_STATUS_KEY, "AllClear");
+  m_masterProxy->SetPersistentUserDefault(DISPLAY_CODE, DISPLAY_CODE_KEY, "");
+  m_masterProxy->SetPersistentUserDefault(UserDTO::TutorialStatusKept, UserDTO::TutorialStatusKey, "AllClear");
   m_apiLoader->SetUniqueId(m_uniqueId);
   SetIsTutorial(false);
   ForgetSetAsideStore();
 }
 
-std::string RootProxy::SetAsideStore() const { return m_database->GetUserDefault(SET_ASIDE_STORE_KEY); }
+std::string RootProxy::SetAsideStore() const { return m_masterProxy->GetPersistentUserDefault(SET_ASIDE_STORE_KEY); }
 
 void RootProxy::ForgetSetAsideStore() {
-  if (!SetAsideStore().empty()) m_database->SetUserDefault(SET_ASIDE_STORE_KEY, "");
+  if (!SetAsideStore().empty())
+    m_masterProxy->SetPersistentUserDefault(SET_ASIDE_STORE_DEALT_WITH, SET_ASIDE_STORE_KEY, "");
 }
 
 void RootProxy::StartAnew() {
@@ -299,10 +302,11 @@ void RootProxy::StartAnew() {
   m_masterProxy->DeleteCacheMasters();
 }
 
-std::string RootProxy::GetDisplayCode() const { return m_database->GetUserDefault(DISPLAY_CODE_KEY); }
+std::string RootProxy::GetDisplayCode() const { return m_masterProxy->GetPersistentUserDefault(DISPLAY_CODE_KEY); }
 
 void RootProxy::SaveDisplayCode(const std::string& displayCode) {
-  if (displayCode != GetDisplayCode()) m_database->SetUserDefault(DISPLAY_CODE_KEY, displayCode);
+  if (displayCode != GetDisplayCode())
+    m_masterProxy->SetPersistentUserDefault(DISPLAY_CODE, DISPLAY_CODE_KEY, displayCode);
 }
 
 bool RootProxy::IsTutorial() { return LoadProxy::IsTutorial; }

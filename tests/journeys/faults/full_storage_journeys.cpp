@@ -236,6 +236,32 @@ JOURNEY(storage, the_present_box_on_a_full_store_lists_and_receives_as_with_room
   });
 }
 
+// The song list keeps the songs' marks on the device; on a full store it goes without them, and opens as with room,
+// with nothing to tell the player.
+JOURNEY(storage, the_song_list_on_a_full_store_opens_as_with_room) {
+  const auto disk = MountSmall(DeviceFolder(), DEVICE_KILOBYTES);
+  if (!disk) return;
+  Play([](Player& player) {
+    // Its pictures come with room.
+    ReachSongList(player);
+    player.PressBack();
+    player.WaitFor("InfoGroup/Frame");
+    player.PressBack();
+    player.WaitForScene("Home");
+    player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
+    const PassedOver passedOver;
+    FillDevice();
+    player.Tap("MainButtons/Game");
+    player.WaitForScene("MusicSelect");
+    player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+    EXPECT_FALSE(player.SeesText(FULL));
+    EXPECT_FALSE(player.Sees("SystemDialog"));
+    player.Shot("song_list_on_a_full_store");
+    passedOver.ExpectEachOnce();
+    FreeDevice();
+  });
+}
+
 // The switch of auto play keeps its last place on the device; on a full store the game goes without it, and the play
 // button still wears its badge.
 JOURNEY(storage, auto_play_turned_on_on_a_full_store_keeps_its_badge) {
@@ -399,6 +425,42 @@ void EndTheSongOnAFullStore(Player& player) {
   FillDevice();
   song.PlayToEnd();
   player.WaitForText(FULL);
+}
+
+// An account brought to a device whose store is full comes all the same: what the device knew of its own account is
+// passed over, the player is told of the move, and the game starts again as the account moved.
+JOURNEY(storage, an_account_moved_to_a_full_device_is_told_as_moved_and_comes) {
+  constexpr char PASSWORD[] = "eight888";
+  const int userId = Play(ReachHomeAsSomeone);
+  const std::string code = Play([&](Player& player) {
+    SettleAtHome(player);
+    return GetTransferCode(player, PASSWORD);
+  });
+  const auto disk = MountSmall(DeviceFolder("new device"), DEVICE_KILOBYTES);
+  if (!disk) return;
+  // The device has an account of its own, which the moved one replaces.
+  Play({.device = "new device"}, ReachHome);
+  EXPECT_EQ(Play({.device = "new device"},
+                 [&](Player& player) {
+                   ReachTitle(player);
+                   const PassedOver passedOver;
+                   FillDevice();
+                   if (!Player::Sees("TitleMenu")) player.Tap("MenuButton");
+                   player.Tap("TitleMenu/Transfer");
+                   Enter(player, "Input/Code", code);
+                   Enter(player, "Input/Password", PASSWORD);
+                   player.Tap("Input/Ok");
+                   player.WaitFor("Success");
+                   player.Shot("transferred_on_a_full_store");
+                   player.Tap("Success/Ok");
+                   player.WaitUntilGone("InheritanceManager");
+                   const int movedId = ReachHomeAsSomeone(player);
+                   EXPECT_TRUE(passedOver.Names().contains("The player's display code"));
+                   passedOver.ExpectEachOnce();
+                   FreeDevice();
+                   return movedId;
+                 }),
+            userId);
 }
 
 // The end of a song goes only once it is kept, so that a cut cannot count it twice. Tried again with room, it counts

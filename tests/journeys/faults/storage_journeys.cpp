@@ -158,18 +158,6 @@ JOURNEY(storage, damaged_caches_are_made_again_and_the_player_stays) {
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
 }
 
-/// From home, by the menu: the code that takes this account to another device.
-std::string GetTransferCode(Player& player, const std::string& password) {
-  player.Tap("MenuButton");
-  player.Tap("MenuDialog/Inheritance");
-  Enter(player, "SettingPassword/Password", password);
-  player.Tap("SettingPassword/Ok");
-  const std::string code = player.TextOf("Confirmation/Code");
-  player.Tap("Confirmation/Done");
-  player.WaitUntilGone("InheritanceSettingManager");
-  return code;
-}
-
 /// Gives what it wrote.
 std::string OverwriteWithRandomBytes(const fs::path& file, uint32_t seed) {
   std::mt19937 random(seed);

@@ -96,4 +96,15 @@ void OpenPresentBox(Player& player) {
   CloseFirstVisitTips(player, SceneName::PresentBox);
 }
 
+std::string GetTransferCode(Player& player, const std::string& password) {
+  player.Tap("MenuButton");
+  player.Tap("MenuDialog/Inheritance");
+  Enter(player, "SettingPassword/Password", password);
+  player.Tap("SettingPassword/Ok");
+  const std::string code = player.TextOf("Confirmation/Code");
+  player.Tap("Confirmation/Done");
+  player.WaitUntilGone("InheritanceSettingManager");
+  return code;
+}
+
 }  // namespace tunora::journey

@@ -38,5 +38,7 @@ std::vector<std::string> CloseHomePopUps(Player& player,
 void SettleAtHome(Player& player);
 /// From the home screen, and past the tips that the present box shows on the first visit.
 void OpenPresentBox(Player& player);
+/// From the home screen, by the menu: the code that takes this account to another device, with that password.
+std::string GetTransferCode(Player& player, const std::string& password);
 
 }  // namespace tunora::journey
