@@ -155,8 +155,8 @@ class [[nodiscard]] Answer {
   bool IsDone() const { return m_state->IsDone(); }
 
   /// What is done, on the main thread, with a value that came but that no task took: a task stopped before it resumed,
-  /// as those of a scene that is let go are, or one that had ended before its answer came. A value that holds what must
-  /// be let go of (a binder's packs) is let go of here, as its last holder goes.
+  /// as those of a scene that is let go are, or one that had ended before its answer came. It runs as the answer goes,
+  /// before the value does.
   void OnUntaken(Action<Value&> letGo) const { m_state->untaken = std::move(letGo); }
 
   /// The callback that the transport runs each time the root has told the player that the request failed (a proxy's

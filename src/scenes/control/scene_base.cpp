@@ -16,19 +16,6 @@ namespace {
 
 constexpr float BGM_FADE_OUT_SECONDS = 1;
 
-/// A new binder on its way to whoever asked for it. A load that is let go, as a return to the title lets go of those
-/// under way, hands it to no one: it then lets go of what has opened, and of what opens for it later.
-struct BinderOnItsWay {
-  explicit BinderOnItsWay(Shared<IAssetsBindable> made) : binder(std::move(made)) {}
-  BinderOnItsWay(const BinderOnItsWay&) = delete;
-  BinderOnItsWay& operator=(const BinderOnItsWay&) = delete;
-  ~BinderOnItsWay() {
-    if (binder) binder->Release();
-  }
-
-  Shared<IAssetsBindable> binder;
-};
-
 }  // namespace
 
 DESCRIBE(SceneBase) { FIELDS(m_bgmCode); }
@@ -157,12 +144,10 @@ void SceneBase::Preload(const PackPaths& paths, Action<> done) {
 }
 
 void SceneBase::PreloadWithNewBinder(const PackPaths& paths, Action<Shared<IAssetsBindable>> done) {
-  const Shared<IAssetsBindable> binder =
+  Shared<IAssetsBindable> binder =
       tunora::AssetsBinder::MakeReleasedByLastHolder(GetObject(), "NewBinder:" + Owner().Name());
-  const auto onItsWay = std::make_shared<BinderOnItsWay>(binder);
-  PreloadWithBinder(paths, binder, [onItsWay, done = std::move(done)] {
-    Utils::Call(done, std::exchange(onItsWay->binder, nullptr));
-  });
+  PreloadWithBinder(paths, binder,
+                    [binder, done = std::move(done)]() mutable { Utils::Call(done, std::exchange(binder, nullptr)); });
 }
 
 void SceneBase::PreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable> binder, Action<> done) {

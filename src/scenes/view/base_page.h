@@ -35,7 +35,8 @@ class BasePage : public BaseView, public IViewEventListener {
   // Packs are downloaded when they are missing; a failure offers the player a retry. Bind the callbacks.
   /// Opens the packs in the scene's binder.
   virtual void Preload(const PackPaths& paths, Action<> done);
-  /// In a binder of their own, which lets go of its packs as its last holder lets go of it.
+  /// In a binder of their own, which lets go of its packs as its last holder lets go of it: whoever keeps it, or the
+  /// load or task that goes before handing it on.
   virtual void PreloadWithNewBinder(const PackPaths& paths, Action<Shared<IAssetsBindable>> done);
   virtual void PreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable> binder, Action<> done);
   /// Without opening them.

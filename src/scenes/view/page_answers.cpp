@@ -28,8 +28,6 @@ Task BasePage::RequestPreload(PackPaths paths) {
 
 Answer<Shared<IAssetsBindable>> BasePage::RequestNewBinder(const PackPaths& paths) {
   Answer<Shared<IAssetsBindable>> binder;
-  // No one else holds a binder on its way: one that its task does not live to take lets go of its packs.
-  binder.OnUntaken([](Shared<IAssetsBindable>& untaken) { untaken->Release(); });
   PreloadWithNewBinder(paths, Bind(this, binder.Setter()));
   return binder;
 }
